@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Realistic scan bands for the buffer benchmarks, and the memcpy that each
 // operation is reported beside, so a report reads as a fraction of the
 // machine's copy speed.

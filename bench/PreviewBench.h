@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the benchmarks over a preview share: the framework's resources and
 // globals, the preview buffers of a width x height overview at a resolution
 // filled with a pattern every pixel tells apart from its neighbours, and one

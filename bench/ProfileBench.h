@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour management opened over the profiles the build installs in its
 // stage, with two of them found by name (a source and a destination), for
 // the benchmarks that compare the colour path with LittleCMS called directly.

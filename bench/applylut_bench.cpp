@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table application on realistic scan bands, beside a memcpy of the source
 // band's bytes and beside a plain reference loop (the same lookups with no
 // layout dispatch and no index limit) that the workers should stay close to.

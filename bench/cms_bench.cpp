@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CM_Continue against LittleCMS called directly on the same band and
 // profiles, beside memcpy. The wrapper's own work per band is a lookup of the
 // transform and the layout checks, so the two should be within a few

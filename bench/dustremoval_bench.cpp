@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dust removal of a 35 mm frame of the simulated colour negative at
 // 4000 dpi, 48-bit (about 5670 x 3780 pixels), through the library's one-call
 // entry as the scan module makes it: both pass files streamed, the defect

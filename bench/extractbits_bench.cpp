@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle copies between layouts on realistic scan bands, each beside a
 // memcpy of the bytes the copy writes, so the report reads as a fraction of
 // the machine's copy speed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fills, sample shifts, inversion and mirroring on realistic scan bands,
 // each beside a memcpy of the band's bytes. Fills and shifts should reach
 // 70 % of memcpy or better.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filters' separable Gaussian over one band of an RGB scan, at the
 // radii the unsharp mask and the descreen blur use.
 #include "GaussianBlur.h"

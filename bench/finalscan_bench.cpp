@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work a final scan does on every band: a 48-bit band through a 16-bit
 // tone table, the scanner-to-output colour transform down to 8 bits, then
 // re-laid as 0rgb for the screen. Measured in bytes of the 48-bit input, on

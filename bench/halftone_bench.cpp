@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Halftoning on realistic pages and bands: error diffusion of an 8-bit page
 // to 1 bit with both kernels beside a plain two-row Floyd and Steinberg
 // loop; the adaptive palette beside a bare 32768-bin histogram loop; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histogram collectors on realistic scan bands, in pixels per second, beside
 // a plain counting loop (the same counts with no layout dispatch and no
 // range limits) that the collectors should stay close to.

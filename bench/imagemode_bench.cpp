@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image-mode conversions on realistic scan bands, beside a memcpy of the
 // source band's bytes: line art by threshold and by an 8 x 8 ordered dither,
 // index colour over the colour cube, and the expansions the display output

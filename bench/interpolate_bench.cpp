@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpolation engine over a 24-bit page fed in bands of 8 to 256
 // lines, at x1.37, x0.73 and x0.5 in mode 2 (bilinear enlargement,
 // interpolating and averaging reduction). Bytes counted are the source's.

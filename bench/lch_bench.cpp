@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab/LCH conversion through the prepared tables beside the formula path and
 // beside lcms2's per-pixel Lab to LCh conversion (doubles in, samples out,
 // as a pipeline would use it), the table preparation itself, and the LCH

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merging tone tables as a lookup-table module does when its sequence
 // starts (its own table followed by a forward table), and bringing a table
 // between 256 entries and 65536, for each table shape the pipeline uses.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative-film processing of realistic scan bands beside a memcpy of the
 // band: film-table curves (NEG_Continue) at 16 and 12 bits, and the colour-
 // process correction (CP_Continue) with its tables only (5000 K) and with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole passes of scan sequences over a 600-dpi letter page (5100 x 6600
 // pixels) in strips of 64 rows, each beside a memcpy of the bytes the pass
 // delivers: memory to memory with no processing module (the framework's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's display buffer recomputed after a tone edit, as a person
 // dragging a slider sees it: each pass changes the current job's
 // brightness and recomputes the display through the job's preview sequence

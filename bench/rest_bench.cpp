@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quasset at rest: started on a virtual X server of its own (1600 x 1000)
 // with a window manager, on the simulated scanner in a throw-away home, the
 // calibration reminder answered with Later and its four windows up; then

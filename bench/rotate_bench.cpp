@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotation of whole pages through the rotation interface, one block each:
 // 180 degrees beside memcpy of the page, 90 and 270 beside a cache-blocked
 // transpose written here as the reference, arbitrary angles in Mpixel/s.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saturation on realistic scan bands, beside a memcpy of the source band's
 // bytes: 8-bit crgb in place as the pipeline runs it, planar RGB into the
 // 0rgb display layout, and 16-bit crgb, whose products table is the largest

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // IPScaleBits on scan bands at 1:1, 2x up and 0.5x down, each beside a
 // memcpy of the destination's bytes. At 1:1 the same-layout copies should
 // stay within about 1.5x of memcpy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a final scan, engine to file: capiscan scans the
 // simulated scanner through the command API into a TIFF file, in a process of
 // its own, for 8- and 16-bit colour at 1200 and 2400 dpi and 8-bit CMYK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated scanner's image reads: raw bytes a second the device sends
 // for a window on the chart (an A4 page at 1200 and 2400 dpi, 8- and 16-bit
 // colour) and on the film holder (a frame at 3200 dpi), a band of lines per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The final scan of a 48-bit, 600-dpi letter page (5100 x 6600 pixels) in
 // bands of 64 rows on one core: each band through the tone modules' composed
 // 16-bit table (brightness, contrast and film gamma, composed as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building one channel of each 65536-entry tone table, with 16-bit and with
 // 8-bit outputs, beside writing the identity into the same table (the
 // cheapest table there is). Every setting turns into one of these tables

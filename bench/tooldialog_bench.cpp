@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's after-thumbnail recomputed after an edit, as a person
 // dragging a slider on a screen sees it: each pass changes the job's
 // brightness and redraws the after-thumbnail through the screen's second

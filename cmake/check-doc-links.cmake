@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source root> -P check-doc-links.cmake
 # Every relative link of README.md and docs/*.md (pages and pictures) leads to
 # a file of the checkout, and a link's #anchor to a heading of that file.

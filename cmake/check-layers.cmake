@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source dir> -DLAYERS=<folder:dep,dep|...>
 #       [-DNM=<nm> -DOBJECTS=<folder=object,object|...>
 #        -DPROGRAMS=<folder=object,object=library,library|...>] -P check-layers.cmake

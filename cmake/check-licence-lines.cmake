@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source root> -P check-licence-lines.cmake
 # Every C and C++ source and header, resource source, CMake file and shell
 # script of the checkout names the suite's licence in one of its first three

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source root> -P check-spelling.cmake
 # The texts a person reads spell "color" one way: the resource sources (the
 # windows, menus, alerts and strings), the help pages, the README and

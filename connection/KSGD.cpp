@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generic scanner device: command blocks, the busy retry of
 // IssueCommand, the transport-code mapping and the product-name override.
 #include "KSGD.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generic scanner device: the base of every command manager. It owns the
 // two command records, the sense data and the identity of the opened device,
 // builds the SCSI-style scanner commands and hands each to the transport

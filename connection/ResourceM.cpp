@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Info.plist look-ups of the connection manager.
 #include "ResourceM.h"
 

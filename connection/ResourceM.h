@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reader of the connection manager's own Info.plist: the button lists and
 // the product names registered per model code.
 #pragma once

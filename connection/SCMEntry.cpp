@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SCM_DeviceServices: availability, bus count and device list for SCSI, USB
 // and FireWire. Every request builds its bus manager afresh and opens and
 // closes each device in turn; nothing survives between calls.

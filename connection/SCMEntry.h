@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection manager's entry: the handlers of the three bus kinds and
 // the device-list routine of each bus manager.
 #pragma once

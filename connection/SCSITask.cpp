@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One SCSI command through the SCSI Manager, retried while the device is
 // busy.
 #include "SCSITask.h"

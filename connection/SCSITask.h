@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SCSI task transport shared by the SCSI and FireWire command managers:
 // exclusive access to one device of the SCSI Manager and one command at a
 // time, with a bounded busy retry and automatic sense.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device list of the USB and FireWire bus managers: counted device
 // references, each listed once, handed out in list order.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // N602 command manager. Discovery sends it INQUIRY only; it carries every
 // command block whose data fits a control request. Blocks whose data move on
 // the bulk pipes (image, shading and gamma data) are not carried: the

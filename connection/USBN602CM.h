@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command manager of the 0x20xx scanners: SCSI command blocks carried as
 // vendor control requests, each followed by its status.
 #pragma once

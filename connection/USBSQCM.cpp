@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SQ command manager: chip access, GPIO, and the command blocks it answers
 // itself.
 #include "USBSQCM.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command manager of the SQ bridge-chip scanners (product identifiers
 // 0x30xx): chip registers and the emulated parallel port through vendor
 // control requests, the front-panel buttons on the chip's GPIO lines. It

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan11 and Scan113 chip command managers.
 #include "USBSQChipCM.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Scan11 and Scan113 versions of the SQ bridge chip: their own chip
 // wake-up, GPIO strings and button wiring, and the test of which buttons a
 // scanner has.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-model SQ command managers: GPIO strings and event maps.
 #include "USBSQModelCM.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Per-model SQ command managers: six scanners on the Scan11 and Scan113
 // chips with their own button wiring and the chip's interrupt line.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // T815 command manager.
 #include "USBT815CM.h"
 

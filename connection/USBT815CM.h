@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command manager of the 0x5013 scanner: only its identity is needed,
 // built from the USB product identifier.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FireWire command manager: image reads in chunks of whole lines of at most
 // one mebibyte, the line length learnt from image information.
 #include "XFireWireCM.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FireWire command manager: an SBP-2 scanner through the task transport,
 // with image reads split into chunks of whole lines.
 #pragma once

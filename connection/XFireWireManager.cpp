@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FireWire SBP-2 discovery: the SCSI Manager's SBP-2 units of the maker.
 #include "XFireWireManager.h"
 

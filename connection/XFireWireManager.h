@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The FireWire bus manager: lists the maker's SBP-2 logical units that the
 // SCSI Manager reaches.
 #pragma once

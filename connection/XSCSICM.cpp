@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SCSI command manager over the task transport.
 #include "XSCSICM.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SCSI command manager: opens one SCSI scanner through the task
 // transport and carries the generic device's commands to it.
 #pragma once

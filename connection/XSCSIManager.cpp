@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SCSI discovery through the SCSI Manager. Every listed device is reached
 // through the task transport, so there is one bus and devices come in list
 // order, the most recently listed first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SCSI bus manager: lists the scanners (peripheral type 6) the SCSI
 // Manager knows and hands them out with their bus and target numbers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB command-manager base: opening with retries, the first configuration,
 // the identity, and closing and reopening on request.
 #include "XUSBBaseCM.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of the USB command managers: opens the device through the USB
 // Manager, selects its first configuration and reads its identity through
 // INQUIRY. Every command the connection manager sends travels as a control

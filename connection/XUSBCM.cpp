@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of USB command manager by product identifier, and forwarding.
 #include "XUSBCM.h"
 #include "USBN602CM.h"

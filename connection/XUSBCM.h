@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The USB device object of the listing: reads the product identifier,
 // creates the command manager of that scanner family and forwards every
 // command and identity query to it.

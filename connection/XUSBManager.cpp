@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB discovery: three matching passes (class 0 of any vendor, then the
 // maker's vendor-specific devices of subclass 3 and 255), each device once.
 #include "XUSBManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The USB bus manager: finds the maker's scanners among the USB devices and
 // hands them out one by one.
 #pragma once

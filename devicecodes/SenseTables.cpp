@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sense-data translation tables. The two tables differ in their codes and in
 // the order in which the qualifier bits of code 0x40 are tested.
 #include <devicecodes/SenseTables.h>

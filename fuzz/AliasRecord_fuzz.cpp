@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alias records: the input as a record resolved directly, and as the
 // document of an open-documents event coerced to a file spec.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apple-event data: the first byte picks the descriptor type the rest is
 // said to hold; the descriptor is read as a list, coerced to every type the
 // coercions know and carried as an open-documents event's direct object.

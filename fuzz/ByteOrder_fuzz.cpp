@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte-order converter of stored configuration records: each record
 // form converted from a detached block holding the input.
 

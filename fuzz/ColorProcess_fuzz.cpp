@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour-process files: the record built at a few temperatures and moved
 // between them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a USB scanner answers the connection manager: the listing's INQUIRY
 // through the command manager of its product family, then the commands the
 // services send an opened device (test unit ready, sense, system status,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A curve file of the curves screen, read as each file type into a screen
 // of each colour mode.
 #include <glimmerset/CurveFiles.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density-correction tables: a header and its points set up under every
 // method, then levels and densities converted both ways across the scale.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A desktop-entry file as another program left it: its group, Type and Exec
 // keys read, the command split by the quoting rules and the documents put
 // in place of the field codes, its list of document types, its localised

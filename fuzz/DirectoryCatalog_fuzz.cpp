@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory-ID catalogue: the input replaces the stored catalogue, which
 // the File Manager reads again on its next look-up; IDs are then resolved
 // both ways and a new folder is given an ID (which writes the file again).

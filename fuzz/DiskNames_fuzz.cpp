@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names on disk as the File Manager shows them: a file named by the input
 // (a name the disk accepts) is listed, and the name it is listed under must
 // open that same file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dust-removal library's exchange files read back: the two passes the
 // scan module writes (ICEImage1.raw, ICEImage2.raw) and the base image and
 // defect map the library writes between detection and correction, in any

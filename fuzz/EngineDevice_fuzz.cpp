@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a scanner answers the command engine, from the search to the opened
 // device: the status bytes, the INQUIRY data with its model and firmware
 // revision, the attribute block and the lamp status. Whatever the device

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative-film favourites file: whatever it holds, at most twelve
 // favourites are read, each readable by its name, and what is saved reads
 // back as the same favourites.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative-film tables: the file is opened as a working record at each
 // depth, its curves read and edited, and the folder listed for a model.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A USB device that answers with the fuzz input: the readers of what a
 // scanner says get whatever bytes the input holds, in the order they ask.
 // Each answer (a device-to-host control request or a bulk read) takes one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the fuzz entries share: a private folder for the readers that take
 // files by path, and helpers to put the input there.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's 968-byte preferences file as it lies in the preferences
 // folder, whole, cut short or longer: loaded, repaired, its extension and
 // application list read, saved and loaded again. The saved record must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ICC profiles through both faces of the colour-management layer: the
 // profile calls (header, description) and the caller-based calls (header,
 // name, text tags, transforms).

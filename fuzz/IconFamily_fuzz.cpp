@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon family files as Icon Services registers them and draws them at the
 // sizes that pick each kind of element.
 

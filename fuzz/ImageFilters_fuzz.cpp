@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A job's filter parameter record, as stored in its settings, given to the
 // unsharp-mask plug-in through the image-filter host, the plug-in run over
 // a small image following the areas it answers, and areas as any plug-in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bundle's Info.plist: the bundle is made from a folder holding the input
 // as its Info.plist, and its identifier and keys are looked up.
 

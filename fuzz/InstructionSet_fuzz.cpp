@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored instruction set, as settings files and templates hand it over:
 // applied to a default settings block (into itself and into a second
 // block) and walked block by block as the settings menus step over it.

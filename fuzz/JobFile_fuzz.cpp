@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A job's settings file and a preference file as they come from disk: the
 // settings block read back with its external blocks (every size the file
 // declares checked against what it holds), the preview description, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative scan presets file ("NSSPreset.pref"): whatever it holds, the
 // presets read have terminated texts, flags of 0 or 1, exposures within -2 to
 // 4 stops and colour temperatures of 0 or within the slider's range, and they

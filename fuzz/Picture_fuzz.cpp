@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in their stored form, as 'PICT' resources of any file hold them,
 // played into an off-screen world at their frame and scaled; a picture that
 // plays is played again from a byte copy of itself, the same way.

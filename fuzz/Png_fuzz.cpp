@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // PNG files as the QuickDraw loader reads them into an off-screen world.
 
 #include <toolbox/QDOffscreen.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XML property lists: a list that reads is written again, and what is
 // written reads back.
 

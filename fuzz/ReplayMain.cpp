@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz entry without libFuzzer: each file named on the command line,
 // and each file inside the folders named, goes once through
 // LLVMFuzzerTestOneInput, in name order. The test command replays the seed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource compiler's source reader: a source that compiles is written
 // out as a resource file and printed back in the source form.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource files and the records built from their resources: the map is
 // read, every resource is loaded, and the types the toolbox builds objects
 // from (strings, colour tables, cursors, menus, windows, dialogs, controls)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner-list file as it lies in the preferences folder: its count
 // checked against what the file holds, its entries read, each entry's
 // engine file looked up, one entry added and the list written back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fuzzseeds: writes the seed corpus of every fuzz target into
 // <out>/<Target>/, from files the build has made (resource files, profiles,
 // film data, resource sources) and small inputs written here through the

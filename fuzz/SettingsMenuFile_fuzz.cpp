@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file of the settings window, as the saved-settings popups read
 // it: every stored setting of each type passed through the popups' load
 // filter for several image types, and each one the filter lets through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stored settings block (UISB), optionally followed by a stored global
 // parameter block (UIPB), as a job file hands them over: compared, copied by
 // every field group and whole, cloned for a sequence and translated to an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag side file: whatever it holds, no more tags are read than its
 // bytes carry or the cap allows, every number read is positive and unique,
 // and what is written back reads back as the same tags.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TIFF files read by the TIFF import module: prepare, image information,
 // start, then the rows in bands into a buffer sized from what the module
 // answered, then finish.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's value tables as its bundle's resources hold them ('nRct'
 // 16003-16008: a count and two segments of minimum, maximum and number of
 // values), loaded and then asked for their range, for values by position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application chooser: an open dialog that lists the applications able
 // to open one of the export formats, with the folders and other items.
 #include <quasset/SaveDialog.h>

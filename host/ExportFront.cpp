@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export front end: the format list, the loaded module's life, the
 // bands converted for the file, and the numbered output names.
 #include <quasset/ExportFront.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's main loop, its two framework callbacks and the hand-over of the
 // written files.
 #include <quasset/HostMain.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host preferences record: loading, saving, defaults and repair; the
 // host-application log; the host's strings; checks on applications and
 // FSSpecs; the OK/Cancel confirmation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: its window, the list of applications and its
 // edits, and the choice of the application at its top.
 #include <quasset/PrefDialog.h>

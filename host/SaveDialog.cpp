@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog: the answer taken over into the record, the base name,
 // and the check of the files the scan will write.
 #include <quasset/SaveDialog.h>

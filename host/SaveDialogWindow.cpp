@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog a person answers: the platform's save dialog with the
 // scan's options in its custom area (format, numbering and its start
 // number, the extension, the application that receives the files), the

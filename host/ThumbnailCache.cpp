@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumbnails in the freedesktop cache. MD5 comes from OpenSSL's libcrypto
 // (EVP), PNG from libpng.
 #include <quasset/ThumbnailCache.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail collector: band sampling, the sampled depths, colour
 // conversion of CMYK and Lab thumbnails, the frame, and the RGB result.
 #include <quasset/ThumbnailCollector.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and dialog base classes: wrapping a window, the shared event
 // handler routine, and the Dialog Manager calls of dialogs.
 #include <quasset/WindowBase.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog: its window, items, menus and texts. The screens append
 // their item lists relative to item 28; the thumbnails (items 9 and 10)
 // fill the top band, which the dialog hides by moving everything up by the

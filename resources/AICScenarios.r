@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's scenario file: module tables of the thumbnails.
 // Identifiers are 0x6000 plus the sequence image type (bits 0-3), the
 // action (bits 4-6: 0 the buffers, 3 the first stage, 4 the second), the

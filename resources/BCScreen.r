@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brightness and contrast screen's items, appended to the tool dialog
 // relative to its anchor item.
 resource 'DITL' (16560, "Brightness and contrast") {

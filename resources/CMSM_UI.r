@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The select-scanner-profile dialog: 1 OK, 2 Cancel, 3 the scanner
 // profiles, 4 load a profile, 5 to 9 labels, 10 to 13 the chosen profile's
 // description, color space, version and date, 14 report changes at once,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The color-management set-up: 1 OK, 2 Cancel, 3 profile information,
 // 4, 14 and 20 (not shown), 5, 6, 12, 18, 19 and 21 labels, 7 color
 // matching, 8 and 9 the RGB and CMYK output profiles, 10 and 11 load them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resources of the color-profile managers: the file names of the default
 // output profiles, the alert text of a substituted scanner profile and the
 // dialog shown while profile lists are built.

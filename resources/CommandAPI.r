@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the command-API and batch entries: the run folder's name and the
 // descreening setting's name (interface strings 16801 and 16802), the
 // product identity, and the texts of their error codes.

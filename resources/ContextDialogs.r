@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load dialog of settings contexts: the dialogs' titles, the text that
 // names the selected folder, and the custom area below the folder browser
 // (469 by 112 pixels; the layout centres items 1 to 3 and puts the icon

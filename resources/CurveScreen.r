@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen: its items (appended to the tool dialog relative to
 // the dialog's anchor item, so rectangles are relative), menus, the tool
 // buttons, and the item lists and titles of its two file dialogs.

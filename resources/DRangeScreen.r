@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density-range screen: its item list (placed relative to the tool
 // dialog's anchor item), the drawn controls' panes, the channel menus, the
 // indicator icons, the spectrum's ramp and the DMin-range colors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropper's scenario file: the module tables of the readouts of the
 // information window, the tag windows and the tool screens' droppers.
 // Identifiers are 0x4000 plus the sequence image type (bits 0-3), the action

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words of errors that come from the scanner engine, the scan sequence,
 // the acquisition and the windows and dialogs, as the error alert finds
 // them: item (-n) % 100 of list (-n) / 100 x 100 + 1, or entry (-n) % 100

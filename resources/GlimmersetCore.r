@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanning framework's resources, opened by the acquire entry and
 // handed to the services (BaseModule_Init).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help manager's entries. Button help: entry n + 1 of list 23000 is the
 // page (or, after ':', the address) of the help button whose index is n;
 // the list ends at its first empty entry. Menu help: 'HlpM' 128 to 131 are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH tool screens' item lists and menus. Item rectangles are relative
 // to the tool dialog's anchor item (the screens' area starts 30 pixels
 // above it, below the screen menu).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative scan settings window: items 1 to 16 are its controls (IDs
 // 'NSST' 1-16): 1 preset, 2 brand, 3 film type, 4 ISO pop-ups; 5 the
 // film-table editor; 6 automatic exposure, 7 the exposure field (stops),

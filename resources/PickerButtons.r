@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool screens' picker and icon buttons: a push bevel button the size of
 // a 16-pixel icon and its border. The screen toggles a picker's value and
 // gives the button the icon of its state.

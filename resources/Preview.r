@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module tables of the preview. The preview image buffer 'r8  ' (three
 // bytes a pixel, red, green, blue), the restored image 'r8r ' (the same
 // layout), the Lab and LCH images of the LCH tool set 'r8lb' and 'r8lh'

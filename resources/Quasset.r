@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standalone host's own resources: its file and folder names and titles
 // (24000), its messages (24001).
 

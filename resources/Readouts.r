@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The color readouts: the information window's layout and meter button,
 // the tag windows (window, layout, readout pop-up, reset button and their
 // menus) and the neutral-point dropper cursor. 'RECT' layouts are top,

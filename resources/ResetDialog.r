@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset dialog (the framework's own file): 1 OK, 2 Cancel, 3 the frame
 // around the boxes, 4 All, 5-11 the groups of both tool sets (8 brightness
 // and contrast or threshold, 11 descreening or the negative film type),

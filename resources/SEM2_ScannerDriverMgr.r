@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner driver manager: 1 close (default), 2 update, 3 search all
 // buses, 4 remove, 5 the list's place, 6-7 unused, 8 probe, 9 help (shown
 // only when help is installed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job manager dialog: its custom area beside the file browser (468
 // by 265), the list's texts, the alert's buttons and the new-folder dialog.
 

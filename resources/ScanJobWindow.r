@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job window (window 131): its buttons, the placement of the list
 // and of the buttons made by placement, the column titles and image-type
 // names of the job list, the stock thumbnails, the help tags, the rename

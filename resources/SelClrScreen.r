@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-color screen: its item list, controls, menus, color
 // icons and the lightness ramp. Item rectangles are relative to the tool
 // dialog's anchor item. 1 to 9 the range widths and the from and to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-color screen's texts.
 
 // Item 1: the color picker's prompt for the custom mapping color; items 2

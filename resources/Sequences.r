@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module tables of the sequences that need no scanner. Each entry:
 //   ostype module; long initFlags; long 0;
 //   ostype buffer; word pixelSize, bitsPerPixel, pixelFormat, share;

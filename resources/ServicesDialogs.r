@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs and pictures of the shared services: the progress dialog
 // (1070), the error alert (1200) with its icons, and the error texts that
 // the alert finds through the open resource files when the framework's own

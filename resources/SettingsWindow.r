@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's controls (window 129), made at set-up by resource
 // number. Controls of the tool section are moved down 39 pixels at set-up
 // (their tops here are 39 higher); the sampling and correction controls are

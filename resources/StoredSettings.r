@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs of stored settings: the name of a new stored setting (1 OK,
 // 2 Cancel, 3 the name, 4 the prompt, 5 help) and the removal of stored
 // settings (1 OK, 2 Cancel, 3 Remove, 4 the place of the list, 5 help).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed-color set-up: 1 OK, 2 Cancel, 3 keep as the default for new
 // jobs, 4 and 5 the groups' labels, 6 and 7 the palette (fixed, adaptive),
 // 8 to 10 the dithering, 11 help.

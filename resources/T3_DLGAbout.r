@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box, also the start-up splash: 1 the product's name, 2 the
 // status line (the current scanner, then the start-up steps), 3 the version
 // line (this text is the prefix of the framework's version), 4 a line on

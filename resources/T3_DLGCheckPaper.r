@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper check: 1 OK (available while the feeder holds paper), 2 Cancel,
 // 3 the request.
 resource 'DLOG' (1700, "Paper check") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom descreen dialog: 1 OK, 2 Cancel, 3 the prompt, 4 the ruling
 // (lines per inch), 5 the unit, 6 Add to the descreen settings menu, 7 help.
 resource 'DLOG' (751, "Custom descreen") {

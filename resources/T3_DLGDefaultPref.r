@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default preferences dialog: 1 OK, 2 Cancel, 3 All, 4-10 the groups
 // put back to their defaults, 11 hidden.
 resource 'DLOG' (6401, "Default preferences") {

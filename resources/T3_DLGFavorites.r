@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The favourites dialog: 1 the new favourite's name, 2 Done, 3 Remove,
 // 4 Add, 5 to 7 labels, 8 the place of the list of favourites (hidden).
 resource 'DLOG' (16578, "Favorites") {

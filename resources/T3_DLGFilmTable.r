@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-table editor: dialog 26100 (its own items 1-8) and the curve
 // screen's items (list 26130), laid over the dialog at their own places.
 resource 'DLOG' (26100, "Film table editor") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message after an overview in which the film scanner found no holder
 // it can remove dust with: 1 OK, 2 the message.
 resource 'DLOG' (1710, "Dust removal off") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom output factor dialog: 1 OK, 2 Cancel, 3 the factor, 4 the
 // prompt, 5 the factor's sign, 6 the range, 7 help.
 resource 'DLOG' (2300, "Custom factor") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further preferences: 1 OK, 2 Cancel, 3 the frame tool stays chosen,
 // 4 the tool set, 5 scan quality, 6 resolution adjustment, 7 (not shown),
 // 8 the working folder, 9, 10, 11 and 16 labels, 13 to 15 (spare), 12 help,

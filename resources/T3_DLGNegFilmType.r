@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative film type dialog: 1 OK, 2 Cancel, 3 favourites, 5 brand,
 // 6 film type and 7 ISO pop-ups (their menus are made by the dialog),
 // 8 color temperature slider (hundreds of kelvin), 9 live preview (on in

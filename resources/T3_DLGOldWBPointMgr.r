@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel white/black-point set-up: 1 OK, 2 Cancel, 3 and 4 the
 // shadow and highlight clip (percent), 5 and 6 the output shadow and
 // highlight levels (percent), 7 to 10 their labels.

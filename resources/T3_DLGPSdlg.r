@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview set-up: 1 OK, 2 Cancel, 3 take an overview, 4 to 10
 // labels, 11 the unit's name, 12 the frame size, 13 to 16 left, top,
 // width and height of the frame, 17 high-quality overview, 18 and 19 (not

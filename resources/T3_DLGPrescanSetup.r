@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan set-up: 1 OK, 2 Cancel, 3 high-quality prescans, 4 and 8
 // (spare), 5 the margin, 6 the preview's size after a prescan, 7 and 13
 // to 15 labels, 9 the sound when a prescan ends, 10 show the job after its

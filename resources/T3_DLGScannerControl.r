@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner control dialog (3500, with the pages of item list 3601
 // appended) and the calibration progress dialog (3602).
 //

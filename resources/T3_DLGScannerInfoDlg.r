@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner information dialog: 1 OK, 2-8 and 15 labels, 9-14 and 16
 // the current scanner's name, interface, bus, device, firmware and driver
 // versions and maximum depth, 17 help (shown only when help is installed).

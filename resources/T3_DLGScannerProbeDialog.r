@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner probe dialog: 1 done, 2 the bus label, 3 the bus pop-up
 // (its items are the buses the connection manager reports), 4 probe
 // again, 5 the device list's place, 6 help (shown only when help is

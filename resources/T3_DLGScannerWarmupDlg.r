@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warm-up count-down: 1 Ignore (scan at once), 2 Cancel, 3 the
 // explanation, 4 the time left (minutes:seconds).
 resource 'DLOG' (3600, "Warm-up") {

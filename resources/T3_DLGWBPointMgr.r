@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preferences: 1 OK, 2 Cancel, 3 Defaults, 4 Preview,
 // 5 the panel chooser (1 auto clip, 2 output levels, 3 markers), 6 help.
 // Each panel appends its item lists (17401 to 17406, in the framework's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threshold, color-correction and filter screens: their item lists
 // (placed relative to the tool dialog's anchor item), panes and menus.
 // The threshold indicator's icon 16500 is the density-range screen's; its

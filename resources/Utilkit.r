@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utilkit's own resources: the text styles of the user interface, the
 // watch and text cursors and the cursors over the preview. The display utilities look
 // in the open resource files first, so an application's own resources take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preference dialog's tabs: the item lists that the
 // panes (static items) and folders (edit fields and arrows) append after the
 // dialog's own six items, and the texts of the tabs' messages. Item lists

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point screen: its item list (placed relative to the tool
 // dialog's anchor item), the drawn controls' panes and the channel menus.
 // The spectrum's ramp and the indicator icons 16500 to 16504 are the

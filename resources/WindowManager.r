@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four main windows of the scanning interface, their content color
 // and the window manager's settings. The window manager places them at
 // set-up (stored positions, else a default layout around the preview), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's menus, shown by the menu bars inside its windows and by
 // pop-up controls. The framework knows each menu by number and each item by
 // its place: the scanner and view menus get their first items (scanners,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pipeline_stress: the scan pipeline's preemptive tasks under load, with the
 // answers checked at the end:
 //   - the rotation module's block manager: several rotations at once, each

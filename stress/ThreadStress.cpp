@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // thread_stress: the toolbox's thread-safe paths under load from several
 // real threads at once, with the answers checked at the end:
 //   - handles made, grown, locked, looked up by ID and disposed of by

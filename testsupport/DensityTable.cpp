@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <testsupport/DensityTable.h>
 
 #include <toolbox/Endian.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fake SCSI backend of the tests.
 #include <testsupport/FakeSCSI.h>
 

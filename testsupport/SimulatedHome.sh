@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the tests that run a program of the suite on the simulated
 # scanner: a throw-away home (in $home, removed at exit) holds every user
 # folder the program touches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening documents with an application over the Process Manager, Apple
 // events, alias records and Launch Services.
 #include <utilkit/AppLaunch.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of a stored colour icon's colour table, read and rewritten.
 #include <utilkit/ColorIconTables.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler's colour picker and colour-icon recolouring.
 #include <utilkit/ColorPickMgr.h>
 

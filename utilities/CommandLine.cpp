@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The GNU conventions of the suite's command lines (see CommandLine.h).
 #include <utilkit/CommandLine.h>
 

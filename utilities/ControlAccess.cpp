@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control-data accessors and dialog-item helpers over the Control and
 // Dialog Managers.
 #include <utilkit/ControlAccess.h>

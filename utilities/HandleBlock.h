@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reaching the block of a handle that a caller passed in as an identifier.
 #pragma once
 

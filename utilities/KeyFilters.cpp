@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numeric and length key filters for edit fields, and control text colours.
 #include <utilkit/ControlAccess.h>
 #include <utilkit/KeyFilters.h>

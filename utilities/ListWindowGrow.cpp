@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resizing a window that holds a list so that the list shows whole cells.
 
 #include <toolbox/Memory.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <utilkit/SmartMem.h>
 
 #include <toolbox/Memory.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resources that Utilkit's display functions read: from the open resource
 // files when one of them has the resource, else from Utilkit's own resource
 // file in the install prefix.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic on 32-bit coordinates that wraps around at the 32-bit edge
 // instead of overflowing: positions on the scan bed and in images may sit
 // anywhere in 32 bits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alert sounds: the files of the system's sounds folder (one level, folders
 // left out, in the catalog's order) listed with their display names, and
 // played through the toolbox's sound layer.

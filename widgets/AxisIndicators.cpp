@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Horizontal and vertical indicators: the axis geometry of the icon (range,
 // drawing place, hit region) and the inverted vertical conversions.
 #include <widgetry/AxisIndicators.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-correction wheel: radius and angle of the hot spot, the
 // clickable shape taken from the picture's pixels, the cross drawn off
 // screen, and the drag and glide.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-cast pane: points to a/b and back, the Lab plane in the tail
 // of the off-screen world, the mark with the pixels saved from under it,
 // and the drag.

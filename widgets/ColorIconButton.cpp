@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour swatch button: framed, filled with its colour, pressed at once.
 #include <widgetry/ColorIconButton.h>
 

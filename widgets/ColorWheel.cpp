@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour wheel: the wedge geometry in both angle conventions, the moves and
 // resizes that keep the from mark inside the wedge, the tracking zones and
 // cursors, and the drawing through a 32-bit off-screen world.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor events: the mouse and cursor entry points, the tools and
 // their cursors, the readout of the point under the mouse, and the editing
 // of handles: hitting, adding, dragging, removing, and the midtone drag of

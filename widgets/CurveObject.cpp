@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor: the handle list and its array form, the coordinate
 // conversions, the curve columns (spline, segments, gamma), the off-screen
 // drawing and the accessors.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor zoom and pan: the view window at each zoom level, zooming
 // about a point or into a dragged rectangle, zooming out, the return to the
 // whole range, the hand tool, and the grid lines kept on the same LUT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom-control base: user-pane procedures created by feature bits,
 // installed on the bound control, and routed to the linked object.
 #include <widgetry/CustomControl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding and opening the dialogs' flat resource files in a bundle, the
 // version resource, and FSSpecs of folders.
 #include <widgetry/DialogResourceFiles.h>

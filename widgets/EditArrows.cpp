@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Percentage fields with little arrows: key filtering, arrow steps, the
 // tests of typed text and the correct/error styles.
 #include <widgetry/EditArrows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histogram controls: storage layout, channel analysis, clip points, the
 // stacked column drawing and the bin under the mouse.
 #include <widgetry/Histogram.h>

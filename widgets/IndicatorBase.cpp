@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indicator base: the two ranges and their conversions, and flicker-free
 // drawing through an off-screen world.
 #include <widgetry/IndicatorBase.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Two indicators on one track: values held an interval apart, the stick
 // position, drawing both into one world, the indicator drags of the
 // horizontal and vertical pairs and the span drag of the bar.

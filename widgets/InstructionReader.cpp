@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction-set reader: applies a stored set to a settings block,
 // clamping each field to its limits. A set is checked whole before anything
 // is applied, so a set that runs past its end or holds an instruction too

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instruction-set code table and the writer: one pass over the table,
 // appending an instruction for each field that differs from the reference.
 #include <toolbox/Endian.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab converter: a borrowed profiles set and the transforms the colour-
 // profile manager keeps for it.
 #include <widgetry/LabConverter.h>

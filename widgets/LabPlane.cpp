@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab image in the tail of an off-screen world, converted and expanded.
 #include "LabPlane.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lab image of the computed colour planes (lightness gradient,
 // colour-cast pane), kept in the tail of their 32-bit off-screen world's
 // own pixel memory: described and placed there, converted in place to

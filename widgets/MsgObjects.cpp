@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message objects: binding to platform controls, the value protocol, and
 // the integer, check-box and menu wrappers.
 #include <widgetry/MsgObjects.h>

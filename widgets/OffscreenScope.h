@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing steps of the drawn controls: an off-screen world made current
 // (pixels locked) or the control's window made the current port, each for
 // one step with the caller's state back at the end, and the final copy of

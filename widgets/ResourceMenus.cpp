@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource menus: menu items mirrored by named resources of a writable file.
 #include <widgetry/DialogResourceFiles.h>
 #include <widgetry/ResourceMenus.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rulers: labelled main ticks spaced by the unit and the zoom, subdivided
 // recursively into halves, fifths or thirds while the parts stay wide
 // enough, drawn into a rectangle of the current port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider's drawn track and the lightness-gradient indicator.
 #include <widgetry/Sliders.h>
 

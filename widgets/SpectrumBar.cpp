@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum bar: value positions, the 8-bit ramp world and the
 // three-slice coloured copy.
 #include <widgetry/SpectrumBar.h>

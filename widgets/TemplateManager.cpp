@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template manager: template folders found by model and kind, their
 // files and names listed, their icons registered with Icon Services.
 #include <pixelmill/PString.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text-shown values: decimal and fixed-point conversions, and the static and
 // edit-text transfers.
 #include <widgetry/TextControls.h>

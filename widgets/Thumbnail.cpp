@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumbnail control: fitting the image to the original's aspect, mapping
 // its points back to the original area, and drawing it.
 #include <widgetry/Thumbnail.h>

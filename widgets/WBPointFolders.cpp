@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preference tabs: item lists appended and removed,
 // field objects loaded from and collected into the value record, and the
 // validation that reports the first bad field.

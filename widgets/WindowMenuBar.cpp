@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu bar: menus listed with their titles' places, the bar
 // drawn in the theme's menu look, and the selection, which opens the
 // current title's menu as a pop-up while a timer watches the mouse and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yellow tags: controls' help texts from 'ytmR' resources, and the registry
 // of tags per window that the toolbox asks, through each window's help
 // callback, for the tag under the resting pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the connection-manager tests: the manual tick clock, the
 // staged bundle's Info.plist for the name look-ups, and a fresh simulator
 // and fake SCSI backend.

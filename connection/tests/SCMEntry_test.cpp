@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundle as the services framework's client loads it: by path, its one
 // entry looked up by name, the device records read as the client reads them.
 #include "LinkhubTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "LinkhubTest.h"
 #include "USBSQModelCM.h"
 #include "USBT815CM.h"

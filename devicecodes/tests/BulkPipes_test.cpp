@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bulk pipes chosen on the simulated scanner's interface.
 #include <devicecodes/BulkPipes.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command engine: construction from the loaded tables and defaults, the
 // command table, the stub commands and the translation of device results.
 #include "BAS.h"

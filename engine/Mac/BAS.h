@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command engine: one object per opened scanner, holding every current,
 // default and capability value of a scan and the device model that talks to
 // the scanner. Entry runs the handler of an engine command and translates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host callbacks: thirteen slots, and wrappers that make the host's resource
 // file current around every call into the host.
 #include "CallBack.h"

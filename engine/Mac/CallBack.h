@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Host callbacks: the engine reaches the host's memory, yield, progress and
 // calibration services only through these slots, with the host's resource
 // file current around each call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tone curves of the command engine: transfer tables built from a plane's
 // exposure, contrast, offset and shadow/midtone/highlight points, composed
 // with the plane's lookup table and applied to image samples.

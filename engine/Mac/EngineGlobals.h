@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine-wide values: loaded at open from the bundle's resources, or set by
 // the scanner search, and read by the command layer and the transport.
 #pragma once

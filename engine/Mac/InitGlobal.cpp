@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine-wide values and their loading at open from the bundle's resources.
 #include "EngineGlobals.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's preference file: the configuration record, white and dark
 // shading data and shading dates per lens type, and one raw shading block in
 // a companion file (the data fork of the original layout, which a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the command engine learns from the scanner's attribute block and
 // system status: scan area, resolutions, depths, gamma formats, image types,
 // compression and the lamp's starting state.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The expert's scanner search, device opening and device information: the
 // engine's scanners are found on the USB bus, checked one by one and listed
 // for the host, which then opens one of them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain routines of the engine: host-backed memory, waits, tables, buffer
 // helpers and the shading-sample filters.
 #include "Util.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain routines of the engine: host-backed memory, waits that let the host
 // run, small table and buffer routines, the shading-sample filters, and
 // debugging hooks.

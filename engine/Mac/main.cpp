@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine bundle's entry SE_main and the expert object.
 #include "main.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's entry and its expert object, which answers the expert
 // commands itself and owns the device finder, the open device's transport
 // and the command engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine bundle's resources: model codes, engine information, the
 // capability tables and defaults, the configuration record and the names of
 // the preference folder and file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's SCSI-style command set over the USB transport.
 #include "KiiSCmd.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's SCSI-style command set: fills 10- and 6-byte command blocks,
 // describes their data phases, hands them to the USB transport, retries
 // while the device is busy and turns transport codes into result codes.

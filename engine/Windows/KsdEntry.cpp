@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device model's dispatch point, life cycle, lens and multi-sampling
 // selection, and the requests it does not support.
 #include "KsdEntry.h"

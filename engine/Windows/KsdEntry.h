@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's model of the scanner it drives: one dispatch point for the
 // command layer's requests, the device parameters read from the attribute
 // block, the start-scan sequence with shading calibration, and the delivery

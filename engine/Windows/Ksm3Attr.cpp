@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device parameters decoded from the attribute block, and the default
 // start-scan record.
 #include "KsdEntry.h"

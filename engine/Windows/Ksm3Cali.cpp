@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shading calibration: the device's shading strip is scanned with a special
 // window, a white gain (and in one method a dark level) is computed for
 // every pixel and colour, and the values are written into the scanner.

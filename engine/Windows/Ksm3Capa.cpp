@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capabilities the command layer reports: value tables, resolutions,
 // halftone patterns, converter, sources, lenses and the lamp timer.
 #include "KsdEntry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event detection: buttons, feeder and adapter events read from the status.
 #include "KsdEntry.h"
 

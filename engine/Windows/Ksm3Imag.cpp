@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image reading and line assembly: raw lines from the scanner, averaged over
 // multiple samples, aligned across the sensor's colour rows and even/odd
 // rows, through the gamma tables, mirrored, rebuilt from line-sequential

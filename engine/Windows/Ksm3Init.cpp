@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanner initialisation: readiness, identity, firmware version and device
 // flags.
 #include "KsdEntry.h"

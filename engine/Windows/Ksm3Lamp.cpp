@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lamp status and lamp timer.
 #include "KsdEntry.h"
 

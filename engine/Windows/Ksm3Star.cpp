@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start-scan sequence: scan settings, system status, gamma tables,
 // halftone, the scan window and the image information that prepares line
 // reading and interpolation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bilinear family of the line interpolation: neighbouring lines and samples
 // are blended by their distance.
 #include "RtnInter.h"

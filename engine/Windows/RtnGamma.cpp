@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma table building and conversion.
 #include "RtnGamma.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma tables described by a descriptor: linear tables, conversion between
 // entry counts and widths, and 14-bit tables. 2-byte entries are big-endian.
 #pragma once

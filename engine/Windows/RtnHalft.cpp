@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Halftone patterns and single-bit conversion.
 #include "RtnHalft.h"
 

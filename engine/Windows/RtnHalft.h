@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's built-in halftone threshold patterns and the converter that
 // turns 8-bit lines into packed single-bit lines (line art or halftone).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, end and dispatch of the line interpolation, and the helpers both
 // families share.
 #include "RtnInter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Line interpolation and scaling: resizes a stream of lines in both
 // directions, one call at a time. Two families (bilinear and linear) share
 // the state, the start and end calls and the per-sample helpers here.

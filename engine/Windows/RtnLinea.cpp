@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linear family of the line interpolation: samples and lines are repeated
 // in groups with evenly blended steps between them, or dropped evenly.
 #include "RtnInter.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory and counting routines of the line-image library.
 #include "RtnMem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory and counting routines of the engine's line-image library, and the
 // big-endian access to 16-bit samples that every line routine shares
 // (scanner data, gamma tables and shading values are big-endian words).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Left-to-right mirroring of image lines. The arguments are kept in the
 // module's state for the layout routines (one caller thread).
 #include "RtnMirro.h"

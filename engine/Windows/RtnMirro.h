@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirrors image lines left to right, for each pixel layout.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command engine's dispatch: the command table, the stub commands, the
 // plane selectors and the translation of device results.
 #include "EngineSession.h"

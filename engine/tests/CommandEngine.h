@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command engine built directly on a transport to the simulated scanner,
 // for the operations no command reaches, and a window on its kept state.
 #pragma once

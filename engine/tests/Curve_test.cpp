@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tone curves of the command engine: transfer tables and their application.
 #include "CommandEngine.h"
 

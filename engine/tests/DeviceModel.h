@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Device-model tests: a CKsdScanner on the simulated scanner, a start
 // record for a small frame, and delivery of a whole scan.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compression settings, quantisation tables and the line count of a
 // compressed chunk.
 #include "CommandEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device state commands through SE_main against the simulator's status
 // machine: sources, lamp and warm-up, automatic switch-off, buttons,
 // readiness, identity and calibration mode.

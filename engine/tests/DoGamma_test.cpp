@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamma command through SE_main: capability, linear defaults and the
 // shape checks of a set.
 #include "EngineSession.h"

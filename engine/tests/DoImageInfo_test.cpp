@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image information and the interface buffer size through SE_main.
 #include "CommandEngine.h"
 #include "EngineSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setting commands through SE_main: capabilities, current and default
 // values, sets with their checks, and the conversions.
 #include "EngineSession.h"

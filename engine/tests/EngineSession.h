@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine-command tests through SE_main: the bundle opened, one simulated
 // scanner attached and found by the search, the device opened, and every
 // command sent as the host sends it.

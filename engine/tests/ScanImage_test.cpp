@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole scans through SE_main: settings, image information, start, line
 // reads and stop, against the simulated scanner.
 #include "EngineSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner search, device opening and device information through SE_main.
 #include "EngineSession.h"
 

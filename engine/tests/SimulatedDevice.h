@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Engine tests against the simulated scanner: a fresh simulator as the USB
 // backend, the manual clock (so busy waits take no real time), and the
 // engine's time-outs at their defaults.

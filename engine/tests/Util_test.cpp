@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mac/CallBack.h"
 #include "Mac/Util.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segmented value tables: positions and values, snapping, and the tables
 // that cannot be walked.
 #include "Mac/SE API Capabilities/ValueTables.h"

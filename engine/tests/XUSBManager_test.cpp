@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "Mac/Interface/USB/XUSBManager.h"
 
 #include "SimulatedDevice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Quasset, the standalone host: scans through the framework's acquire entry
 // into image files. Arguments (all optional):
 //   --folder DIR --name BASE --format TYPE --type lineart|grey|grey16|colour|

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset as a person meets it on the command line, on the simulated
 # scanner in a throw-away home: --help (or -h) and --version on standard
 # output, a hint for what it does not know, each wrong argument or value out

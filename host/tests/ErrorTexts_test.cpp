@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every error the suite can show a person has words: the error numbers the
 // code hands to the error alert (as a number or a named constant) and the
 // answers the scanner engine, the scan sequence and the acquisition give

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The export front end: output names as a table, band conversions, the
 // format list and the choice of module.
 #include "HostFixture.h"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset without a person, where things go wrong: a folder it may not write
 # (no hang; the run stops at the first failed file and exits 1), two numbered
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over

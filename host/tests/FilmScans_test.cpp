@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film scanned as a person scans it, without a display: the host's own run
 // (Quasset's unattended scan into TIFF files) on the real framework, engine
 // bundle and simulated scanner, the material and the jobs set as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the host tests: a temporary root with the TIFF module installed
 // and the thumbnail cache below it, the framework's resources open, and a
 // scripted acquire entry that plays the framework through a table of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's main loop against a scripted framework: every image mode
 // written through the TIFF module and read back by libtiff byte for byte,
 // acquire-again chains with numbering, failing images, thumbnails in the

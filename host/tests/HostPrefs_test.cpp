@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences record on disk (defaults, damaged and unreadable files, clamped
 // lengths) and the host-application log.
 #include "HostFixture.h"

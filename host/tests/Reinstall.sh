@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One home over two copies of the install, as after a reinstall or a move to
 # another prefix: the person's settings name shipped data by where it lies
 # in the install, so the second copy scans after the first was removed, and

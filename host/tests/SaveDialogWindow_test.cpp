@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog a person answers, played through the driver's file-dialog
 // steps: the options of its custom area, the composed name, the one
 // confirmation before numbered files are overwritten, and the start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog's answer: base names, the names a scan will write, and
 // the one confirmation for existing numbered files, as a table.
 #include "HostFixture.h"

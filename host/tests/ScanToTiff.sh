@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset scans the chart on the simulated scanner through the scanning
 # framework into a TIFF file that tiffinfo reads, with its thumbnail in the
 # user's thumbnail cache, in a throw-away home; the program ends cleanly

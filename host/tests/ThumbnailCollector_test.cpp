@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail collector's sampling and the thumbnail's place and form in
 // the freedesktop cache.
 #include "HostFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Who runs the interface: unattended, the host's stand-in presses Scan on
 // the first turn; a person at the display gets the framework's own windows,
 // which nothing presses for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window and dialog base classes: window events to the virtual
 // operations, commands, item IDs and hits, keys, and the window kind around
 // Dialog Manager calls.

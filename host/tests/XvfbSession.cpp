@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared steps of the real-window roads, and their program's main: the
 // Quasset to run comes as the first argument, the window manager is started
 // once for every road of the run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps a person's roads through Quasset share, on a virtual X server
 // with a window manager (openbox): Quasset started in a throw-away home on
 // the simulated scanner, the calibration reminder answered with Later, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reflective scans held against what lies on the glass: Quasset, without a
 // display, scans the simulated chart in every image type and depth it
 // offers; each file is read as a person's image viewer reads it (libtiff and

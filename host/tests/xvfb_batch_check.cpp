@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch of three numbered jobs a person makes in the scan-job window and
 // scans in one go, then keeps as a settings context and loads again, with
 // real clicks and keys on a virtual X server: the first job is renamed in

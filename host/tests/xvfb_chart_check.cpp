@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's correction road on the chart: Preview, a frame drawn over the
 // grey wedge, the settings window opened out and its Tone Curve button
 // pressed; in the tool dialog the master curve's middle is dragged up, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person keeps control of Quasset in ordinary moments, with real clicks
 // and keys on a virtual X server: Stop ends a preview and a scan (no alert,
 // no half file, the output says the scan was cancelled), the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference and scanner dialogs a person opens from the menus and
 // closes again, with real clicks on a virtual X server: each is chosen from
 // its menu, shows, and goes at a click on OK, Cancel or its closing button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's road with a colour negative in the film holder: the material
 // button set to Negative Film (the calibration reminder put off at the
 // start does not come again; the negative scan settings window comes up),

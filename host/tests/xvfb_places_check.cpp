@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window places on a screen wider than the suite's own default one: a
 // window a person dragged near the right edge of a 1600-pixel screen comes
 // back there when Quasset starts again (after an overview, as a person

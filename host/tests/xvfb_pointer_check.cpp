@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's desktop habits in Quasset, with real clicks, keys and wheel
 // turns on a virtual X server: a press the moment the pointer lands acts
 // where it lands (a new frame, not the frame the pointer rested in a moment

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's main road through Quasset on the chart: Preview, a frame drawn
 // with the Frame tool over the chart's top left part, the job's brightness
 // raised in the brightness tool opened from the settings window, Scan, a

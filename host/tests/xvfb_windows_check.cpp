@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as a person first meets them, with real clicks and keys on a
 // virtual X server: the calibration reminder stands alone on the screen
 // and its default button calibrates the scanner.

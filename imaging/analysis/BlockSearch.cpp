@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text and photo block search: cuts a region of the index image into
 // blocks separated by gutters of uniform background and sorts each block
 // into text, photo, blank or one to be searched further.

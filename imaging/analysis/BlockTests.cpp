@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Structure and quadrant tests of image blocks, and the median and edge
 // filters they and the document-area detection use.
 #include "DocumentBlocks.h"

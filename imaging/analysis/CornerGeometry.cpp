@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Block lists, 32-bit arrays and the corner geometry of the document-area
 // detection.
 #include "DocumentBlocks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document-area detection, coarse to fine: a 6 x 8 grid of blocks tells
 // which blocks show structure against the flat bed, quadtree refinement
 // narrows the blocks along the document's border, an edge filter inside

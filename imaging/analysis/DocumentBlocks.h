@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Primitives of the document-area detection: block views and their lists,
 // the structure and quadrant tests, the five-point median and diagonal
 // edge filters, and the geometry that measures and squares corners.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-type detection's entry, its process-wide context and progress
 // record, the block lists, and the loose companion functions.
 #include <pixelmill/ImageType.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preprocessing and whole-area classification of the image-type detection:
 // dynamic ranges, contrast stretches, the 3-3-2 colour index image, and
 // the grid of blocks each judged colour, grey or black-and-white.

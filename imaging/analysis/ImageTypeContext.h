@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The analysis context of the image-type detection and the steps that work
 // on it: preprocessing, whole-area classification and the text and photo
 // block search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snoop window: an image buffer or a picture shown in a movable modal
 // window with zoom, scroll bars and drag scrolling, for inspecting them by
 // eye.

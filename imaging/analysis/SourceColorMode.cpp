@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source colour-mode detection by comparing a luminance channel's
 // statistics with each colour channel's.
 #include <pixelmill/SourceColorMode.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookup-table application: one worker loop per pairing of source layout,
 // destination layout and table width, chosen through one route table.
 #include <pixelmill/ApplyLut.h>

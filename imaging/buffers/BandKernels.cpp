@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Chooses the layout-copy kernels once from what the processor supports.
 #include "BandKernels.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band kernels in versions for several instruction sets: the layout copies'
 // row workers, byte tables, wide tables, word shifts and the scan for stray high bits in
 // 16-bit samples. The plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout-copy row kernels with AVX2 byte shuffles. Compiled for AVX2
 // alone, so this unit includes nothing with out-of-line code shared with the
 // rest of the library, and everything but the kernel table is local to it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Table lookups with AVX-512: byte tables through byte permutes (a 256-entry
 // table fits four registers, so 64 samples go through it in two permutes and
 // a blend), 65536-entry tables through gathers, which keep many lookups

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffer statistics: darkest and brightest pixel, shadow and highlight
 // points, flatness. Read only; counts and positions are 32-bit throughout.
 #include <pixelmill/BufferStats.h>

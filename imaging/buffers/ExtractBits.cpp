@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle copy between layouts: sizes the block, finds the conversion in
 // one dispatch table and hands the block to its row worker, forward or
 // backward.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bilevel rows of the rectangle copy: a run of bits moved from any bit
 // position to any other. Bit 0 of a row is the top bit of its first byte.
 // Destination bits outside the run keep their values, and no source byte

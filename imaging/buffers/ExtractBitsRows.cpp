@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Row workers of the rectangle copy for byte and 16-bit sample layouts.
 // Every worker reads all samples of a pixel before it writes that pixel, and
 // walks pixels in the block's direction, so the in-place conditions of

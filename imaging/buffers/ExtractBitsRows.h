@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The row workers of the rectangle copy, one per conversion, each in a
 // forward and a backward walk. The dispatch table in ExtractBits.cpp picks
 // them; nothing else calls them.

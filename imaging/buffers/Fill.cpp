@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a rectangle with one colour. Every layout but bilevel is a repeated
 // pixel pattern: the first row is built by doubling the pattern, the other
 // rows are copies of it, so the work runs at memory-copy speed.

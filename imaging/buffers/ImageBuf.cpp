@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-buffer record: size rules, creation in pointer and handle form,
 // description, addressing and views.
 #include <pixelmill/ImageBuf.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image-mode conversion. Every conversion is three stages over a run of up
 // to kChunk pixels of one row: extract one 8-bit value per pixel (a grey
 // sample, one channel, the composite grey, a bilevel bit as 0/255, a colour-

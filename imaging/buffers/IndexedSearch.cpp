@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resumable catalog search by directory walk, and the product-folder
 // look-up. The walk keeps the folders it is inside of on a stack in the
 // caller's handle, each with the modification date it had when the walk

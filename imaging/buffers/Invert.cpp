@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inverting in place: each row of the rectangle is one run of bytes combined
 // by exclusive or with the pixel's mask repeated. Every pixel size the
 // layouts use (1, 2, 3, 4, 6, 8 bytes) divides 24, so the mask repeats in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup-table record in its three storage forms, table widening, and
 // the numeric helpers shared by the table builders.
 #include <pixelmill/Lut.h>

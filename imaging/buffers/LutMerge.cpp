@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying, merging and converting lookup tables. Each operation first plans
 // one per-channel worker for the pair of table shapes and checks every table
 // it will read or write, then runs it over the selected channels, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring rows left to right in place: whole pixels swapped end for end,
 // or, for bilevel rows, bytes reversed through a bit-reversal table and
 // realigned so that exactly the rectangle's bits move.

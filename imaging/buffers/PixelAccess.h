@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pixel arithmetic of the buffer operations: how many bits a pixel
 // really takes in memory, plane addressing, unaligned sample access, the
 // clamp rule and table sizing. Every buffer unit uses these; none repeats them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saturation while copying: one worker per pairing of layouts, chosen
 // through one route table, over a table of the products T(d) built for each
 // call so that the pixel loop holds no floating-point work.

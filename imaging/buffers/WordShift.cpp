@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shifting 16-bit words between two buffers of one layout (or in place).
 // The words of a row are those its pixels occupy in memory, so padded and
 // four-sample layouts are covered whole and nothing past the row is touched.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enlargement band routines of the interpolation engine: each widens every
 // line of a band into the line cache (horizontal pass), then writes the
 // destination lines the band completes from the cached lines and the pending

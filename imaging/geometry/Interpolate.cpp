@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpolation engine's calls: negotiation, start, band processing,
 // prediction and finish over the caller's work handle. The job's stage says
 // which of the sampling and enlargement steps run on each band.

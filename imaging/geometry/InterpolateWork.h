@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The work memory of the interpolation engine: its header, the sampler's
 // header, the layout rules both share, and the entries of the sampling and
 // enlargement stages. Private to the engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation engine behind the rotation interface: one engine per job. It
 // reduces the source to a pixel layout, picks one of four paths by the angle
 // (any angle, 90, 180 or 270 degrees), lets the path negotiate image and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The older band interpolation entry: three interpolators over 8-bit
 // samples (one or three interleaved channels), each keeping its record in a
 // pointer block and its buffers in locked handles until the job ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary-angle geometry of the rotation engine: positions between the
 // source and the rotated image in fixed point (sines in thousandths, all
 // divisions truncating toward zero), the rotated image's size, square blocks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary-angle copy loops of the rotation engine: every destination pixel
 // of a block takes the nearest source pixel found by the inverse position
 // formula; there is no interpolation. Plain loops write the fill value where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation engine's shared part: checking the job record, the pixel
 // layout, the choice of path by angle, the block walk and the registry of
 // live engines.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation interface: the exported calls over a ROTATEINFO record and
 // the engine it holds between negotiation and finish.
 #include <pixelmill/Rotate.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Right-angle rotation paths of the rotation engine: 90, 180 and 270
 // degrees move whole blocks by exact transposition or mirroring, never
 // through the position formulas. Each path negotiates strips or requested

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sampling engine: reduces an image arriving in blocks of lines to a
 // smaller or equal size. Mode 1 drops whole columns and lines at evenly
 // spread places; mode 2 averages rectangles of source pixels when the source

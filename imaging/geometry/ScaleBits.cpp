@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling by pixel replication and decimation: one row walker serves every
 // layout, parameterised by sample type, samples per pixel, a leading pad
 // sample (0rgb) and planar sources; a dispatch table picks the layout.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error diffusion: the state, the shared pixel step of the nine conversion
 // routines, their quantisers and pixel writers, and the one dispatch table
 // that picks a routine for a source, destination and method.

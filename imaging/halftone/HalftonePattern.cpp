@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six halftone order matrices and their scaling to a level step.
 #include <pixelmill/HalftonePattern.h>
 

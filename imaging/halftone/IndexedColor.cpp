@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed-colour job: sizing, set-up and band dispatch over the
 // caller's work area.
 #include <pixelmill/IndexedColor.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band conversions of the indexed-colour job: nearest colour, ordered
 // pattern and serpentine Floyd and Steinberg diffusion in 16.16 fixed
 // point, over the tables CH_Start left in the work area.

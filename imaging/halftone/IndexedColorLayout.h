@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where each part of an indexed-colour work area lies. The area is an
 // in-memory record (never stored), so its fields keep host byte order; the
 // offsets are the system's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up steps of the indexed-colour conversion: channel bounds and level
 // tables of a uniform palette, the adaptive lookup table grown box by box
 // around the palette's colours, and the diffusion weight tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Uniform and adaptive palettes. The adaptive palette cuts the 32 x 32 x 32
 // bin space into equal boxes, gives each box a share of the palette in
 // proportion to its pixels (small boxes first, at least one colour each)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ring buffer of equal units whose cursor rotates, so rows are never copied.
 #include <pixelmill/Diffusion.h>
 

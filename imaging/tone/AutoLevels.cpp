@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic levels: histogram clipping for shadow and highlight levels, and
 // the densities of the darkest and brightest samples.
 #include <pixelmill/AutoLevels.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brightness and contrast tables: the straight-line writers and their
 // per-depth parameters, brightness as a gamma, contrast as a curve, and the
 // automatic gradation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour management: the module slots, profile descriptions and lists,
 // transforms for the nineteen selectors, and band evaluation.
 #include <pixelmill/ColorManagement.h>

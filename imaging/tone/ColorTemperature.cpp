@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour-temperature correction: tone tables from a colour-process profile's
 // polynomials, and the von Kries white-point adaptation between the
 // profile's device matrices.

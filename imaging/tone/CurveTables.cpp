@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve points to tables: the point-list walk, the natural cubic spline and
 // the per-depth table fill.
 #include <pixelmill/CurveTables.h>

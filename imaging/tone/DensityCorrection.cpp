@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density-correction references: a measured correction table decoded and
 // checked once, then held as per-channel lookup tables (methods 1 and 2) or
 // as points that every conversion interpolates (methods 1, 3 and 4).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density range: plain and corrected level/density conversions, and the
 // density-range tables built through the shadow/highlight builder.
 #include <pixelmill/DensityRange.h>

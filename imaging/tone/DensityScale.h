@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arithmetic the density conversions share: the distance of a level below
 // the full scale of its depth in density units, and moving a level between
 // bit depths by repeating its bit pattern.

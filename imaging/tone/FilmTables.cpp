@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative-film tables: the film-table list of a folder, the working record
 // and its lookup tables, curve editing, exposure correction and saving.
 #include <pixelmill/FilmTables.h>

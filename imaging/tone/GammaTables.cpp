@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma, identity, exposure, tint and inversion tables: one member per table
 // shape in each family, chosen through the family's shape-indexed table.
 #include <pixelmill/BrightnessContrast.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histogram extraction over every supported layout, and gap smoothing.
 #include <pixelmill/Histogram.h>
 

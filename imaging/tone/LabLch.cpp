@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab and LCH conversion: table preparation, the per-pixel rules of both
 // paths, and the image and single-pixel entries that run them.
 #include <pixelmill/LabLch.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic LCH analysis: LCH histograms and levels, the colours at the
 // shadow and highlight levels, colour-cast detection over a grid of cells,
 // and the byte-histogram shadow/highlight/midtone measure. Fractions and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LCH colour cast: the lightness-weighted a/b shift (through a Lab work
 // image in the destination's memory), chroma removal, and the white/black
 // point correction built from both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared ground of the Lab and LCH operations: the sample encoding's numbers
 // for a sample width, the record checks every LCH operation makes, and the
 // row walks over three-sample pixels of bytes (depth 24) or right-aligned

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LCH tone tables: the builders' LCH forms, table merging, and the plain and
 // range-weighted application of a table to lightness or chroma.
 #include <pixelmill/LchTables.h>

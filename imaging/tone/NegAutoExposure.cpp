@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic exposure and density range of negatives: per-channel histograms,
 // clipping levels and their densities.
 #include <pixelmill/FilmTables.h>

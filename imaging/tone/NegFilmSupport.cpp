@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the fixed-size record files of the negative-film units.
 #include "NegFilmSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the negative-film and colour-temperature units share: reading a
 // fixed-size record file named by a POSIX path, reaching a record handle
 // safely while a call runs, and the row walk that passes a band from a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile descriptions through the ColorSync profile folders, the
 // folder-tree search callback, and the small text conversions.
 #include <pixelmill/ProfileEnum.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling PROFILE_INFO fields, shared by the two ways of describing a
 // profile (the colour-management system and the ColorSync header) and by
 // the record copy. Texts from profile files are outside input: every copy is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selective colour: per set, a range test and a move or replacement of the
 // pixels inside it, one pass over the image per set.
 #include <pixelmill/SelectiveColor.h>

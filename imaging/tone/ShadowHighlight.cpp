@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadow, highlight and midtone tables: the nine per-shape builders and the
 // segment writers they are made of (straight segments, flat runs, power
 // curves), plus the product-recurrence power segment.

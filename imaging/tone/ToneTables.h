@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared machinery of the tone-table builders: the nine table shapes and the
 // index every family's member table is laid out by, entry access, the
 // conversions all builders share, and the line-table front that brightness,

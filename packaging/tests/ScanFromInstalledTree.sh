@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build, stripped as the package ships it, into a temporary
 # prefix and scans the simulated scanner with the installed Quasset: the
 # installed tree finds its libraries, plug-ins, resources and profiles

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The defect map: one byte a pixel, 1 where dust or a scratch hides the
 // picture, 0 elsewhere, written row by row.
 //

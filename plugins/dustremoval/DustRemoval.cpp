@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Infrared-guided dust removal, the library of the model families. Dust and
 // scratches block infrared light that passes the film or bounces off the
 // page, so the infrared pass shows them dark while the dyes of colour film

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library's entries, for code linked with it (the fuzz target and the
 // benchmark) and for its own definitions; the scan module looks them up by
 // name instead (servicore/DustRemovalInterface.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the infrared pass shows of clean film, estimated per scan. The
 // dyes of colour film pass infrared, but not wholly: cyan most, the
 // others a little, so that the infrared pass carries a faint copy of the

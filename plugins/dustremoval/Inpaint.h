@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling the defect map from the picture around it. Defects are filled
 // from their edge inwards in order of distance (fast marching): each pixel
 // from the pixels already known within a small radius, each of them

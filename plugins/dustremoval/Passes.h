@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The raw files the dust-removal library exchanges with the scan module:
 // rows without header, interleaved RGB at 8 bits or 16 bits big-endian,
 // read and written a strip at a time so that memory stays bounded by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen engine's blur: a Gaussian as wide as one halftone cell of B
 // pixels (sigma B / 2 damps the screen's period below one percent), run over
 // blocks of rows. Each block the engine hands over holds the rows the filter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record's image, bands and strips as the filters see them.
 #include "FilterImage.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the filters share about the host's record: the image's sample layout,
 // the bands they ask for, and the checks on the strip the host passes.
 #pragma once

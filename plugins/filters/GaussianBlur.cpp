@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Separable Gaussian blur: one horizontal pass over the rows the vertical
 // pass needs, then the vertical pass, both in single precision.
 #include "GaussianBlur.h"

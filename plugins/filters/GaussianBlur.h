@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Separable Gaussian blur over interleaved 8- or 16-bit samples, with the
 // image's edge samples repeated beyond its border.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unsharp-mask filter: sharpens by adding back the difference between
 // each sample and its Gaussian blur, scaled by the amount, wherever that
 // difference reaches the threshold. It asks for the image in bands of rows

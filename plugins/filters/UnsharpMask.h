@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unsharp mask's parameters as its parameter handle stores them
 // (big-endian): amount in percent, radius in tenths of a pixel, threshold in
 // sample levels.

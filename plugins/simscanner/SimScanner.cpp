@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated scanner's device: USB plumbing, fault injection, recording,
 // and the protocol's requests and status machine.
 #include <simscanner/SimScanner.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strip writer's threads, their packing and the hand-over of buffers.
 #include "StripWriter.h"
 

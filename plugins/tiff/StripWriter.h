@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The strips of an image being written go to the file beside the caller:
 // threads of the writer's own pack them (LZW when the file is compressed,
 // several strips at once, each packed on its own as the format packs every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TIFF import/export module: "ExpEntryPoint" writes an image handed to
 // it in bands of full-width rows, "ImpEntryPoint" reads one back the same
 // way. Files hold one image in strips of about a megabyte, LZW-packed unless

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libtiff's client procedures over a file descriptor and over a buffer.
 #include "TIFFStream.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libtiff on a file descriptor the module keeps: libtiff reads and writes
 // through it but never closes it, so a written file can be synced and
 // renamed after the handle is closed. And libtiff writing into memory, where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve's handle tool: a curve with a point to drag.
 // On a light blue plate: the button is on.
 resource 'icns' (1, "AIC_CurveHandleDown") {

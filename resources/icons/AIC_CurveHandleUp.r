@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve's handle tool: a curve with a point to drag.
 resource 'icns' (1, "AIC_CurveHandleUp") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve's pan tool: an open hand.
 resource 'icns' (1, "AIC_CurvePaneUp") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve's zoom tool: a magnifier with a plus.
 resource 'icns' (1, "AIC_CurveZoomUp") {
   iconfamily {

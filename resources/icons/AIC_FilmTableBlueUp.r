@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film table's blue channel: a blue disc.
 resource 'icns' (1, "AIC_FilmTableBlueUp") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film table's master channel: a disc of red, green and blue.
 resource 'icns' (1, "AIC_FilmTableMasterUp") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film table's red channel: a red disc.
 // On a light blue plate: the button is on.
 resource 'icns' (1, "AIC_FilmTableRedDown") {

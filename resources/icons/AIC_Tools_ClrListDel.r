@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour list's remove button: a waste basket.
 resource 'icns' (1, "AIC_Tools_ClrListDel") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour list's new-entry button: a page with a green plus.
 resource 'icns' (1, "AIC_Tools_ClrListNew") {
   iconfamily {

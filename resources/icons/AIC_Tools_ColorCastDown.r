@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-cast dropper: a dropper filled with neutral grey.
 // On a light blue plate: the button is on.
 resource 'icns' (1, "AIC_Tools_ColorCastDown") {

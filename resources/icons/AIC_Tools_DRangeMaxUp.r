@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shadow dropper: a dropper filled with black.
 resource 'icns' (1, "AIC_Tools_DRangeMaxUp") {
   iconfamily {

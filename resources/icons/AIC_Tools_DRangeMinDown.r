@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The highlight dropper: a dropper filled with white.
 // On a light blue plate: the button is on.
 resource 'icns' (1, "AIC_Tools_DRangeMinDown") {

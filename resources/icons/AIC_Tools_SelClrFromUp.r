@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective colour's from-dropper: picks the colour to change (an arrow out of the dropper).
 resource 'icns' (1, "AIC_Tools_SelClrFromUp") {
   iconfamily {

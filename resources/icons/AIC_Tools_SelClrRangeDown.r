@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective colour's range dropper: widens or narrows the range (plus and minus).
 // On a light blue plate: the button is on.
 resource 'icns' (1, "AIC_Tools_SelClrRangeDown") {

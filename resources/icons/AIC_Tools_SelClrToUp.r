@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective colour's to-dropper: picks the colour it becomes (a swatch beside the dropper).
 resource 'icns' (1, "AIC_Tools_SelClrToUp") {
   iconfamily {

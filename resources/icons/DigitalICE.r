@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The face of the dust-removal icon control: an ice crystal.
 //
 //   .......B........

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-holder template's button: a strip of 35 mm film with its
 // sprocket holes and two frames.
 resource 'icns' (1, "FilmStripTemplate") {

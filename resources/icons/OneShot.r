@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-shot colour-cast button: a grey dropper marked 1.
 resource 'icns' (1, "OneShot") {
   iconfamily {

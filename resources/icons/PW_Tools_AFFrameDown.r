@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's focus tool: a frame with a cross at its centre.
 // On a light blue plate: the tool is chosen.
 resource 'icns' (1, "PW_Tools_AFFrameDown") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's dropper tool: a dropper with an empty tip.
 resource 'icns' (1, "PW_Tools_Dropper") {
   iconfamily {

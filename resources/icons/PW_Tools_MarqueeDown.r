@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's frame tool: a dashed rectangle with a corner handle.
 // On a light blue plate: the tool is chosen.
 resource 'icns' (1, "PW_Tools_MarqueeDown") {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's hand tool: four arrows from the centre.
 resource 'icns' (1, "PW_Tools_Move") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's zoom tool: a magnifier.
 resource 'icns' (1, "PW_Tools_Zoom") {
   iconfamily {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The locked face of the settings window's lock buttons: a closed padlock.
 //
 //   ................

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mixed face (the jobs edited together differ): a grey padlock
 // whose shackle is half drawn.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unlocked face: the padlock's shackle raised and open.
 //
 //   .....######.....

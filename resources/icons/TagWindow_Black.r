@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag window's black-point dropper: a dropper filled with black.
 //
 //   ................

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag window's neutral-point dropper that removes a colour cast: a
 // grey dropper with a minus sign.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acquire entry: what every host call does before and after its
 // selector, the selector switch and the rule that turns a failure into one
 // reported to the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter-block fields the acquisition reads or writes that the
 // services' own field list does not name (byte offsets, big-endian).
 #pragma once

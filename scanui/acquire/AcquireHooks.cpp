@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless defaults of the acquisition's outside steps.
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/BatchEntry.h>

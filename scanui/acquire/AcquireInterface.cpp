@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface run of the start selector with its paced event loop, the
 // progress bar of a job's scan, the about box as a start-up splash, and the
 // small accessors of the acquisition state.

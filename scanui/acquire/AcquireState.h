@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acquisition's state, shared by the units of the acquire entry: the
 // parameter block gAIM that carries an acquisition from selector to
 // selector, the entry's globals and the operations the units call on each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Acquisition control: the prepare, start and finish selectors, the start
 // and finish of one job's scan, and the small readers they use.
 #include "AcquireFields.h"

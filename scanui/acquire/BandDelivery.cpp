@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image description in the acquire record and the delivery of one band
 // per continue selector, with 16-bit samples moved to the top of their
 // words and CMYK bands inverted as hosts expect.

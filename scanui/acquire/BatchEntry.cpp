@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch acquisition: showing the interface to prepare jobs, opening a
 // prepared settings-context folder with the list of output names, scanning
 // its marked jobs one by one, and reporting the last result with its text.

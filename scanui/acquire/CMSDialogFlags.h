@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management option bits of the parameter block and the bits the
 // colour-profile dialogs show them as; the dialogs also learn whether the
 // material is negative film and whether the LCH tools are on.

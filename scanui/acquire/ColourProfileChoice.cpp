@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management profiles dialog as the preferences menu runs it, and
 // the callback every colour-profile dialog reports its changes through.
 #include <glimmerset/ProfileCallback.h>

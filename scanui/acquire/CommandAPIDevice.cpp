@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-API device and preference commands: the scanner's identity and
 // list, the current job as a file, materials, the client's progress
 // procedure, the document feeder, calibration mode and colour space.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-API entry: the selector switch, the opening and closing of a
 // run with its one queued job, the scan steps with the pixel flavour of
 // delivered bands, and the dispatch of commands to their handlers.

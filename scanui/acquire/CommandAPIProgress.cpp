@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command API's progress object: every progress event goes to the
 // client's procedure, whose answer can stop the scan; no window is shown.
 #include "CommandAPIState.h"

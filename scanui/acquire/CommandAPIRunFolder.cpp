@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working folder of a command-API run. It lies in the user's cache
 // folder, or in the temporary folder when the cache cannot hold it (not
 // writable, full, or not a folder), is made private (0700) under a name no

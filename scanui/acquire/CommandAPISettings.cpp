@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command-API scan-setting and image-processing commands: they read and
 // change the current job's settings block or two scanning preferences;
 // the next scan of the job uses them. Values a client sets are checked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State of a command-API run shared by its units: the globals the commands
 // read and write, and the helpers every command uses to answer through the
 // block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command API's interface run: a client shows the framework's windows
 // (selector 16109), feeds them events or lets the framework's loop run
 // (16110), and learns how the user ended them: scan the marked jobs,

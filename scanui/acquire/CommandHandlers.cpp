@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command handlers of the four windows: each carries out a command of
 // the message bus on its own window and the data the window shows, and
 // never commands another window. What a window draws is its body's.

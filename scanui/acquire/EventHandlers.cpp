@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event handlers of the message bus: the cross-window consequences of
 // one event (job database changes, settings-context switches, the preview
 // threads' completions) and the fixed order of commands that follows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event routing while the four windows are up: every platform event of the
 // application and of the windows becomes a classic event record and goes to
 // the window it belongs to; the open tool dialog and film-table editor look

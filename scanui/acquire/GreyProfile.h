@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grey profile a grey scan is made for: grey images are the scanner's
 // green samples on its own tone curve, without colour management, so the
 // profile that describes them is a grey profile whose curve is the green

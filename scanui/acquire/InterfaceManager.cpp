@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central interface manager: the preview scenario and the order of the
 // interface's set-up and tear-down.
 #include <glimmerset/InterfaceManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down of the service managers, by settings and mask.
 #include <glimmerset/Managers.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's own menu-command owners, which the window manager installs
 // as the built-in table: the scanner dialogs, the preview window and the
 // preference dialogs; the others stay empty until their windows and dialogs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan manager: scanner access for an acquisition and the final-scan
 // sequence of one job, run band by band.
 #include <glimmerset/ScanManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start and end notices to the maker's other applications. No such
 // application runs beside the framework here, so a notice goes to the sink
 // of the acquisition hooks, which drops it unless a test records it.

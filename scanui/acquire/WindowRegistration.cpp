@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's registration of the windows with the bus, when the
 // framework loads: where each message goes, the framework's own window
 // bodies and links, and the film-holder check's message. The bus and the

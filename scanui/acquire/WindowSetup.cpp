@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up, placement, show and tear-down of the four main windows.
 #include <glimmerset/WindowManager.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic colour cast and colour restoration on a band of the preview, the
 // detection area both share with shadow/highlight, and the histogram object
 // with its clip-position search.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic-function manager: the switches in the settings blocks, the
 // question whether a preview run must compute, and the records that attach
 // the analyses to the image taps of a job's preview sequence.

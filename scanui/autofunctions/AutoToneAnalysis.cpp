@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picked on a negative's preview, and automatic shadow, highlight
 // and midtone for the LCH tools or the classic tools.
 #include "AutoWords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the automatic-function units share: the automatic words of the
 // settings block, the parameter-block values they read, the record families
 // and the arithmetic of stages and sample widths.

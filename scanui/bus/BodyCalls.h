@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calls into the window bodies: an entry that is not installed does
 // nothing and answers the given default.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration-age reminder: the due test over the calibration log and
 // the postponement times, the per-model preference file, and the alert.
 #include <glimmerset/CalibrationAlert.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor over the preview: the tool's rules, the frame's inner
 // rectangle and its edge and corner bands.
 #include "CursorShape.h"

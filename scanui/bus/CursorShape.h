@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor over the preview window: chosen from the preview tool, the
 // current job's frame, the mouse and the modifier keys on every idle tick,
 // and recorded as a code in gPWCurrentCursor for the preview's click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal dialogs' shared steps: their resource file, their run, their
 // help button and the lists they show.
 #include "DialogSupport.h"

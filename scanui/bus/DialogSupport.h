@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the framework's modal dialogs share: their own flat resource file
 // in the framework bundle, the application-modal run with a command
 // handler, the help button, and lists shown in an item's place.

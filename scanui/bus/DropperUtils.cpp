@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropper's readings. A dropper scenario (a small sequence of the
 // scenario file, cached by job kind) runs over the patch of the preview
 // image: its image-data taps see the image as scanned (input densities

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls between window families: empty until the window manager fills
 // them when the framework loads.
 #include "FamilyLinks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calls one window family makes into another, held by the bus so that no
 // family builds on another: the preview's display, dropper, geometry,
 // overview and prescan services the other families use, the dialogs and

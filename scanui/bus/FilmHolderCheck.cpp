@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film-holder detection on the overview of the model-31 film scanner.
 #include <glimmerset/FilmHolderCheck.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-filter user interface: the filter list, choosing a job's
 // filter, the dialog run and the default callbacks.
 #include "FilterUI.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image filter of a scan job as the user picks it: the installed
 // filters listed for the settings window's filter menu and the tool dialog,
 // a job's filter found in that list, a filter chosen for a job with its own

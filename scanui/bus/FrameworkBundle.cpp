@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's bundle, found by its identifier.
 #include <glimmerset/FrameworkBundle.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registering the framework's button icons and putting them on buttons.
 #include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/FrameworkIcons.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help manager: the help folder of the framework bundle, the button-
 // and menu-help entries from the resources, and their pages and addresses
 // handed to the desktop's handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of hooks in force, with the framework's own entries: `base` fills
 // what the bus itself provides, the installer the window manager registers
 // when the framework loads fills the rest. Reset puts both back (tests

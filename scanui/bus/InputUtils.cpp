@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key, mouse and menu utilities, the tool-button setter and the job size.
 #include "InputUtils.h"
 

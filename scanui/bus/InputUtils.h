@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small input utilities the window manager and the windows share: key and
 // mouse tests, length-prefixed strings, menu-item searches, the preview's
 // tool-button setter, scaling rounded to hundredths, and the job-size text

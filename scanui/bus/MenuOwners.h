@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The owners of the commands the framework's menus carry out, in the
 // windows, dialogs and managers built elsewhere. Each entry is named after
 // the call it stands for; an entry left null is skipped. Tests install

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message bus: routing of events to the one target's event handler,
 // of commands to the command handlers, and of host events to the acquire
 // interface's update-event procedure, as the window manager installed them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview buffers: one list from table 139 ('r8  ', 'r8r ', 'r8lb' and
 // 'r8lh' three bytes a pixel, 'd2  ' four), registered as the preview
 // scenario's buffer reference and as the buffers the preview files save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the scan bed, the unrotated and the rotated preview
 // buffer. W and H are the width and height of the stored (rotated) bounds.
 #include <glimmerset/PreviewMaps.h>

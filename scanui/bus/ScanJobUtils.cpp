@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan-job iteration: each public walk is DoAllScanJobs with one small rule.
 #include <glimmerset/ScanJobUtils.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's edit fields: focus, key filtering, Tab order and the
 // hand-off to the value updater.
 #include "SettingTextFields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's six numeric edit fields: the keyboard focus among
 // them, the keys they accept (digits, Backspace, the left and right arrows,
 // a leading minus sign, one decimal point in fields 2 to 6), cutting,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window layer's registry: setters store, getters return.
 #include <glimmerset/UIRegistry.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window utilities: screens and placement, the preview window's resize,
 // rectangles kept in the image, window kinds, window colours, the scan
 // sources the scanner offers and the shadow/highlight limits.

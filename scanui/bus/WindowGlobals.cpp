@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window records and the state every window reads (see WindowRecords.h
 // and WindowManager.h).
 #include "WindowRecords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in table: the message bus, and what the window manager installs
 // when the framework loads (its event processing, the command API's answers
 // and the negative scan settings window's colour picker); the preview's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Calls from the window manager's input and filter code into the message
 // bus, the window manager's event processing and the preview's display
 // update and geometry. Each entry is named after the call it stands for; an entry

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building, refreshing and removing the framework's menus, and carrying
 // out a choice.
 #include "WindowMenus.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's menus: loaded from their 'MENU' resources into the
 // hierarchical menu list (the menu bars inside the framework's windows and
 // the pop-up controls show them, never the host's menu bar), their enabled

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the four main windows and the window manager's globals.
 // The window manager allocates the records zero-filled at set-up and frees
 // them at tear-down; the units that draw each window fill in the rest. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box and start-up splash: the framework's version after the
 // version line's own text, and the current scanner's name and version, or
 // the start-up step, in the status line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management set-up dialogs: the scanner profile alone, or the
 // output profiles with the display profile and the options, and the
 // profile-information dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default preferences dialog: chosen groups of the parameter block go
 // back to their defaults; the groups left unchecked are remembered for the
 // next opening, and the preview is told what changed.

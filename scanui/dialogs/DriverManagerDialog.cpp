@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner driver manager: the saved scanner list, one row per entry
 // with a mark for the current, a present and an inactive scanner; update
 // against the saved entries, search all buses, remove inactive entries,

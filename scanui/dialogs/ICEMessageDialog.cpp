@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message that dust removal was switched off because the film scanner
 // found no holder it works with: one text and OK.
 #include "DialogSupport.h"

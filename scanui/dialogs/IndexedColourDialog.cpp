@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed-colour set-up: the job's palette (fixed, or adaptive from the
 // preview) and dithering, optionally kept as the default for new jobs; and
 // the adaptive palette built from the part of the preview the job covers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: static parts, the readouts at the pixel under
 // the pointer, the magnifier and the meter menu; and the window manager's
 // entries of the information window and the tag windows.

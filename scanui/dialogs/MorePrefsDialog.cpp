@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further preferences: the tool set, scan quality, resolution
 // adjustment, the frame-tool option, the calibration reminder, the automatic
 // focus of two models, and the working folder, chosen from the folders

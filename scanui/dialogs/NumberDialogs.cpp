@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's two number dialogs: the custom descreen ruling
 // (which can also become a named entry of the descreen settings menu) and
 // the custom output factor.

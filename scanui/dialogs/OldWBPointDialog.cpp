@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel white/black-point set-up: the green channel's clip
 // percentages and output levels, typed into four fields and written into
 // the parameter block on OK. Runs in single steps of the modal-dialog

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview frame editor: the frame in window pixels and in internal
 // units, its marching ants, the mouse in the pane, and the edit boxes.
 #include "OverviewFrameEditor.h"

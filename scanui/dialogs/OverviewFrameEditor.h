@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview frame editor of the overview set-up dialog: the scan bed
 // drawn to scale in a pane with rulers, the frame on it as marching ants,
 // moved, resized or drawn anew with the mouse, and four edit boxes (left,

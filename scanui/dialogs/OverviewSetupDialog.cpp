@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview set-up: the overview frame of the current material on the
 // scan bed drawn to scale, standard paper sizes, the ruler unit and four
 // overview options. A frame the user changed is handed to the preview as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The paper check before a scan or prescan: a scanner that reads only from
 // its document feeder waits in a dialog until paper is loaded (OK becomes
 // available) or the user cancels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item access of the preference dialogs.
 #include "PrefDialogItems.h"
 

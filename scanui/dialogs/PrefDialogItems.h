@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item access the preference dialogs share: controls, texts, numbers,
 // values and enabling by item number.
 #pragma once

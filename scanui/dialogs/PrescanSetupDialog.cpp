@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan set-up: higher-quality prescans, keeping prescan images,
 // showing a job after its prescan, the margin scanned around a job, the
 // preview's size after a prescan and the sound played when one ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a colour profile that is not in a dialog's lists: the open
 // dialog with a Show item that lists only profiles of the kind wanted.
 #include "ProfileLoading.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers of the readout windows: texts in a box on the readout
 // background, separator lines, and the references every readout reads (the
 // current job's settings block and the windows' parameter block).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number formats of the colour readouts, shared by the information window
 // and the tag windows so that both show one value the same way. Every
 // result is a length-prefixed string. Percent values and LCH tenths are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset dialog: one check box per settings group that applies to the
 // job (by tool set, image type and material); OK puts the chosen groups
 // back to the defaults of the model and material.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner control dialog and the calibration progress dialog. The
 // dialog edits copies of the lamp-off switch and time and of the
 // calibration choices, which OK writes to the parameter block (and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner information dialog: name, interface, bus identifiers,
 // firmware and driver versions and maximum depth of the current scanner;
 // and the dialog that shows where the current settings context lives.

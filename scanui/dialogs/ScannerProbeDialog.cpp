@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner probe dialog: asks the connection manager which devices
 // answer on the bus chosen in the pop-up and lists their number, product
 // and revision. The scanner's own connection is closed while it is up.

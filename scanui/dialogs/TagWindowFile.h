@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag side file beside a saved preview image: a big-endian 16-bit
 // record count, then one 16-byte record a tag (window position vertical
 // and horizontal, 16-bit; the tagged pixel, horizontal and vertical, 32-bit;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag-window list: a handle-based list of nodes, each owning one tag
 // window, in ascending order of tag number; its dirty flag says whether the
 // set changed since it was read.

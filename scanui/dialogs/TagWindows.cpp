@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readout window base and the tag window.
 #include "TagWindows.h"
 

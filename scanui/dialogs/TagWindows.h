@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small floating readout windows pinned to one pixel of the preview
 // image: InfoWindowBase owns the window, its layout and number formats;
 // T3_TagWindow adds the tag number, the readouts' values and the shadow,

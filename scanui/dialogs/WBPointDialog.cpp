@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preferences dialog over a WBPointValue record, and
 // its layer over the parameter block.
 #include "DialogSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner warm-up: selects the source of the material, switches the
 // lamp on when it is off and counts the seconds down in a dialog until the
 // lamp is ready; the automatic lamp-off waits meanwhile.

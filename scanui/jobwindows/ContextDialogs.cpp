@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs of settings contexts. The load dialog: an open dialog
 // whose browser lists folders only, with a custom area (item list 1213)
 // holding a Select button, a text naming the selected folder, a hint and its

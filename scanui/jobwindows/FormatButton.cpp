@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output file-format button of batch acquisition: the host's formats
 // in its menu, the chosen one kept in the parameter block, and the formats
 // that cannot store every job dimmed.

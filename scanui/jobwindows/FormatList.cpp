@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's file formats, kept for the scan-job window while the
 // interface is up.
 #include <glimmerset/FormatList.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general menus of the settings window: the size of the scan frame, the
 // scaling or the output size of the current job stored under a name and
 // applied to a job later. They share the settings files and the item

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs that name scan jobs: the rename dialog opened by a double
 // click on a row, which steps through the jobs with Previous and Next, and
 // the name dialog of a new job; the check every renamed name passes, in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job thumbnails: pictures made from an image buffer, stock pictures copied
 // into jobs, and the thumbnail of a running prescan built band by band in a
 // work handle of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing several jobs at once: which controls the selected jobs differ
 // in, and copying one control's settings from the edited job to the others.
 #include <glimmerset/MultiEdit.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog and indexed names: a small modal dialog that proposes a
 // name, lets the caller's check adjust the proposal and refuse the answer,
 // and the index arithmetic that keeps names unique in a menu.

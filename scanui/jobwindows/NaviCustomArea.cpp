@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom areas of the framework's file dialogs: their items, their size
 // and the clicks in them.
 #include "NaviLayout.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout and custom areas shared by the file dialogs of the settings windows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The remove-items dialog: a list of a block of menu items from which the
 // user removes rows; each removed row clears its bit in the caller's array.
 // Nothing is deleted here: the caller walks the bits afterwards.

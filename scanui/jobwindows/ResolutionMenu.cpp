@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resolution popup's stored values: presets, the resolutions the user
 // scanned with most recently (at most six), and the scanner's optical
 // resolution appended for the session.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job commands of the scan-job window's buttons: add, delete,
 // duplicate, mark for scanning, select all and the job manager. The
 // commands change the job database only through the window manager's

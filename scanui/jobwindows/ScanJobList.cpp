@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job list: one row per job of the job database, its cells read
 // from the job's settings block whenever the list draws them, the list's
 // selection mirrored into the jobs' selected flags, and the thumbnail cells

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job manager: an open dialog whose browser shows the job and
 // template files of the current material, with the job list and its command
 // buttons beside it. Job files are added to the list, listed jobs saved as

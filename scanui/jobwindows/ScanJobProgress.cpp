@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The progress objects of prescans that grow the prescanned job's
 // thumbnail band by band.
 #include <glimmerset/JobThumbnails.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job window's set-up, the buttons' active states, the click
 // dispatch to the job commands and the layout after a resize. The list
 // (ScanJobList.cpp), the commands (ScanJobCommands.cpp), the thumbnails

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text, font and colour of the settings window's controls, the swap of a
 // size's edit field for its static twin, and the layout moves of set-up.
 #include <glimmerset/SettingsWindow.h>

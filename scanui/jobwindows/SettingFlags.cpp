@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's control flags: redraw requests, the translation to
 // and from the frame engine's flags, and the popup conversions.
 #include <glimmerset/SettingFlags.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's value update: every edit of the upper part of the
 // window (sizes, resolution, scaling, image type, units, locks) and every
 // outside change of the current job's frame or type goes through the frame

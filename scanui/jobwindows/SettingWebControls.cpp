@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's web-style controls: text-like menus and tool
 // buttons that turn blue and underlined while the mouse is over them, the
 // small triangle of the menus, and the click that pops a preset menu up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks in the settings window: edit fields take the focus, the lock
 // buttons, the restore check box and the stored-settings popups change the
 // job, each edit copied to the other selected jobs when several are edited.

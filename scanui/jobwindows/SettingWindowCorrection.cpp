@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic correction of the current job: the check box that keeps the
 // automatic tools on their automatic presets, the one-shot correction, the
 // restore check box that only colour jobs may use, and the automatic bits of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing the settings window: every control brought in line with the
 // current job and the multi-edit marks, for the visible part of the window.
 // Drawing changes control state only, never the job's settings.

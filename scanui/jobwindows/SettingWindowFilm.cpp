@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative film type of the settings window: the film-type popup (the
 // job's film, choosing a film, the favourites and each favourite), its
 // commands, and the numbering of the filter popup's items.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Handlers of the settings window's upper part: the job popup, the image
 // type, the resolution, resolution-unit and measurement-unit popups, the
 // reset button, clicks in the edit fields and the cursor over them.

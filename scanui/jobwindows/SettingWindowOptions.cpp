@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job options of the settings window that bypass the value update: the
 // scanner profile and its popup, the rotation button and its chooser, the
 // dust-removal popup; the filter popup's filters, the image category after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up of the settings window: every control made from its control
 // resource into the record, the first values, the keyboard focus in the
 // resolution field, then the first value update.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which controls of the settings window can be used: the busy state of the
 // preview, the current job's image type, the tool mode, the material, the
 // scanner model and the jobs edited together decide. Also the fonts,

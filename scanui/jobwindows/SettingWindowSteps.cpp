@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool rows of each tool mode and the expanded or collapsed window.
 #include "SettingWindowSteps.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layout steps of the settings window: the tool rows of each tool mode and
 // the expanded or collapsed window.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool window opened from the settings window's tool buttons, and the
 // custom descreen dialog opened from the descreen button: what the window
 // remembers while the tool window is open, and how its popups follow OK

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading a settings context into the running state and storing the running
 // state into the current context, with the output-profile check that ends
 // every load.

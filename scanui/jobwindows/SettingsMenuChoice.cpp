@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing, adding and removing stored settings in the saved-settings
 // popups, and the name of the chosen setting each job keeps per popup.
 #include <glimmerset/AutoFunctions.h>

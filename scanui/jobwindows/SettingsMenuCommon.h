@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the stored-settings units share inside the folder: the user-interface
 // strings they read, the current job, the popup's record and the item found
 // by its exact text.

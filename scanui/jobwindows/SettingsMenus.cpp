@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saved-settings popups: where the settings files live, the tables that tie
 // a popup to its tool, the record hung on each popup, and the items loaded
 // for the current job's image type.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour list: rows of a check box and two swatches in a Data Browser
 // list view over a dialog's user pane.
 #include <glimmerset/ColorList.h>

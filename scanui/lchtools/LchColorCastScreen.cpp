@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH colour-cast screen: the cast's lightness, chroma and hue typed,
 // dragged on the a/b pane or beside the lightness bar, or picked with the
 // dialog's dropper; its mode and the automatic button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH gradation screen: the curve and its method, the gamma, the
 // saturation range with its droppers, and the automatic button.
 #include <glimmerset/LchGradScreen.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH saturation-curve screen: a curve of output over input saturation
 // applied within one lightness band, its method and band menus, and the
 // read-outs of the level under the mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH screens as the tool dialog's screen classes: their objects, their
 // records and the records' conversions with the job.
 #include "FamilyLinks.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH colour-cast, saturation-curve and gradation records and the
 // settings blocks.
 #include <glimmerset/CurveData.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH white/black-point screen: its controls on the lightness scale,
 // the two points with their colours, the droppers and the record with the
 // job's settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour controls: hooks of the bases as numbered messages,
 // numbered commands as calls on the bases.
 #include <glimmerset/SelClrControls.h>

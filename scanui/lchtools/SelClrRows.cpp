@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour-list rows made from replacements, the current row replaced, and
 // the colour-space pop-up's texts.
 #include <glimmerset/ColorList.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour screen: the current replacement on the wheel, the
 // lightness bar and the fields, the droppers, the list with New and Delete,
 // and the mapping colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selective colour's unit conversions, one-colour conversions through the
 // Lab converter, hue-circle tests, dropper ranges and colour-icon entries.
 #include <glimmerset/SelClrValues.h>

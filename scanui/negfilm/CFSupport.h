@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the negative-film units share of the CoreFoundation subset: an
 // owner that releases, new dictionaries of CF objects, and a dictionary's
 // keys or values in its enumeration order.

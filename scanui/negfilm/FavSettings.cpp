@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Favourite film settings (FavSettings.h).
 #include <glimmerset/FavSettings.h>
 

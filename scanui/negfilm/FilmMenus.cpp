@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film selection popups (FilmMenus.h).
 #include <glimmerset/FilmMenus.h>
 

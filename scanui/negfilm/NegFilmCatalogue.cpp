@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative-film profile catalogue (NegFilmCatalogue.h).
 #include <glimmerset/NegFilmCatalogue.h>
 

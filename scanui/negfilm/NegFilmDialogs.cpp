@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film type dialog and the favourites dialog (NegFilmDialogs.h).
 #include <glimmerset/NegFilmDialogs.h>
 

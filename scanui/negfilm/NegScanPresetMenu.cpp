@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative scan settings window's presets (the preset pop-up, adding and
 // removing presets, the preset file) and the two transfers between its
 // controls and the job (NegScanSettings.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative scan presets and their file (NegScanPresets.h).
 #include <glimmerset/NegScanPresets.h>
 

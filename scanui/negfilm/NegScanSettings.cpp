@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative scan settings window (NegScanSettings.h): building it,
 // showing it, its events and commands, the exposure field, the colour
 // controls, the picker, the automatic exposure and the film-table editor's

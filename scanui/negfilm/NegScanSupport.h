@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the negative scan settings window's units share: its controls'
 // small steps, the automatic-function words, the job's text fields and the
 // message that re-runs the preview.

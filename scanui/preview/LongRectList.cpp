@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle lists of the preview's display update.
 #include <glimmerset/LongRectList.h>
 #include <glimmerset/AutoFunctions.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-focus point: the contrast search on the preview image and the
 // area kept inside the job's frame.
 #include <glimmerset/PreviewAutoFocus.h>

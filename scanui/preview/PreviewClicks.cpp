@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clicks in the preview window: its buttons, the tools in the image area,
 // the scan button's checks, and the values the dropper picks into the job.
 #include <glimmerset/PreviewWindow.h>

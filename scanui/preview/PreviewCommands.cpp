@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Overview command and the prescan check.
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/FilmHolderCheck.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu's commands: each runs its dialog between the floating
 // windows' deactivation and reactivation, has the preview's event handler
 // switch the context, and rebuilds the material, menus, negative window,

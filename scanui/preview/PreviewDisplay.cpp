@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display buffer recomputed piece by piece: the cache of preview
 // sequences, the update lists and the one update thread.
 #include <glimmerset/AutoFunctions.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current job's frame edited on the preview: drawn anew with marching
 // ants, moved or copied, resized by its handles, nudged by the arrow keys.
 // Outlines are drawn with the XOR pen, so drawing one again erases it.

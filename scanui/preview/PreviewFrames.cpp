@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jobs' frames over the preview image, the current frame's ants, the
 // cross-hair lines and the click that changes the current job.
 #include <glimmerset/PreviewFrames.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's conversions between window and buffer points, and the
 // rectangle routines of the frame drags: corners, aspect locks, the auto
 // scroll at the visible image's edges and the outline.

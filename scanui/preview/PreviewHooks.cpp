@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in, headless table of what the preview engine asks of the
 // windows and the bus.
 #include <glimmerset/PreviewHooks.h>

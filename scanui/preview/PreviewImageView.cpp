@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's image in its window: the part of the display buffer shown
 // at the zoom level and scroll position, the bed outside the job frames
 // smoked, the scroll bars and the zoom.

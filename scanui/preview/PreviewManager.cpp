@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview manager: the preview image record, the full-page preview,
 // the update flag, the preview resolution and frame, and the jobs against
 // the preview frame.

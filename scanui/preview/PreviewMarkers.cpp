@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The darkest and brightest markers over the preview image.
 #include <glimmerset/PreviewMarkers.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's menus that change what the whole interface is set up for:
 // the scanner menu (one item per scanner found) and the material menu
 // (what the scanner offers), a change of either taking the scanner's side

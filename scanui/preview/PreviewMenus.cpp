@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's menus and buttons kept in step with the system: items
 // locked while the preview is busy, the Corrections menu for the current
 // job's image type and tool mode, the Help menu from the help manager, the

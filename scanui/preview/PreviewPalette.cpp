@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette procedure of the preview's indexed runs.
 #include "PreviewPalette.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed-colour module's palette procedure for a run of the preview:
 // an indexed job's (image types 4 and 7) palette is made from the job's
 // area of the preview image. Display updates and the preview's own runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan command and the preview after a prescan.
 #include <glimmerset/PreviewPrescan.h>
 

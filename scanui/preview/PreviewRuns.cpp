@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's sequence runs: overview and prescan into the preview
 // buffers, the background prescan into the job's stored preview, the
 // stored preview read back, and the stored image turned and mirrored.

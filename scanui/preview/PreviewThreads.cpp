@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview and prescan threads and their progress-bar callbacks.
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/PreviewHooks.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu's image items: item 1 the overview, then one item per job
 // that has a prescan, in job order. Choosing one shows that image in the
 // preview and makes its job current.

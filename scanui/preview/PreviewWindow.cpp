@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window's set-up, layout, drawing and status area.
 #include <glimmerset/PreviewWindow.h>
 

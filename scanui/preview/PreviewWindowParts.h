@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview window's units share: the record while the window
 // exists, the parameter block, a saved port and small drawing helpers.
 #pragma once

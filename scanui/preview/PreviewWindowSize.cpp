@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window's size: fitted to its image by the zoom box, and
 // enlarged after a prescan by the size mode of the parameter block.
 #include <glimmerset/PreviewWindow.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pieces the density-range and white/black-point screens share.
 #include <glimmerset/PointPairScreen.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen base: item bookkeeping inside the tool dialog, binding message
 // objects, edit-field checks with the out-of-range alert, and Tab/Enter.
 #include <glimmerset/ScreenBase.h>

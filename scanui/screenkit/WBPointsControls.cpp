@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point screen's controls: the value scale's converter,
 // the spectrum, the histogram with its line and read-out, the
 // shadow/highlight indicator pair and the point and read-out texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the dialog tests read and press in a modal dialog the test driver
 // answers: the dialog up, an item's text and bounds, a click on an item.
 #pragma once

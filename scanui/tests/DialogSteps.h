@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A modal dialog played step by step as a person would: each step runs once
 // the events of the step before have been handled.
 #pragma once

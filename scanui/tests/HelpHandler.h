@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recording program in the place of the desktop's handler for help
 // addresses (SUITE_HELP_HANDLER): it writes each address it is given to a
 // file, one a line, and exits with the status the test chose.

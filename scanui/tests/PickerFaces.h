@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a picker button shows, read from the window's pixels: its icon
 // alone ("up"), on the light blue plate of a picker that is on ("down"),
 // faded as an inactive button's ("faded"), or none of them ("no icon").

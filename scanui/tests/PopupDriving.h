@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up buttons played as a person plays them: the button pressed on the
 // pop-up and released on its menu's item.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brightness and contrast screen.
 #include <glimmerset/BCScreen.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-correction screen: the wheel and its fields, the saturation,
 // the mode, the picker's colour arithmetic and the record with the job.
 #include <glimmerset/ColorCorrScreen.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen's curve editor and read-outs.
 #include <glimmerset/CurveControls.h>
 

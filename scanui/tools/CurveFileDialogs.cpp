@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen's file dialogs: the load dialog (item list 701, a
 // caption) and the save dialog (item list 702: 1 format menu, 2 channels
 // menu, 3 a note, 4 and 5 the captions of the two menus).

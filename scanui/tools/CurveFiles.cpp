@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve files: the own format and the image editor's curves format.
 #include <glimmerset/CurveFiles.h>
 

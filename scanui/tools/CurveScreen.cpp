@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen and its four colour modes.
 #include <glimmerset/CurveScreen.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density-range screen's controls: the density scale's converter, the
 // spectrum, the histogram with its line, the DMax/DMin indicator pair and
 // the three density texts. They talk by the screen's messages only.

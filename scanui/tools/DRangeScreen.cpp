@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density-range screen: its record to and from the job's settings,
 // its controls wired together, the modes, the droppers and the automatic
 // range.

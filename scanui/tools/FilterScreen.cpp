@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter screen: its menu of the installed filters, its two options
 // and the record with the job and the parameter block.
 #include <glimmerset/FilterScreen.h>

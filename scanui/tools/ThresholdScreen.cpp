@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threshold screen: its controls, the record to and from the job and
 // the automatic sharpening that follows its check box.
 #include <glimmerset/ThresholdScreen.h>

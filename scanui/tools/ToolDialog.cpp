@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's shell: the entry functions, set-up and tear-down, the
 // events, OK and Cancel.
 #include "ToolDialogParts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the tool dialog's units share: parameter-block places, the time
 // limit of waits on the preview window, and string look-ups.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picker's cursors and readings, the automatic density range and its
 // bounds, and the bridge to image-filter plug-ins' own dialogs.
 #include "ToolDialogParts.h"

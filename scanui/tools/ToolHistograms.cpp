@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' histograms: storage, the callbacks that count each strip of
 // the job's area of the preview, and the density-range level tables.
 #include "ToolDialogParts.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's screens: which class serves a screen, tool mode and
 // image type, the number maps, the screen's record to and from the job, the
 // messages of the screens and of the dialog's items, and the settings menu.

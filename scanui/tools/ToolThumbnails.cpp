@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's thumbnails: the job's area of the preview scaled once
 // per screen into the source buffer, and the screen's second stage run from
 // there into the display buffer for every redraw (the before-thumbnail with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point screen: its record to and from the job's settings,
 // its controls wired together, the channels, the droppers and the buttons.
 #include <glimmerset/ToolMessages.h>

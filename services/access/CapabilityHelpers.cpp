@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capability helpers: each wraps the engine commands one question needs and
 // turns the engine's status into a result. Status 0 from an engine means the
 // capability is not offered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection-manager client: the bundle "Support Bundles/Others/
 // Linkhub.bundle" in the installed maker folder, its SCM_DeviceServices
 // entry, and the table of interface kinds it supports.

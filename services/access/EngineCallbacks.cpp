@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The procedures handed to every scanner engine: memory, yielding (which
 // keeps the progress bar moving), the error report, which hands the engine's
 // notices to whoever listens, and a progress report that does nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One engine command through the glue, the six operation wrappers, the
 // generation-hiding function calls and the glue selector wrappers.
 #include <servicore/EngineCalls.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine library manager (finding, testing, loading and unloading engine
 // bundles) and the glue entry built on it.
 #include <servicore/EngineGlue.h>

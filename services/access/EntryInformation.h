@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine-information request for one listed scanner: its SCSI
 // identifier as occupied bitmap and its location and identifier as the
 // wanted device.

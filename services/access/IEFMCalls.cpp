@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calls made to a loaded import/export module: each operation fills the
 // module's parameter block, calls its entry with a selector and hands the
 // answers back. An operation given a re-entry record works on the caller's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding the import/export module bundles, the two module tables, loading
 // and unloading a module by number, and the re-entry records that let
 // several callers each keep a module of their own loaded.

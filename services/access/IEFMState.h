@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file-module host's process-wide state, shared by its discovery and
 // loading unit and its calls unit: the two module tables, the current loaded
 // module of each kind and the re-entry records that park a caller's module.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-filter host: the registry of filter bundles, the small cache of
 // loaded bundles, and the calls that run a filter over an image.
 //

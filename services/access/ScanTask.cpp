@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan task's engine traffic: the settings download in its fixed order,
 // image information, start, chunked reads into caller buffers, stop, and the
 // engine's lookup table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of a job's settings block and the preferences into the engine
 // settings block, one translator per setting, called in a fixed order.
 #include <servicore/EngineCalls.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine-backed table through which the job services reach the scanner
 // (ScannerAccess.h): each entry answers from the engine call layer and the
 // scanner list, copying only the bytes the table documents for a capability.

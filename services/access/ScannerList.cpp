@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner list: start and end of scanner access, the searches (every
 // engine, or the engines the scanner-list file remembers), sorting, merging
 // into the file, selection of the current scanner and the queries on it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner-list file: a 16-bit count and 120-byte entries, big-endian,
 // in the maker's preferences folder. Entries are read on first request, held
 // (locked) by their users, and written back whole when they changed: the new

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic sharpening settings of jobs.
 #include <servicore/AutoSharpen.h>
 #include <servicore/FolderUtils.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process-wide values handed over by the user interface, and the small
 // bundle, dialog and noise-setting helpers kept with them.
 #include <servicore/BaseGlobals.h>

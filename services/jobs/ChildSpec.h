@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FSSpecs of one item inside a folder, by a name that may only ever
 // name that one item: an empty name or one holding the path separator is
 // refused (bdNamErr).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-profile manager: the services' front to the colour layer.
 #include <servicore/ColorProfiles.h>
 #include <servicore/UIStrings.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings contexts: the current and default context, copies, clearing,
 // validation, deletion of job files by material and loading a context
 // without dialogs.

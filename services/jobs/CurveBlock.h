@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Points of a curve block inside a stored settings record: 32 points of
 // (output, input), big-endian unsigned 16-bit values.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density-correction table files and the cache of density-correction
 // references by model and material.
 #include <servicore/DensityTables.h>

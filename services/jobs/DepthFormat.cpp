@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image type and bits per channel of a settings block against the depth
 // (bits per pixel) and pixel format of image processing.
 #include <servicore/SettingsBlocks.h>

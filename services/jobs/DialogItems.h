@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog items by number, as the shared services' dialogs reach them: the
 // item's control and the item's handle (null when there is none).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error alerts: the message look-up with its fallbacks, the heading and
 // body split, and alert 1200 run application-modally.
 

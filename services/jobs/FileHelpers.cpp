@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface strings of list 10000, files found in a folder, job file
 // types and path and file comparison.
 #include <servicore/FolderUtils.h>

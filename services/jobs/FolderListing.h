@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files of a folder listed before anything is done to them, so that the
 // files a caller copies, creates or deletes never upset the walk.
 #pragma once

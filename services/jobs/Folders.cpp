@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's folders, the default settings context, folder FSSpecs
 // turned into their contents' FSSpecs, and the system-version test.
 #include <servicore/FolderUtils.h>

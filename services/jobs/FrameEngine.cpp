@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame engine: one job's frame, resolution, scaling and output size
 // kept consistent through single-parameter changes.
 #include <servicore/FrameEngine.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan frames kept inside the area that may be scanned, and the default
 // preview frame of each material.
 #include <servicore/BaseGlobals.h>

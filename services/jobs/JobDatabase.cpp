@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job database: jobs as nodes of a handle list, each with its own
 // settings block, plus the backup job of the tool dialog.
 #include <servicore/JobDatabase.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Companion files of a job's settings file, shared by the job-file manager
 // and its housekeeping.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job-file manager: jobs of the database stored as settings files in
 // the working folder and read back, old layouts brought up to date.
 #include <servicore/JobFiles.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Housekeeping around job files: temporary copies during a prescan,
 // deletion of job files, discarded prescans and overviews, job-file icons.
 #include <servicore/JobFiles.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The per-job profile manager: job profile sets, scanner-profile checks and
 // the cached profile lists.
 #include <servicore/BaseGlobals.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entries of other managers that the job services call (see
 // JobServiceHooks.h): the built-in table holds the managers of this library.
 #include <servicore/AutoDensityRange.h>

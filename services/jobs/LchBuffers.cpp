@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Lab/LCH conversion-table cache.
 #include <servicore/LchBuffers.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cooperative worker threads over the Thread Manager, and the suite's one
 // yield point.
 

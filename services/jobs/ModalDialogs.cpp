@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal-dialog utilities: the yielding modal loop with its filter, the
 // dialog records, pseudo events and closing requests, and small item and
 // menu helpers.

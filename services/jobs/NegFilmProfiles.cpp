@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative colour-film profile manager: the model's colour-process
 // profiles, its film tables and the film-table references of jobs.
 #include <servicore/NegFilmProfiles.h>

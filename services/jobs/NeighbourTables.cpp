@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables through which the job services reach the scanner engine, the
 // pipeline's policies and the managers built later: the built-in answers
 // and their replacement.

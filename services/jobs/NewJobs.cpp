@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New scan jobs from the defaults.
 #include <servicore/NewJobs.h>
 

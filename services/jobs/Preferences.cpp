@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preference files: the global parameter block written raw, at the
 // general, per-model and per-context levels, with the cascade of defaults
 // when a level's file is missing.

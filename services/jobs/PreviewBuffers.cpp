@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pipeline entries the preview files call (PreviewBuffers.h): the
 // buffer manager's locking and the preview depth of the scan policy.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview image files: pixels through the preview file module, the
 // description in the settings file of the same name (PreviewFiles.h).
 #include <servicore/PreviewFiles.h>

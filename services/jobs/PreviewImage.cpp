@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registered preview-image record, its flag word, and the largest
 // preview resolution that fits a memory budget.
 #include <servicore/PreviewImage.h>

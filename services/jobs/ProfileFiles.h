@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers the colour-profile managers share: profile files resolved and
 // compared, names looked up in the system profiles folder, handle IDs made
 // positive for 32-bit references, and short Pascal-string building.

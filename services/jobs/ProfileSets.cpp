@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile-set group manager: shared profile sets and their transforms.
 #include <servicore/ProfileSets.h>
 

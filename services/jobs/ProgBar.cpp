@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress objects: weights, the progress dialog with its stop button, the
 // remaining-jobs counter on the dock tile, and the rationed yields of
 // worker threads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan-bed lengths are signed 32-bit; sums and differences of edges and
 // lengths are worked in 64 bits and held at the 32-bit limits.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Allocating and disposing settings blocks with their external blocks, and
 // cloning a settings pair for a scan sequence.
 #include <servicore/SettingsBlocks.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Comparing settings blocks group by group, as the settings menus and the
 // tool dialog do to tell whether a tool still holds a stored setting.
 #include <servicore/SettingsBlocks.h>

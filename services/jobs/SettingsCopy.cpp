@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Copying settings blocks: the whole record with its external blocks, or
 // the field groups of the tools chosen by change flags.
 #include <servicore/SettingsBlocks.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default settings blocks and parameter blocks, and the default filter.
 #include <servicore/FolderUtils.h>
 #include <servicore/FrameEngine.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file's data fork in memory, bounded by what the file holds.
 #include "SettingsFileBytes.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data fork of one settings file held in memory: read whole (refused
 // above the size limit), read back only within what it holds, changed block
 // by block and written back in one whole-file replacement.

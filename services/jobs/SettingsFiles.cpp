@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings files: the blocks of a job's data fork, the names of its
 // companion files, and job packages.
 #include <servicore/SettingsFiles.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form in which the string services hand a text back: its length, and
 // when asked the buffer (256 bytes) turned into zero-terminated text in place.
 #pragma once

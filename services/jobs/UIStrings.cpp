@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interface and error texts of the framework's string lists by number.
 #include <servicore/BaseGlobals.h>
 #include <servicore/UIStrings.h>

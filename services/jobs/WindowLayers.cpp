@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window layering: the suite's three window groups in front of the
 // platform's floating windows, the list of module windows with their
 // reference records, and consistent showing, hiding, selection and

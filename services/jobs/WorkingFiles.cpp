@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working-file manager: the working folder and the settings files
 // resolved in it.
 #include <servicore/WorkingFiles.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic density range and the density setters (see the header).
 #include <servicore/AutoDensityRange.h>
 #include <servicore/BaseGlobals.h>

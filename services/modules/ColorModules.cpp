@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-transform and indexed-colour modules and the palette callback.
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>

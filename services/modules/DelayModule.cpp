@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delay module: strips copied unchanged, handed on no sooner than the
 // pacing record's time per line allows.
 #include <servicore/DelayModule.h>

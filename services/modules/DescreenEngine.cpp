@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen engine: scan resolution and blur kernel of a job, the blur
 // filter bundle driven block by block, and resampling to the output size.
 #include <servicore/DescreenEngine.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen module: the mode chosen from the job's settings, the scan
 // resolution written into the sequence's settings copy, and every strip
 // blurred and resampled by the descreen engine (or resampled alone by the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter module: the job's image filter run strip by strip, with the
 // overlap between continue steps carried on both sides.
 #include <servicore/FilterModule.h>

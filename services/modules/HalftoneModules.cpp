@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The diffusion and threshold modules: line art from grey or colour strips.
 #include <servicore/HalftoneModules.h>
 #include <servicore/SequenceUtils.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH transfer modules: Lab/LCH conversion, colour cast and selective
 // colour, with the conversion tables they borrow from the cache.
 #include <servicore/LchBuffers.h>

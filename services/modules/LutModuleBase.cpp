@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup-table module base: sizes, composes and applies the module's
 // composite table and keeps it in step with the settings.
 #include <servicore/LutModules.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup-table modules of the LCH sequences: gradation (also for
 // negatives), saturation and white/black points, sized for grey, RGB and
 // LCH images and composed with the LCH merge.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The native tone modules ('lut ', 'acrl'): size their tables from the input
 // and output layouts and build the tone tables of a job from its settings.
 #include <servicore/AutoDensityRange.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result codes and image types the pixel modules share.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle and row arithmetic shared by the pixel modules: strip sizes,
 // strips moved to the origin, and row bytes aligned to 4.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative-film modules: film-table conversion and colour processing of
 // negative scans.
 #include <servicore/NegFilmModules.h>

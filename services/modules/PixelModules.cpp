@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The invert, mirror and saturation modules: one setting each, read at start.
 #include <servicore/PixelModules.h>
 #include <servicore/SequenceUtils.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation module's block manager and its preemptive task: the source
 // image cut into square blocks, each rotated on the task as soon as it is
 // complete, and the rotated blocks read back out band by band.

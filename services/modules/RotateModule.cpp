@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rotation module: the job's quarter turns over a whole image pulled on
 // the first continue step, handed out band by band afterwards.
 #include <servicore/RotateModule.h>

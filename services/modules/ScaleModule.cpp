@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale module: one factor from the job's frame and output size, the
 // whole input pulled into the input buffer, one IPScaleBits call.
 #include <servicore/ScaleModule.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module base: packet dispatch, the default handlers of every action
 // and generic sub-code, geometry, buffers, progress and carried rows.
 #include <servicore/BaseModule.h>

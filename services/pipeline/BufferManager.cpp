@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffer manager: buffer lists built from module tables, all-or-nothing
 // allocation within the budget, lookups and locking of buffer references.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display output ('dom '): the result as 32-bit display pixels (depth 24,
 // pad byte and RGB), converted in place in the module's buffer.
 #include <servicore/IOModules.h>

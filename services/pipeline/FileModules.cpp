@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File input ('fim ') and file output ('fom '): the job's stored preview
 // image, read and written through the job-file manager's calls.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory input ('mim ') and memory output ('mom '): rows the caller placed
 // in a shared buffer, and the description of the last buffer handed back.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intermediate module bases: transfer, transform, info, image-data,
 // input and output modules.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private helpers of the module handlers: packet words as the records they
 // carry, and the layout record of a fixed buffer.
 #pragma once

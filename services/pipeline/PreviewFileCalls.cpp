@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview-file entries the file modules call: the job-file manager's
 // preview image files, adapted to the modules' forms (16-bit strip
 // rectangles, writable image records).

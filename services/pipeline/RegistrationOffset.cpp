@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registration offset of the infrared pass: a probe for the window of
 // columns to measure, a row profile of mean green, red and blue over it,
 // the search for the end of a steep fall, and the refinement between the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dust-removal scan module: the library of the model family, the
 // extended download, start with the library's begin, the visible and the
 // infrared pass into work files with the registration sample, the

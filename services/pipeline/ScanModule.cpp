@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan module ('scan'): settings download, the engine's image, start,
 // the three line paths (block task, chunks, one read), finish and term, the
 // scanner sub-codes, and the block manager the block task fills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan sequence: building the module chain from a module table, the
 // operations that send one packet each, and whole passes (doSequence),
 // also on a cooperative thread.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequence selection and the sequence cache: identifiers from the purpose
 // and the job, the module-table resource type, the job's sequence image
 // type, the scanner policy answers and the cache of built sequences.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequence utilities: the error funnel, the framework's Info.plist keys,
 // layout records of fixed buffers and the loading of stored records.
 #include <servicore/BufferManager.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked 64-bit arithmetic for the byte counts that size buffers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smart scratch storage: memory stores of image rows and the clean-up of
 // old scratch files.
 #include <servicore/BaseGlobals.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private helpers for walking a module table handle.
 #pragma once
 

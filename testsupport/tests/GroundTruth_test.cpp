@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ground-truth reader on small files written straight with libtiff: each
 // layout's white, black and a mid grey come out where a viewer shows them,
 // and a profile that does not describe the samples is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programs on the desktop display and their windows under a virtual X
 // server, driven through the server with xdotool.
 

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # on-xvfb.sh SCREEN COMMAND...: runs COMMAND on a virtual X server of its
 # own with a screen of SCREEN (WIDTHxHEIGHTxDEPTH). The server picks a free
 # display number itself and says which once it takes connections, so tests

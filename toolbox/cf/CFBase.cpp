@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Retain, release, type, equality and hashing of every CF object.
 
 #include "CFObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundle objects, their registry and their executables.
 
 #include <toolbox/CFPropertyList.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bundle object, shared by the bundle units.
 #pragma once
 

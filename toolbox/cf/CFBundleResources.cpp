@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundle resource files, opened read-only through the Resource Manager.
 
 #include <toolbox/Resources.h>

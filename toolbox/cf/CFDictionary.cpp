@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key-value collections that enumerate in the order keys were added. Look-ups
 // scan the entries, comparing hashes first: the system's dictionaries are
 // small (information lists, settings, favourites).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers (integers up to 64 bits and floating point) and the two booleans.
 
 #include "CFObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The object model behind the CoreFoundation subset: every CF reference
 // points at a cf::Object, which carries its type and its reference count.
 #pragma once

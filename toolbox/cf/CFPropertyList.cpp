@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // XML property lists, parsed and written with libxml2.
 
 #include <toolbox/CFPropertyList.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Immutable strings of UTF-16 code units.
 
 #include "CFObject.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File URLs: absolute POSIX paths, and reading and writing the files they name.
 
 #include <toolbox/Files.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text encodings: UTF-8, ASCII and ISO Latin 1 here; the system's 8-bit Mac
 // Roman through the File Manager's converter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the text encodings strings accept and UTF-16.
 #pragma once
 

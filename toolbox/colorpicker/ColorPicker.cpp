@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker dialog: built from calls, run with ModalDialog.
 #include <toolbox/ColorPicker.h>
 #include <toolbox/Dialogs.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management system: callers, profiles, tags and searches.
 #include <toolbox/CMS.h>
 

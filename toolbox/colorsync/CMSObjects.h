@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the colour-management system's IDs stand for, shared by its profile
 // and transform units.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management system: transforms, their combination, and
 // evaluation over pixel layouts with the system's sample encodings converted
 // at the edge.

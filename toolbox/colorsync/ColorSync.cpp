@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ColorSync Manager over profile files: open profiles, headers,
 // descriptions, and the walk over the profile folders.
 #include <toolbox/ColorSync.h>

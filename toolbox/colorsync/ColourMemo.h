@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What an exact transform from three 8-bit samples to at most four made of
 // each colour it has met. Such a transform's input has 2^24 values, so the
 // memo is the transform itself, filled as an image meets its colours; an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact evaluation of a LittleCMS pipeline, done through its
 // optimisation hook: the hook keeps the pipeline and evaluates it here.
 #include "ExactPipeline.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LittleCMS transforms that evaluate their pipeline as it stands, stage by
 // stage in LittleCMS's own precision, without its precalculated table, at a
 // fraction of the cost of LittleCMS's own unoptimised evaluation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Matrix/shaper pairs evaluated through tables: input curves per sample
 // level, one 3x3 matrix in the connection space folded from both profiles,
 // output curves per float bin. The tables are checked against the curves as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transforms between two RGB matrix/shaper profiles evaluated here instead of
 // by LittleCMS: its optimised route resamples such a pair into a grid and
 // misses by several levels, its exact route is slow. LittleCMS still reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and checking profile files, and decoding their text tags.
 #include "ProfileFile.h"
 

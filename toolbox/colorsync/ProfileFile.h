@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A profile file read into memory and checked: the decoded header, the tag
 // directory, and the texts of text tags. Shared by the ColorSync calls and
 // the colour-management system.

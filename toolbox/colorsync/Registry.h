@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Objects handed out as nonzero 32-bit IDs. A released or unknown ID finds
 // nothing, so a stale reference is refused instead of followed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Theme brushes as colours, and the look of the menu bar and menus.
 #include "WindowInternals.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bevel buttons: push, toggle or sticky buttons with a raised face, and
 // optionally a menu that pops up below them.
 #include "ControlDrawing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls that hold others or leave their look to the program: the root
 // control of a window, group boxes and user panes.
 #include "ControlDrawing.h"

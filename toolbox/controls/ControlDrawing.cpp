@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers shared by the kinds of controls.
 #include "ControlDrawing.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing helpers of the Control Manager: the port scope every control draws
 // in, the resolved text style, the colours of the look, text layout and the
 // small shapes (bevels, arrows) several kinds share.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls and the user: hit-testing, tracking the mouse, keys, the keyboard
 // focus, the default and cancel buttons, the events a hit sends, and the
 // window hooks that bring clicks, keys and activation to the controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dispatch table from procIDs to kinds of controls.
 #include "ControlKinds.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of controls: one factory per kind, selected by the resource ID
 // part of the procID (ControlKinds.cpp), and what several kinds share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The properties every control has: visibility, activity, highlight, value
 // and range, title, reference, action, IDs and command, place, font style
 // and the dispatch of tagged data to the kinds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control record, the interface every kind of control implements, and
 // the helpers the Control Manager's units share.
 #pragma once

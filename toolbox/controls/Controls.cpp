@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control records: creation from calls and 'CNTL' resources, the root
 // control of each window, embedding, disposal, and the hooks that tie the
 // controls to their window.

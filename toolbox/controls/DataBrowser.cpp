@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Data Browser's list view: rows of items in columns (texts, check
 // boxes, cells the program draws), asked of the program's item-data callback
 // as they are drawn, with selection by click, check boxes toggled by click,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up buttons, and the menus that pop-up and bevel buttons carry.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls that show a value in a range: scroll bars, sliders, little
 // arrows and progress bars. The thumb of scroll bars and sliders moves along
 // a span of pixels; its leading edge (left or top) lies at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Static text and edit text. Texts are Mac Roman bytes; an edit field holds
 // one line of at most kMaxEditText bytes, edited at its selection with the
 // keys a desktop's fields take: Command-X, C and V cut, copy and paste

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alerts from 'ALRT' resources, standard alerts built from arguments, and
 // the signs (stop, note, caution) they show.
 #include "DialogRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialog record and the helpers the Dialog Manager's units share.
 #pragma once
 

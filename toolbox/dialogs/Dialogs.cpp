@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs: creation from 'DLOG' resources and arguments, disposal, items by
 // number, item texts and parameter texts, default and cancel items.
 #include "DialogRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Item lists: the 'DITL' codec, the controls items are made of, and lists
 // appended, inserted into and shortened.
 #include "DialogRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The events of dialogs: telling dialog events apart, handling them for a
 // dialog, the standard filter and the modal loop.
 #include "DialogRecord.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop display over SDL2: every visible toolbox window is a window of
 // the desktop showing the window's content (the desktop's window manager
 // draws its frame and title bar), and SDL's input, the window manager's

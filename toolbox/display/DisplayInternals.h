@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the desktop display offers the other managers of the toolbox.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's X connection, watched for its end. Xlib ends the process
 // (exit) when the server goes away (a logout, a server restart, a remote
 // session dropped); instead the display notes the loss, SDL's calls on the

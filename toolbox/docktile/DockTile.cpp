@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dock tile kept as a list of drawing operations (there is no dock
 // headless); a flush makes the context's pending drawing visible.
 

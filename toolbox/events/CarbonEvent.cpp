@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carbon event objects: life, typed parameters, and conversion to and from
 // the classic event record.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the event units share with each other, the Window Manager and the
 // test driver: event objects, targets, the queue and the input state.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event queue and the calls that take events from it: WaitNextEvent and
 // its classic companions, and ReceiveNextEvent with the queue calls of
 // Carbon events.

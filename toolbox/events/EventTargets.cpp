@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event targets and their handler stacks: installing and removing handlers,
 // sending an event through a target's chain (its handlers newest first, its
 // standard handler, then its parent's chain), and the routing of dispatch.

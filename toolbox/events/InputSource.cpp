@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hook between the waits and a display: the installed source, polling
 // it on every turn of a wait, sleeping in it, and waking it when another
 // thread posts an event.

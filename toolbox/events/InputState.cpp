@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and the keyboard as the events taken so far left them, and the
 // tracking calls that follow the mouse through the queued mouse events.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application event loop, application-modal states and their loops, and
 // the application's standard handler that the loops install.
 

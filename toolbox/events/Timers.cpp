@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event-loop timers on the toolbox clock, and the turn every wait takes: a
 // yield to the cooperative threads and the timers that are due.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alias resolution: an alias file is a symbolic link. Alias records hold
 // the item's path (layout in Aliases.h).
 #include "FileSystem.h"

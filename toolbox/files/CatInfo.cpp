@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog information: what the catalog tells of an item, folder listings in
 // catalog order, and the catalog calls.
 #include "FileSystem.h"

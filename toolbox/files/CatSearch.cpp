@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog-search support for searches that walk directories: checking a
 // request, testing one item against its criteria, and the volume signature
 // that tells a resumed search whether the volume is still the same.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory-ID catalogue: a persistent two-way map between 32-bit
 // directory IDs and canonical directory paths, so that an ID handed out in
 // one run names the same folder in the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File references: an FSRef holds the FSSpec of an existing item.
 //
 // Layout of the 80 bytes (big-endian): 'FSrf', volume (2), parent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Internals of the File Manager shared by its units: error mapping, name
 // conversion, the directory catalogue, resolving FSSpecs to paths,
 // item information, listings and Finder information.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finder information: file type, creator and Finder flags, kept in extended
 // attributes, and the type a file takes from its extension when it has none.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder Manager: where each special folder lies (see Folders.h), and the
 // install prefix of the running system.
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Open data forks: the table of file reference numbers and reading, writing
 // and positioning through them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's 8-bit text encoding (Mac Roman): conversion to and from UTF-8
 // and upper-casing. Bytes below 0x80 are ASCII.
 #include "FileSystem.h"

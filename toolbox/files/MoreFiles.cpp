@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File and directory utilities: walks, batched listings, identifiers and
 // names, full paths, copies, folder deletion and Finder-flag setters.
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names: the system's 8-bit names and the disk's UTF-8 names, catalog order,
 // and the cleaning of names that come from outside.
 #include "FileSystem.h"

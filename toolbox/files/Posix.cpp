@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The POSIX side of the File Manager: error codes, path text and file dates.
 #include "FileSystem.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file replacement through a temporary beside the file, so a failure
 // at any point leaves the old contents as they were.
 #include "FileSystem.h"

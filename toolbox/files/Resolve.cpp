@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resolving the system's way of naming items (volume, directory ID, name or
 // colon-separated path) to POSIX paths, and back.
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FSSpecs: making them, turning them into POSIX paths and back,
 // and their 70-byte stored form.
 #include "FileSystem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gestalt: a table of selectors filled with this port's answers on first use.
 
 #include <toolbox/Gestalt.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the waits share with the Help Manager: one look at the pointer on
 // every turn of a wait, and a clean state for a test-driver session.
 #pragma once

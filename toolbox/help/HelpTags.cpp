@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help tags: the texts of controls and windows, the delay armed when the
 // pointer rests on one, and the help window that shows the text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listener and broadcaster mix-ins: the two lists kept in step.
 #include <toolbox/Listeners.h>
 

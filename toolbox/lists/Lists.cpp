@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists: geometry, cells with their bytes and selection marks, clicks and
 // drawing; see Lists.h.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connections to shared libraries loaded with dlopen.
 
 #include <toolbox/CodeFragments.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fragments named by an FSSpec.
 
 #include <toolbox/CodeFragments.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Export tables of loaded shared objects.
 //
 // The dynamic section of a loaded object gives its symbol and string tables;

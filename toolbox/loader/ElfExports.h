@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a loaded ELF shared object exports, read from its dynamic symbol table.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory Manager over malloc.
 //
 // Master pointers live in slot chunks that are mapped with mmap and never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tokens for addresses that records store in 32-bit fields (Memory.h).
 #include <toolbox/Memory.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: menus read from an 'MBAR' resource installed as the bar,
 // their titles laid out and drawn along the top of the main screen, and
 // MenuSelect, which opens the menu under a title and, for an item that

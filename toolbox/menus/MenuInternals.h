@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the menu bar needs of the menu list, and the look the menu bar and
 // pop-up menus share.
 #pragma once

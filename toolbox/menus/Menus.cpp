@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus as item lists, the 'MENU' resource codec and the menu list.
 #include "MenuInternals.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pop-up menus: their layout on the desktop, the tracking loop that
 // follows the mouse until the button goes up, and the menu drawn in a
 // window of its own over everything while it is open.

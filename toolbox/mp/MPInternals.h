@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the other managers may ask of Multiprocessing Services.
 #pragma once
 

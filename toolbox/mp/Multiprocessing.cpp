@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiprocessing Services over POSIX threads. Every object lives in one
 // registry under an integer token that its ID carries; a call looks the token
 // up and holds a shared reference while it works, so deleting an object

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's browser: one folder's entries as the dialog's filters let
 // them through, the selection, the location line, scrolling and drawing.
 #include "NavigationInternals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs' entry points, their modal loop, the caller's event
 // procedure and NavCustomControl.
 #include "NavigationInternals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialog's window: its own items, the custom area's negotiation and
 // the layout that follows the custom area's size.
 #include "NavigationInternals.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of a running file dialog and the helpers its units (and the test
 // driver's file-dialog steps) share.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apple events: descriptors over Memory Manager handles, lists and records,
 // events with their attributes and parameters, sending and handling.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop entries as applications: a "*.desktop" file whose [Desktop Entry]
 // group says Type=Application names its program and arguments in its Exec
 // key. The command is split by the desktop-entry quoting rules and run with

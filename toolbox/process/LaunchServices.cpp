@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launch Services: known applications (registered, or in the install
 // prefix's programs folder), opening items with them, finding them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launching programs, shared by the Process Manager and Launch Services.
 #pragma once
 

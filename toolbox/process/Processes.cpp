@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process list: this process and the programs it launched, launching
 // with posix_spawn and an argument vector, and LaunchApplication.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band sets: boolean operations, shape scan conversion, and the layout of
 // region handles.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel sets as horizontal bands: the working form of regions and of every
 // shape before it is drawn.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours: the port's foreground and background, single pixels, colour
 // tables and their seeds, colour <-> index on the current device, inverse
 // tables, the highlight colour.

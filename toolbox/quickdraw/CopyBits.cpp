@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Transfers between pixel maps: CopyBits with clipping, nearest-neighbour
 // scaling, colourising and the boolean and transparent modes; ScrollRect.
 

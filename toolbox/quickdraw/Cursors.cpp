@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cursors: state only, for a layer that shows nothing.
 
 #include <toolbox/Memory.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics devices: the screens (each a device with 32-bit pixels of its
 // own), the device list, the current device, and device records.
 

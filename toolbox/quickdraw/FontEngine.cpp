@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FreeType faces and the glyph cache. Faces come from the pinned folder
 // (TBSetFontFolder or SUITE_FONT_DIR) when one is set, so pictures are the
 // same on every machine, else from fontconfig. Italic is the upright face

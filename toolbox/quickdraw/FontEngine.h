@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The faces text is drawn in: DejaVu Sans and Sans Mono through FreeType,
 // found through fontconfig or in a pinned folder, with glyphs rendered
 // anti-aliased and kept for reuse.

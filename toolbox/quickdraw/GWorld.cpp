@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off-screen graphics worlds: ports over pixels of their own (or a caller's)
 // with a device of their own, and the current world.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangles and points.
 
 #include <toolbox/QuickDraw.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon families: elements found, replaced and added in the stored 'icns'
 // form, checked against the handle's size as they are walked.
 #include "IconPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the icon units share: the element walk of a stored icon family and
 // colour icons made from decoded pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon Services: the registry of icon families by creator and type, counted
 // references, and drawing through the element that fits the size asked.
 #include "IconPixels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour icons: the mask becomes a region so the one CopyBits draws only the
 // icon's opaque pixels.
 #include <toolbox/Icons.h>

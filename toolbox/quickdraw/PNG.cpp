@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel maps as PNG files (8-bit RGB), for people to look at what tests drew
 // and for tests to read pictures back.
 

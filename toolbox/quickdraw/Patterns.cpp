@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Patterns: the standard ones, colour patterns, the port's pen and background
 // patterns, and the inks drawing makes of them.
 

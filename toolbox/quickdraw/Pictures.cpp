@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures in their stored form (version 2, extended header): recording
 // rectangle drawing and pixel transfers into a handle, and playing stored
 // pictures back scaled into a destination rectangle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel map records: making, disposing of and reading them.
 
 #include "QDState.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graphics ports: their life, the current port, origin, clipping, the port
 // accessors and the last error.
 

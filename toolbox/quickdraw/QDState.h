@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State shared by the QuickDraw units: the current port and device, the last
 // error, the screens, and the glue that turns a port's state into drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel access, colour mapping and pattern fills.
 
 #include "Raster.h"

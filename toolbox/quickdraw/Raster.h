@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel access for every depth, colour <-> pixel value mapping, and filling
 // band sets with patterns under the boolean modes. The one place that knows
 // how pixels lie in memory.

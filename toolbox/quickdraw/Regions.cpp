@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Regions: handles of pixel sets, their boolean operations and tests, region
 // recording, and regions from bit maps.
 

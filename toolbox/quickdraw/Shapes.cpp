@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pen, lines, and rectangles, ovals, rounded rectangles and regions
 // framed, painted, erased, inverted and filled.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Anti-aliased shapes for the toolbox's own drawing of windows, controls and
 // menus: rounded rectangles (circles when the radius is half a square's side)
 // filled flat or with a vertical gradient, framed, and thick lines, each

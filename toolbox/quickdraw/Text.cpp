@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text in the real faces: the port's text state, measuring, drawing
 // (anti-aliased), wrapping into a box, truncation, and font names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic resource-file layout, read and written field by field.
 //
 //   0   header: data offset, map offset, data length, map length (32-bit each)

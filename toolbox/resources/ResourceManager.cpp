@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The resource chain, the current file and the resource handles.
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>

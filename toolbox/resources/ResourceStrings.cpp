@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // String resources: 'STR ' (one length-prefixed string) and 'STR#' (a 16-bit
 // count followed by that many length-prefixed strings).
 #include <toolbox/Endian.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scrap: one datum per flavour, kept in the process; the text flavour is
 // the desktop's clipboard while the desktop display is open.
 #include "DisplayInternals.h"

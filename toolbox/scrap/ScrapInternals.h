@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the test driver needs of the Scrap Manager.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux SCSI generic backend: devices listed from /sys/class/
 // scsi_generic, opened as /dev/sgN with O_EXCL, commands through SG_IO.
 #include "SCSIBackends.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SCSI Manager: counted device references over the backend, and the
 // argument checks every call shares.
 #include <toolbox/SCSI.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files played to their end: recorded headless, played on the desktop
 // through libcanberra, or handed to an output a test installed. The caller
 // waits yielding to the cooperative threads until the sound has finished.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system beep, recorded for tests instead of played.
 
 #include <toolbox/Sound.h>

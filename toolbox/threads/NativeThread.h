@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // POSIX threads under the Thread Manager and Multiprocessing Services:
 // starting one with a usable stack, and joining the ones that have ended.
 // Private to the toolbox (the Multiprocessing Services include it too).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cooperative threads over POSIX threads. One mutex guards the scheduler;
 // `running` is the baton: the one thread allowed to run user code. A thread
 // passes it by setting `running` to the next thread and waking that thread's

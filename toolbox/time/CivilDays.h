@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Day numbers of the proleptic Gregorian calendar: the one conversion behind
 // the 1904-based date count and the dates of property lists. Private to the
 // toolbox.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The process clock behind ticks, uptime and the date, and the calendar
 // arithmetic of the 1904-based date count.
 #include <toolbox/Time.h>

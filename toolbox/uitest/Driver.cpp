@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test driver's hand: mouse, keys and commands queued as events, the
 // clock, actions for when the program waits, and answers for alerts and the
 // colour picker.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log of what the program did that a person would notice.
 
 #include <toolbox/UITestDriver.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The test driver's steps for the file dialogs: each acts on the file dialog
 // open when the program next waits, through the same clicks and keys a
 // person would give it.

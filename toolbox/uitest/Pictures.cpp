@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of windows and of the screen as PNG files.
 
 #include <toolbox/Folders.h>

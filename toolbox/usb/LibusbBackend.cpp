@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The USB Manager's backend for real devices, over libusb-1.0.
 #include "USBBackends.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The backends the USB Manager builds itself from its setting.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB Manager: counted device references over the chosen backend, matching,
 // and the argument checks every call shares.
 #include <toolbox/Folders.h>

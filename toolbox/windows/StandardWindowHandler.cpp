@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The standard window handler: what a window with
 // kWindowStandardHandlerAttribute does with the events its own handlers leave:
 // clicks on its parts, updates and drawing, closing, keys for its controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing windows for people to look at: the structure (frame, title bar and
 // its boxes, grow box) and the content's pixels, window by window into a
 // picture, or all of them back to front onto the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window geometry: frames by class, the boxes of the title bar, FindWindow,
 // content and structure bounds, moving and sizing, the desktop region.
 

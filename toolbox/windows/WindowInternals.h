@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window record and what the Window Manager's units, the Event Manager
 // and the test driver share about windows.
 #pragma once

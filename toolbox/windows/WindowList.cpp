@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window list: groups in layer order, windows within their groups,
 // visibility and the visible regions, activation and highlighting.
 

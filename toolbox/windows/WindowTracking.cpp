@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse tracking of windows: dragging, growing, the close and zoom boxes,
 // and zooming.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: creating them (by call, by class, from 'WIND' resources),
 // disposing of them, their data and properties, update regions, and the
 // Control Manager's hooks.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // capiscan [--type lineart|grey|color|cmyk|lab] [--depth 8|16] [--resolution dpi]
 //          [--frame width,height] [--brightness n] [--contrast n]
 //          [--uncompressed] out.tif   (and --help, -h, --version)

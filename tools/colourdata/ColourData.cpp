@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <colourdata/ColourData.h>
 
 #include <pixelmill/DensityCorrection.h>

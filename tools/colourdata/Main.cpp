@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // colourdata MAKERFOLDER   writes the "LCH Resources" table into the
 //                          settings folder and the film tables, colour-
 //                          process profiles (the models' and the reference

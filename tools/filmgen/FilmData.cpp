@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film tables and colour-process profiles, composed field by field in their
 // big-endian stored forms.
 #include <filmdata/FilmData.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // filmgen FOLDER   writes the film tables and colour-process profiles that
 //                  ship with the system into FOLDER (created when missing)
 #include <filmdata/FilmData.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // profilegen <folder>: writes the installed colour profiles into folder.
 #include <profilegen/ProfileGen.h>
 

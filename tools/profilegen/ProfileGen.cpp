@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Authoring of the shipped colour profiles through LittleCMS.
 #include <profilegen/ProfileGen.h>
 

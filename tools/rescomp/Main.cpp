@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rescomp -o OUTPUT [-d DEPFILE] SOURCE...   compiles sources into one resource file
 // rescomp --data -o OUTPUT [-d DEPFILE] SOURCE...
 //                                             writes the data of the one resource

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // rescomp: readable resource sources to resource files and back.
 // The source format is described in README.md beside this file.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writing compiled resources through the Resource Manager, and printing a
 // resource file back in the source format.
 #include "Rescomp.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lexer and parser of the resource source format: each resource is a list of
 // fields, each field appends its big-endian bytes to the resource's data.
 #include "Rescomp.h"

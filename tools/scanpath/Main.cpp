@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The longest road through the suite that exists so far: a synthetic 48-bit
 // scan is cut into bands the way a scan sequence moves them, each band goes
 // through a gamma table down to 24 bits and is re-laid into 0rgb pixels, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scanrun <file.tif>: scans the scanner's test page (the simulated scanner
 // with SUITE_USB=simulated) through the engine bundle, the scan task and the
 // final-scan sequence of a colour job, and writes it band by band through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ssqcheck [--remove-bad] FILE...: checks every module table of each
 // resource file and names each broken rule as "file: 'ssqN' 4096: reason".
 // Exit status 1 when a table breaks a rule or a file cannot be read. With

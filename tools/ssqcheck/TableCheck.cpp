@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules of module tables, checked on their stored bytes.
 #include <ssqcheck/TableCheck.h>
 

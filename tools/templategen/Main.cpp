@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // templategen MODELFOLDER MODELCODE   writes the film-holder templates of one
 //                                     scanner model into its folder of the
 //                                     maker's "Templates" folder (made when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening documents with an application: a copy of the Process Manager's
 // probe program plays the application and writes the arguments it was
 // started with to a file; this process plays a running application.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ruler's colour picker, answered and typed into through the driver, and
 // recolouring entries of a colour icon read from a resource file.
 #include <utilkit/ColorPickMgr.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' command lines as GNU programs read theirs: values after the
 // option or an '=', "--" ending the options, numbers taken whole and in
 // range, and every error naming its argument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control-data accessors on live controls, and dialog items by number.
 #include "ControlWindow.h"
 

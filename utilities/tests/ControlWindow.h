@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver session with one visible, active window that takes keys through
 // its standard handler, for tests of the control helpers.
 #pragma once

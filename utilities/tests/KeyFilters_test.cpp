@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key filters judged on live edit fields, typed into through the test
 // driver, and the text colours of a field.
 #include "ControlWindow.h"

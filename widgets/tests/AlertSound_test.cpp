@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alert sounds from the system's sounds folder under the test's root: the
 // list (files only, numbered in order, named without their extension),
 // playing by number through the driver's recorder, and a sound that went

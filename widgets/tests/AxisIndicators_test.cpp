@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Horizontal and vertical indicators: ranges and conversions as tables, the
 // icon drawn off screen, hit regions, scripted drags and a moved control.
 #include "TestIcon.h"

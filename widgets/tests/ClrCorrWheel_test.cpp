@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-correction wheel: radius and angle of the hot spot as tables,
 // the mask that leaves the light grey background out, the drag inside the
 // wheel and along its rim, and the glide of a hue button.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-cast pane: points and a/b as tables, refused values, the
 // computed plane, the mark kept on the edge when dragged out, and the
 // default lightness from the mark's height.

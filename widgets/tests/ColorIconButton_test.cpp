@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour swatch: default colour, drawing, and one hook call per press.
 #include "WidgetWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour wheel: angle conventions and wedge geometry as tables, the data
 // record both ways, scripted drags of the edges, the wedge and the marks,
 // and the drawing by pixel probes (with a PNG of the wheel).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor events: hitting, adding, dragging and removing handles with
 // scripted mouse sequences, the midtone drag of the gamma curve, the cursor
 // call, and the anchored variant.

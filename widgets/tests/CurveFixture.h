@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A curve editor in a test window: a 196 x 196 pane at (20, 20), so the plot
 // origin is (22, 213) and the plot covers x 22..213 and y 22..213. The
 // control records every hook call and the handle array at each change.

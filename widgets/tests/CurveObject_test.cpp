@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor: conversions and curve coordinates as tables, the handle
 // array in both directions, the curve columns, the gamma curve, and the
 // drawing checked by pixel probes (with a PNG of the editor).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve editor zoom and pan, driven by scripted clicks and drags of the zoom
 // and hand tools: levels, zoom values, view offsets, grid lines and beeps.
 #include "CurveFixture.h"

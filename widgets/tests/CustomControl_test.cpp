@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom-control base: which procedures reach the user pane, routing of
 // platform calls to the linked object, and a tracking loop driven by the
 // scripted mouse.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog resource files: a missing bundle or resource leaves the default
 // directory, which does not open as a resource file; a flat file opens
 // and becomes the current resource file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Lab converter for the drawn-plane tests: the conversion leaves the
 // bytes as they are, so a converted pixel reads L, a, b.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Percentage fields: texts shown for stored values, validation of typed
 // text as tables of texts to results and stored values, the arrow steps and
 // their limits, and the key filters.

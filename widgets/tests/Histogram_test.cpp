@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histogram controls: storage and accessors, the channel analysis, clip
 // points (searches kept inside the 256 entries), stacked columns probed on
 // the window and the indicator line removed at idle.

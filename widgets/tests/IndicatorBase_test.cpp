@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indicator base: conversions between the user and pixel ranges as tables,
 // refusals, the zero-size refusal at Init, and composing off screen.
 #include "WidgetWindow.h"

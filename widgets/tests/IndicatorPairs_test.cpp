@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indicator pairs: start positions and icons, value limits and the
 // user-unit interval as tables, one scripted drag per drag rule (interval,
 // stick, track end, vertical axis, span), and the bar's span moves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader: clamps, wrapping sums, the colour-correction point, curve
 // composition, the filter and its fallback folder, and sets that run past
 // their end or lie about their instructions.

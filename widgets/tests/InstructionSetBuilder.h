@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings blocks and hand-made instruction sets for the codec's tests:
 // sets the writer never makes ('IAdd', short or lying instructions).
 #pragma once

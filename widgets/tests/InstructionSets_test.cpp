@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The writer: what a changed field is stored as, in which order, and that
 // every field of the table comes back bit-exact through the reader.
 #include <gtest/gtest.h>

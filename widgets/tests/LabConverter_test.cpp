@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab converter: refusals before any transform is asked for, and an
 // uninitialised converter.
 #include <widgetry/LabConverter.h>

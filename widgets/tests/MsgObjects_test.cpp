@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message objects: limits as a table, the 16-bit platform view, the value
 // protocol through messages, commands and broadcasts, and linking.
 #include "WidgetWindow.h"

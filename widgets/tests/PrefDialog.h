@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog for the percentage-field tests: the dialog's own six items, a
 // resource file with the little-arrows control and any item lists a test
 // adds, and a driver session. Run() lets the dialog take the queued events.

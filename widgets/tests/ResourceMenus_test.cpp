@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource menus: a menu and a writable resource file kept in step, read
 // back from the file as another program would.
 #include <widgetry/ResourceMenus.h>

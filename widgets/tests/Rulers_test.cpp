@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rulers drawn in a window: tick positions and lengths for each kind of
 // subdivision, the spacing rule, labels, the scroll origin and zoom, the
 // two clipping rules, colours left as they were, and a ruler following a

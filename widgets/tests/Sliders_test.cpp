@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider's track (range narrowed by the end caps, colours split at the
 // indicator, ticks) and the lightness gradient (ramp rows, rebuilding on a
 // new a and b, no tracking), checked by pixel probes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The spectrum bar: value positions as a table, the three slices of the
 // coloured ramp by pixel probes, colours, and rebinding.
 #include "TestPictures.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The template manager on a template tree under the test's maker folder:
 // the model folder found by its code in any case, consecutive templates
 // listed, versions of the kind folder, names and icons from the per-model

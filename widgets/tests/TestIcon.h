@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour icons over plain buffers for the indicator tests.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures for the drawn-control tests: whatever a 32-bit world holds,
 // recorded as one copy, and written to a resource file of the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Values shown as text: the fixed-point and decimal conversions as tables,
 // static and edit texts, blanking, and the edit text's colour.
 #include "WidgetWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thumbnail control: fitting to the original's aspect, mapping points back
 // to the original (also beyond 16-bit coordinates), clicks, buffers, and
 // drawing (pixel probes of the scaled image, the erased bands, the frame and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preference tabs driven as the dialog drives them:
 // panes and folders appended and removed, values loaded and collected,
 // typing, arrows, radio buttons and the messages for bad fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver session with one active document window for the control tests,
 // platform controls made in it, and the classic press-and-track loop.
 #pragma once

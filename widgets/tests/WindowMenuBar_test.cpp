@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window menu bar: made from an 'MBAR' resource, titles laid out and
 // relaid as menus come and go, drawn with its border, and menus pulled down
 // and chosen by the driver's hand: a press and release on an item, a drag

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yellow tags through the driver: controls listed in a 'ytmR' resource show
 // their string-list texts when the pointer rests on them; tags registered
 // one by one are hit-tested in order, switched off, shown and hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bulk pipes of a scanner's open USB interface, as the engine's
 // transport and the connection manager's command managers choose them: one
 // bulk IN and one bulk OUT pipe, each the largest (the engine) or the

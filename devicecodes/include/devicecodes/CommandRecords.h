@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records through which a command set hands one command block to its
 // transport, and the transport's answers; shared by the scanner engine and
 // the connection manager.

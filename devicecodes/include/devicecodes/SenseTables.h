@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sense-data translation: the two fixed tables that turn a check
 // condition's additional sense code and qualifier (sense bytes 12 and 13)
 // into result codes.

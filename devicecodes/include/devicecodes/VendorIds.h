@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maker's bus identifiers, shared by the scanner engine and the
 // connection manager so both recognise the same devices.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compressed scanning: the compression setting and its quantisation tables,
 // the scanner's compressed image information, and reading the JPEG stream
 // the scanner makes, with its line count taken from the restart markers.

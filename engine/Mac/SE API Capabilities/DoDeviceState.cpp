@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The device state commands: scanner identity, readiness, source selection,
 // lamp and warm-up, automatic lamp switch-off, front-panel buttons and the
 // calibration mode, all on the scanner's 9 system-status bytes.

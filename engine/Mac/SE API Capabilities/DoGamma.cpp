@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gamma command: the gamma capability, linear default tables, and the
 // host's tables copied into the download buffer that goes to the scanner
 // with the next start; and the engine's per-plane lookup tables.

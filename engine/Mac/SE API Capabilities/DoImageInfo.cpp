@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image information of the coming scan and the interface buffer size the
 // host must provide for it.
 #include "../BAS.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The setting commands: depth, resolution, page length, scan frame, offset,
 // contrast, exposure, dither, image type, backtrack, internal table, optical
 // resolution, scan quality and the two exposure modes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the data record of an engine command: the caller's
 // record at ECDB.data, in the host's own byte order. A handler writes only
 // when the caller gave a record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segmented value tables and their conversions.
 #include "ValueTables.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Segmented value tables: the ranges of the ranged settings, as lists of
 // {minimum, maximum, number of values} segments whose positions form one
 // index range, with conversion between positions and values.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the lines of a started scan into the host's buffer.
 #include "../BAS.h"
 #include "../SE API Capabilities/Requests.h"

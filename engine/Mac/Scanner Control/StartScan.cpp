@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start of a scan: the current settings become the device model's
 // start-scan request; a compressed scan also opens the scanner's stream.
 #include "../BAS.h"

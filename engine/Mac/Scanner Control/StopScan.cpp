@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stopping a scan: the device model aborts and frees what the scan holds.
 #include "../BAS.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's front end over the import/export module manager: the list of
 // export formats the dialogs offer, the module of the chosen format loaded
 // and driven image by image, the bands handed over in the form the file

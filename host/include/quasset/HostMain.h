@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's main loop: it drives the framework's acquire entry through one
 // acquisition after another as an editing host would, writes every image
 // that arrives band by band through the export module of the chosen format

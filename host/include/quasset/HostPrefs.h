@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's preferences record and what lives beside it: the 968-byte
 // record stored raw in the preferences file, its defaults and repair, the
 // host-application log through which the suite's loader names the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preferences dialog: the list of up to ten applications that can
 // receive the written files (rows are the entries in use, in order), the
 // application shown at its top, and its OK, which makes the first entry the

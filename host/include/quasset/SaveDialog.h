@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog of a scan: folder and base name of the files, the export
 // format, numbering with its start number, the extension, and whether and to
 // which application the written files go. The controls' answer comes from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A written file's thumbnail in the user's thumbnail cache, as the
 // freedesktop thumbnail convention has it: a PNG of at most 128 x 128
 // pixels in $XDG_CACHE_HOME/thumbnails/normal (else ~/.cache/...), named by

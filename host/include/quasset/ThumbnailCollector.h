@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnail collector: samples the bands of an image as they arrive into
 // a thumbnail of at most the wanted size (nearest pixel, one whole-number
 // step both ways, so the image is never held whole), and makes the finished

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scanning without a person at the keyboard. The framework's windows are not
 // there to mark jobs and press Scan, so the host stands in for them: the
 // first interface run adds the jobs asked for, marked, and presses Scan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and dialog base classes: a window or dialog of the system as an
 // object whose virtual operations receive the platform's events. TWindow
 // wraps a window and its event handler, BaseWindow adds the operations of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every kernel version this processor runs, the plain one included, against
 // the loop each kernel stands for, written out here once more, on the same
 // rows: each row sits at the very end of its own allocation so that a read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Test buffers: owned image buffers filled with reproducible noise, plane
 // snapshots, and host-order sample access, for the pixel-operation tests;
 // and a fixture that checks a test leaves no Memory Manager block behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs interpolation jobs band by band over images held in vectors, and
 // checks on every band that the prediction equals what the band wrote.
 #pragma once

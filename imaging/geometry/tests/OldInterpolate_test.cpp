@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <pixelmill/OldInterpolate.h>
 
 #include "../../buffers/tests/BufferFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-image rotations through the rotation interface, block by block, as
 // a caller does it: block buffers filled from the source image, placed into
 // the destination image at the remembered rectangle.

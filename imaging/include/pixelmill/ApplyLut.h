@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Applying lookup tables: passes every sample of a rectangle through the
 // channel tables of a LUT into a destination buffer. The one routine by which
 // tone tables reach pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic levels: shadow and highlight levels found by clipping a small
 // share of the samples at each end of an image's histogram, and the
 // densities of its darkest and brightest samples. The numbers behind the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brightness and contrast tables: turns a brightness or contrast setting
 // into lookup-table channels (as clamped straight lines, as a gamma, or as a
 // short curve), and measures an image region to propose an automatic

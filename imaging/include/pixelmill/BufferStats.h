@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measurements over a buffer: the darkest and brightest pixel, the shadow and
 // highlight reference points nearest to target levels, and a test for an
 // image that holds nothing but an even background. All read only.

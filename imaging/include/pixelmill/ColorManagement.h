@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour management: the one road to colour-managed transforms. Keeps the
 // colour-management system open, holds up to seven profiles in module slots,
 // builds a transform for one of nineteen source-to-destination combinations,

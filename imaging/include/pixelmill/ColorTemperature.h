@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour-temperature correction of negative scans: a scanner model's
 // colour-process profile becomes three per-channel tone tables and, for a
 // colour temperature other than 5000 K, a white-point adaptation applied after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve points to tables: turns a tone curve given as a short list of
 // control points into lookup-table channels, through a natural cubic spline
 // (smooth curves) or straight segments. The spline pieces are exported so

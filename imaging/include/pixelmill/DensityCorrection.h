@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density-correction references: turn a scanner's raw levels into optical
 // densities and back, channel by channel, from a measured correction table
 // (a polynomial per channel plus a list of measured points). The density-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density range: conversions between levels and densities, plain or through
 // a density-correction reference, and the lookup table of a density range.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error diffusion of image bands: 8-bit grey to two levels (1 or 8 bits a
 // pixel) or sixteen levels (4 or 8 bits a pixel), and 24-bit interleaved RGB
 // to two or sixteen levels of one channel or to a 6 x 6 x 6 colour cube.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document-area detection: where a document lies in a scan of the bed, as
 // its bounding box and four corner points of a possibly rotated rectangle.
 #pragma once

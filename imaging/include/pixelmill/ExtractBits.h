@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rectangle copy between buffer layouts: planar RGB, crgb, 0rgb, CMYK, Lab,
 // grey and bilevel, widening 8-bit samples to 16-bit words and narrowing
 // them back to bytes on the way. Where both sides share a layout it is the

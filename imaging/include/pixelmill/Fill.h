@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Filling a rectangle of a buffer with one colour (clearing preview and
 // thumbnail buffers, painting icon images).
 #pragma once

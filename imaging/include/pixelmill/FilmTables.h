@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative-film tables: how one negative film stock becomes a positive. A
 // film table is a 996-byte file (per channel a tone curve of up to 32 points,
 // polynomial coefficients, exposure values, density limits and texts); this

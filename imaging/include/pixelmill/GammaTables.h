@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gamma, exposure, tint and inversion tables: fills lookup-table channels
 // with power curves, identities, exposure lines and colour tints, and
 // inverts the outputs of existing tables.

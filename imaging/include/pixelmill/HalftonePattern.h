@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ordered-dither threshold patterns: six 8 x 8 order matrices, each scaled
 // to a channel's palette level step for the pattern dithering of the
 // indexed-colour conversion.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histograms of an image rectangle in any supported layout, optionally
 // through per-channel level maps, and the smoothing of histograms whose
 // occupied bins have gaps (after a level map has spread them apart).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-buffer record: the one image descriptor every pixel operation
 // takes, the size rules that turn pixels into bytes, and the small
 // operations that create, describe, address and cut buffers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image-mode conversion: line art by a fixed threshold or an ordered-dither
 // matrix (as bits or as bytes of 0 and 255), grey from one colour channel or
 // as a weighted composite, 8-bit indexed colour over a 6 x 6 x 6 colour cube,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Image-type detection: whether an image, or an area of it, is a colour
 // photograph, a grey image or a black-and-white document, and on request
 // its text and photo blocks. One analysis runs at a time (the context is

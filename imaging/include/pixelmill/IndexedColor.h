@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion of 24-bit interleaved RGB bands into 8-bit palette indices,
 // without dithering, with an ordered halftone pattern or with serpentine
 // Floyd and Steinberg diffusion, over a uniform or an adaptive palette.

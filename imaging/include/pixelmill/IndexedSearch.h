@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indexed file search: finds the files and folders below a folder that meet
 // a catalog-search request by walking the tree item by item, for volumes
 // that cannot run a catalog search themselves. The walk goes in batches and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interpolation engine: changes the pixel size of an image that arrives
 // in bands of lines. Enlarges (mode 1 repeats pixels and lines at evenly
 // spread places, mode 2 interpolates bilinearly in Q14 fixed point), reduces

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inverting a rectangle of a buffer in place: each sample becomes its
 // complement within its significant bits (bilevel bands before they go to a
 // host or a file, negative images).

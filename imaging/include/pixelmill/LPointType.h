@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's 32-bit point. Only the type lives here, so image operations
 // can hand out points without the coordinate functions over them.
 #pragma once

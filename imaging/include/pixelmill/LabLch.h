@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab and LCH conversion: the LCH sample encoding of a Lab colour, and the
 // conversions between the two for whole images (format 8 Lab, format 9 LCH)
 // and for single pixels, either through two precomputed tables (integer

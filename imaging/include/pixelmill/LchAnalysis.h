@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic LCH analysis: measures a preview image and proposes settings:
 // shadow and highlight lightness levels with a midtone gamma, the colour of
 // the shadow and highlight points, and the colour cast of the image (the

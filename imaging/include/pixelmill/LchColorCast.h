@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LCH colour cast: shifts every pixel's a/b position of an LCH image
 // (format 9) by the Lab difference between a from and a to colour, weighted
 // by the pixel's lightness; subtracts a fixed chroma; and the white/black

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LCH tone tables: builders with the LCH channel layout fixed (table 1 L,
 // table 2 C, table 3 H), merging of table chains, and application to LCH
 // images (format 9): plainly to lightness, or to the pixels of a chroma

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour records of the LCH tools: one colour, a from/to pair and a range.
 // Every value is on the 0 to 65535 scale; each operation brings it to its
 // image's sample depth. In-memory records (never stored as they lie).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's two 32-bit rectangle types. Only the types live here, so
 // image operations can use them without the functions over them (those are
 // in utilkit/LongRect.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lookup-table record (up to four per-channel tables) in pointer,
 // handle and temporary form, and the small numeric helpers the library
 // shares: range clamps, the gamma check, dither tables, a bit counter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merging and converting lookup tables: composes a chain of tone tables into
 // one, so that a chain of corrections costs one pass over the pixels, and
 // brings a table between 256 entries and a deep entry count.

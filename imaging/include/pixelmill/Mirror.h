@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mirroring a rectangle of a buffer left to right, in place.
 #pragma once
 

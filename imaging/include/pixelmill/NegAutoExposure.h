@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic exposure and density range of negative scans, found from the
 // histogram of a band: clipping levels at both ends and the median per
 // channel, turned into densities. NEG_AutoExposure picks an exposure

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The older, self-contained band interpolation entry: 8-bit grey and 24-bit
 // interleaved RGB only. Method 0 is a linear interpolator driven by integer
 // counts; method 1 interpolates bilinearly about pixel centres, or averages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Length-prefixed strings: one length byte, then at most 255 characters, no
 // terminator. Conversions to and from zero-terminated text happen at the
 // edges of the system.

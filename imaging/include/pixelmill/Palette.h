@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Palettes of at most 256 colours for indexed-colour conversion: a uniform
 // colour cube that depends only on the colour count, or an adaptive palette
 // chosen from the colour histogram of an RGB image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Profile descriptions gathered through the ColorSync profile folders
 // instead of the colour-management system's search, a directory-walk
 // callback that runs that search on every sub-folder of a tree, small text

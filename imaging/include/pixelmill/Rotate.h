@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotating an image by any whole number of degrees, block by block, so that
 // neither the whole source nor the whole result has to be in memory.
 // Positive angles turn the picture clockwise (rows run downward).

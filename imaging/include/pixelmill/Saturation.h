@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saturation: pushes each channel of an RGB pixel away from (or towards) the
 // other two while copying a rectangle into a destination buffer. Serves
 // 8-bit RGB in planar, crgb and 0rgb layouts and deep crgb of 10, 12, 14 and

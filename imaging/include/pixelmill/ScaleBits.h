@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scaling a rectangle into another of any size by pixel replication and
 // decimation: every destination pixel is the source pixel at the
 // proportional position (no filtering). Whole rectangles in one call.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selective colour: for up to 16 sets, every pixel of an LCH image (format
 // 9) that lies in the set's lightness, chroma and hue range is moved by the
 // set's offsets or replaced by one fixed colour.

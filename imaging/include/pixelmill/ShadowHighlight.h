@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shadow, highlight and midtone tables: five numbers per channel (input
 // shadow, midtone gamma, input highlight, and the outputs at shadow and
 // highlight) become a lookup-table channel. Between the two points the table

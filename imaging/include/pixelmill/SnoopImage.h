@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The snoop window: shows an image buffer or a picture in a window for
 // inspection, with
 // zoom by keys ('+', '-', '*' actual size, '/' best fit), the mouse wheel

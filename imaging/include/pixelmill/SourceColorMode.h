@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Source colour-mode detection: whether the document behind an RGB image is
 // in colour, grey or black-and-white, from the mean, standard deviation and
 // median of a luminance channel against those of each colour channel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows-named portability layer: handle locking, code libraries loaded
 // from files with their exported functions, and resources found in a
 // library's own resource file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shifting the 16-bit words of a rectangle: moves 10-, 12- and 14-bit samples
 // to the top of their words before a band goes to a host, and back again.
 #pragma once

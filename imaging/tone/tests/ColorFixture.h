@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour-management tests: a root with the installed profiles, FSSpecs of
 // its files and folders, owned image buffers and the module opened over the
 // profiles folder for the length of a test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // References made from small correction tables written by the test, and
 // buffers of known samples, for the density and automatic-level tests.
 #pragma once

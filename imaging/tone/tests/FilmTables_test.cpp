@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <pixelmill/CurveTables.h>
 #include <pixelmill/FilmTables.h>
 #include <pixelmill/Lut.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Three-sample test images (Lab, LCH and the like) with pixel access by
 // sample width, and owned Lab/LCH table buffers, for the LCH tests.
 #pragma once

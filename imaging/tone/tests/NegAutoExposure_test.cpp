@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <pixelmill/FilmTables.h>
 #include <pixelmill/NegAutoExposure.h>
 #include <toolbox/Memory.h>

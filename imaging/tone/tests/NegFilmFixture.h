@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the negative-film and colour-temperature tests: owned
 // image buffers of 16-bit (or 8-bit) samples, owned records, and film
 // tables and colour-process profiles written below a temporary root with

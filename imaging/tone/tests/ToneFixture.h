@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tables for the tone-builder tests: owned lookup tables pre-filled with a
 // marker pattern (so an untouched table shows), the nine table shapes, and
 // entry access by shape.

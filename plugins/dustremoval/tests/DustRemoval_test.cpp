@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The staged dust-removal libraries run as the dust-removal scan module
 // runs them: begin, detect and correct (or process) over raw pass files,
 // then end. The passes are a small film of our own: a scene of ramps, a

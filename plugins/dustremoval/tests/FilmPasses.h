@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated scanner's film as the dust-removal scan module hands it to
 // the library: one frame rendered a strip at a time into the two raw pass
 // files (visible RGB; infrared repeated in all three samples), with the

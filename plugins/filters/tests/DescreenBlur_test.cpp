@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen blur bundle driven as the descreen engine drives it: blocks
 // of rows against a whole-image reference, a halftone screen smoothed away,
 // and blocks that lack rows the kernel needs refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The separable blur against the direct two-dimensional sum.
 #include "GaussianBlur.h"
 

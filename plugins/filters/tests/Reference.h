@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Direct references for the filters' tests: a two-dimensional Gaussian
 // summed in double precision over every tap, edges repeated, and a small
 // deterministic test picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unsharp-mask bundle run through the filter host, band by band, against
 // a direct whole-image reference; its parameters and its checks on the
 // strips the host hands it.

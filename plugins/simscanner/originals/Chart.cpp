@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reflective test chart: its layout, its colours and their rendering.
 #include <simscanner/originals/Chart.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Area arithmetic shared by the originals: how much of a pixel a shape
 // covers, and which pixels of a row an interval touches.
 #pragma once

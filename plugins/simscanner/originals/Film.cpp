@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film strips in a holder: the layout, the scenes, the film's response and
 // its defects.
 #include <simscanner/originals/Film.h>

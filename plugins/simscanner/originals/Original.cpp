@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks shared by every original's rendering.
 #include <simscanner/originals/Original.h>
 

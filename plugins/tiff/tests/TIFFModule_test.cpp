@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The TIFF module driven through the file-module host, as the job services
 // drive it: every stored layout written in bands and read back byte for
 // byte, files that tiffinfo reads, the profile embedded, plain samples when

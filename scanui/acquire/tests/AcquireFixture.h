@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the acquire-entry tests: a temporary root with one test engine
 // bundle installed, the hooks of the acquisition scripted (the interface
 // run marks jobs and presses Scan; the final-scan sequence reads from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road through the acquire entry with nothing scripted but the
 // windows: a host calls ScannerServiceEntry 4, 1, 2..., 3 while the real
 // engine bundle drives the simulated scanner (SUITE_USB=simulated), the scan

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch acquisition against the simulated scanner: the version query, a
 // prepared settings-context folder opened with its output name list, its
 // marked jobs scanned one after the other, and the error report.

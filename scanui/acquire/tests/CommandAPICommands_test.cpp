@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-API commands on an open run against the simulated scanner:
 // what each reads and writes, the values a client sets checked against the
 // ranges the same command reports, the clamped tone values, the actions a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command-API entry against the simulated scanner: the selector table,
 // the opening and closing of a run with its private working folder, the
 // pixel flavour of delivered bands, the client's progress procedure and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the command-API and batch tests: a temporary root with the
 // real engine bundle installed, which drives the simulated scanner
 // (SUITE_USB=simulated); a client that calls the exported entries; and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command API's interface run on the simulated scanner: the windows
 // come up with 16109, 16110 reports how the user ended them, and a run that
 // ended answers "nothing ended" afterwards.

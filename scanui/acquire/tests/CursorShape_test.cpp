@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cursor over the preview, with the mouse moved by the driver over a
 // preview window whose geometry is the identity (frames are given in window
 // coordinates): the frame tool's move, edge and corner codes, locked

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event handlers' own work: a settings context that fails to load, job
 // files made from job names, and the stored prescan block a cancelled
 // prescan takes back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-filter user interface with two installed filters (the unsharp
 // mask the system ships and a filter whose stand-in dialog the test
 // scripts): the names list, a job's position in it, choosing and removing a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grey profile of a scanner profile: LittleCMS reads it as grey over
 // XYZ with the scanner profile's green curve; a profile without a green
 // curve, or one whose curve reaches past its end, gives none.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central interface manager and the window utilities: the preview's
 // buffer budget, the image classes of the jobs, a whole interface run of
 // the acquisition's event loop, and the geometry and value limits.

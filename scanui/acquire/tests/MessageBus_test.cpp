@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message bus: routing by target, the host's update procedure, and the
 // fan-out of each event to the command handlers in its fixed order.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A new overview with the windows up: every job's prescan is outdated,
 // the last job's as well as the first's, and the start returns to the loop.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the colour-profile dialogs report while they are up reaches the
 // parameter block or the job, and the windows hear of it.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shares of the scan buffer ('scn2') the test tables give a job, one
 // per channel the scanner delivers for its image type (indexed colour is
 // scanned in colour), as the shipped final-scan tables do.

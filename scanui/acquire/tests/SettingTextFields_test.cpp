@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's edit fields as a person uses them: clicks move the
 // focus, typed keys are filtered and followed by the value updater, Tab and
 // Shift-Tab skip the fields a lock ties, Return takes the value over or

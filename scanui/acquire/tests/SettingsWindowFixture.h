@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in settings window for the text-field tests: a document window of
 // the window layers with two lock check boxes and the six numeric edit
 // fields, its record installed as gSettingWindow, and a recording value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the window-manager tests: a test root with a job folder and an
 // open job database, the framework's resources, the window layers, the
 // parameter block of the acquisition, and recorders for the command

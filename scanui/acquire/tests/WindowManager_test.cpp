@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four windows as a person meets them: set up, placed and shown,
 // clicked, typed into, closed, idle on the timer, and taken down again.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's menus from its staged resources: built and removed,
 // states from the parameter block, the image-type menu from the offered
 // types and depths, and choices carried out through recording owners and

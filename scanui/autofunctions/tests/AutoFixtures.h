@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the automatic-function tests: a preview sequence of the
 // pipeline's fakes with chosen image taps, the parameter block installed as
 // the framework's for one test, and images the analyses read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropper: rectangles around a pixel, averaging with the buffer's edge
 // repeated, depth and format conversion, and values read from a synthetic
 // preview whose pixels are known.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared input utilities: the job-size text, menu-item searches, digit
 // strings, scaling, the preview's tool buttons, and the key, mouse and menu
 // tests driven through the test driver.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A synthetic preview whose pixels are known: the preview image and its
 // display buffer filled from formulas of the pixel's place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about box and the start-up splash inside a command-API run on the
 // simulated scanner: the version and scanner lines, status messages, the
 // splash over a start of the interface, and the modal box closed by its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management dialogs on the installed profiles: the pop-ups as
 // filled, what choosing, loading, OK and Cancel hand to the caller and its
 // listener, the information dialog, and the open dialog's options.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The default preferences dialog: the groups it puts back, the choice it
 // remembers and what it tells the preview.
 #include "PrefDialogDriving.h"

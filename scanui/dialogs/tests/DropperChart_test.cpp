@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropper on an overview of the chart from the simulated scanner: the
 // grey wedge's steps read back as the densities of what the scanner
 // delivers for them. The suite's density table is the identity, so a step

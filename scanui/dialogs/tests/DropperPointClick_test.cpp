@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's black and white point droppers over the chart's overview:
 // a click reads the job's values before its corrections through the
 // dropper's scenarios, 16 bits a sample, in the format the job's tools take,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dropper's scenario file in the maker's settings folder, as the suite
 // installs it, and the dropper's scenarios set up from it.
 #pragma once

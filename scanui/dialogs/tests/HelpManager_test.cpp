@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help manager inside a command-API run (the framework's resources
 // open): entries collected from a list the test writes, what is available,
 // what reaches the recording handler in the place of the desktop's, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The indexed-colour set-up: the palette and dithering shown and stored,
 // the adaptive palette's need of a preview, the default kept on request,
 // and the adaptive palette made from the part of the preview a job covers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window over a synthetic preview: the readouts of a
 // pixel, blanking when the pointer leaves, and the meter button's menu.
 #include "ReadoutFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The further preferences: what each control shows and stores, the tool
 // set kept when chosen back, the layout without automatic focus, and the
 // working folder chosen from the menu or through the folder chooser.

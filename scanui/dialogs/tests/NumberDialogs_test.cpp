@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom descreen and output-factor dialogs: the value shown, the
 // range OK accepts, the settings-menu entry added on the way, and the key
 // filter of the factor.

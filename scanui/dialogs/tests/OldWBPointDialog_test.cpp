@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel white/black-point set-up: what it shows, the values
 // OK accepts, and the keys each field takes.
 #include "PrefDialogDriving.h"

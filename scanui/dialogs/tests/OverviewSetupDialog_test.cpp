@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview set-up and its frame editor: the frame typed, dragged or
 // chosen by size, what OK checks and stores, the pending frame handed to
 // the preview, the unit, the dialog's own overview and its stop button, and

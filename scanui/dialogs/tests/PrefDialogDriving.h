@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preference-dialog tests share: a run on the simulated scanner
 // with the framework's parameter block and a job, and the ways a person
 // works a dialog (typing into a field, choosing from a pop-up, reading a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan set-up: the values each stored preference opens with, what
 // OK stores, the sounds offered and played, and Cancel.
 #include "PrefDialogDriving.h"

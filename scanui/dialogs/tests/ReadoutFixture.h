@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the readout tests: the window manager's test set-up with a
 // synthetic preview whose pixels are known, a current job and the windows'
 // parameter block.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The readouts' number formats, shared by the information window and the
 // tag windows.
 #include "ReadoutFormats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reset dialog over a job: which groups each job offers, what OK
 // resets and remembers, and that Cancel changes nothing.
 #include "PrefDialogDriving.h"

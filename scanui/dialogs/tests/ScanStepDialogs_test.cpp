@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steps before a scan on the simulated scanner: the lamp's warm-up
 // count-down answered by the test driver, and the paper check of a
 // scanner with a flatbed; and the message that dust removal went off.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner control dialog and the calibration progress dialog on a
 // simulated scanner of the test's own (so faults can be injected), inside a
 // command-API run, played through the test driver from the Scanner menu's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner dialogs inside a command-API run on the simulated scanner,
 // opened through ScannerServiceCAPIEntry and answered by the test driver:
 // what each shows, the driver manager's actions, and a picture of each in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preferences over the parameter block: the record
 // read from and written to the block, what the live preview hands over
 // and when, the panels, Defaults, and the comparison of records.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The load dialog of settings contexts, played by the test driver: the
 // folders-only browser, the text naming the selection, the Select button's
 // rule for settings contexts, the centred custom area, and the batch entry's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current job is one for every window: a job added in the scan-job
 // window, or chosen in the settings window's Job pop-up, becomes the
 // current job, and the settings window and the scan-job list both show it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output file-format button of batch acquisition: which image types a
 // format's mask stores, the format chosen at set-up from the preferences,
 // the formats dimmed for the jobs, and a choice taken into the preferences.

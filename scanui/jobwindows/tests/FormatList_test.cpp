@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's file formats: kept from a show-UI record, and handed through
 // the batch entry's interface run (selector 16003) to the window layer,
 // which also sees the settings-context folder written into the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job thumbnails from the preview: an overview of the simulated scanner's
 // chart and a prescan through the preview window's button, after which the
 // job's row in the scan-job window shows the thumbnail the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job thumbnails: the band-by-band thumbnail of a prescan grown from the
 // simulated scanner's chart and film frames, its row arithmetic, the stock
 // pictures given to jobs, and the list's thumbnail cells.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indexed names (a table of names, indexes and lengths) and the name dialog
 // played by the test driver: typed names accepted or refused with a beep,
 // the proposal and the caller's check.

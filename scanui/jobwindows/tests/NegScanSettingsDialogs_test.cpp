@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name and remove dialogs the settings window gives the negative-scan
 // settings window when the framework sets up: Add Preset... asks for the
 // name in the name dialog, Remove Presets... lists the presets in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job window over a job database of five jobs, driven as a person
 // drives it: clicks on its rows, check boxes and buttons, routed as the
 // window manager routes them, and the name dialogs played step by step.

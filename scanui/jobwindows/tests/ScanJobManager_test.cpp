@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job manager dialog played by the test driver over the scan-job
 // window's five jobs: job files added from a folder (renamed when their name
 // is taken, refused with renaming off), jobs saved as template files, jobs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job window driven through the test driver: its layout, the list
 // and its selection, the scan marks, the job commands and the name dialogs.
 #include "ScanJobDriving.h"

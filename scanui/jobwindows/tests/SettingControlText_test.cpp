@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text and colour of the settings window's controls, the swap of a locked
 // size's field, and the web-style menus and tool buttons under the mouse.
 #include "SettingWindowDriving.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager asks of the settings window outside its clicks:
 // the cursor on idle, an image type chosen in another window and a
 // measurement unit changed elsewhere.

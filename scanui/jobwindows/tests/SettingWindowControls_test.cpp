@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window's controls as the job, the tool mode, the material
 // and the preview's busy state allow them; automatic correction, the tool
 // window, the film type and the rotation chooser, driven by clicks at the

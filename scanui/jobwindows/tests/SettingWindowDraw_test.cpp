@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window redrawn from the current job as the window manager
 // redraws it (an update event), and clicked at its controls' places.
 #include "SettingWindowDriving.h"

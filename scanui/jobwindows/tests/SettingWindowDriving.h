@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window over a current job of 4 by 6 inches at 300 dpi, on a
 // frame engine set up for a 1200-dpi scan bed, driven as a person drives it:
 // clicks into its fields and typed keys, routed as the window manager routes

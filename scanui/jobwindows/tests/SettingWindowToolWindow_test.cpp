@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool window opened from the settings window's tool buttons over a
 // preview, in both tool modes: it opens on the current job, its events
 // reach it through the window manager, OK keeps what was edited in it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings contexts inside an interface run on the simulated scanner: the
 // running state stored into a context folder and loaded back, what a load
 // keeps of the state before it, and the output-profile check with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored settings under a temporary root: the load filter on stored sets
 // (masks and sets that lie about their size), a setting added through the
 // name dialog, written to the user file, listed, applied to a job and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window set up from its resources over the current job, in
 // both tool modes, and edited as a person does: clicks into its fields and
 // typed keys, routed as the window manager routes them.

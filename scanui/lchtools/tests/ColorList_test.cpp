@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour list in a dialog: rows added after the current one, deleted,
 // made current by program and by click, check boxes toggled by click, the
 // swatches drawn, and the limits (a full list, rows that do not exist, the

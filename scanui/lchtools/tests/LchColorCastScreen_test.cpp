@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-cast screen in the tool dialog, used as a person does: the
 // job's cast shown in the fields, typed values, drags on the a/b pane and
 // beside the lightness bar, the mode menu with the automatic button, and

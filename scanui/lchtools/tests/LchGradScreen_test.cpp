@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH gradation screen in the tool dialog: method and gamma, the
 // saturation range typed and picked, the grey form and the record to and
 // from the job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH tool screens' picker buttons wear the icon of their state (the
 // picture alone while off, on its light blue plate while on); clicks switch
 // them as before. The selective-colour screen's three droppers take turns,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The saturation-curve screen in the tool dialog, used as a person does:
 // the job's curve, method and band shown; menu picks and a drag on the
 // curve written into the job; the read-outs following the pointer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH colour-cast and saturation-curve records in the settings blocks.
 #include <glimmerset/LchScreenData.h>
 

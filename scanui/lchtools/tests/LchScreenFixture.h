@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH screens in the tool dialog over the simulated scanner's preview
 // (the tool dialog's fixture), with the screens registered in place of the
 // fixture's stand-ins; the screen's items by their numbers in its list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH screens' units and curve-block copies.
 #include <glimmerset/LchUnits.h>
 #include <glimmerset/SelClrValues.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH white/black-point screen in the tool dialog: the points typed and
 // picked, their colours neutralised or not, the grey form and the record
 // to and from the job.

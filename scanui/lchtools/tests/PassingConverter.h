@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Lab converter for the selective-colour tests: each transform hands its
 // one pixel of four 16-bit samples on unchanged and remembers what it was
 // asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour controls in a dialog, driven as a person does: the
 // messages each broadcasts when dragged or clicked, and the commands each
 // answers; and the list's current row rebuilt from a replacement.

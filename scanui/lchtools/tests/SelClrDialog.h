@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog for the colour list and the selective-colour controls: an OK
 // button, the list's user item, an edit field, and room on the right for
 // drawn controls made as user panes; a listener that records the messages

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour screen in the tool dialog, used as a person does:
 // replacements added and deleted, colours typed, picked with the droppers
 // and dragged on the wheel, the colour space and the mapping switched, and

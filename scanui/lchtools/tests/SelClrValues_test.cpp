@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selective colour's arithmetic: scaling, the stored form of a replacement
 // and of the whole record, one colour through a converter, the hue circle,
 // dropper ranges and colour-icon entries.

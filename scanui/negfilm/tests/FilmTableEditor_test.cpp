@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-table editor driven as a person uses it: opened with the negative
 // scan settings window's button, curves dragged on the curve control,
 // Reset, Cancel, OK, Return and the save dialog, over generated film tables.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A person's hand on the negative-film windows: a pop-up item chosen, a
 // slider dragged to a value, a list row clicked, text typed over a field's.
 #pragma once

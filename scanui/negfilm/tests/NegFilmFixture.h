@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A test root whose colour-data folder holds generated film tables, with the
 // profile manager started on them for a film-scanner model.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the negative-scan settings window's tests: sample film tables,
 // a work folder, an RGB negative job, and the window's name and remove
 // dialogs played by the test.

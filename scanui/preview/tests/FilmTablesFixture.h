@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped film tables where the film-table manager finds them, and the
 // manager started on them for negative film (as the windows' set-up does),
 // for as long as the object lives.

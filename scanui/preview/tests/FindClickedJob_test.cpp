@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job under a point of the preview: the current job's frame first, then
 // the jobs in their order.
 #include "WindowFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A colour negative in the film holder as the windows' tests put it there
 // (the material negative film over the whole bed, the shipped film tables
 // installed), and what a positive of it is held against: the scene the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-focus tool on the preview window over the chart, through the
 // test driver: an area drawn inside the job's frame, a click that leaves a
 // point, an area resized by its edge (and to nothing), one moved, a double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-focus point: the contrast search on small images, and the point
 // found on an overview of the chart.
 #include "PreviewFixture.h"

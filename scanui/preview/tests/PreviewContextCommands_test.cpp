@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu's commands in an interface run on the simulated
 // scanner: the dialogs played as a person would, the switch done by the
 // preview's event handler, and what the command rebuilds afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview shows of a job, as a person sees it in the window: a
 // colour negative shown positive, and, with Preferences > Preview Shows
 // Effects ticked, a job's frame shown as its scan will come out.

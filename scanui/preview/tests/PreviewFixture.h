@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the preview tests that scan: the framework's resources, a
 // parameter block with a preview frame, the job database, the preview
 // manager and its buffers, and the real engine bundle over the simulated

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blinking darkest and brightest markers over the chart's preview: the
 // flash button's four blinks, and the blink that the window manager's idle
 // time gives every interval. A cooperative thread looks at the window each

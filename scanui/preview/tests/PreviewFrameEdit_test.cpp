@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the current job's frame on the preview window through the test
 // driver: a locked frame drawn, a frame moved and copied, resized by an
 // edge, and nudged by the arrow keys.

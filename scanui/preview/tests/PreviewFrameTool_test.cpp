@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame tool's clicks on the preview window over the chart with three
 // jobs, through the test driver: which job a click makes current or
 // selected, what a double click starts, and where frames are drawn, for

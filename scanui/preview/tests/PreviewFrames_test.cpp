@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jobs' frames over the preview of the simulated scanner's chart: the
 // outlines and where they may cross, the highlight colour of selected
 // jobs, the current frame's ants, the cross-hair lines that follow the

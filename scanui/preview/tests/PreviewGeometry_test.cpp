@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window and buffer points of the preview and the frame drags' rectangle
 // routines, on the preview window over an overview of the chart.
 #include "PreviewWindowFixture.h"

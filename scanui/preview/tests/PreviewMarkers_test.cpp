@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The darkest and brightest markers over the preview of the simulated
 // scanner's chart: where the search puts them, which marker is which for
 // a negative, their place in the window at each zoom, and their drawing.

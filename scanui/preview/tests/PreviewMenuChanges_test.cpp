@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's scanner, material and ruler-unit menus with the four
 // windows up over the simulated scanner, found through the scanner list as
 // at a start: a person chooses from the window's menu bar and buttons.

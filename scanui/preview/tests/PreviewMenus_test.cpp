@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's menus kept in step: what a busy preview locks and the idle
 // call gives back, the Corrections menu by tool mode, material and image
 // type, the Help menu from the help manager, and the help-tag id table.

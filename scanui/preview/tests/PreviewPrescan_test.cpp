@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan button of the preview window over the chart, through the
 // test driver and the message bus: the selected jobs prescanned in turn on
 // the simulated scanner, the preview after a prescan, the clicks that

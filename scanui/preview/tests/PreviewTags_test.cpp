@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tags over the preview of the simulated scanner's chart: their indicators
 // drawn on the image, and the tags kept beside the stored preview image by
 // the window manager's preview branches.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu over the simulated scanner's overview: it lists the
 // overview and each prescanned job, marks the image shown, and choosing
 // the overview's item brings the overview back into the preview.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window over an overview of the simulated scanner's chart,
 // driven through the toolbox's test driver.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window over an overview of the simulated scanner's chart:
 // its controls and status modes, the image at several zoom levels, the
 // tools and buttons clicked through the test driver, the scan button's

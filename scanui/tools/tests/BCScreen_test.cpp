@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brightness and contrast screen in the tool dialog over a job.
 #include "ToolFixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-correction screen in the tool dialog over a colour job: the
 // wheel dragged, the fields typed, the saturation slider, the mode menu,
 // the picker and the record to and from the job.

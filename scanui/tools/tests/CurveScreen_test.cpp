@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen in the tool dialog over a job, driven by clicks, drags
 // and keys at its items.
 #include "ToolFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density-range screen in the tool dialog over a job: indicators
 // dragged, densities typed, modes and channels switched, droppers and the
 // automatic range, each change checked in the job's settings.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter screen in the tool dialog: the installed filters in its menu,
 // a choice applied to the job through the dialog's filter bridge, the two
 // options in the parameter block and the job's filter looked up, never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool screens' picker buttons wear the icon of their state, read from
 // the icon files the build stages in the framework bundle: the picture
 // alone while off, on its light blue plate while on. A click switches the

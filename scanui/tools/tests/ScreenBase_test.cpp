@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screen base as a person meets it on the test screen: its items
 // appended at the anchor and removed with their objects, an edit field
 // checked on Tab and OK with the out-of-range alert, Shift-Tab.

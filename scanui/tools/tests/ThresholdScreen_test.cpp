@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threshold screen in the tool dialog over a line-art job: the level
 // dragged, typed and picked, the read-outs under the mouse, the automatic
 // sharpening check box and the record to and from the job.

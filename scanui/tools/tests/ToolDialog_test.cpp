@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog opened over a job as the settings window opens it, driven
 // by clicks and keys: every tool index, screens switched, OK and Cancel,
 // the reset title with Option, failures while opening.

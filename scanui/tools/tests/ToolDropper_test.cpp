@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picker's cursors and readings, the density bounds, the DMin probe,
 // the filter module's thumbnail resolutions and the filter plug-ins' host
 // callback.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the tool dialog's tests: an overview of the simulated
 // scanner's stripe page in the preview, a current job over part of it, the
 // dialog's scenario file in the maker's folder, the LCH conversion tables,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The screens' histograms: counted over the job's area of the preview as
 // Pixelmill counts it, cleared by a first strip, and the density-range
 // level tables.

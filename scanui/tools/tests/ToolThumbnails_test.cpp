@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thumbnails: the job's area of the preview at the thumbnail's size,
 // before with the settings the dialog opened with, after with the edits;
 // shown and hidden with the check box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point screen in the tool dialog over a job: indicators
 // dragged, points typed, channels switched, droppers, the read-outs under
 // the pointer and the record to and from the job's settings.

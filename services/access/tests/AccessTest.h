@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixture of the scanner-access tests: a temporary root with the maker's
 // folder, the framework's resources open, the chosen test bundles installed
 // in the engine folder, the scripts reset, and everything started by a test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Capability helpers and engine callbacks against the test engine.
 #include "AccessTest.h"
 

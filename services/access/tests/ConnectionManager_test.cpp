@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection-manager client over the fake connection-manager bundle.
 #include "AccessTest.h"
 

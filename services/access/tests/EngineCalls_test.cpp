@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine call layer against the test engine: generations, the loaded
 // flag, indicators, resource file and the bounds on what an engine reports.
 #include "AccessTest.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine library manager and glue over real test bundles.
 #include "AccessTest.h"
 

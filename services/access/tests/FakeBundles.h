@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module bundles for the host's tests: the scriptable module copied into
 // bundles with the information lists a test asks for, in the maker's module
 // folder below the test root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scriptable module of FakeFileModule.h.
 #include "FakeFileModule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scriptable file module for the host's tests: one shared object that
 // exports both entries and the record below, copied into each test bundle
 // (each copy loads with globals of its own). The test sets the answers, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the host puts into a module's parameter block and takes out of it.
 #include "FakeBundles.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finding, listing, loading and unloading file modules.
 #include "FakeBundles.h"
 

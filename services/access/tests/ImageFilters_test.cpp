@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-filter host: registration from the maker's filters folder,
 // identifiers and searches, the cache of loaded bundles, runs and the
 // parameters call, driven with copies of the staged unsharp-mask bundle.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan task driving the real engine bundle, which drives the simulated
 // scanner (SUITE_USB=simulated): search, open, the settings download, image
 // information, start, chunked reads and finish, in every colour mode and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan task against the test engine: the settings download in its fixed
 // order, image information, chunked reads, the lookup tables and the
 // translation of a job.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner list over the real engine bundle and two simulated scanners of
 // one model: both are listed, and each entry opens its own device after any
 // kind of search, though the engine makes new device references every time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner list over two test engines: searches, sorting, the
 // scanner-list file, selection and the queries on the current scanner.
 #include "AccessTest.h"

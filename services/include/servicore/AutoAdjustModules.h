@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic adjustment taps: image-data modules that hand every strip of
 // a preview to the callback an automatic function installed on them (sub-code
 // kObjCallBacks addressed to their type). One type per automatic function, so

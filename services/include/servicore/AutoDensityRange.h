@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic density range: finds the shadow and highlight of a region of
 // an image and stores them in a job's settings as maximum and minimum
 // density (one master range or one per colour channel), and the setters

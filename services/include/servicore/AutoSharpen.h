@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Automatic sharpening of new jobs: the sharpening filter plug-in named in
 // the job's filter FSSpec and a 76-byte block in external block 0
 // holding the level (1-4) and the sharpen setting file of the model and

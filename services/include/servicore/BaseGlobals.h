@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process-wide values the scanning user interface hands over when an
 // acquisition starts, read back by the managers of this library instead of
 // being passed along: the global parameter block, the preview scenario, the

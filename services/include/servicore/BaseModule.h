@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // BaseModule: the root class of every pipeline module. It owns the packet
 // machinery (choosing the handlers of an action, filtering by module type and
 // instance, forwarding, combining results), the module's transaction

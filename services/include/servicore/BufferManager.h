@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buffer manager (BUFM): turns the buffer wishes of a module table into
 // memory. Entries that name the same buffer type share one buffer; each
 // buffer is sized from its share of a budget or from a fixed size; all of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modules that change what a pixel means:
 //   CMSModule        ('cms ') converts between device and colour spaces with a
 //                    transform of the job's profile set; the low byte of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The services' front to colour management: opening and closing the
 // colour-management layer on the system profiles folder, the names of the
 // scanner's own profile files, profile validation with a fallback to the

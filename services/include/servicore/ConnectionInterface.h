@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection-manager plug-in interface: the request block and device
 // record passed to `SCM_DeviceServices`, the one entry of the connection
 // manager bundle. The connection manager includes this header too, so it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The connection-manager client: loads the connection-manager bundle of the
 // installed system, keeps the table of interface kinds it supports and asks
 // it for bus counts and the devices on one bus, for the scanner probe

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Settings contexts and preference files. A settings context is a folder
 // holding the job files of a scanner model (one set per material), their
 // preview and image files, and a preference file; the current context is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DelayModule ('dlay'): passes strips unchanged but paces the sequence.
 // From the resolution the pacing record 'GSdt' 128 names upwards, no strip
 // is handed on before a set time per line has passed since initialisation;

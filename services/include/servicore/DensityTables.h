@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Density-correction tables of the scanner models: the table files
 // ("VGDCT.RDCT%04X" reflective, "VGDCT.TDCT%04X" film) in the maker's
 // colour-data folder, read and written, and a small most-recently-used

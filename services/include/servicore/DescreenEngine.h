@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen engine (DSCRN_): removes the halftone screen of printed
 // matter from a scan. For one job it chooses the scan resolution (a
 // power-of-two fraction of the optical resolution), whether the rows are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record the descreen engine hands its blur filter, and the blur's
 // parameters: byte-exact big-endian images shared by the engine and the
 // filter bundle. Addresses travel as pointer tokens; rectangles are 16-bit

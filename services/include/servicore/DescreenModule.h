@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DescreenModule ('desc'): changes the resolution of the image on its way
 // from the scanner, in the mode the job's settings choose when the scan
 // parameters arrive:

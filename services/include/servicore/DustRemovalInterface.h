@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dust-removal library interface: one library per scanner model family,
 // entered through begin, detect, correct, process and end. Both sides
 // include this header. Paths are zero-terminated full paths; files are raw

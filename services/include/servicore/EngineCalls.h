@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine call layer: every request any part of the system makes of a
 // scanner is one engine command (code, operation, value, data) packed into an
 // ECDB and sent through the glue to the loaded engine's SE_main. Also the

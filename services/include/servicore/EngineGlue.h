@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine library manager and the engine glue: finds the scanner-engine
 // bundles of the installed system, keeps one node per accepted bundle, loads
 // and unloads their code and hands out `SE_main`. `GlueMain` is the glue's

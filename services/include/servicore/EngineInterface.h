@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner-engine plug-in interface: the records that cross between
 // Servicore and an engine bundle, the engine's single entry `SE_main` and the
 // numbers both sides agree on. The engine bundles include this header too, so

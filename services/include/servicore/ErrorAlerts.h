@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Error alerts: the one way the suite tells the user about an error.
 // ErrorMessage beeps and shows alert 1200 with an icon picture and the
 // text found for the error number, in an application-modal loop that ends

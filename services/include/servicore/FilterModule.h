@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilterModule ('filt'): runs the job's image filter (a plug-in of the
 // image-filter host) over the image passing through a sequence. The plug-in
 // chooses the input area it wants next and the output area it produces

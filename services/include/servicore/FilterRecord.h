@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record an image-filter plug-in receives from its host, and the block of
 // wide coordinates beside it: byte-exact big-endian images shared by the host
 // and the plug-ins. Addresses and procedures travel as pointer tokens, the

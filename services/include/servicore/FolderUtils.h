@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small platform-facing helpers shared by the managers of this library: the
 // system-version test, the user-interface strings of list 10000, the
 // maker's folders and the default settings context, folder FSSpecs turned

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame engine: keeps one job's scan frame, resolution, output-
 // resolution mode, scaling and output size consistent while the user edits
 // one of them, keeps the frame inside the scannable area and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixel modules that turn grey or colour lines into line art:
 //   DiffusionModule ('dffs')  error diffusion with the Jarvis, Judice and
 //                             Ninke kernel; the error rows carry from strip

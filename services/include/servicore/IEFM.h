@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import/export file-module host: finds the "iefm" module bundles in
 // "Support Bundles/IEFM" of the maker's folder (the local domain's
 // Application Support, where the system installs them), keeps one table of

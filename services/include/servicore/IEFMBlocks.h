@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wire between the file-module host and an import/export module: the
 // entry's signature, the selectors, the image mode codes and the byte
 // offsets of the two parameter blocks. Both sides include this header; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modules at the two ends of sequences that do not talk to the scanner:
 //   'mim ' MemInModule    rows the caller already placed in the next buffer
 //   'fim ' FileInModule   the job's stored preview, or a blank image

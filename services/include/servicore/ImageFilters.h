@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The image-filter host: registers the ".imagefilter" bundles of "Support
 // Bundles/Filters" in the maker's folder, keeps up to four of them loaded,
 // and runs a filter over an image strip by strip through its entry.

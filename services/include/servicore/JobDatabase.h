@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job database: the ordered jobs of the current acquisition, each
 // owning its settings block (UISB), one of them current, plus the backup
 // job through which the tool dialog undoes its edits. Every window reaches

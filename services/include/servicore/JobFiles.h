@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job-file manager: the jobs of the scan-job database stored as
 // settings files in the working folder of the current settings context and
 // read back, the working folder itself, the file types by material, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour profiles bound to scan jobs: each job's profile set (its scanner
 // profile with the preferences' destinations and the system display
 // profile), the check that a job's scanner profile still exists with the

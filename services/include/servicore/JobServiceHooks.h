@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries of other managers that the job files, new jobs and settings
 // contexts call: the per-job profile manager, the density-correction
 // tables, the automatic density-range functions, the preview image files,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lab/LCH conversion tables cached for a user-interface run: one table per
 // direction and bit depth, built (or, for 16-bit Lab to LCH, read from the
 // "LCH Resources" file of the maker's settings folder) on first request and

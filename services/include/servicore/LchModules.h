@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modules of the LCH sequences, which work on lightness, chroma and hue
 // (pixel format 9):
 //   LABLCHConvertModule        ('lchc') Lab to LCH or back (init flags 1, 2)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lookup-table modules: modules that change pixel values through one
 // composite table per channel, built from a list of elementary tables (the
 // 'SqIP' sequence names their order, the init flags choose the active ones)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cooperative worker threads: MThread starts a Thread Manager thread for a
 // piece of background work, carries the work's progress object and result,
 // and at the end closes and deletes the progress object and hands the result

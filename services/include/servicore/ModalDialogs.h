@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Modal-dialog utilities: an own modal loop that keeps the other windows
 // and the worker threads alive (it yields to the cooperative threads on
 // every turn, hands update and activate events of other windows to the

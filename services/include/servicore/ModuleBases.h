@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intermediate module bases: how a module takes part in the chain.
 //   TransferModule   reads a strip from its input buffer and writes it,
 //                    processed, into its downstream buffer at the same size

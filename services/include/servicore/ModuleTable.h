@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Module tables: the resources ('ssqN' native, 'ssqL' LCH colour space) that
 // list the modules of one scan sequence, and the buffer each module reads.
 //

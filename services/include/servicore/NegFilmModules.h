@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative-film modules, which act only while the material is negative
 // film (strips pass unchanged otherwise):
 //   NegFilmProcessModule  ('ngFP') converts each strip through the job's film

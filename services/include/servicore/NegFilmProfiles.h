@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Negative colour-film profiles of the current scanner model: the model's
 // and the reference colour-process profile ("VG%04XT.CP", "VGREF.CP"), the
 // film tables the negative-film library lists for the model, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // New scan jobs made from the defaults: a default settings block for the
 // current scanner and material, its frame fitted to the full-page preview
 // area and the scan limits, its scanner profile confirmed, named after the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-line pixel modules that apply one job or preference setting to every
 // strip, each switched off (strips copied unchanged) while its setting is 0:
 //   InvertModule ('invt')  inverts every sample (parameter block's invert setting)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview files use of the scan-sequence pipeline: its buffer
 // manager (the preview buffer and its second part for deep images) and the
 // preview depth policy. The built-in table locks through the buffer manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The job-file manager's preview-image calls that the file input and output
 // modules make, as one table of entries. The built-in table holds the
 // preview image files of this library (PreviewFiles.h); tests install

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview image files: the prescan of a job (beside its settings file) and
 // the overview of each material (in the working folder) stored as image
 // files through the import/export module named by interface string 79, with

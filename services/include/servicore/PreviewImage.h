@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state of the one preview image (the overview of the scan bed or the
 // prescan of a job). The preview window owns the record and registers it
 // here, so the job database, the job and preview files and the pipeline

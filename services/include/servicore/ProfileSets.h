@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The profile-set group manager: the profile sets of a user-interface run.
 // A set is the four profiles a job converts with (scanner, display, RGB
 // output, CMYK output, in that order) with the transforms built from them,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress objects: what every long operation reports to. The scan sequence
 // adds the weight of its modules and reports processed weight as strips
 // pass; worker threads poll the object for the user's abort and for their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The vertical offset between the visible and the infrared pass of a
 // dust-removal scan: in the sample rows scanned above the frame, the row
 // where the green brightness ends a steep fall (the edge of the holder or

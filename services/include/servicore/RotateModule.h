@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RotateModule ('rota'): turns the sequence's image by a quarter, half or
 // three-quarter turn clockwise, as the job's rotation angle asks.
 //

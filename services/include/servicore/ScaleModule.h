@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScaleModule ('scal'): resamples the sequence's image from the job's scan
 // frame at the job resolution to the job's output size, by one factor taken
 // from the settings block. It pulls its whole input into its input buffer

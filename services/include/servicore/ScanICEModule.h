@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScanICEModule: the dust-removal scan module, the input module of a final
 // scan when the job asks for dust removal (sequence construction flag
 // bit 0). On its first continue step it scans the job twice into work

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScanModule ('scan'): the input module of every sequence that reads from
 // the scanner. It drives one scan task: downloads the job's settings at
 // image-information time, starts the scan, fills the downstream buffer with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The limits of scan frames and previews that the scan-sequence pipeline
 // decides (its policy functions), as one table of entries the pipeline
 // installs when it starts. Until then the built-in table gives the limits

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SSEQ: one scan sequence, a chain of modules built from a module table.
 // The sequence owns its module objects (deleted with it, each through its
 // own class's destructor) and clones of the job's settings and parameter

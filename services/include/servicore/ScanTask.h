@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan task: turns a job's settings into the engine settings block,
 // downloads it to the engine in a fixed order, asks for the image the engine
 // will deliver, starts the scan, reads image lines in chunks into caller

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner-engine calls the job services make, as one table of entries.
 // The scanner-access layer installs its table when it starts; until then
 // (and after ScannerAccessReset) the built-in table answers as a system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The callbacks every scanner engine receives with its information request,
 // and the capability helpers: readiness polls, range fitting, scan source for
 // a material, default exposures, buttons, power-down, focus, lookup-table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner list (up to 16 attached scanners, each with the engine that
 // drives it, its bus, model and what the engine reports) and the current
 // scanner; the scanner-list file that remembers every scanner found from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The packet of the scan-sequence pipeline and the records packets carry.
 // A sequence hands every request to the module of its table's last entry;
 // each module runs its pre handler, passes the packet toward the first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequence selection: the 16-bit sequence identifier (also the resource
 // identifier of the module table) computed from what a sequence is for and
 // from the job, the module-table resource type, the sequence image type of

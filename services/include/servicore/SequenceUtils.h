@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequence utilities shared by the pipeline and the windows that drive
 // sequences: the one place every pipeline error passes (TestRetVal), the
 // services framework's own Info.plist keys, the layout records of fixed

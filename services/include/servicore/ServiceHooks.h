@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Entries of other managers of this library that the settings defaults,
 // the settings comparison, the frame engine and the profile managers call:
 // the colour-profile manager, the automatic-sharpening settings, the error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The only ways to allocate, dispose, copy and compare settings blocks
 // (UISB) with their external blocks, to clone a settings pair for a scan
 // sequence, and to translate between a block's image type and bit depth

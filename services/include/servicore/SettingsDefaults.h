@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Default contents of the settings block (UISB) and the global parameter
 // block (UIPB), scan frames kept inside the area that may be scanned, and
 // each material's default preview frame. Defaults that depend on the

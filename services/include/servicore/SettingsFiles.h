@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scan-job settings files: the on-disk form of one job (a data fork holding
 // an information block, a block-size table, the settings block, the
 // description of the job's preview image and the external blocks at fixed

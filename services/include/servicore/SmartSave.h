@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Smart scratch storage (SSM): stores where a module parks a rectangle of
 // image rows between two continue steps (the overlap rows of filters and
 // descreening), and the clean-up of old scratch files. Stores always live in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record the system stores exactly as it lies in memory: a byte-exact
 // big-endian image reached through typed accessors by byte offset. Fields
 // sit at their offsets whatever their alignment, so whole-record copies,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UIPB: the global parameter block (1808 bytes, big-endian, layout version
 // 7): the user's preferences and the state that outlives one scan job. A
 // preference file is this record written raw, so every offset is fixed.

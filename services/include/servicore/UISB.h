@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UISB: the settings block of one scan job (3508 bytes, big-endian, layout
 // version 6). The job database keeps one per job in a handle, scan
 // sequences carry pointer clones, and job files store it as it lies, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Texts of the framework's string lists addressed by one number: the
 // hundreds select the list, the rest the item. Error texts sit in the list
 // one above: error e is item (-e) % 100 of list ((-e) / 100) x 100 + 1.

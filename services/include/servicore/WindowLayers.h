@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window layering: the suite's windows live in three window groups of
 // their own, right in front of the platform's floating-window group, front
 // to back: yellow tags, floating windows (which also take the suite's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The working-file manager: the working folder of the current settings
 // context and the settings files resolved inside it. Opening a working file
 // resolves (and, when asked, creates) a settings file and records it as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the colour-manager tests: a test root holding the installed
 // colour profiles, the maker's colour-data folder (film tables, colour-
 // process profiles, density tables) and settings folder, with the

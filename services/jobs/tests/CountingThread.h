@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A worker thread as the suite writes them, for the tests of the threads,
 // the progress objects and the modal loop: it does `steps` units of work,
 // reports each to its progress object (which may yield), stops early when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the job-service tests: the framework's compiled resource
 // file opened and handed to the services, and the maker's folders made
 // under the test's temporary root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures of the job-file tests: the job-file manager started on a
 // working folder under the test root (with a stand-in module host that
 // offers the preview module), an open job database, a shared parameter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview image files through the TIFF module the build stages: pixels in
 // strips, deep images shifted, descriptions in the settings files, and the
 // saving of the preview window's image.

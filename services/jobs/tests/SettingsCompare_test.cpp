@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <servicore/ServiceHooks.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/SettingsDefaults.h>

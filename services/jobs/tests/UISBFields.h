@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings block's fields as the tests check them: byte offset, width,
 // the value of the defaults without a scanner, and the change-flag groups
 // that copy the field (0: only a whole copy). Curve blocks are checked by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen engine: scan resolution and kernel of a job, loading the blur
 // bundle (and refusing one without its entry), the negotiation's refusals,
 // and a halftone screen removed from a test image, measured against plain

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The descreen module in sequences (scan input -> 'desc' -> memory output):
 // the mode and the resolution it chooses, a halftone screen descreened band
 // by band exactly as the engine does it over the whole image, resampling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter module in a sequence (fake input, 'filt', memory output) with
 // the unsharp-mask bundle: strips against the filter run over the whole
 // image by the host, the plain copy without a filter, the host values of the

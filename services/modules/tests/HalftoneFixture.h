@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A synthetic halftone for the descreen tests: a tone ramp printed with a
 // clustered-dot screen of 4 x 4 pixels (150 lpi scanned at 600 dpi).
 #pragma once

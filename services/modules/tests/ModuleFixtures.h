@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running one processing module in a tiny sequence (fake input, the module,
 // memory output) and the image the input produces, for comparing a module's
 // output with the Pixelmill function it wraps applied to the whole image.

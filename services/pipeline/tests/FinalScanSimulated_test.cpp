@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A final-scan sequence from the framework's module table, driving the real
 // engine bundle over the simulated scanner (SUITE_USB=simulated) into
 // memory: the whole test page in blocks, in chunks and in one read, in 8-

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures shared by the pipeline's tests: tiny module tables built in
 // memory, recording fake modules, a sequence whose factory knows them, and
 // a progress object that records and can stop.

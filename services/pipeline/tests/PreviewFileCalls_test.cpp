@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file input reading a job's stored prescan through the built-in
 // preview-file table: the job database, the job files, the preview files,
 // the module host and the staged TIFF modules, all as the system runs them.

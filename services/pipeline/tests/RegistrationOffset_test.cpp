@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registration offset between two samples with a steep fall of
 // brightness: equal samples, a shifted one, one without an edge, and
 // samples too narrow for the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dust-removal scan module against the test engine and the staged
 // library of model family 31: a colour job scanned twice, in visible light
 // with two specks of dust and in the infrared pass where they show dark,

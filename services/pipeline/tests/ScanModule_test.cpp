@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan module against the test engine bundle: a final-scan sequence to
 // memory read in blocks, in chunks and in one read, with progress and stop;
 // the block path's hand-out, its bounded read-ahead and its end; odd engine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sequence identifiers, the job's sequence image type, the policy answers
 // and the sequence cache over the framework's module tables.
 #include "AccessTest.h"

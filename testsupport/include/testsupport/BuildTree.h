@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files the build made for the tests (fixture libraries, staged bundles,
 // compiled resources), found at run time below the build folder of the
 // running test program. Tests name them relative to that folder, so their

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small density-correction tables for tests: a readable description and the
 // exact bytes of its table file (288-byte header, then 20 bytes per point,
 // all big-endian), for the density library and the table manager alike.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog resources for tests ('DITL', 'DLOG', 'ALRT' images built field by
 // field) and a fixture that writes them to a resource file, opens it and
 // runs a driver session.

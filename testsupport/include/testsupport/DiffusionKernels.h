@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The system's two error-diffusion kernels, as its callers keep them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fake SCSI backend for tests: scripted devices that answer INQUIRY with
 // their own data, take scripted status answers (busy, check condition with
 // sense, any other status, a platform error) and record every command.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A scripted scanner engine for the tests of the job services: installed
 // through the services' engine table for the life of the object, it offers
 // the capabilities the test sets and records what it was asked to do.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Import/export file modules in a test root: the modules the build staged,
 // copied into the maker's "Support Bundles/IEFM" folder below the root
 // (where the host looks for them while SUITE_HOME names the root), and a

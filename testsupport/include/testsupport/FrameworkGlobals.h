@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework keeps the parameter block it is handed for the life of the
 // process, as the user interface's own block lives. A test that hands over a
 // block of its own hands over this resting one before its block goes, so the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Finished image files held against what was scanned, as a person's image
 // viewer sees them: a TIFF file read with libtiff (photometric
 // interpretation, bits per sample, planar configuration, colour map) and

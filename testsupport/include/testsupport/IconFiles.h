@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon files for the tests: a PNG in one colour, icon family files ('icns')
 // made of elements, and stored colour icons ('cicn').
 #pragma once

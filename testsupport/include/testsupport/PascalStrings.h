@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Length-prefixed strings for tests: literals as the system's calls take
 // them, and their text back.
 #pragma once

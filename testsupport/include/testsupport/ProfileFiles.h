@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour profiles in a test root: the installed set in the root's ColorSync
 // profiles folder, or any profile written where a test wants it; and the
 // reference conversion straight through LittleCMS that colour-managed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small resource files for tests, written through the Resource Manager.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 24-bit interleaved RGB image (format 1) owned by a test, with optional
 // padding after each row so that reads past a row's pixels show.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh temporary folder that stands in for the user's home for the life
 // of one test: SUITE_HOME points at it, so no test touches real folders.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The classic press-and-track loop of a dialog, for tests that drive
 // controls with the driver's mouse.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading what a window shows: the colour of a pixel of its content, for
 // tests that check drawing.
 #pragma once

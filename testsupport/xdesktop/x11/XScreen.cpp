@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads the root window's pixels through the X server (XGetImage), and what
 // the window manager announced about windows.
 

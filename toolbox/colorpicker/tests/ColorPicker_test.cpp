@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker: answered by the driver, or run as a dialog that the
 // driver types into.
 #include <toolbox/ColorPicker.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Theme brushes: the dialog background matches what a window erases with.
 #include "ControlTestWindow.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tagged control data: the tags each kind knows, their sizes, and what
 // setting them does.
 #include "ControlTestWindow.h"

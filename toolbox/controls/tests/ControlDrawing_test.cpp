@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of controls, checked by pixel, and a picture of every kind for a
 // person to look at.
 #include "ControlTestWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A driver session with one visible, active document window for control
 // tests, and its pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hit-testing and tracking driven by the driver's mouse: buttons, sliders,
 // scroll bars, little arrows, pop-up and bevel buttons, user panes, and the
 // events a hit sends through the window's standard handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control records: creation, values and ranges, titles and references, IDs,
 // embedding, visibility and activity, disposal, and the root control.
 #include "ControlTestWindow.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Data Browser's list view: rows asked of the item-data callback,
 // selection by click and by call with its notifications, removal, and the
 // selected rows drawn in the accent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit text: keys typed through the window's standard handler, key filters,
 // editing at the selection, the keyboard focus, clicks placing the caret,
 // and cutting, copying and pasting through the scrap.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alerts from 'ALRT' resources and standard alerts: answered by the driver,
 // or run modally and ended by keys, with their stages, signs and effects.
 #include <testsupport/DialogResources.h>

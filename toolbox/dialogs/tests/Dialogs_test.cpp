@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialogs from resources and arguments, items by number, item texts and
 // parameter texts, item lists appended, inserted and removed.
 #include <testsupport/DialogResources.h>

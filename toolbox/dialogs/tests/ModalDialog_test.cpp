@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modal loop: ended by the default and cancel items through keys and
 // clicks, filter procedures, keys to edit fields with key filters, timers
 // firing inside the loop, and the headless end of a loop nothing can end.

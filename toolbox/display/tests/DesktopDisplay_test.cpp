@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop display on SDL's dummy video driver (no desktop needed): each
 // toolbox window becomes a desktop window showing its content, the window
 // manager's moves, sizes, closes and focus changes reach the toolbox, the

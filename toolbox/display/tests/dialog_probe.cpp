@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for the real-window test: opens a document window ("Scan
 // Preview") and in front of it a dialog ("Save Scan") with a text field and
 // an OK button on the display the environment chose, reports where they lie

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A program for the real-window test of the file dialogs: runs a save
 // dialog with a custom check box on the display the environment chose, in
 // the folder given as its argument; reports the dialog's title, where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real-window tests, run under a virtual X server with a window manager
 // (openbox): the probes open their windows on the desktop display, each a
 // window of the desktop with the window manager's frame, found by its title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Xlib calls its I/O error handler when the server's connection breaks, and
 // then the connection's exit handler, which by default ends the process
 // with the exit handlers running under whatever the program was doing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carbon events through the driver: the handler chain with its standard
 // handler, propagation from control to window to application, conversion
 // between the two event forms, timers inside waits on the driven clock,

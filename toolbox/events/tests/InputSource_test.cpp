@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The waits with an input source installed (what a display does): they
 // sleep in the source instead of ending, up to the next timer or their own
 // deadline, and a post from another thread wakes the source.

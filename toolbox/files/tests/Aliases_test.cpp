@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alias files are symbolic links; alias records hold a path.
 #include "FilesTestSupport.h"
 

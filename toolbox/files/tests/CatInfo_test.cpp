@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog information: indexed listing order, the item itself, by name, and
 // setting Finder information through the catalog.
 #include "FilesTestSupport.h"

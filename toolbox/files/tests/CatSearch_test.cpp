@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Catalog-search support: checking requests and testing items against
 // their criteria.
 #include "FilesTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The directory-ID catalogue: IDs that last across runs, its stored form,
 // and what happens to IDs when folders move or go.
 #include "FilesTestSupport.h"

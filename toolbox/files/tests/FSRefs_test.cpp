@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File references: making them, their paths and their catalog information.
 #include "FilesTestSupport.h"
 

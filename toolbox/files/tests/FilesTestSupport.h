@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers shared by the File Manager tests: Pascal strings from text, and
 // FSSpecs and IDs of paths below a test's temporary root.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FindFolder under the configurable root and under XDG, and the install
 // prefix.
 #include "FilesTestSupport.h"

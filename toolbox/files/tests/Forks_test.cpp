@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data forks: open, read, write, positioning, end of file, close, and who may
 // write at the same time.
 #include "FilesTestSupport.h"

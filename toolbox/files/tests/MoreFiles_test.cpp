@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Directory walks, batched listings, identifiers, full paths, copies and
 // folder deletion.
 #include "FilesTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cleaning names from outside, and how disk names and the system's names map.
 #include "FilesTestSupport.h"
 

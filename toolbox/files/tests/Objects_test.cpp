@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Creating, deleting, renaming and exchanging items, and Finder information.
 #include "FilesTestSupport.h"
 

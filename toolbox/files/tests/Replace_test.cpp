@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file replacement: a new file, a replaced one, and a failure that
 // must leave everything as it was.
 #include <toolbox/Files.h>

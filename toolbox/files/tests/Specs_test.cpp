@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FSSpecs: FSMakeFSSpec with names and paths, POSIX paths, and
 // the stored form.
 #include "FilesTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help tags as a person meets them: the pointer rests on a control through
 // the driver, the tag shows once the delay has passed (recorded, drawn and
 // pictured) and goes when the pointer leaves or a button goes down; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listener and broadcaster mix-ins: delivery order, switches, and detaching
 // on destruction from either side.
 #include <toolbox/Listeners.h>

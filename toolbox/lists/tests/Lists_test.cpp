@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <toolbox/Controls.h>
 #include <toolbox/Lists.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar: menus from an 'MBAR' resource, their titles, and MenuSelect
 // with the driver's mouse, commands offered to the focused target first.
 #include <testsupport/PascalStrings.h>

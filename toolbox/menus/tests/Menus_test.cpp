@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menus: the 'MENU' codec, items and their metacharacters, the menu list,
 // and pop-up menus tracked with the driver's mouse.
 #include <testsupport/IconFiles.h>

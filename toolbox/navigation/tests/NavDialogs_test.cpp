@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs driven by the test driver's file-dialog steps: what each
 // kind hands back, the order of the messages to the caller, the browser's
 // filters, the custom area with real items, the Show pop-up, and a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launching a small program with documents as arguments, the process list,
 // Apple events to this process, and the recorded beep.
 

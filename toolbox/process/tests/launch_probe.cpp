@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes its arguments, one a line, to the file named by TB_LAUNCH_PROBE_OUT,
 // through a temporary that is renamed into place so a reader never sees half.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon families in their stored form: elements added, replaced in place and
 // read back; a damaged family is refused.
 #include <toolbox/Icons.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon Services: icons registered from icon family files, looked up by
 // creator and type, counted by their holders and freed with the last one;
 // damaged files refused; the element that fits drawn with its mask.

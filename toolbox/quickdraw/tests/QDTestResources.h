@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a resource file of given resources and keeps it open for a test.
 #pragma once
 

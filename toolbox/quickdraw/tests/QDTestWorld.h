@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A current off-screen world for drawing tests, with pixel read-back.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The in-process scrap of a headless session: one datum per flavour, stale
 // references refused, partial reads, and a driver session starting empty.
 #include <toolbox/Scrap.h>

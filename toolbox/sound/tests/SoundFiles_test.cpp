@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound files: recorded headless by name, refused when missing, and played
 // to their end through an output that stands in for the desktop's sound
 // service while the cooperative threads keep running.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver as tests use it: pictures written and read back, typing on a
 // US keyboard, double clicks, and scripted actions that answer a modal loop.
 

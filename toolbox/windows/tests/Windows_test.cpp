@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows driven as a user would drive them: order and part codes, 'WIND'
 // resources, dragging within limits, updates after showing and uncovering,
 // the update clip, groups and properties.

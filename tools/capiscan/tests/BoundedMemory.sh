@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A scan larger than the memory it may take: 16-bit colour A4 at 600 dpi
 # (209 MB of image) must rise at most 96 MB above the program's idle size
 # (the same scan of a frame a tenth of an inch square), and its file must

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A scan cancelled while its file is being written (Ctrl-C, which capiscan
 # turns into a cancel through its progress procedure) leaves no file under
 # the name, and no temporary beside it: the file is written to a temporary

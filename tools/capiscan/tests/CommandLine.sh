@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # capiscan's command line as GNU programs have it: --help and -h list the
 # arguments on standard output, --version says the suite's version (exit 0);
 # a value follows its option or an '=', and the last of a repeated option

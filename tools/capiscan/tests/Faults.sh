@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # capiscan where things go wrong, each said in words with exit 1 and no file
 # left: an output path that is a folder, a full disk (a 64 KB file system in
 # a mount namespace of the test's own; skipped, and said, where none can be

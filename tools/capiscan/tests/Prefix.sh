@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # capiscan on an install without the suite's files names what is missing and
 # where it was looked for, and scans nothing.
 set -eu

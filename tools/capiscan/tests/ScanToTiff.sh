@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # capiscan scans the simulated scanner into TIFF files that tiffinfo reads
 # (colour, CMYK at 8 and 16 bits, Lab at 16, and line art at one bit a
 # sample), in a throw-away home, and

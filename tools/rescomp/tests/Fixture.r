@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every field kind, checked byte for byte by Rescomp_test.cpp.
 resource 'AqTm' (128, "Timing") {
   long 0;   // foreground run ticks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A good table and one whose output module is not last.
 resource 'ssqN' (128, "Good") {
   long 2;

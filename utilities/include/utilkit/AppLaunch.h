@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening documents with an application: sending an open-documents request
 // to it when it already runs, launching it with the documents otherwise, and
 // finding the application that created a document.

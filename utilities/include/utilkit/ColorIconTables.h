@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One entry of a colour icon's colour table: a 'cicn' resource's handle,
 // its block a big-endian image of the stored record. Offsets: the pixel map
 // (0, 50 bytes); the mask bit map (50, 14 bytes; row bytes at 54, bounds

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour picker of the preview window's rulers, and recolouring one
 // entry of a colour icon's table to show the colour picked.
 #pragma once

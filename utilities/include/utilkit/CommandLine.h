@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the suite's programs, read as GNU programs read
 // theirs: a long option's value is the next argument or follows '='
 // (--folder=DIR), "--" ends the options, -h is --help, and a number is taken

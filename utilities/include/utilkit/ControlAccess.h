@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Named getters and setters for the tagged data of the standard controls
 // (edit and static text, progress bars, push buttons, list boxes, icon
 // controls, clocks), and UDialogUtils for dialog items addressed by number.

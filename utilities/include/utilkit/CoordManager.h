@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coordinate record of a zoomed, scrolled image view, and conversions of
 // points and rectangles between its four spaces:
 //   window    platform Point, the window's content

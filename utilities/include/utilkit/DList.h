@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DList: a doubly linked list of relocatable blocks that remembers a current
 // node. The list only links and unlinks; the caller allocates every node as
 // a handle whose block begins with a KVsaNode, followed by the caller's own

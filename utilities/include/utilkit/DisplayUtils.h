@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small drawing and window functions shared by the windows of the system:
 // text styles from one font table, colour tables for 1-, 4- and 8-bit
 // images and tag colours, pixel-map descriptions of an IMAGEBUF, off-screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a handle locked for a scope and gives it back in the state it had
 // (locked or not), on every way out.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key filters for the numeric and length-limited edit fields of the settings
 // screens (install them with SetEditTextKeyFilter, ControlAccess.h), and the
 // text colours of a control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plain functions over the 32-bit rectangles LONGRECT and VRect.
 //
 // Unless stated otherwise a function returns 1 when done and 0 when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Utilkit exports the same length-prefixed string helpers as Pixelmill;

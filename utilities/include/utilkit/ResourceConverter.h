@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Byte order of the scan-sequence configuration records that are stored
 // big-endian in resources (module tables, GS data, LUT sequences). The
 // services framework loads such a resource, detaches it, and converts the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rubber-band rectangle: drawing a new frame in an image view, moving
 // one, or dragging one of its edges or corners, with the frame drawn as
 // marching ants and optionally held to its width-to-height ratio and to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thin layer over the Memory Manager through which the frameworks
 // allocate their large working blocks. The policy calls do nothing; the
 // blocks are plain relocatable handles and the layer keeps no state.

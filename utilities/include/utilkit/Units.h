@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lengths on the scan bed are signed 32-bit counts of internal units of
 // 1/144000 inch. This unit converts them to and from the user's units and to
 // and from pixels at a resolution (pixels per inch), gives the standard page

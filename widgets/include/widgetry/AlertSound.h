@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alert sounds: the sound files of the system's sounds folder, offered by
 // the preferences dialog and played when a prescan has finished. The list
 // is made when the object is made; whoever takes it with getQAlertList owns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The concrete single indicators: QHIndicator moves its icon along a
 // horizontal track, QVIndicator along a vertical one (user maximum at the
 // top), and QFromToIndicator is a vertical indicator grabbed anywhere in

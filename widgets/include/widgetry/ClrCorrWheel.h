@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QClrCorrWheelControl: a colour wheel picture with one hot spot (a small
 // cross). The hot spot's distance from the centre, in thousandths of the
 // wheel radius, is the strength of a colour shift and its standard angle

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QColorCastPane: the a/b plane of Lab at one lightness, computed through
 // a Lab converter the owner keeps alive, with a small round mark for the
 // chosen colour cast (right is +a, up is +b; a and b -128..127, lightness

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QColorIconButton: one colour shown as a framed swatch; a press calls
 // HandleIconClicked at once (not at the release). Without Init the colour
 // is unset; Init(null) makes it pure green.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QColorWheelControl: a colour wheel on which the user picks a range of
 // colours as a wedge (an annular sector between two radii and two angles),
 // with a from mark kept inside the wedge and a to mark anywhere on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CurveObject: the tone-curve editor. One transfer curve of a lookup table
 // of 8 to 16 bits is shown in a 192 x 192 plot (an item rectangle of
 // 196 x 196 with a grey frame) and shaped with handles, a gamma handle, a

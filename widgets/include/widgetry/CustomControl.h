@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KVSACustomControl: the base of every control that draws itself. It is a
 // message object bound to a platform user-pane control; the base installs
 // the user-pane procedures on that control and routes each platform call to

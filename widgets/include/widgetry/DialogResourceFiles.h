@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource-file utilities. Dialog resource files: every modal dialog of the framework keeps its
 // items, strings and pictures in a flat resource file (the map in the data
 // fork) inside the framework bundle, found by name and opened read-only

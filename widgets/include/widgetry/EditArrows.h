@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Percentage fields of the preference dialogs: an edit-text item coupled
 // with the little-arrows item beside it.
 //

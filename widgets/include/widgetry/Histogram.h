@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HistogramControl256: the 256-bin histograms of up to four channels, one
 // pixel column per bin, each channel in its colour, with their cumulative
 // counts, a display scale per channel and automatic clip points; the bin

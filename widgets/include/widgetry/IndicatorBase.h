@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QIndicatorBase: the base of every single-indicator slider. It keeps two
 // ranges, the user range (values the owner works with, 0..100 unless set)
 // and the UI range (window-local pixel positions of the indicator's hot

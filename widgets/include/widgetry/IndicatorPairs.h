@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Controls that mark a range with two indicators on one track.
 //
 // QTwoIndicatorBase owns a low and a high inner indicator, both bound to

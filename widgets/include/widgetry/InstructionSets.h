@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instruction sets: a job's settings stored as the list of fields that
 // differ from a reference block, each named by a four-character code, so
 // that applying a stored item changes only what the user changed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QLabConverter: converts image buffers between Lab and the device spaces
 // of a job's profiles (input, display, RGB and CMYK output, sRGB). It only
 // names a profiles set of the colour-profile manager and runs that set's

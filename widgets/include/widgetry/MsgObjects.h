@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message objects: each is bound one-to-one to a platform control and found
 // from it through the control's reference value (LinkControl). Screens read
 // and set values with commands 20000/20001 (or messages 10000/10001); the

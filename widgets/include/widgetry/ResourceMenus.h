@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource menus: a menu kept in step with a writable resource file. Every
 // item of a section of the menu is mirrored by one resource of the caller's
 // type, named exactly like the item (at most 31 characters, a limit the

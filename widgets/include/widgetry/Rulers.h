@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rulers drawn along an image into a rectangle of the current port,
 // horizontal or vertical, in one of the measurement units at the current
 // zoom and scroll position: a labelled main tick at least every 32 screen

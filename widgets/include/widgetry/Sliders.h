@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Indicators that draw their own face.
 //
 // QHSlider: a horizontal indicator over a grooved bar filled with one

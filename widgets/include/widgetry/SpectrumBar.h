@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SpectrumControl: a horizontal tone ramp showing how inputs 0..255 are
 // carried onto outputs. The ramp between the low and the high output value
 // is stretched across the control between the low and the high input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Templates: ready-made settings files shipped per scanner model and kind of
 // material under the maker's folder. The manager finds the folder of a model
 // and kind, lists up to five templates with their names and files, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message objects whose value lives in the text of a static or editable text
 // control: decimal integers, or fixed-point numbers (value / scale shown with
 // a number of decimal places, e.g. scale 100 with 2 places shows 1234 as

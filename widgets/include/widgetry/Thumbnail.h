@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ThumbnailCustomControl: a small image inside a framed user pane, fitted
 // to the aspect of the original area it stands for, mapping points of the
 // thumbnail back to that area (32-bit original coordinates). A click or an

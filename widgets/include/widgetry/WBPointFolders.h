@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tabs of the white/black-point preference dialog: auto clip (tab 1),
 // output levels (tab 2) and highlight/shadow markers (tab 3).
 //

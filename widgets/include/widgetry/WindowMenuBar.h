@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A menu bar drawn inside a window, along its top edge or in a rectangle of
 // it: menu titles in the look of the menu bar, each opening its menu as a
 // pop-up below the title; sliding the mouse along the bar (or moving it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Yellow tags: the help texts windows give their controls and areas. From a
 // 'ytmR' resource each listed control gets the text of its string-list entry
 // as its help tag (toolbox MacHelp.h). One by one, tags for a control, a

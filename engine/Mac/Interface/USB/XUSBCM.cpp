@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's USB transport: device opening, the request chains with their
 // busy loop, sense reading, and the translation of command blocks into
 // vendor requests.

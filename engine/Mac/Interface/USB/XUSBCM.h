@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's USB transport: opens one scanner of the 0x20xx family and
 // carries each command block of the command set as vendor control requests
 // on the default pipe, with the data in the request or on the bulk pipes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The engine's USB device finder: lists the maker's scanners of device
 // subclass 3 in the product family this engine speaks, once, at
 // construction, and hands them out one by one.

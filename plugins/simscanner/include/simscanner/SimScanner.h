@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The simulated scanner: in-process USB devices that answer the scanner's
 // command protocol byte for byte, for tests and for running the suite
 // without hardware.

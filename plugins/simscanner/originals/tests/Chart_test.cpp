@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <simscanner/originals/Chart.h>
 
 #include <gtest/gtest.h>

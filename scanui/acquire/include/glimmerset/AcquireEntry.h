@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The acquire entry: the one function through which a host drives the
 // scanning framework, and the acquire record the host owns and the
 // framework fills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Steps of an acquisition that belong to other parts of the framework (the
 // windows, the dialogs, the final-scan module tables and their modules,
 // the sibling applications). The acquire entry calls them through this one

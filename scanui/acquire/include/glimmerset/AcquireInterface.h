@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows and their threads ask of the acquire interface: the
 // progress bars (the current scan's, and the one the preview threads
 // register), the framework's resource file, whether the host allows the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Batch acquisition: a host has jobs prepared once (in the framework's
 // windows, or in a settings-context folder it picks), and later scans the
 // marked jobs of that folder one after the other without windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command API: client programs that drive the scanner themselves open
 // a run, read and change the scanner, the preferences and the settings of
 // the run's one job through numbered commands, then scan it through the

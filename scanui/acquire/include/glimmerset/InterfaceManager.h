@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central interface manager: the thin layer between the acquisition's
 // interface run and the window manager. It owns the preview scenario (the
 // preview sequence and its buffers), brings the interface up in a fixed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shut-down of the service managers the sequences and tool
 // screens need (image filters, negative-film profiles, descreening, colour
 // management, density tables, threads). Which start depends on the job's

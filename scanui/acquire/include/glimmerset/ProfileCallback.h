@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the colour-profile dialogs report back while they are up: changed
 // options and profiles go into the parameter block or a job, and the
 // windows are told.

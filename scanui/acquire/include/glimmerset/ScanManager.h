@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan manager: brings the scanner access up and down for an
 // acquisition, builds and starts the final-scan sequence of one job, runs
 // it band by band and takes it down again. One scan is one scan-manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager's handlers of the bus's messages: the event handlers
 // the bus delivers to, by target, and the command handlers the four
 // forwards (PWCall and its kin) reach. The window manager installs them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The automatic functions computed on the preview image of a job: LCH colour
 // cast, colour restoration, colour cast of negatives, the colour picked on a
 // negative, and shadow/highlight/midtone. Each is switched on by a word of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calibration-age reminder: when the calibration program's log for the
 // current model and material (or the user's last postponement) is older
 // than the chosen interval, an alert offers to calibrate now or later and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management set-up dialogs' flags word and the callback that
 // follows their live changes, shared by the dialogs and the windows that
 // open them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour values under a spot of the preview image, for every readout:
 // the information window, the tag windows, the preview's dropper and the
 // tool dialog's dropper. A request takes a 5 x 5 patch of the preview,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-holder check of the film scanner of model code 31: its dust
 // removal works only with the holder whose marks it can find in an overview,
 // so after every overview on film the strip of the preview where those marks

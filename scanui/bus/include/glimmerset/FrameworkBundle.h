@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's bundle and its resources folder, which the acquire entry
 // and every window's resources are found through.
 #pragma once

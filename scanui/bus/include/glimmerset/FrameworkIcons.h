@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icons of the framework's buttons: ".icns" files in the framework bundle's
 // resource folder, registered with Icon Services under the framework's
 // creator and a type of each icon's own, and shown on bevel buttons.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The framework's help: a help manager knows the help folder (the "Help"
 // folder among the framework bundle's resources) and two lists of entries,
 // button help (string list 23000, one entry per dialog help button) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The central message bus between the framework's windows. A window that
 // has done something the others must follow posts a numbered message to one
 // target window; that window's event handler works out the cross-window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the negative scan settings window borrows from the settings window.
 #pragma once
 

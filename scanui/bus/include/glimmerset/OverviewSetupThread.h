@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview set-up dialog's overview runs on a cooperative thread of the
 // preview: the thread's record of the sequence to run, the job and the
 // preview image it fills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview buffers: one buffer list holding the unprocessed preview
 // image ('r8  ', three bytes a pixel in RGB order as the overview or
 // prescan read it, turned and mirrored as the preview image's flags say)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the scan bed (internal units), the unrotated and the
 // rotated preview buffer of a preview image.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The modes of the preview window's status area, which turns into a
 // progress area while an overview or a prescan runs; the progress objects
 // of the scan-job window set them too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walks over the scan-job database that read and change each job's check
 // state (settings-block word 74: 0 not marked, 1 marked, 3 queued for the
 // running acquisition): queue the marked jobs, find the next one to scan,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers the tool dialog, its screens and their controls talk by:
 // messages (10000-19999) go out through a broadcaster to every listener of
 // the sender, commands (20000-29999) go straight to one object's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window layer learns from the acquire entry: the running mode,
 // the command-API client's option word, the acquisition parameter block and
 // the three callbacks of the Scan button. None of them owns memory.

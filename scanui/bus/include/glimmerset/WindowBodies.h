@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window manager asks of the window bodies: the drawing, menus,
 // lists, tag windows, preview threads and settings contexts of the preview,
 // settings, scan-job and information windows and the tool dialogs (the

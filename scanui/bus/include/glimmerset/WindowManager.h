@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window manager: the four main windows of the scanning interface
 // (preview 'WIND' 128, settings 129, information 130, scan job 131), their
 // set-up, placement, show and tear-down; the routing of every platform

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about dialog: the framework's about box, run modally until a click
 // into it, and the same dialog without a modal loop as the start-up splash
 // whose status line the start-up steps write. One exists at a time; main

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management set-up dialogs: the scanner profile alone, or the
 // RGB and CMYK output profiles with the display profile shown and four
 // options; the profile-information dialog; and loading a profile file that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information window: while the pointer moves over the preview image
 // it shows the pixel's position on the bed, its densities, the before and
 // after values of up to four channels averaged over the dropper's square,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preference and set-up dialogs: resetting a job's settings groups,
 // the custom descreen ruling and output factor, the default, further and
 // prescan preferences, the indexed-colour palette, the white/black-point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner control dialog, opened from the framework's Scanner menu:
 // the automatic lamp-off switch and time, the lamp switched on or off at
 // once, whether the scanner calibrates before prescans and final scans,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scanner dialogs: what the system knows of the current scanner, the
 // devices that answer on each bus, where the current settings live, the
 // driver manager over the saved

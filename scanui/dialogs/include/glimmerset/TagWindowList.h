@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tag windows of one owner window (the preview): numbered floating
 // readouts pinned to pixels of its image, kept in ascending order of tag
 // number, saved beside the preview image in a side file. The list

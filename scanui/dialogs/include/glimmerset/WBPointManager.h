@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point preferences dialog: three panels (auto clip,
 // output levels, markers) over a WBPointValue record, with a live preview
 // that hands the values being edited to an update procedure every two

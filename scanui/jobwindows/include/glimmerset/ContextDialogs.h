@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file dialogs of settings contexts: the folder chooser that loads a
 // context (its browser lists folders only; a custom Select button takes the
 // selected folder, active for a settings context only when the folder holds

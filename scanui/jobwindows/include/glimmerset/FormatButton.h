@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The output file-format button of the scan-job window in batch mode: a
 // bevel button whose menu lists the host's formats (FormatList.h), shows the
 // chosen one, keeps its code in the parameter block (kOutputFormat) and

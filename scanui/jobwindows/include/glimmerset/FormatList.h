@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host's list of file formats for the scan-job window in batch mode:
 // the show-UI record of batch acquisition hands it in, the window layer
 // reads it while the interface is up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Job thumbnails: the small picture of each job's area of the scan bed that
 // the scan-job list shows and the job file keeps (the job owns it, stored
 // picture format, UISB block kBlockThumbnail); made from the overview, band

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing several jobs at once. While more than one job is selected the
 // settings window shows the current (edited) job; every change to one of
 // its controls is copied, control by control, into the other selected

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name dialog of new stored settings, and names made unique within a
 // list by an index at their end: a space and a decimal number of 1 to 3
 // digits (0 to 999, no leading zeros).

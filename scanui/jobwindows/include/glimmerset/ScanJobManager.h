@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job manager dialog: job files of any folder brought into the job
 // list, listed jobs saved as template files, jobs removed from the list; the
 // changes are made final by the confirming button and taken back by Cancel.

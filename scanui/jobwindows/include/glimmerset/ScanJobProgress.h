@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Progress objects of prescans that grow the prescanned job's thumbnail
 // band by band: T3_WMSJWProgBar for prescans that run in the background
 // with their progress in the scan-job window (no bar of its own: the

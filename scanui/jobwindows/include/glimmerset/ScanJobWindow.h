@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan-job window: the list of scan jobs (row number, scan mark, image
 // type, thumbnail, name and output size), the job commands of the buttons
 // under it (add, delete, duplicate, mark, select all, job manager), the

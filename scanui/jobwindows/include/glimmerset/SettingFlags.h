@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window names its controls by the bits of two words: the SW
 // word (value controls of the upper part) and the AIC word (tool buttons,
 // their saved-settings popups, ACR and automatic correction). Redraw

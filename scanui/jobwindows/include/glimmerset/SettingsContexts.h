@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the running state into a settings context and back: loading a
 // context's preferences and jobs into the shared UIPB and the job database,
 // storing the running state into the current context, and the check of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored settings of the settings window: the preset and user settings
 // files, the thirteen saved-settings popups (one per tool), the resolution
 // popup and the three general menus (scan frame, scaling, output size).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings window: its set-up, the value update after an edit, the
 // text and colour of its controls, and the layout calls set-up uses. The
 // record is gSettingWindow (the window manager's WindowRecords.h); the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QColorList: a list of colour rows in a dialog, each a check box and two
 // swatches (a from colour and a to colour) with a pointer its user attaches.
 // The list shows its rows in a Data Browser list view that it puts over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH gradation screen (screen 23): the lightness tone curve in an
 // anchored curve editor (methods 1 and 2 through its handles, 3 a gamma
 // curve set by the gamma field), read-outs of the curve point under the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The records of the LCH colour-cast and saturation-curve screens and their
 // conversions with a job's settings blocks (units as glimmerset/LchUnits.h
 // tells). The conversions answer 1, or 0 with nothing written when a

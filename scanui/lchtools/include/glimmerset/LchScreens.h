@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH tool screens of the tool dialog (glimmerset/ScreenBase.h): the
 // colour cast and the saturation curve over a lightness band. Each appends
 // its item list at the dialog's anchor, keeps its own copy of its record

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH screens' units and their stored form. On the screens lightness,
 // chroma and saturation are thousandths of full scale (0 to 1000, shown as
 // per cent with one decimal) and hue is tenths of a degree (0 to 3600, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LCH white/black-point screen (screen 22): the shadow and highlight
 // points on the lightness axis over the preview's lightness histogram, each
 // with the colour found there (chroma and hue), which counts only while the

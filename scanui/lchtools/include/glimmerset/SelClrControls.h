@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour screen's controls: small subclasses of the custom
 // controls and of the colour list that turn the bases' hooks into numbered
 // messages to the screen and answer the screen's numbered commands.

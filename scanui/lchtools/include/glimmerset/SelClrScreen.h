@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The selective-colour screen of the tool dialog: up to eight replacements,
 // one of them edited at a time on the colour wheel (hue and chroma range,
 // from and to marks), the lightness bar with its from and to indicators,

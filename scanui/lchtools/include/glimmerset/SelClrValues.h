@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Selective colour's records and arithmetic: a replacement (a lightness,
 // chroma and hue range whose pixels move from one colour towards another),
 // the screen's record of up to eight of them with the mapping colour, the

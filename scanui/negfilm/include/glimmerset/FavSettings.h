@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Favourite negative-film settings: up to twelve named pairs of a film
 // profile index and a colour temperature, kept as an XML property list
 //   root dictionary: name -> { "FAVORITE_PROFILE_INDEX": integer,

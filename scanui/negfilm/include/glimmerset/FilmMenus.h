@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three popups that choose a negative film (brand, film type, ISO
 // speed), filled from a catalogue (NegFilmCatalogue.h). The negative scan
 // settings window, the film type dialog and the save dialog of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve arithmetic of the film-table editor: the rules every point list
 // of a film table keeps, the handle coordinates of table entries, and one
 // step of a handle drag applied to the working film table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curve control of the film-table editor: the tone-curve editor showing
 // the four curves of a film table at once (red, green, blue and their
 // point-by-point mean, the master). One of them is active, drawn in its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-table editor: a modeless dialog over the current job's film
 // table. The job runs on the editor's working copy while it is open (its
 // film-table-editor flag and film-table reference), so the preview follows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two records the film-table editor's parts pass between them: the
 // screen data (the working film table and its four point lists) and the save
 // record (what the save dialog stores and what it stored).

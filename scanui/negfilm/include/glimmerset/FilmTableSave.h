@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Storing the film-table editor's table as a user film profile. A film is
 // named by brand, film type and ISO: a name no profile carries makes a new
 // file "UserNFP" + five digits beside the job's current film table; the name

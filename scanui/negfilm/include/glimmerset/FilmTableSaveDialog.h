@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save dialog of the film-table editor: the user names a brand (popup or
 // typed), a film type (popup or typed) and an ISO speed, and the edited film
 // table is stored as that user film profile (FilmTableSave.h); a factory

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The film-table editor's curve screen: its items laid over the editor's
 // dialog (item list 26130), the curve control showing the film table, the
 // channel buttons (master, red, green, blue), the tools (handles, zoom,

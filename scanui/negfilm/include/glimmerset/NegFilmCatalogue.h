@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The catalogue of the scanner model's negative-film profiles: an in-memory
 // property-list index by film brand that the film popups are filled from and
 // that turns a brand, film type and ISO selection into a profile index of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two modal dialogs of negative-film selection. Each runs its modal
 // loop inside its constructor; the caller reads the outcome and deletes it.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Presets of the negative scan settings window: named copies of a job's
 // negative-film settings, kept in "NSSPreset.pref" in the job files' working
 // folder and shared by every job.

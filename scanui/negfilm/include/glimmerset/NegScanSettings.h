@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative scan settings window: while the material is negative film,
 // the current job's film (brand, film type, ISO), exposure correction
 // (automatic, typed or on a slider), colour temperature, colour cast

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lists of rectangles on the scan bed (internal units), each tied to the
 // scan job whose frame it lies in (0: none). The preview's display update
 // builds one from the rectangles it was asked to redraw, makes them

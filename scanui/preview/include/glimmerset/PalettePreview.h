@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The adaptive palette of an indexed job, made from the part of the preview
 // image the job's frame covers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The auto-focus point of the scanners that focus on one place of the
 // frame: found where the preview shows the most contrast, kept inside the
 // job's frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window's commands that start an overview and that check a
 // job's prescan against its scan frame. The overview runs on the overview
 // thread the preview makes from message 187; HandlePostOverviewClick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The context menu's commands of the preview window: a new context, load,
 // save as, and a new context from a template. Each runs its file dialog,
 // has the preview's event handler switch the context (messages 122, 123 and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display buffer of the preview, recomputed piece by piece: each job's
 // frame area through that job's preview sequence (taken from the preview's
 // cache of built sequences), the bed outside every frame copied as

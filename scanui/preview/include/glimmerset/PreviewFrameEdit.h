@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the current job's frame on the preview: drawing a new one,
 // moving it (Option: a moved copy becomes a new job), resizing it by its
 // edges and corners, and the arrow keys. Rectangles are buffer pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The jobs' frames over the preview image: every job's outline (the
 // selected ones in the highlight colour), the current job's frame animated
 // with marching ants on idle, the cross-hair lines that follow the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window, buffer and scan-bed points of the preview, and the rectangle
 // routines the frame tools use while a frame is dragged. Window points are
 // the preview window's; buffer points are pixels of the preview buffer,

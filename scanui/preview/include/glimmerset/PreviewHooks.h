@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the preview engine asks of the parts of the framework around it: the
 // message bus and the windows (the preview window, the scan-job window) and
 // the progress bars of those windows. Each entry is named as the operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview manager (PRVM): the one preview image (the overview of the
 // scan bed or the prescan of a job), the full-page preview information, the
 // flag that allows display updates, the preview resolution and frame, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The darkest and brightest markers: two icons over the preview image on
 // the points where it clips against the shadow and highlight levels of the
 // white/black-point set-up (the first marker, icon 18001, on the brightest

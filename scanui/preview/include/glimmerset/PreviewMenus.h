@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview's menus and buttons kept in step with the system: what is
 // locked while the preview is busy, the Corrections and Help menus, the
 // buttons' help tags and the job-selection call.

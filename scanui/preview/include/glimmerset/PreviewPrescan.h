@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prescan command of the preview window: each job selected in the
 // scan-job list is prescanned in turn on a chain of threads (one
 // MPrescanThread a job, started through message 188), and the preview

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scan sequences that fill the preview image buffer: an overview of the
 // bed or a prescan of a job from the scanner (in the foreground into the
 // preview buffers; in the background with buffers of its own into the job's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The overview and the prescans run on cooperative threads so that the
 // windows keep working while the scanner reads. Each thread runs one
 // preview sequence, reports its result on the bus and deletes itself.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu's image items (the overview and each prescanned job) and
 // the change of the image the preview shows.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The preview window: the scan bed (overview or prescan) shown zoomed and
 // scrolled in its image area, the frames of the scan jobs over it, the tool
 // buttons, the overview, prescan and scan buttons, the material button, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen's record and its exchange with the settings blocks.
 // A curve block is 32 points (output first) in the 16-bit handle scale: it
 // holds a curve when the first input is 0, and runs while the inputs rise;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screens that set a pair of points over a histogram share: the
 // indicator pair's colour icons, the two droppers placed over the spectrum,
 // the keys typed into their fields and the histogram's indicator line.

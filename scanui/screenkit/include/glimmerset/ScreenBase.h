@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QScreenBase: the base of every tool screen the tool dialog hosts. A screen
 // owns no window: Init appends its item list to the dialog (placed relative
 // to the dialog's anchor item), binds message objects to those items and

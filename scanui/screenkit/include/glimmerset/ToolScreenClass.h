@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How a screen plugs into the tool dialog: the screen numbers, the class
 // that serves a screen number and image types, and the dropper reading a
 // screen receives with qcmd_SetDropperValue. The tool dialog keeps the

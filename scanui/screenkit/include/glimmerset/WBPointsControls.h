@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point controls: the spectrum bar, the histogram with its
 // shadow and highlight indicators and the value fields, shared by the
 // classic and the LCH white/black-point screens. They share a display scale

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The brightness and contrast screen (screen 14): a slider and a field per
 // value, mirroring each other; every change, while a slider is dragged or
 // a digit typed, goes to the dialog at once (qmsg_BCScreenSetValue).

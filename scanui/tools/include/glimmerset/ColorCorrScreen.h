@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-correction screen (screen 15, classic tools): a colour balance
 // as a point on a colour wheel (radius in thousandths of the wheel's
 // radius, angle in degrees), a saturation change (-100 to 100) and a mode.

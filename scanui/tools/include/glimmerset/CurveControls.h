@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen's curve editor and the read-outs around it. The editor
 // reports every change as a message to its listeners (the read-outs and the
 // screen) and takes the screen's settings as messages and command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Curve files of the curves screen. Two formats share one big-endian
 // layout: version (s16, 1), curve count (s16), then per curve a point count
 // n (s16) and n points of two u16 (output, then input). The own format

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The curves screen (screen 13): one tone curve per channel, edited with
 // handles or as a gamma, with read-outs of the levels under the mouse and
 // of the visible ranges, a zoom and a pane tool, and curve files. One

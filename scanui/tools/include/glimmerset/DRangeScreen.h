@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The density-range screen (screen 11): per channel, the density that
 // becomes full black (DMax) and the one that becomes full white (DMin),
 // set by dragging two indicators over the preview's histogram, by typing,

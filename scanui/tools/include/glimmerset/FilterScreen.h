@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The filter screen (screen 16 of both tool modes): one of the installed
 // image filters for the job, or none, and two options of the parameter
 // block. The screen only reports the choice (qmsg_FilterScreenSetValue with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The threshold screen (screen 10, line-art jobs): the level 0 to 255 at
 // which pixels turn black or white, set by dragging an indicator under the
 // preview's histogram, by typing it or with the dropper; read-outs of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog: one tool's settings of the current scan job edited on a
 // screen, with a before and an after thumbnail of the job's area of the
 // preview. The settings window opens it with AIEInit over the current job;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The white/black-point screen (screen 12): per channel, the shadow point
 // and the highlight point over the preview's histogram, set by dragging two
 // indicators, by typing or by the two droppers, in RGB, CMYK, Lab or grey.

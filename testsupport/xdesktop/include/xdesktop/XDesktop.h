@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the real-window tests share: they run under a virtual X server with a
 // window manager (openbox), start programs on the desktop display, find
 // their windows by title, click and type into them

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The X screen as the server holds it (kept apart from the toolbox's
 // headers, whose names clash with X's).
 #pragma once

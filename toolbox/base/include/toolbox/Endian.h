@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Big-endian access to stored records. Every file, resource and record that
 // the system stores is big-endian; these helpers are the only place that
 // knows the host is not.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Result codes of the platform layer, with the values the system's stored
 // data and callers rely on.
 #pragma once

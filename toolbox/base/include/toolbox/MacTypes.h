@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Basic types of the platform layer: fixed-width integers, result codes,
 // length-prefixed strings, 16-bit rectangles and points, four-character codes.
 #pragma once

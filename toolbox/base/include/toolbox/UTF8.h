@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // UTF-8: the toolbox's one encoder and decoder, used wherever text crosses
 // between the system's encodings, UTF-16 and the disk.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bundles: folders that hold a shared library together with its information
 // list and resources, laid out as
 //   Name.ext/Contents/Info.plist        the information dictionary

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Property lists: trees of dictionaries, arrays, strings, numbers, booleans,
 // data and dates, read from and written as XML property-list documents
 // (version 1.0: <plist> holding dict, array, key, string, integer, real,

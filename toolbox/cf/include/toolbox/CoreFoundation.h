@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CoreFoundation subset: reference-counted strings, numbers, booleans, data,
 // dates, arrays, dictionaries and file URLs.
 //

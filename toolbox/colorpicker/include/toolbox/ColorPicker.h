@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Color Picker: lets the user choose a colour in a modal dialog.
 //
 // The picker is a dialog with the prompt, the red, green and blue

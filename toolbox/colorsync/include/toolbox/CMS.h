@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour-management system: profiles loaded from files, their headers
 // and text tags, profile searches in a folder, transforms to and from the
 // connection space, their combination, and evaluation over image bands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ColorSync Manager: colour profiles as files, their headers and
 // descriptions, and the walk over the profile folders.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Theme brushes and the menu look: the colours the system's windows,
 // controls and menus are drawn with, for what draws itself to match them.
 // Windows and dialogs of this toolbox erase their content in white.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Control Manager: the controls of a window (buttons, check boxes, radio
 // buttons, static and edit text, pop-up buttons, sliders, scroll bars, little
 // arrows, progress bars, group boxes, bevel buttons and user panes), their

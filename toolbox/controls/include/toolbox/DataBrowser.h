@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data Browser, list view: a control that shows rows of items in columns,
 // left to right in the order they were added, whose values it asks of the
 // program's item-data callback: texts (and icons, drawn before the text),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog Manager: dialogs and alerts from 'DLOG', 'DITL' and 'ALRT'
 // resources, their items by number, the modal loop with filter procedures,
 // default and cancel items, item lists appended and removed again, and

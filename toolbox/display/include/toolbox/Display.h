@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the windows show. Headless (the default, and always in test-driver
 // sessions) they live only in memory and are composed onto the screens. On
 // the desktop every visible window is a window of the desktop showing its

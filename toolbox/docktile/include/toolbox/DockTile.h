@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dock tile: the application's icon in the dock, drawn over through a
 // drawing context of its own (a 128 x 128 canvas, origin at the bottom
 // left, as the dock draws it) and restored to the application's image.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Carbon events: event objects with typed parameters, event targets with
 // handler stacks, sending and queueing, event-loop timers, the application
 // event loop and application-modal loops.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event Manager: the classic event record, the event queue, the mouse and
 // keyboard state, and the tracking calls that follow the mouse.
 //

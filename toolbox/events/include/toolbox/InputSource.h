@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Outside input for the event loop: a display that shows the screens on a
 // desktop and turns a person's mouse and keyboard into queued events.
 // Without one (headless, the default) a wait that finds nothing queued and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Alias Manager: alias files are symbolic links here; alias records name
 // an item so that it can be found again.
 #pragma once

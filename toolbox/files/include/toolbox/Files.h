@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File Manager: FSSpecs, data forks, catalog information and
 // file references over the POSIX file system.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Folder Manager: the system's special folders, and where the installed
 // system lies.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File and directory utilities over the File Manager: directory walks,
 // indexed listing, full paths, copies, folder deletion, Finder-flag setters,
 // and the support routines of catalog searches done by walking directories.

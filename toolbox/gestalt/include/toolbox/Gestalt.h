@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Gestalt: what the platform reports about itself, one 32-bit answer per
 // four-character selector.
 //

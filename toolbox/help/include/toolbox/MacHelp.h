@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Help tags: the short texts that appear beside a control when the mouse
 // rests on it. A control gets its text with HMSetControlHelpContent; a
 // window can also answer for any point of its content through a callback

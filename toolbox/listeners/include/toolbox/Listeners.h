@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Listener and broadcaster mix-ins: an object that reports a change
 // broadcasts a numbered message with a parameter, and every listener added
 // to it receives ListenToMessage. Each side keeps the other's list, so

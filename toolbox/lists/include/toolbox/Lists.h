@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // List Manager: a grid of equal cells shown in a rectangle of a window, with
 // optional scroll bars outside that rectangle.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code Fragment Manager: shared libraries loaded from files, and their
 // exported symbols looked up by name or by index.
 //

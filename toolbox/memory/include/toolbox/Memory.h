@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Memory Manager: nonrelocatable pointers and relocatable handles.
 //
 // A Handle is a master pointer (char**) held in a slot table the manager

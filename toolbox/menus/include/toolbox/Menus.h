@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu Manager: menus as lists of items, read from 'MENU' resources or built
 // by call, the application's list of menus, and pop-up menus tracked with
 // the mouse.

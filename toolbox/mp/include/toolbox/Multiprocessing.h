@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Multiprocessing Services: preemptive tasks, message queues, critical
 // regions, semaphores and event groups.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Navigation Services: the file dialogs. An open dialog (NavGetFile), a
 // folder chooser (NavChooseFolder) and a save dialog (NavPutFile), each a
 // movable modal dialog with a browser of one folder's entries, the location

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Apple events: descriptors, lists, events with parameters, sending and
 // handling.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launch Services: opening documents, folders and URLs with applications,
 // and finding applications.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Process Manager: this process, the programs it launched, and launching
 // programs from their FSSpecs.
 //

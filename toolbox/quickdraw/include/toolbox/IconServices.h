@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Icon Services: icons registered by creator and type from icon family
 // files, looked up by the same pair, counted by their holders and drawn at
 // any size into the current port.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colour icons: a pixel map and a one-bit mask of the same bounds. Here the
 // icon's maps point at their pixels directly (baseAddr), so an icon can be
 // built over any buffer; the creator owns those pixels and the record.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Off-screen graphics worlds: ports that own their pixels and a graphics
 // device of their own. Pixels never move or purge here, so LockPixels always
 // succeeds and the base address stays valid until the world is disposed of.

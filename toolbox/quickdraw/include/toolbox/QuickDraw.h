@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QuickDraw: colour graphics ports drawing into pixel maps, regions, the pen,
 // shapes, transfers between pixel maps, recorded pictures, colour tables,
 // graphics devices, cursors and text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Breaking text into lines that fit a width in the current port's font: the
 // one line breaker of TextBox and of the controls that wrap their text.
 #pragma once

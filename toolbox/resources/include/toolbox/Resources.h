@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resource Manager: typed, numbered blocks of data kept in resource files.
 //
 // A resource file is an ordinary file in the classic resource-file layout

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scrap Manager: the clipboard. The current scrap holds at most one datum
 // of each flavour (a four-character type); 'TEXT' is Mac Roman text without
 // a terminator.

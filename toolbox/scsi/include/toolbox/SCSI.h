@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SCSI Manager: lists the SCSI devices the system knows (parallel SCSI and
 // FireWire SBP-2 logical units alike), opens one exclusively and runs one
 // command at a time on it, with automatic sense.

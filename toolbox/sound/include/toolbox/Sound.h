@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound: the system beep and sound files played to their end.
 //
 // Where a sound goes follows the display (Display.h). Headless (and so in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thread Manager: cooperative threads.
 //
 // The application thread (the process's main thread) and every thread made

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time: the 60 Hz tick count, delays, the date and time, and the uptime clock.
 //
 // Every reading comes from one process-wide clock. Normally it follows the

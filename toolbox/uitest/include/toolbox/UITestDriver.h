@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user-interface test driver: plays the user for tests. It queues mouse,
 // key and command events as a person's hand would make them, steps the
 // toolbox clock, answers the next alert or colour picker, runs scripted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB Manager: finds USB devices by vendor and product, opens them, and
 // carries control requests on the default pipe and bulk transfers with
 // time-outs.

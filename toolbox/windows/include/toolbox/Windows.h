@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window Manager: windows, their layers and groups, z-order, activation and
 // highlighting, dragging and growing, part codes, update regions and the
 // desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour data the scanning framework keeps in the maker's folder,
 // authored here: the "LCH Resources" table (the 16-bit Lab-to-LCH table the
 // services read instead of building it) and the density-correction tables

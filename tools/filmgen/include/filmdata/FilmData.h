@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The negative-film data the system ships: film tables (996 bytes each) whose
 // curves turn a scanned colour negative into a positive, and a colour-process
 // profile per film-scanner model ("VG%04XT.CP", 468 bytes). Written at build

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colour profiles the system ships, authored here: the built-in Lab and
 // sRGB profiles the colour-management wrapper loads by name, a display
 // profile, an RGB and a CMYK output profile, and one reflective and one

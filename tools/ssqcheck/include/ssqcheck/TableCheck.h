@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules a module table must keep so that a sequence can run it, checked
 // on the stored (big-endian) bytes of an 'ssqN' or 'ssqL' resource:
 //   - the block holds exactly its count of 32-byte entries (at least one);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reflective test chart, 8 x 5.5 inches, lying in the top left corner of
 // the glass on white paper:
 // - a border line 1/300 inch wide, 1/300 inch in from each edge (at 300 dpi

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Film strips in a holder on the transparency unit: two strips of five 36 x
 // 24 mm frames, 2 mm of unexposed film between frames (a holder-detection
 // pass finds the frames by these gaps), the opaque holder around them. Each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Originals the simulated scanner scans: things that lie on the glass or on
 // the transparency unit, sampled at any resolution over any frame, one strip
 // of rows at a time, so a scan of any size costs memory for a strip only.
