@@ -72,6 +72,9 @@ struct DisplayState {
   Rect barRect{};              // the menu-bar window's place, while it exists
   WindowRef front = nullptr;   // the front window last raised on the desktop
   bool focused = false;        // a window of ours has the keyboard
+  // When a window of ours that had the keyboard closed: until the window
+  // manager hands it on (to another of ours, as a rule) no window has it.
+  std::chrono::steady_clock::time_point focusClosed{};
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
   std::chrono::steady_clock::time_point lastBar{};  // when the menu bar was last drawn
@@ -338,6 +341,7 @@ void Close(DesktopWindow* d) {
     // typed into it just before (Control-Q at once after Escape on a
     // question) would be lost. Its own window events find no window then.
     SDL_PumpEvents();
+    if ((*it)->sdl && SDL_GetKeyboardFocus() == (*it)->sdl) S().focusClosed = std::chrono::steady_clock::now();
     Destroy(**it);
     v.erase(it);
     return;
@@ -940,7 +944,12 @@ void Drain() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Translate(e);
   DisplayState& s = S();
-  if (s.focused && !SDL_GetKeyboardFocus()) {
+  // The keyboard with no window of ours just after one of ours that had it
+  // closed is on its way to the next: the application stays active (its
+  // windows keep their state, a field its selection) until it has had time
+  // to arrive.
+  constexpr auto kFocusHandOver = std::chrono::milliseconds(500);
+  if (s.focused && !SDL_GetKeyboardFocus() && std::chrono::steady_clock::now() - s.focusClosed > kFocusHandOver) {
     s.focused = false;
     PostSimple(kEventClassApplication, kEventAppDeactivated);
   }
