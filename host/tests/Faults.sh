@@ -11,8 +11,9 @@
 # first write and a killed run's reserved name (no file left, the name free
 # for the next run), special files and symbolic links given with --replace,
 # a batch that would pass number 999, a read-only preferences folder, HOME
-# unset, an empty SUITE_USB and a folder it may not enter. Read-only folders and files are made in a
-# mount namespace of the test's own, which stops root as well.
+# unset, an empty SUITE_USB and a folder it may not enter. Read-only
+# folders and files are made in a mount namespace of the test's own, which
+# stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
