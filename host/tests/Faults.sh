@@ -326,3 +326,29 @@ test $status = 1
 test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut": The file may not be written. (-54)'
 chmod 700 closed
 test -z "$(ls -A closed)"
+
+# A folder whose path is longer than the system takes, given by its path or
+# as the working folder (a folder entered while its path was short, then
+# moved down a long chain of folders): the path is said to be too long, not
+# missing.
+segment=$(printf 'd%.0s' $(seq 200))
+mkdir work
+mkfifo moved
+(
+  cd work
+  read _ <"$home/moved"
+  status=0
+  "$1" --folder . --name deep --type grey 2>"$home/err.txt" || status=$?
+  echo $status >"$home/status.txt"
+) &
+inside=$!
+for _ in $(seq 25); do mkdir up && mv work "up/$segment" && mv up work; done
+echo >moved
+wait $inside
+test "$(cat status.txt)" = 1
+test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in ".": The path or a name in it is too long. (-2110)'
+deep=work$(printf "/$segment%.0s" $(seq 25))
+status=0
+"$1" --folder "$deep" --name deep --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\": The path or a name in it is too long. (-2110)"

@@ -9,7 +9,8 @@
 # is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
-# the file it names. A frame under a pixel at the resolution is said so. The
+# the file it names. A frame under a pixel at the resolution is said so, and
+# a path longer than the system takes is said to be too long. The
 # run's working folder goes to the temporary folder when the cache cannot
 # hold it, and one a killed run left is removed by the next run.
 set -eu
@@ -193,3 +194,12 @@ for frame in 13,17 5,5; do
   test $status = 1
   test "$(cat err.txt)" = "capiscan: the frame: it is smaller than a pixel at 75 dpi"
 done
+
+# An output path longer than the system takes is said to be too long.
+segment=$(printf 'd%.0s' $(seq 200))
+deep=out$(printf "/$segment%.0s" $(seq 25))
+mkdir -p "$deep"
+status=0
+"$1" --type grey "$deep/long.tif" 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: $deep/long.tif could not be written: The path or a name in it is too long. (-2110)"
