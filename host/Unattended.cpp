@@ -188,6 +188,9 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
     OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
     if (err == noErr) err = FSSpecToPath(&folder, &path);
     if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
+    // A folder that may not be entered refuses the file as one that may not
+    // be written does.
+    if (err == afpAccessDenied) err = permErr;
     if (err != noErr && err != fnfErr) {
       QuassetFailure(QuassetMessage(5, {gScan.name}), err);
       return false;

@@ -120,6 +120,23 @@ resource 'STR#' (1300, "Platform item errors") {
   };
 }
 
+// Errors -2100 to -2199 of the platform: error e is entry -e - 2099.
+resource 'STR#' (2100, "Platform path errors") {
+  strings {
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "The path or a name in it is too long."  // 2110
+  };
+}
+
 // Errors -1 to -99 of the platform: error e is entry e + 1.
 resource 'STR#' (700, "Platform file errors") {
   strings {

@@ -11,8 +11,9 @@
 # first write and a killed run's reserved name (no file left, the name free
 # for the next run), special files and symbolic links given with --replace,
 # a batch that would pass number 999, a read-only preferences folder, HOME
-# unset and an empty SUITE_USB. Read-only folders and files are made in a
-# mount namespace of the test's own, which stops root as well.
+# unset, an empty SUITE_USB and a folder it may not enter. Read-only
+# folders and files are made in a mount namespace of the test's own, which
+# stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -311,3 +312,43 @@ if [ $namespaces = yes ]; then
   test -e out/nohome.tif
   test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
 fi
+
+# A folder that may not be entered (mode 600) refuses the file in the words
+# of a file that may not be written. Root meets the folder's mode once the
+# capabilities that pass over it are dropped.
+mkdir closed
+chmod 600 closed
+as_user=
+[ "$(id -u)" != 0 ] || as_user="setpriv --bounding-set=-dac_override,-dac_read_search"
+status=0
+$as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut": The file may not be written. (-54)'
+chmod 700 closed
+test -z "$(ls -A closed)"
+
+# A folder whose path is longer than the system takes, given by its path or
+# as the working folder (a folder entered while its path was short, then
+# moved down a long chain of folders): the path is said to be too long, not
+# missing.
+segment=$(printf 'd%.0s' $(seq 200))
+mkdir work
+mkfifo moved
+(
+  cd work
+  read _ <"$home/moved"
+  status=0
+  "$1" --folder . --name deep --type grey 2>"$home/err.txt" || status=$?
+  echo $status >"$home/status.txt"
+) &
+inside=$!
+for _ in $(seq 25); do mkdir up && mv work "up/$segment" && mv up work; done
+echo >moved
+wait $inside
+test "$(cat status.txt)" = 1
+test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in ".": The path or a name in it is too long. (-2110)'
+deep=work$(printf "/$segment%.0s" $(seq 25))
+status=0
+"$1" --folder "$deep" --name deep --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\": The path or a name in it is too long. (-2110)"

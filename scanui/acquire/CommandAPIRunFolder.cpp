@@ -27,6 +27,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -120,16 +121,23 @@ OSErr MakeRunFolderIn(const std::string& place, FSSpec* spec) {
   return noErr;
 }
 
+std::vector<std::string> gPlacesTried;  // when no place could hold the run folder
+
 // The run folder in the cache, else in the temporary folder; the cache's
 // error when neither can hold it.
 OSErr MakeRunFolder(FSSpec* spec) {
   OSErr first = noErr;
+  gPlacesTried.clear();
   for (const OSType type : {kCachedDataFolderType, kTemporaryFolderType}) {
     std::string place;
     OSErr e = UserFolderPath(type, &place);
     if (e == noErr) e = MakeRunFolderIn(place, spec);
-    if (e == noErr) return noErr;
+    if (e == noErr) {
+      gPlacesTried.clear();
+      return noErr;
+    }
     if (first == noErr) first = e;
+    gPlacesTried.push_back(place.empty() ? TBUserFolderPath(type) : place);
   }
   return first;
 }
@@ -140,6 +148,8 @@ bool SameFolder(const FSSpec& a, const FSSpec& b) {
 }
 
 }  // namespace
+
+std::vector<std::string> CAPIRunFolderPlacesTried() { return gPlacesTried; }
 
 SInt16 CAPIIsRunFolder(const FSSpec* folder) {
   return folder && gRunFolderMade && SameFolder(*folder, gRunFolder) && HasMarker(RunPath()) ? 1 : 0;

@@ -183,6 +183,13 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
   return noErr;
 }
 
+std::string TBUserFolderPath(OSType folderType) {
+  std::string path;
+  for (const FolderKind& k : kFolders)
+    if (k.type == folderType) return FolderPath(k, DomainOf(kUserDomain, k), &path) ? path : std::string();
+  return path;
+}
+
 const char* TBInstallPrefix() {
   // Where the platform library or the program lies does not change while
   // the process runs.

@@ -31,7 +31,7 @@ OSErr ErrnoToOSErr(int err, Access access) {
     case EROFS: return wPrErr;
     case ENOSPC:
     case EDQUOT: return dskFulErr;
-    case ENAMETOOLONG: return bdNamErr;
+    case ENAMETOOLONG: return pathTooLongErr;
     case EMFILE:
     case ENFILE: return tmfoErr;
     case EISDIR: return notAFileErr;
@@ -62,7 +62,7 @@ std::string_view LeafName(const std::string& path) {
 
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
   std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-  if (!real) return errno == EACCES ? afpAccessDenied : dirNFErr;
+  if (!real) return errno == EACCES ? afpAccessDenied : errno == ENAMETOOLONG ? pathTooLongErr : dirNFErr;
   struct stat st {};
   if (stat(real.get(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
   *canonical = real.get();

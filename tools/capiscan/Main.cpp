@@ -40,6 +40,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -362,7 +363,14 @@ int main(int argc, char** argv) {
   if (client.Call(kCAPIPrepare) != 0) return Fail(client, "the framework did not prepare");
   int failed = 0;
   const SInt16 opened = client.Call(kCAPIOpenRun);
-  if (opened != 0) failed = Fail(client, "no scan run");
+  // A run with no place for its working folder names the places tried.
+  const std::vector<std::string> places = CAPIRunFolderPlacesTried();
+  if (opened != 0 && places.size() == 2)
+    failed = Fail(("no scan run: its working folder could be made neither in \"" + places[0] + "\" nor in \"" +
+                   places[1] + "\"").c_str(),
+                  client.LastError());
+  else if (opened != 0)
+    failed = Fail(client, "no scan run");
   if (!failed) failed = Scan(client, options);
   client.Call(kCAPICloseRun);
   client.Call(kCAPIFinalize);

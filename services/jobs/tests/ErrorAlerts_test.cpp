@@ -123,6 +123,7 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-108, "There is not enough memory."},                           // list 100, item 9
       {-1000, "The scan frame could not be read from the job."},       // list 16400, item 1
       {-5000, "The progress window could not be opened."},
+      {-2110, "The path or a name in it is too long."},               // list 2100, item 11
       {kPlainError, "Plain message"},
       {-123, "Error code = -123"},
       {12, "Error code = 12"},

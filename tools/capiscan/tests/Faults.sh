@@ -9,9 +9,11 @@
 # is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
-# the file it names. A frame under a pixel at the resolution is said so. The
-# run's working folder goes to the temporary folder when the cache cannot
-# hold it, and one a killed run left is removed by the next run.
+# the file it names. A frame under a pixel at the resolution is said so, and
+# a path longer than the system takes is said to be too long. The run's
+# working folder goes to the temporary folder when the cache cannot hold it
+# (both named when neither can), and one a killed run left is removed by
+# the next run.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -88,6 +90,11 @@ touch cachefile
 XDG_CACHE_HOME="$home/cachefile" TMPDIR="$home/tmp" scan "$1" out/nocache.tif >said.txt
 test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 24 bits per pixel, into out/nocache.tif"
 test -z "$(ls -A tmp)"
+touch tmpfile
+status=0
+XDG_CACHE_HOME="$home/cachefile" TMPDIR="$home/tmpfile" scan "$1" out/noplace.tif 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cachefile\" nor in \"$home/tmpfile\": The folder could not be found. (-120)"
 if unshare -rm true 2>/dev/null; then
   mkdir rocache fullcache
   unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
@@ -193,3 +200,12 @@ for frame in 13,17 5,5; do
   test $status = 1
   test "$(cat err.txt)" = "capiscan: the frame: it is smaller than a pixel at 75 dpi"
 done
+
+# An output path longer than the system takes is said to be too long.
+segment=$(printf 'd%.0s' $(seq 200))
+deep=out$(printf "/$segment%.0s" $(seq 25))
+mkdir -p "$deep"
+status=0
+"$1" --type grey "$deep/long.tif" 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: $deep/long.tif could not be written: The path or a name in it is too long. (-2110)"

@@ -25,6 +25,9 @@
 #include <toolbox/Events.h>
 #include <toolbox/Files.h>
 
+#include <string>
+#include <vector>
+
 // Selectors of the command API.
 enum : SInt16 {
   kCAPIVersion = 16100,    // data: u32* receives 'kCaP'
@@ -133,6 +136,9 @@ SInt16 CAPIGetCAPIFolder(FSSpec* spec, SInt16 create);
 SInt16 CAPIIsRunFolder(const FSSpec* folder);
 // Removes the run folder; nothing else is ever removed. 0 or the error.
 OSErr CAPIRemoveRunFolder();
+// The folders the last attempt to make a run folder tried, in order, when
+// none could hold it; empty once one was made.
+std::vector<std::string> CAPIRunFolderPlacesTried();
 
 // The interface run (selectors 16109 to 16111). The record of 16110 and of
 // the client's message procedure: the client's event (null: none) and how

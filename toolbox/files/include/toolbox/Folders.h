@@ -64,6 +64,9 @@ enum : OSType {
 // user domain, give fnfErr; a volume other than this one gives nsvErr.
 OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
                  SInt32* foundDirID);
+// The path FindFolder looks at for the user's folder of `folderType`, there
+// or not; empty for a type it does not know.
+std::string TBUserFolderPath(OSType folderType);
 
 // The install prefix of the running system (bin/, lib/, share/ below it):
 // SUITE_PREFIX when set; else the folder above the lib/ folder (or the
