@@ -10,7 +10,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
-#include "../pipeline/PacketArgs.h"
+#include "PacketArgs.h"
 #include "ModuleGeometry.h"
 
 #include <pixelmill/Interpolate.h>

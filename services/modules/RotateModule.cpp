@@ -6,7 +6,7 @@
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UISB.h>
 
-#include "../pipeline/PacketArgs.h"
+#include "PacketArgs.h"
 #include "ModuleGeometry.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include <servicore/SequenceUtils.h>
 #include <servicore/UISB.h>
 
-#include "../pipeline/PacketArgs.h"
+#include "PacketArgs.h"
 #include "ModuleGeometry.h"
 
 #include <pixelmill/ScaleBits.h>

@@ -13,7 +13,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
-#include "../modules/ModuleGeometry.h"
+#include "ModuleGeometry.h"
 #include "PacketArgs.h"
 
 #include <pixelmill/ExtractBits.h>

@@ -24,7 +24,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
-#include "../modules/ModuleGeometry.h"
+#include "ModuleGeometry.h"
 #include "TableAccess.h"
 
 #include <utilkit/ResourceConverter.h>
