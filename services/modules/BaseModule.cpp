@@ -9,7 +9,7 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
-#include "../modules/ModuleGeometry.h"
+#include "ModuleGeometry.h"
 #include "PacketArgs.h"
 #include "SizeMath.h"
 
@@ -39,7 +39,7 @@ using modules::Height;
 using modules::Width;
 
 // Row bytes of `pixels` pixels, rounded up to 4.
-SInt32 RowBytes4(SInt16 depth, SInt16 format, SInt32 pixels) {
+SInt32 BoundedRowBytes4(SInt16 depth, SInt16 format, SInt32 pixels) {
   const Size bytes = IP2_Pixels2Bytes(depth, format, kRowBytesRequest4, pixels);
   return bytes > 0 && bytes <= std::numeric_limits<SInt32>::max() ? SInt32(bytes) : 0;
 }
@@ -243,7 +243,7 @@ SSEQPacket* BaseModule::doPreStart(SSEQPacket* p, SSEQPacket*, SInt16& result) {
   const LONGRECT* r = Arg<LONGRECT>(p->data);
   d->startRect = r ? *r : LONGRECT{0, 0, Width(d->jobRect), Height(d->jobRect)};
   if (d->image.rowBytes == 0)
-    d->image.rowBytes = RowBytes4(IP2_GetTrueBufferDepth(&d->image), d->image.format, d->startRect.right);
+    d->image.rowBytes = BoundedRowBytes4(IP2_GetTrueBufferDepth(&d->image), d->image.format, d->startRect.right);
   d->rowWidth = d->startRect.right;
   d->rows = d->image.rowBytes > 0 ? d->bufferSize / d->image.rowBytes : 0;
   result = 1;
@@ -529,7 +529,7 @@ SInt16 BaseModule::setUpFixedBuffer(ImageInfo info, UInt32 stamp) {
   if (layout && layout->stamp == stamp && stamp != 0) {
     o->image.rowBytes = layout->rowBytes;
   } else {
-    o->image.rowBytes = RowBytes4(SInt16(o->pixelSize * 8), o->image.format, info.width);
+    o->image.rowBytes = BoundedRowBytes4(SInt16(o->pixelSize * 8), o->image.format, info.width);
     if (layout) {
       layout->width = info.width;
       layout->height = info.height;

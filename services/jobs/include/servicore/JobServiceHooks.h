@@ -59,3 +59,6 @@ const JobServiceHooks& JobHooks();
 void SetJobServiceHooks(const JobServiceHooks* table);
 // The built-in table.
 const JobServiceHooks& BuiltInJobServiceHooks();
+// Makes a table the built-in one and installs it; the library's own
+// managers sit above the job services and install theirs as it loads.
+void InstallBuiltInJobServiceHooks(const JobServiceHooks& table);
