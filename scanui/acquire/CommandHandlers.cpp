@@ -9,7 +9,9 @@
 
 #include "BodyCalls.h"
 #include "SettingTextFields.h"
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>

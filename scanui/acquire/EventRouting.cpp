@@ -11,7 +11,10 @@
 #include "CursorShape.h"
 #include "SettingTextFields.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "InfoWindowRecord.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>

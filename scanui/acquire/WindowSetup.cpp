@@ -5,7 +5,10 @@
 #include "AcquireState.h"
 #include "BodyCalls.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "InfoWindowRecord.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/DropperUtils.h>

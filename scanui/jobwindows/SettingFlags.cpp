@@ -4,7 +4,7 @@
 #include <glimmerset/SettingFlags.h>
 
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/FrameEngine.h>
 #include <servicore/UIPB.h>

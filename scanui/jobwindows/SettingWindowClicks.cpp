@@ -13,7 +13,7 @@
 #include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/JobDatabase.h>
 #include <servicore/UIPB.h>

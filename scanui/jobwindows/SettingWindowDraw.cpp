@@ -10,7 +10,7 @@
 #include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/EngineCalls.h>
 #include <servicore/JobDatabase.h>

@@ -16,7 +16,7 @@
 #include "InputUtils.h"
 #include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>

@@ -18,7 +18,7 @@
 #include "SettingWindowSteps.h"
 #include "SettingsMenuCommon.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <pixelmill/ColorManagement.h>
 

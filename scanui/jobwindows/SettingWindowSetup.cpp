@@ -14,7 +14,7 @@
 #include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/MessageBus.h>
 
@@ -35,6 +35,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+SettingWindowRecord* gSettingWindow = nullptr;
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>

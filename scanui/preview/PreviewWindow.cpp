@@ -4,6 +4,7 @@
 
 #include "PreviewWindowParts.h"
 #include "WindowLinks.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewAutoFocus.h>
@@ -45,6 +46,8 @@
 #include <iterator>
 #include <cstring>
 #include <new>
+
+PreviewWindowRecord* gPreviewWindow = nullptr;
 
 SInt16 gPWPreZoomLevel = 1;
 UInt8 gPWEraseAlready = 0;

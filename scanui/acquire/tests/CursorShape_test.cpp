@@ -6,7 +6,8 @@
 // Control key toggling the settings window's lock.
 #include "CursorShape.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/WindowBodies.h>

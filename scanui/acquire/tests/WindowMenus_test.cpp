@@ -8,7 +8,8 @@
 #include "MenuOwners.h"
 #include "WindowLinks.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "InfoWindowRecord.h"
+#include "ScanJobWindowRecord.h"
 
 #include <glimmerset/UIRegistry.h>
 

@@ -6,7 +6,7 @@
 
 #include "DialogSteps.h"
 #include "WindowFixture.h"
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
 
 #include <glimmerset/ScanJobWindow.h>
 #include <glimmerset/UIRegistry.h>

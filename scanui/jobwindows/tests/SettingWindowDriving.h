@@ -15,7 +15,7 @@
 #include "SettingTextFields.h"
 #include "WindowFixture.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>

@@ -4,7 +4,8 @@
 // at a start: a person chooses from the window's menu bar and buttons.
 #include "InputUtils.h"
 #include "WindowFixture.h"
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>

@@ -8,7 +8,7 @@
 
 #include "CursorShape.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>
