@@ -8,9 +8,9 @@
 #include <glimmerset/PreviewDisplay.h>
 
 #include "BodyCalls.h"
-#include "SettingTextFields.h"
 #include "PreviewWindowRecord.h"
 #include "ScanJobWindowRecord.h"
+#include "SettingTextFields.h"
 #include "SettingWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>

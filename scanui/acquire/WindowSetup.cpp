@@ -4,11 +4,11 @@
 
 #include "AcquireState.h"
 #include "BodyCalls.h"
-#include "WindowMenus.h"
 #include "InfoWindowRecord.h"
 #include "PreviewWindowRecord.h"
 #include "ScanJobWindowRecord.h"
 #include "SettingWindowRecord.h"
+#include "WindowMenus.h"
 
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/DropperUtils.h>

@@ -6,12 +6,12 @@
 
 #include "FamilyLinks.h"
 #include "HookTable.h"
+#include "InfoWindowRecord.h"
 #include "MenuOwners.h"
 #include "ReadoutDrawing.h"
 #include "ReadoutFormats.h"
-#include "WindowMenus.h"
-#include "InfoWindowRecord.h"
 #include "WindowLinks.h"
+#include "WindowMenus.h"
 
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>

@@ -14,8 +14,8 @@
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "InputUtils.h"
-#include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
+#include "SettingTextFields.h"
 #include "SettingWindowRecord.h"
 
 #include <servicore/EngineCalls.h>

@@ -13,8 +13,8 @@
 #include "MenuOwners.h"
 #include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
-#include "SettingWindowSteps.h"
 #include "SettingWindowRecord.h"
+#include "SettingWindowSteps.h"
 
 #include <glimmerset/MessageBus.h>
 

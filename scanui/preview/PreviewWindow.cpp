@@ -3,8 +3,8 @@
 #include <glimmerset/PreviewWindow.h>
 
 #include "PreviewWindowParts.h"
-#include "WindowLinks.h"
 #include "PreviewWindowRecord.h"
+#include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewAutoFocus.h>
