@@ -4,14 +4,9 @@
 #include "XUSBBaseCM.h"
 
 #include <devicecodes/BulkPipes.h>
-#include <toolbox/Time.h>
+#include <devicecodes/UsbOpen.h>
 
 #include <cstring>
-
-namespace {
-constexpr int kOpenAttempts = 10;
-constexpr UInt32 kOpenRetryTicks = 60;
-}  // namespace
 
 XUSBBaseCM::XUSBBaseCM() = default;
 
@@ -50,19 +45,9 @@ SInt16 XUSBBaseCM::Init(std::uintptr_t device) {
   }
   Close();
   if (!device_) return 0;
-  for (int attempt = 1;; ++attempt) {
-    const OSStatus err = USBDeviceOpen(device_);
-    if (err == noErr) break;
-    // The retries wait on the tick clock; a device that has gone away will
-    // not come back within them.
-    if (attempt == kOpenAttempts || err == kUSBNoDeviceErr) return 0;
-    Delay(kOpenRetryTicks, nullptr);
-  }
+  if (OpenUSBDeviceWithRetries(device_) != noErr) return 0;
   open_ = true;
-  UInt8 configs = 0, value = 0;
-  if (USBDeviceGetConfigurationCount(device_, &configs) != noErr || configs == 0 ||
-      USBDeviceGetConfigurationValue(device_, 0, &value) != noErr ||
-      USBDeviceSetConfiguration(device_, value) != noErr) {
+  if (SetFirstUSBConfiguration(device_) != noErr) {
     Close();
     return 0;
   }

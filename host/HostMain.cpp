@@ -58,7 +58,6 @@ SInt16 gFileIndexNum = 0;
 AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0;
-SInt16 gLastFailure = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
 // The signal handler's note to the thread that posts Quit: its write end.
 int gSignalPipe[2] = {-1, -1};
@@ -85,16 +84,6 @@ void LampNotice(std::int16_t notice, const char* seconds) {
 // the time-out while its lamp was warming failed for the lamp.
 std::string ScanFailureWords(SInt16 message, SInt16 code) {
   return QuassetMessage(gLampWarming && code == kSEErrBusy ? kLampNotWarmMessage : message);
-}
-
-// The texts of the platform's and the framework's errors are the
-// framework's resources, open while it runs.
-std::string ErrorText(SInt16 code) {
-  const SInt16 saved = CurResFile();
-  if (const SInt16 framework = BaseGetPIResFileRef(); framework > 0) UseResFile(framework);
-  std::string text = ErrorMessageLine(code);
-  UseResFile(saved);
-  return text;
 }
 
 // A stop is the person's choice: said on the output, no failure.
@@ -550,22 +539,13 @@ void QuassetQuitOnSignals() {
 }
 int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
-SInt16 QuassetLastFailure() { return gLastFailure; }
-
-std::string QuassetFailure(const std::string& what, SInt16 code) {
-  const std::string text = ErrorText(code);
-  const std::string line = what + (text.empty() ? std::string() : ": " + text) + " (" + std::to_string(code) + ")";
-  std::fprintf(stderr, "Quasset: %s\n", line.c_str());
-  gLastFailure = code;
-  return line;
-}
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
   // The host's own resources stay open for the run.
   const QuassetResources resources;
   gFilesWritten = 0;
-  gLastFailure = 0;
+  ClearQuassetFailure();
   gScanning = false;
   gQuitAfterScan = false;
   gLampWarmingLine = QuassetMessage(kLampWarmingMessage);

@@ -2,7 +2,8 @@
 // The save dialog: the answer taken over into the record, the base name,
 // and the check of the files the scan will write.
 #include <quasset/SaveDialog.h>
-#include <quasset/HostMain.h>
+
+#include <quasset/Failures.h>
 
 #include <toolbox/CFBundle.h>
 #include <toolbox/CarbonEvents.h>

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The stand-in for the framework's windows and the save dialog's answer
 // when nobody is at the keyboard.
-#include <quasset/HostMain.h>
 #include <quasset/Unattended.h>
+
+#include <quasset/Failures.h>
 
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/ScanJobUtils.h>

@@ -8,8 +8,10 @@
 #include <glimmerset/PreviewDisplay.h>
 
 #include "BodyCalls.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
 #include "SettingTextFields.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>

@@ -5,13 +5,16 @@
 // first; idle work runs on a 0.05-second timer; gDone tells the loop to end.
 #include <glimmerset/WindowManager.h>
 
-#include "MenuOwners.h"
 #include "AcquireState.h"
 #include "BodyCalls.h"
 #include "CursorShape.h"
+#include "InfoWindowRecord.h"
+#include "MenuOwners.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
 #include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>

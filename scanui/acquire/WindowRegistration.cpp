@@ -5,9 +5,12 @@
 // windows below the window manager reach each other only through these.
 #include "AcquireState.h"
 #include "FamilyLinks.h"
+#include "InfoWindowRecord.h"
 #include "MenuOwners.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/ColourDialogs.h>
 #include <glimmerset/ContextDialogs.h>
@@ -75,6 +78,30 @@ void BringSplashBack() {
   AIMOpenAbout();
 }
 
+// The four main windows' records are their families' own; the bus and the
+// other families read them through these.
+WindowRef MainWindowOf(SInt16 target) {
+  switch (target) {
+    case kCIMPreview: return gPreviewWindow ? gPreviewWindow->window : nullptr;
+    case kCIMSettings: return gSettingWindow ? gSettingWindow->window : nullptr;
+    case kCIMScanJob: return gScanJobWindow ? gScanJobWindow->window : nullptr;
+    case kCIMInfo: return gInfoWindow ? gInfoWindow->window : nullptr;
+    default: return nullptr;
+  }
+}
+
+ControlRef PreviewToolButton(SInt16 tool) {
+  if (!gPreviewWindow) return nullptr;
+  switch (tool) {
+    case 134: return gPreviewWindow->autoFocusButton;
+    case 139: return gPreviewWindow->marqueeButton;
+    case 140: return gPreviewWindow->zoomButton;
+    case 141: return gPreviewWindow->moveButton;
+    case 142: return gPreviewWindow->dropperButton;
+    default: return nullptr;
+  }
+}
+
 void FrameworkLinks(WindowLinks& links) {
   links.WM_ProcessEvent = WM_ProcessEvent;
   links.HandleUpdateEvent = HandleUpdateEvent;
@@ -117,6 +144,13 @@ void FrameworkLinks(WindowLinks& links) {
     const DataBrowserItemID row = DataBrowserItemID(SJDBGetPos(job) + 1);
     SetDataBrowserSelectedItems(gSJQWDataBrowser, 1, &row, kDataBrowserItemsToggle);
   };
+  links.MainWindow = MainWindowOf;
+  links.PreviewBusy = []() -> SInt16 { return gPreviewWindow ? gPreviewWindow->busy : SInt16(0); };
+  links.PreviewViewMode = []() -> SInt32 { return gPreviewWindow ? gPreviewWindow->viewMode : 0; };
+  links.PreviewToolButton = PreviewToolButton;
+  links.ProportionLockButton = []() -> ControlRef {
+    return gSettingWindow ? gSettingWindow->proportionLockButton : nullptr;
+  };
 }
 
 bool RunNegFilmTypeDialog(Handle settings, SInt16 profile, const FSRef* favorites, SInt16* picked) {
@@ -137,6 +171,13 @@ bool RunAddRmvFavoritesDialog(SInt32 profile, SInt32 temperature, const FSRef* f
 }
 
 void FrameworkFamilyLinks(FamilyLinks& links) {
+  links.PreviewTagWindowList = PreviewTagWindowList;
+  links.SetPreviewTagWindowList = [](long list) {
+    if (gPreviewWindow) gPreviewWindow->tagWindowList = list;
+  };
+  links.PreviewBufferRef = []() -> long { return gPreviewWindow ? gPreviewWindow->bufferRef : 0; };
+  links.DustRemovalMenu = []() -> ControlRef { return gSettingWindow ? gSettingWindow->diceMenu : nullptr; };
+  links.DustRemovalOffered = []() -> Boolean { return gSettingWindow && gSettingWindow->diceOffered; };
   links.IsPreviewUpdateActive = IsPreviewUpdateActive;
   links.StopPreviewUpdateThread = StopPreviewUpdateThread;
   links.DoADRForAJob = DoADRForAJob;

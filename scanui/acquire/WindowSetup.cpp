@@ -4,8 +4,11 @@
 
 #include "AcquireState.h"
 #include "BodyCalls.h"
+#include "InfoWindowRecord.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/DropperUtils.h>

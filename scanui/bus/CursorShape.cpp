@@ -4,6 +4,7 @@
 #include "CursorShape.h"
 
 #include "BodyCalls.h"
+#include "HookTable.h"
 #include "InputUtils.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
@@ -93,7 +94,7 @@ Rect Inner(const Rect& r, SInt16 lock) {
   return i;
 }
 
-bool Prescanning() { return gPreviewWindow && gPreviewWindow->busy == 2; }
+bool Prescanning() { return CallHook(GetWindowLinks().PreviewBusy) == 2; }
 
 SJDBJobID PrescanJob() {
   auto job = GetWindowLinks().PrescanThreadJob;
@@ -132,7 +133,7 @@ void FrameTool(const Rect& dest, Point p) {
   if (!CurrentJob(&job)) return;
   if (!PtInRect(p, &dest)) return Arrow();
   const Rect f = WindowRect(job.frame);
-  const SInt32 view = gPreviewWindow ? gPreviewWindow->viewMode : 0;
+  const SInt32 view = CallHook(GetWindowLinks().PreviewViewMode);
   if (PtInRect(p, &f)) {
     const Rect i = Inner(f, job.lock);
     if (!PtInRect(p, &i)) return EdgeOrCorner(i, p, job.lock, job.id);
@@ -160,13 +161,13 @@ void AutoFocusTool(const Rect& dest, Point p) {
   Show(127, 127);
 }
 
-bool OverviewRunning() { return gPreviewWindow && gPreviewWindow->busy == 1; }
+bool OverviewRunning() { return CallHook(GetWindowLinks().PreviewBusy) == 1; }
 
 // While Control is held with the frame tool the lock check box shows the
 // other state; it goes back when Control is let go (whatever the tool is
 // by then, so the lock is never left turned).
 void FollowControlKey() {
-  ControlRef lock = gSettingWindow ? gSettingWindow->proportionLockButton : nullptr;
+  ControlRef lock = CallHook(GetWindowLinks().ProportionLockButton);
   if (!lock) return;
   const bool held = IsPressed(kVK_Control);
   if (sSaveLockState == 0 && !(held && gPWCurrentTool == kFrameTool)) return;

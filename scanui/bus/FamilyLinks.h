@@ -15,6 +15,7 @@
 #include <pixelmill/LPointType.h>
 #include <pixelmill/LongRectType.h>
 
+#include <toolbox/Controls.h>
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Events.h>
@@ -75,6 +76,17 @@ struct FamilyLinks {
   void (*WMPWSetPreviewStatusMode)(SInt16 mode);
   void (*WMPWActivatePBCancelButton)(SInt16 activate);
   void (*DrawPreviewStatusBar)(unsigned char clearOnly);
+  // What the preview window's record holds for the others: its tag-window
+  // list (0 without one; the information window makes it and disposes of
+  // it) and the preview scenario's buffer reference (0 without one).
+  long (*PreviewTagWindowList)();
+  void (*SetPreviewTagWindowList)(long list);
+  long (*PreviewBufferRef)();
+  // The settings window's dust-removal menu (null while the window has
+  // none) and whether the scanner offers dust removal, which the preview's
+  // material choice follows.
+  ControlRef (*DustRemovalMenu)();
+  Boolean (*DustRemovalOffered)();
 
   // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
   // and black point preferences (update called with each accepted change),

@@ -2,6 +2,8 @@
 // Key, mouse and menu utilities, the tool-button setter and the job size.
 #include "InputUtils.h"
 
+#include "HookTable.h"
+#include "WindowLinks.h"
 #include "WindowRecords.h"
 
 #include <servicore/BaseGlobals.h>
@@ -106,17 +108,8 @@ SInt16 ResetMenuCheckItem(MenuRef menu, SInt16 item) {
 }
 
 void MySetCtlValue(SInt16 controlId, unsigned char on) {
-  if (!gPreviewWindow) return;
-  ControlRef button = nullptr;
-  switch (controlId) {
-    case 134: button = gPreviewWindow->autoFocusButton; break;
-    case 139: button = gPreviewWindow->marqueeButton; break;
-    case 140: button = gPreviewWindow->zoomButton; break;
-    case 141: button = gPreviewWindow->moveButton; break;
-    case 142: button = gPreviewWindow->dropperButton; break;
-    default: return;
-  }
-  if (button) SetControlValue(button, on == 1 ? 1 : 0);
+  if (ControlRef button = CallHook(GetWindowLinks().PreviewToolButton, controlId))
+    SetControlValue(button, on == 1 ? 1 : 0);
 }
 
 OSErr WMControlTitleToStaticText(ControlRef control) {

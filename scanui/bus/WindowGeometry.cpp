@@ -2,9 +2,11 @@
 // Window utilities: screens and placement, the preview window's resize,
 // rectangles kept in the image, window kinds, window colours, the scan
 // sources the scanner offers and the shadow/highlight limits.
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/WindowManager.h>
 
 #include "BodyCalls.h"
+#include "HookTable.h"
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
@@ -123,10 +125,11 @@ void CheckRectBoundary(Rect* r, const Rect& bounds, SInt16 keepSize) {
 }
 
 SInt16 T3WM_AreMainWindowsActive() {
-  return ((gPreviewWindow && gPreviewWindow->window && IsWindowHilited(gPreviewWindow->window)) ||
-          (gSettingWindow && gSettingWindow->window && IsWindowHilited(gSettingWindow->window)))
-             ? 1
-             : 0;
+  auto hilited = [](SInt16 target) {
+    WindowRef window = CallHook(GetWindowLinks().MainWindow, target);
+    return window && IsWindowHilited(window);
+  };
+  return hilited(kCIMPreview) || hilited(kCIMSettings) ? 1 : 0;
 }
 
 Boolean IsT2Window(WindowRef window) { return window && IsKVSAWindow(window); }

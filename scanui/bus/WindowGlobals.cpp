@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window records and the state every window reads (see WindowRecords.h
-// and WindowManager.h).
+// The state every window reads (see WindowRecords.h and WindowManager.h).
 #include "WindowRecords.h"
 
 #include <glimmerset/WindowManager.h>
@@ -9,10 +8,6 @@ SInt16 gPWCurrentTool = 139;
 SInt16 gPWZoomLevel = 1;
 SInt16 gPWCurrentCursor = 0;
 
-PreviewWindowRecord* gPreviewWindow = nullptr;
-SettingWindowRecord* gSettingWindow = nullptr;
-ScanJobWindowRecord* gScanJobWindow = nullptr;
-InfoWindowRecord* gInfoWindow = nullptr;
 UIPB* gPWUIPB = nullptr;
 MPrescanThread* gPrescanMT = nullptr;
 SInt16 gTogglePWZoomInOut = 0;

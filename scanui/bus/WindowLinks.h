@@ -18,6 +18,7 @@
 #include <toolbox/Controls.h>
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/Windows.h>
 
 struct EventRecord;
 struct UIPB;
@@ -88,6 +89,18 @@ struct WindowLinks {
   // scanner offers it, and the calibration itself (1 when it ran).
   Boolean (*ScannerCanCalibrate)();
   SInt16 (*CalibrateScannerNow)(UIPB* uipb);
+
+  // What the bus reads of the four main windows' records, which are their
+  // families' own: the window of a target (as for CIMEvent: 1 preview,
+  // 2 settings, 4 scan job, 8 information; null while it is not made), the
+  // preview's run (0 idle, 1 overview, 2 prescan) and view mode (0 nothing
+  // shown, 1 overview, 2 job prescan), the preview's button of a tool
+  // (134, 139 to 142) and the settings window's proportion lock.
+  WindowRef (*MainWindow)(SInt16 target);
+  SInt16 (*PreviewBusy)();
+  SInt32 (*PreviewViewMode)();
+  ControlRef (*PreviewToolButton)(SInt16 tool);
+  ControlRef (*ProportionLockButton)();
 };
 
 WindowLinks& GetWindowLinks();

@@ -8,6 +8,7 @@
 #include "WindowLinks.h"
 #include "WindowRecords.h"
 
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowManager.h>
 
@@ -411,7 +412,12 @@ void ScannerChoice(MenuRef menu, SInt16 item) {
   }
 }
 
-bool PreviewInFront() { return gPreviewWindow && KVSAFrontNonFloatingWindow() == gPreviewWindow->window; }
+WindowRef MainWindow(SInt16 target) { return CallHook(GetWindowLinks().MainWindow, target); }
+
+bool PreviewInFront() {
+  WindowRef preview = MainWindow(kCIMPreview);
+  return preview && KVSAFrontNonFloatingWindow() == preview;
+}
 
 void ViewChoice(MenuRef menu, SInt16 item) {
   const MenuOwners& o = Owners();
@@ -427,12 +433,12 @@ void ViewChoice(MenuRef menu, SInt16 item) {
     gTogglePWZoomInOut = 1;
     if (o.DoResizeToFit) o.DoResizeToFit(0);
   } else if (item == n + 7) {
-    if (gSettingWindow && gSettingWindow->window) SelectReferencedWindow(gSettingWindow->window);
+    if (WindowRef settings = MainWindow(kCIMSettings)) SelectReferencedWindow(settings);
     if (o.SelectSettingsWindows) o.SelectSettingsWindows();
   } else if (item == n + 8) {
-    HandleHideShowWind(9, gInfoWindow ? gInfoWindow->window : nullptr, 0x100, menu);
+    HandleHideShowWind(9, MainWindow(kCIMInfo), 0x100, menu);
   } else if (item == n + 9) {
-    HandleHideShowWind(7, gScanJobWindow ? gScanJobWindow->window : nullptr, 0x10, menu);
+    HandleHideShowWind(7, MainWindow(kCIMScanJob), 0x10, menu);
   } else if (item == n + 10) {
     HandleHideShowPreviewWindowItem(1, 1, item, menu);
   } else if (item == n + 11) {

@@ -6,11 +6,12 @@
 
 #include "FamilyLinks.h"
 #include "HookTable.h"
+#include "InfoWindowRecord.h"
 #include "MenuOwners.h"
 #include "ReadoutDrawing.h"
 #include "ReadoutFormats.h"
+#include "WindowLinks.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/DropperUtils.h>
 #include <glimmerset/MessageBus.h>
@@ -28,6 +29,8 @@
 #include <utilkit/DisplayUtils.h>
 
 #include <algorithm>
+
+InfoWindowRecord* gInfoWindow = nullptr;
 
 LPoint gMeterPoint{-1, -1};
 
@@ -251,8 +254,9 @@ void DrawColorMeter(Point* where) {
   if (!ReadoutsPossible()) return;
   if (CIMEvent(CIM_IsPreviewUpdating, kCIMInfo, 0, 0) != 0) return;
   Point global{};
-  if (where && gPreviewWindow && gPreviewWindow->window) {
-    ReadoutPortScope port(gPreviewWindow->window);
+  WindowRef preview = CallHook(GetWindowLinks().MainWindow, SInt16(kCIMPreview));
+  if (where && preview) {
+    ReadoutPortScope port(preview);
     global = *where;
     LocalToGlobal(&global);
   }
@@ -449,6 +453,10 @@ void HandleIWPixelSize(EventRecord* event, Point where, ControlRef button) {
 
 namespace {
 
+// The preview's tag-window list (0 without one), which the information
+// window makes and disposes of.
+long PreviewTags() { return CallHook(GetFamilyLinks().PreviewTagWindowList); }
+
 // The stored image file of the preview that `job` names (0: the overview of
 // the preview's material), beside which its tags are kept; false while the
 // image is not stored.
@@ -464,15 +472,13 @@ bool StoredPreviewFile(long job, FSSpec* file) {
 void ReadoutWindowBodies(WindowBodies& b) {
   b.InitInfoWindow = [] {
     T3_TAGW_Init(nullptr);
-    if (gPreviewWindow && gPreviewWindow->window && !gPreviewWindow->tagWindowList)
-      gPreviewWindow->tagWindowList = T3_TAGW_NewTagWindowList(gPreviewWindow->window, 0);
+    WindowRef preview = CallHook(GetWindowLinks().MainWindow, SInt16(kCIMPreview));
+    if (preview && !PreviewTags()) CallHook(GetFamilyLinks().SetPreviewTagWindowList, T3_TAGW_NewTagWindowList(preview, 0));
     InitInfoWindow();
   };
   b.TermInfoWindow = [] {
-    if (gPreviewWindow) {
-      T3_TAGW_DisposeTagWindowList(gPreviewWindow->tagWindowList);
-      gPreviewWindow->tagWindowList = 0;
-    }
+    T3_TAGW_DisposeTagWindowList(PreviewTags());
+    CallHook(GetFamilyLinks().SetPreviewTagWindowList, 0L);
     T3_TAGW_Term();
   };
   b.InfoWindowIdle = InfoWindowIdle;
@@ -526,6 +532,6 @@ void ReadoutMenuOwners(MenuOwners& o) {
   o.DrawInfoWindow = DrawInfoWindow;
   o.HandleCheckDropperSize = HandleCheckDropperSize;
   o.DrawColorMeter = [] { DrawColorMeter(nullptr); };
-  o.T3_TAGW_UpdateValuesAllTagWindows = [] { T3_TAGW_UpdateValuesAllTagWindows(PreviewTagWindowList()); };
-  o.T3_TAGW_HideAllTagWindows = [] { T3_TAGW_HideAllTagWindows(PreviewTagWindowList()); };
+  o.T3_TAGW_UpdateValuesAllTagWindows = [] { T3_TAGW_UpdateValuesAllTagWindows(PreviewTags()); };
+  o.T3_TAGW_HideAllTagWindows = [] { T3_TAGW_HideAllTagWindows(PreviewTags()); };
 }

@@ -7,7 +7,8 @@
 #include "ReadoutDrawing.h"
 #include "TagWindowFile.h"
 #include "TagWindows.h"
-#include "WindowRecords.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
@@ -359,7 +360,7 @@ SInt16 T3_TAGW_DisposeAllTagWindows(long ref) {
 // ---- Services the tag windows call -----------------------------------------------------------
 
 void HandleChangeToColorPickerDisplay() {
-  if (gPreviewWindow) T3_TAGW_UpdateValuesAllTagWindows(gPreviewWindow->tagWindowList);
+  T3_TAGW_UpdateValuesAllTagWindows(CallHook(GetFamilyLinks().PreviewTagWindowList));
   CIMEvent(CIM_DisplayOptionsChanged, kCIMInfo, 0, 0);
 }
 

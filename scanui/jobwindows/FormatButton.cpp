@@ -5,7 +5,7 @@
 #include <glimmerset/FormatButton.h>
 #include <glimmerset/FormatList.h>
 
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>

@@ -9,7 +9,7 @@
 
 #include "FamilyLinks.h"
 #include "HookTable.h"
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
 
 #include <pixelmill/ExtractBits.h>
 #include <pixelmill/Fill.h>

@@ -8,7 +8,7 @@
 #include <glimmerset/ScanJobManager.h>
 #include <glimmerset/ScanJobWindow.h>
 
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>

@@ -8,7 +8,8 @@
 #include <glimmerset/SettingFlags.h>
 
 #include "InputUtils.h"
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/EngineCalls.h>
 #include <servicore/FrameEngine.h>

@@ -11,7 +11,7 @@
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowBodies.h>
 
-#include "WindowRecords.h"
+#include "ScanJobWindowRecord.h"
 
 #include <widgetry/YellowTags.h>
 
@@ -21,6 +21,8 @@
 #include <toolbox/Resources.h>
 
 #include <algorithm>
+
+ScanJobWindowRecord* gScanJobWindow = nullptr;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // size's edit field for its static twin, and the layout moves of set-up.
 #include <glimmerset/SettingsWindow.h>
 
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/UIStrings.h>
 

@@ -3,8 +3,8 @@
 // and from the frame engine's flags, and the popup conversions.
 #include <glimmerset/SettingFlags.h>
 
+#include "SettingWindowRecord.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <servicore/FrameEngine.h>
 #include <servicore/UIPB.h>

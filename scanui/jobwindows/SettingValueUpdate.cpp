@@ -11,7 +11,7 @@
 #include "BodyCalls.h"
 #include "InputUtils.h"
 #include "SettingTextFields.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>

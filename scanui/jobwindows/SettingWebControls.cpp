@@ -5,7 +5,7 @@
 #include <glimmerset/SettingsWindow.h>
 
 #include "BodyCalls.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <toolbox/Menus.h>
 

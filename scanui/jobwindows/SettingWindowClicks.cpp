@@ -10,10 +10,10 @@
 #include <glimmerset/SettingsWindow.h>
 
 #include "FilterUI.h"
-#include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
+#include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
 
 #include <servicore/JobDatabase.h>
 #include <servicore/UIPB.h>

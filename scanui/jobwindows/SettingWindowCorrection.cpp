@@ -14,7 +14,7 @@
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "SettingsMenuCommon.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/JobDatabase.h>
 #include <servicore/MThread.h>

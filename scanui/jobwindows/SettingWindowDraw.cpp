@@ -7,10 +7,10 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
-#include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
+#include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
 
 #include <servicore/EngineCalls.h>
 #include <servicore/JobDatabase.h>

@@ -14,7 +14,7 @@
 #include "FilterUI.h"
 #include "HookTable.h"
 #include "SettingsMenuCommon.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>

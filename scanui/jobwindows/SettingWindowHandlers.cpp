@@ -14,9 +14,9 @@
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "InputUtils.h"
-#include "SettingTextFields.h"
 #include "SettingsMenuCommon.h"
-#include "WindowRecords.h"
+#include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>

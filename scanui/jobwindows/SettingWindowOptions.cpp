@@ -13,12 +13,12 @@
 #include <glimmerset/WindowManager.h>
 
 #include "FamilyLinks.h"
-#include "HookTable.h"
 #include "FilterUI.h"
-#include "SettingWindowSteps.h"
+#include "HookTable.h"
 #include "SettingsMenuCommon.h"
+#include "SettingWindowRecord.h"
+#include "SettingWindowSteps.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
 
 #include <pixelmill/ColorManagement.h>
 

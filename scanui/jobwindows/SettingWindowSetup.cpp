@@ -13,8 +13,8 @@
 #include "MenuOwners.h"
 #include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/MessageBus.h>
 
@@ -35,6 +35,8 @@
 
 #include <cstdio>
 #include <cstring>
+
+SettingWindowRecord* gSettingWindow = nullptr;
 
 namespace {
 

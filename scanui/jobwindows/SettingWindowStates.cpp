@@ -10,8 +10,8 @@
 
 #include "FamilyLinks.h"
 #include "HookTable.h"
+#include "SettingWindowRecord.h"
 #include "SettingWindowSteps.h"
-#include "WindowRecords.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>

@@ -2,7 +2,7 @@
 // The tool rows of each tool mode and the expanded or collapsed window.
 #include "SettingWindowSteps.h"
 
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>

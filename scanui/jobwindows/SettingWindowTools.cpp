@@ -15,7 +15,7 @@
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "SettingsMenuCommon.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/JobDatabase.h>
 #include <servicore/UIPB.h>
@@ -94,7 +94,7 @@ void HandleAIEButtonClick(UISB** job, SInt16 tool) {
   SWSMSavePreAIEValues(tool, tool);
   DeactivateFloatersAndFirstDocumentWindow();
   if (gMECB.active == 1) WMSWMEBackupUISB();
-  const long preview = gPreviewWindow ? gPreviewWindow->bufferRef : 0;
+  const long preview = CallHook(GetFamilyLinks().PreviewBufferRef);
   if (CallHook(GetFamilyLinks().AIEInit, &gAIEDialogPtr, tool, BaseGetUIPB(), preview, DoEvent) != 1) {
     gAIEDialogPtr = nullptr;
     HandleAIETermination(0);

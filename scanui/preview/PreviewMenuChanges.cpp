@@ -8,10 +8,11 @@
 #include <glimmerset/PreviewWindow.h>
 
 #include "WindowLinks.h"
+#include "FamilyLinks.h"
+#include "HookTable.h"
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/FilmHolderCheck.h>
@@ -114,11 +115,12 @@ void ScannerItemText(const SEM2_SCANNER& entry, Str255 text) {
 // material: reflective originals on the models that clean them, film on
 // the film scanners (model 31 only with its holder recognised).
 void DustRemovalFollowsMaterial(SInt16 material, SInt16 model) {
-  ControlRef control = gSettingWindow ? gSettingWindow->diceMenu : nullptr;
+  ControlRef control = CallHook(GetFamilyLinks().DustRemovalMenu);
   if (!control) return;
-  const bool on = gSettingWindow->diceOffered && material == kMaterialReflective
+  const bool offered = CallHook(GetFamilyLinks().DustRemovalOffered);
+  const bool on = offered && material == kMaterialReflective
                       ? (model == 31 || model == 12 || model == 30 || model == 53 || model == 65)
-                      : gSettingWindow->diceOffered &&
+                      : offered &&
                             ((model == 31 && gAIC_VGw67_TICE_Enable) || model == 53 || model == 65);
   if (on)
     ActivateControl(control);

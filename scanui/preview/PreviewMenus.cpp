@@ -11,7 +11,7 @@
 
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>

@@ -3,6 +3,7 @@
 #include <glimmerset/PreviewWindow.h>
 
 #include "PreviewWindowParts.h"
+#include "PreviewWindowRecord.h"
 #include "WindowLinks.h"
 
 #include <glimmerset/MessageBus.h>
@@ -45,6 +46,8 @@
 #include <iterator>
 #include <cstring>
 #include <new>
+
+PreviewWindowRecord* gPreviewWindow = nullptr;
 
 SInt16 gPWPreZoomLevel = 1;
 UInt8 gPWEraseAlready = 0;

@@ -3,7 +3,7 @@
 // exists, the parameter block, a saved port and small drawing helpers.
 #pragma once
 
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/MessageBus.h>
 

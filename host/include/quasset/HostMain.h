@@ -9,6 +9,7 @@
 #pragma once
 
 #include <quasset/ExportFront.h>
+#include <quasset/Failures.h>
 #include <quasset/HostPrefs.h>
 
 #include <glimmerset/AcquireEntry.h>
@@ -25,14 +26,9 @@ using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* d
 // modules. `entry` is the framework's ScannerServiceEntry, or a test's.
 int QuassetMain(AcquireEntryProc entry);
 
-// What the last run did: the files it wrote whole, and its last failure
-// (0 for none).
+// What the last run did: the files it wrote whole (its last failure:
+// QuassetLastFailure).
 SInt32 QuassetFilesWritten();
-SInt16 QuassetLastFailure();
-// Says a failure on standard error, in words: what failed, the error's text
-// when the framework has one, then its number; the line is returned (for an
-// alert) and the failure kept as the run's last.
-std::string QuassetFailure(const std::string& what, SInt16 code);
 
 // A signal asks the run to stop: the image being written is given up (its
 // temporary removed), the framework's scan ended and the run left. Safe in a

@@ -5,8 +5,9 @@
 // frames, narrow frames, a frame being prescanned, the other tools, and the
 // Control key toggling the settings window's lock.
 #include "CursorShape.h"
+#include "PreviewWindowRecord.h"
+#include "SettingWindowRecord.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/WindowBodies.h>

@@ -4,7 +4,7 @@
 // the acquisition's event loop, and the geometry and value limits.
 #include "WindowFixture.h"
 
-#include "WindowRecords.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/PreviewManager.h>

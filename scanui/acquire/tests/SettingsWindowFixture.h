@@ -11,7 +11,7 @@
 #include "SettingTextFields.h"
 #include <glimmerset/WindowBodies.h>
 
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/WindowLayers.h>
 

@@ -3,10 +3,14 @@
 // clicked, typed into, closed, idle on the timer, and taken down again.
 #include "WindowFixture.h"
 
+#include "FamilyLinks.h"
+#include "InfoWindowRecord.h"
 #include "MenuOwners.h"
+#include "PreviewWindowRecord.h"
+#include "ScanJobWindowRecord.h"
 #include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "WindowLinks.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewHooks.h>
@@ -25,6 +29,8 @@
 #include <testsupport/PascalStrings.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <tuple>
 
 namespace wmtest {
 namespace {
@@ -703,5 +709,78 @@ TEST_F(IdleFieldTest, AFocusOnNoNumericFieldIsPutRightNotTakenOver) {
   EXPECT_EQ(gSWIdleStart, 0);
 }
 
+// Each main window's record is its family's own: the bus and the other
+// families read it only through the links the window manager installs,
+// which answer nothing while a record is missing.
+TEST(FamilyRecords, ReachedThroughTheLinks) {
+  const auto control = [](std::uintptr_t n) { return reinterpret_cast<ControlRef>(n); };
+  const auto window = [](std::uintptr_t n) { return reinterpret_cast<WindowRef>(n); };
+  ResetWindowLinks();
+  const WindowLinks& links = GetWindowLinks();
+  const FamilyLinks& family = GetFamilyLinks();
+  const SInt16 targets[] = {kCIMPreview, kCIMSettings, kCIMScanJob, kCIMInfo};
+  ASSERT_TRUE(links.MainWindow && family.PreviewTagWindowList);
+
+  const auto saved = std::make_tuple(gPreviewWindow, gSettingWindow, gScanJobWindow, gInfoWindow);
+  gPreviewWindow = nullptr;
+  gSettingWindow = nullptr;
+  gScanJobWindow = nullptr;
+  gInfoWindow = nullptr;
+  for (SInt16 target : targets) EXPECT_EQ(links.MainWindow(target), nullptr) << target;
+  EXPECT_EQ(links.PreviewBusy(), 0);
+  EXPECT_EQ(links.PreviewViewMode(), 0);
+  EXPECT_EQ(links.PreviewToolButton(139), nullptr);
+  EXPECT_EQ(links.ProportionLockButton(), nullptr);
+  family.SetPreviewTagWindowList(7);
+  EXPECT_EQ(family.PreviewTagWindowList(), 0);
+  EXPECT_EQ(family.PreviewBufferRef(), 0);
+  EXPECT_EQ(family.DustRemovalMenu(), nullptr);
+  EXPECT_FALSE(family.DustRemovalOffered());
+
+  PreviewWindowRecord preview{};
+  SettingWindowRecord settings{};
+  ScanJobWindowRecord jobs{};
+  InfoWindowRecord info{};
+  preview.window = window(0x10);
+  settings.window = window(0x20);
+  jobs.window = window(0x40);
+  info.window = window(0x80);
+  preview.busy = 2;
+  preview.viewMode = 1;
+  preview.bufferRef = 1234;
+  preview.autoFocusButton = control(0x134);
+  preview.marqueeButton = control(0x139);
+  preview.zoomButton = control(0x140);
+  preview.moveButton = control(0x141);
+  preview.dropperButton = control(0x142);
+  settings.proportionLockButton = control(0x200);
+  settings.diceMenu = control(0x300);
+  settings.diceOffered = true;
+  gPreviewWindow = &preview;
+  gSettingWindow = &settings;
+  gScanJobWindow = &jobs;
+  gInfoWindow = &info;
+
+  const WindowRef windows[] = {preview.window, settings.window, jobs.window, info.window};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(links.MainWindow(targets[i]), windows[i]) << targets[i];
+  EXPECT_EQ(links.MainWindow(kCIMToolDialog), nullptr);
+  EXPECT_EQ(links.PreviewBusy(), 2);
+  EXPECT_EQ(links.PreviewViewMode(), 1);
+  const struct {
+    SInt16 tool;
+    ControlRef button;
+  } tools[] = {{134, preview.autoFocusButton}, {139, preview.marqueeButton}, {140, preview.zoomButton},
+               {141, preview.moveButton},      {142, preview.dropperButton}, {143, nullptr}};
+  for (const auto& t : tools) EXPECT_EQ(links.PreviewToolButton(t.tool), t.button) << t.tool;
+  EXPECT_EQ(links.ProportionLockButton(), settings.proportionLockButton);
+  family.SetPreviewTagWindowList(77);
+  EXPECT_EQ(preview.tagWindowList, 77);
+  EXPECT_EQ(family.PreviewTagWindowList(), 77);
+  EXPECT_EQ(family.PreviewBufferRef(), 1234);
+  EXPECT_EQ(family.DustRemovalMenu(), settings.diceMenu);
+  EXPECT_TRUE(family.DustRemovalOffered());
+
+  std::tie(gPreviewWindow, gSettingWindow, gScanJobWindow, gInfoWindow) = saved;
+}
 }  // namespace
 }  // namespace wmtest

@@ -5,10 +5,11 @@
 // through the floating windows themselves.
 #include "CommandAPIState.h"
 #include "DialogDriving.h"
+#include "InfoWindowRecord.h"
 #include "MenuOwners.h"
+#include "ScanJobWindowRecord.h"
 #include "WindowLinks.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/UIRegistry.h>
 

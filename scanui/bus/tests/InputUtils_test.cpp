@@ -3,7 +3,7 @@
 // strings, scaling, the preview's tool buttons, and the key, mouse and menu
 // tests driven through the test driver.
 #include "InputUtils.h"
-#include "WindowRecords.h"
+#include "WindowLinks.h"
 
 #include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
@@ -112,54 +112,64 @@ TEST(Scaling, RoundedToHundredths) {
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(RoundScaling(c.in), c.out) << c.in;
 }
 
+// The preview's five tool buttons (auto focus, frame, zoom, move, dropper),
+// handed to the bus by the preview's link as the window manager's is.
+constexpr SInt16 kTools[5] = {134, 139, 140, 141, 142};
+ControlRef sToolButtons[5] = {};
+
 class PreviewButtons : public ::testing::Test {
  protected:
   void SetUp() override {
     const Rect bounds{60, 40, 200, 400};
     window_ = NewCWindow(nullptr, &bounds, PStr("Preview"), true, documentProc, kFirstWindowOfClass, false, 0);
-    record_.window = window_;
-    ControlRef* buttons[5] = {&record_.autoFocusButton, &record_.marqueeButton, &record_.zoomButton,
-                              &record_.moveButton, &record_.dropperButton};
     for (int i = 0; i < 5; ++i) {
       const Rect r{10, SInt16(10 + 40 * i), 40, SInt16(46 + 40 * i)};
-      *buttons[i] = NewControl(window_, &r, PStr(""), true, 0, 0, 1, kControlBevelButtonSmallBevelProc, 0);
+      sToolButtons[i] = NewControl(window_, &r, PStr(""), true, 0, 0, 1, kControlBevelButtonSmallBevelProc, 0);
     }
-    gPreviewWindow = &record_;
+    GetWindowLinks().PreviewToolButton = [](SInt16 tool) -> ControlRef {
+      for (int i = 0; i < 5; ++i)
+        if (kTools[i] == tool) return sToolButtons[i];
+      return nullptr;
+    };
   }
   void TearDown() override {
-    gPreviewWindow = nullptr;
+    ResetWindowLinks();
+    for (ControlRef& button : sToolButtons) button = nullptr;
     DisposeWindow(window_);
+  }
+  static ControlRef Button(SInt16 tool) {
+    for (int i = 0; i < 5; ++i)
+      if (kTools[i] == tool) return sToolButtons[i];
+    return nullptr;
   }
   TBUITestSession session_;
   WindowRef window_ = nullptr;
-  PreviewWindowRecord record_{};
 };
 
 TEST_F(PreviewButtons, ToolIdentifiersSetTheirButtons) {
-  struct Case {
-    SInt16 id;
-    ControlRef PreviewWindowRecord::*button;
-  } cases[] = {{134, &PreviewWindowRecord::autoFocusButton}, {139, &PreviewWindowRecord::marqueeButton},
-               {140, &PreviewWindowRecord::zoomButton},      {141, &PreviewWindowRecord::moveButton},
-               {142, &PreviewWindowRecord::dropperButton}};
-  for (const Case& c : cases) {
-    MySetCtlValue(c.id, 1);
-    EXPECT_EQ(GetControlValue(record_.*c.button), 1) << c.id;
-    MySetCtlValue(c.id, 2);  // only 1 is on
-    EXPECT_EQ(GetControlValue(record_.*c.button), 0) << c.id;
+  for (SInt16 tool : kTools) {
+    MySetCtlValue(tool, 1);
+    EXPECT_EQ(GetControlValue(Button(tool)), 1) << tool;
+    for (SInt16 other : kTools)
+      if (other != tool) EXPECT_EQ(GetControlValue(Button(other)), 0) << tool << " turned " << other;
+    MySetCtlValue(tool, 2);  // only 1 is on
+    EXPECT_EQ(GetControlValue(Button(tool)), 0) << tool;
   }
   MySetCtlValue(143, 1);
-  for (const Case& c : cases) EXPECT_EQ(GetControlValue(record_.*c.button), 0) << c.id;
-  record_.autoFocusButton = nullptr;  // a scanner without auto focus
+  for (SInt16 tool : kTools) EXPECT_EQ(GetControlValue(Button(tool)), 0) << tool;
+  sToolButtons[0] = nullptr;  // a scanner without auto focus
   MySetCtlValue(134, 1);
+  ResetWindowLinks();  // no preview window: nothing to turn
+  MySetCtlValue(139, 1);
+  EXPECT_EQ(GetControlValue(Button(139)), 0);
 }
 
 TEST_F(PreviewButtons, MouseKeysAndMenuChoices) {
   SetPortWindowPort(window_);
   TBUITestClick(window_, Point{20, 60});  // on the marquee button
   TBUITestRunQueuedEvents();
-  EXPECT_EQ(ButtonIsClicked(record_.marqueeButton), 1);
-  EXPECT_EQ(ButtonIsClicked(record_.zoomButton), 0);
+  EXPECT_EQ(ButtonIsClicked(Button(139)), 1);
+  EXPECT_EQ(ButtonIsClicked(Button(140)), 0);
   EXPECT_EQ(ButtonIsClicked(nullptr), 0);
 
   TBUITestMouseDownGlobal(TBUITestLocalToGlobal(window_, Point{100, 100}), controlKey | shiftKey);
@@ -201,7 +211,7 @@ TEST_F(PreviewButtons, TitleBecomesStaticText) {
   GetControlData(label, 0, kControlStaticTextTextTag, sizeof text, text, &size);
   EXPECT_EQ(std::string(text, size_t(size)), "Output size");
   EXPECT_EQ(WMControlTitleToStaticText(nullptr), 0);
-  EXPECT_EQ(WMControlTitleToStaticText(record_.zoomButton), errDataNotSupported);
+  EXPECT_EQ(WMControlTitleToStaticText(Button(140)), errDataNotSupported);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The information window over a synthetic preview: the readouts of a
 // pixel, blanking when the pointer leaves, and the meter button's menu.
+#include "InfoWindowRecord.h"
 #include "ReadoutFixture.h"
 
 #include <glimmerset/InfoWindow.h>

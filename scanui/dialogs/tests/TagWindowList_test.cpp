@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tag windows over a synthetic preview: numbering, the side file beside the
 // preview image, the values they show, and the droppers a person clicks.
+#include "PreviewWindowRecord.h"
 #include "ReadoutFixture.h"
 #include "TagWindowFile.h"
 

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "DialogSteps.h"
+#include "ScanJobWindowRecord.h"
 #include "WindowFixture.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/ScanJobWindow.h>
 #include <glimmerset/UIRegistry.h>

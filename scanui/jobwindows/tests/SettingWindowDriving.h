@@ -13,9 +13,9 @@
 #include <glimmerset/WindowManager.h>
 
 #include "SettingTextFields.h"
+#include "SettingWindowRecord.h"
 #include "WindowFixture.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>

@@ -3,8 +3,9 @@
 // windows up over the simulated scanner, found through the scanner list as
 // at a start: a person chooses from the window's menu bar and buttons.
 #include "InputUtils.h"
+#include "PreviewWindowRecord.h"
+#include "SettingWindowRecord.h"
 #include "WindowFixture.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>

@@ -7,8 +7,8 @@
 #include "PreviewFixture.h"
 
 #include "CursorShape.h"
+#include "PreviewWindowRecord.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/Managers.h>
 #include <glimmerset/MessageBus.h>

@@ -688,7 +688,7 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
 #include <servicore/MThread.h>
 #include <servicore/WindowLayers.h>
 
-#include "WindowRecords.h"
+#include "InfoWindowRecord.h"
 
 namespace tooltest {
 namespace {

@@ -8,6 +8,7 @@
 #include "../../EngineGlobals.h"
 #include <devicecodes/BulkPipes.h>
 #include <devicecodes/SenseTables.h>
+#include <devicecodes/UsbOpen.h>
 #include "../../Util.h"
 
 #include <toolbox/Endian.h>
@@ -19,8 +20,6 @@
 namespace {
 
 constexpr UInt8 kStatusGood = 0, kStatusCheck = 2, kStatusBusy = 8;
-constexpr int kOpenAttempts = 10;
-constexpr UInt32 kOpenRetryTicks = 60;
 constexpr UInt16 kSenseLength = 118;
 
 // Time still allowed to a busy wait that started at `start`: none once the
@@ -80,22 +79,12 @@ SInt16 CInterface::Init(std::uintptr_t device) {
   Release();
   USBDeviceRetain(ref);
   device_ = ref;
-  for (int attempt = 1;; ++attempt) {
-    OSStatus err = USBDeviceOpen(device_);
-    if (err == noErr) break;
-    std::printf("error = 0x%08x\n", unsigned(err));
-    // A device that has gone away will not come back within the retries.
-    if (attempt == kOpenAttempts || err == kUSBNoDeviceErr) {
-      Release();
-      return 0;
-    }
-    Delay(kOpenRetryTicks, nullptr);
+  if (OpenUSBDeviceWithRetries(device_, [](OSStatus err) { std::printf("error = 0x%08x\n", unsigned(err)); }) != noErr) {
+    Release();
+    return 0;
   }
   deviceOpen_ = true;
-  UInt8 configs = 0, value = 0;
-  if (USBDeviceGetConfigurationCount(device_, &configs) != noErr || configs == 0 ||
-      USBDeviceGetConfigurationValue(device_, 0, &value) != noErr ||
-      USBDeviceSetConfiguration(device_, value) != noErr || CreateInterface(device_) != noErr) {
+  if (SetFirstUSBConfiguration(device_) != noErr || CreateInterface(device_) != noErr) {
     Release();
     return 0;
   }

@@ -4,7 +4,7 @@
 #include "SettingTextFields.h"
 
 #include "BodyCalls.h"
-#include "WindowRecords.h"
+#include "SettingWindowRecord.h"
 
 #include <servicore/WindowLayers.h>
 

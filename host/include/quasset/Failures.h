@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run says of a failure, for the main loop and the save dialog
+// alike: one line on standard error in words, and the run's last failure
+// kept for its exit status.
+#pragma once
+
+#include <toolbox/MacTypes.h>
+
+#include <string>
+
+// Says a failure on standard error, in words: what failed, the error's text
+// when the framework has one, then its number; the line is returned (for an
+// alert) and the failure kept as the run's last.
+std::string QuassetFailure(const std::string& what, SInt16 code);
+// The run's last failure (0 for none), and its clearing as a run starts.
+SInt16 QuassetLastFailure();
+void ClearQuassetFailure();
