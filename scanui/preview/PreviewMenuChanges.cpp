@@ -7,6 +7,7 @@
 // activation.
 #include <glimmerset/PreviewWindow.h>
 
+#include "DustRemovalControls.h"
 #include "WindowLinks.h"
 #include "MenuOwners.h"
 #include "PreviewWindowParts.h"
@@ -14,7 +15,6 @@
 #include "WindowRecords.h"
 
 #include <glimmerset/CalibrationAlert.h>
-#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
@@ -110,20 +110,11 @@ void ScannerItemText(const SEM2_SCANNER& entry, Str255 text) {
   }
 }
 
-// The settings window's dust-removal control follows the scanner and the
+// The settings window's dust-removal controls follow the scanner and the
 // material: reflective originals on the models that clean them, film on
 // the film scanners (model 31 only with its holder recognised).
 void DustRemovalFollowsMaterial(SInt16 material, SInt16 model) {
-  ControlRef control = gSettingWindow ? gSettingWindow->diceMenu : nullptr;
-  if (!control) return;
-  const bool on = gSettingWindow->diceOffered && material == kMaterialReflective
-                      ? (model == 31 || model == 12 || model == 30 || model == 53 || model == 65)
-                      : gSettingWindow->diceOffered &&
-                            ((model == 31 && gAIC_VGw67_TICE_Enable) || model == 53 || model == 65);
-  if (on)
-    ActivateControl(control);
-  else
-    DeactivateControl(control);
+  SetDustRemovalControls(DustRemovalMaterialReason(material, model));
 }
 
 // The focusing models read film and paper from different sources.
