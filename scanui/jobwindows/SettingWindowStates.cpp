@@ -3,7 +3,6 @@
 // preview, the current job's image type, the tool mode, the material, the
 // scanner model and the jobs edited together decide. Also the fonts,
 // colours and justification the controls get once at set-up.
-#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsWindow.h>
