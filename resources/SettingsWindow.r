@@ -748,10 +748,17 @@ resource 'CNTL' (16154, "Dust Removal icon") {
   pstring "";
 }
 
-// The dust-removal controls' help tag when the scanner has no infrared pass.
-resource 'STR#' (16158, "Dust removal without infrared") {
+// The help tags of the greyed dust-removal controls, one a reason: no
+// infrared pass, the image type, descreening, the material, no film holder
+// found, jobs edited together that differ.
+resource 'STR#' (16158, "Dust removal greyed") {
   strings {
-    "Dust removal needs an infrared pass; this scanner has no infrared pass, so these controls stay inactive."
+    "Dust removal needs an infrared pass; this scanner has no infrared pass, so these controls stay inactive.",
+    "Dust removal cleans grey and colour images only; choose a grey or colour image type to use it.",
+    "Dust removal cannot be used on a descreened job; set Descreen to None to use it.",
+    "This scanner removes no dust from originals of this material; dust removal stays off.",
+    "Dust removal works only with film in the scanner's film holder, and the last overview found no holder; take an overview with the film in its holder.",
+    "The jobs edited together differ in whether they can use dust removal; each keeps its own setting."
   };
 }
 

@@ -213,6 +213,21 @@ OSErr ActivateYellowTag(YTag** tag, long on) {
   return noErr;
 }
 
+OSErr YTMSetControlYellowTag(WindowRef window, ControlRef control, short stringListID, short index) {
+  if (!window || !control) return paramErr;
+  YTag** tag = nullptr;
+  if (DListID list = FindYellowTagWindowList(window, nullptr))
+    for (KVsaNode** n = DLGetFirst(list); n && !tag; n = (**n).next)
+      if ((**Tag(n)).control == control) tag = Tag(n);
+  if (!tag) return index == 0 || YTMRegisterYellowTag(window, control, 0, nullptr, stringListID, index) ? noErr : memFullErr;
+  ActivateYellowTag(tag, 0);
+  if (index == 0) return noErr;
+  (**tag).stringListID = stringListID;
+  (**tag).index = index;
+  GetIndString((**tag).text, stringListID, index);
+  return ActivateYellowTag(tag, 1);
+}
+
 void YellowTagRect(Rect* result, YTag** tag) {
   const YTag& t = **tag;
   if (t.control) {

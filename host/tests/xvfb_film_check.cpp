@@ -9,6 +9,8 @@
 // film's). The film chosen is kept as a preset, which brings it back after
 // Quasset is started again. On a second road the holder's template scans two
 // frames of the first strip in one go, each into its own file, positive.
+// With a lamp just switched on, the preview's status says that the scanner
+// waits for it.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
@@ -251,6 +253,51 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   Pause(1);
   session.Picture("holder");
   return negative;
+}
+
+// The far right of the preview's status text, where a line as long as the
+// lamp's reaches and "Preparing the preview" does not: whether text shows
+// there (dark pixels).
+bool LongStatusShows(const xdesktop::DesktopWindow& preview) {
+  constexpr int kRightMargin = 20, kWidth = 90, kBottomTop = 17, kBottomEnd = 3;
+  const Point2 size = ContentSize(preview);
+  return ContentShares(preview, size.h - kRightMargin - kWidth, size.v - kBottomTop, size.h - kRightMargin,
+                       size.v - kBottomEnd)
+             .dark > 0.02;
+}
+
+// A lamp just switched on: Preview answers the warm-up question with Ignore,
+// and while the scanner waits for the lamp the status says so (a long line,
+// in the picture) until the lamp is warm and the preview goes on.
+TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
+  Session session("negative", "xvfb-film-lamp");
+  setenv("SUITE_SIM_LAMP", "cold", 1);
+  // Long enough to outlast Quasset's start, which the lamp's warm-up
+  // begins with.
+  setenv("SUITE_SIM_WARMUP", "45", 1);
+  const bool started = session.Start();
+  unsetenv("SUITE_SIM_LAMP");
+  unsetenv("SUITE_SIM_WARMUP");
+  ASSERT_TRUE(started);
+  constexpr SInt16 kPreviewButton = 143;
+  const Point2 preview = session.Layout().Control(kPreviewButton);
+  session.Preview().Click(preview.h, preview.v + kMenuBarRows);
+  bool said = false;
+  for (int i = 0; i < 20 && !said; ++i) {
+    if (Showing("Scanner Warm-Up") == 1) Key("Return");  // Ignore
+    said = LongStatusShows(session.Preview());
+    if (!said) Pause(0.5);
+  }
+  session.Picture("lamp-warming");
+  ASSERT_TRUE(said) << "the status never said the lamp was warming\n" << session.Said();
+  bool warm = false;
+  for (int i = 0; i < 60 && !warm; ++i) {
+    Pause(1);
+    warm = !LongStatusShows(session.Preview());
+  }
+  session.Picture("lamp-warm");
+  EXPECT_TRUE(warm) << "the status still says the lamp is warming\n" << session.Said();
+  session.Quit();
 }
 
 TEST(XvfbFilm, AColourNegativeComesOutPositive) {

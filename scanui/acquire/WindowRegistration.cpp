@@ -9,6 +9,7 @@
 #include "MenuOwners.h"
 #include "PreviewWindowRecord.h"
 #include "ScanJobWindowRecord.h"
+#include "SettingDustRemoval.h"
 #include "SettingWindowRecord.h"
 #include "WindowLinks.h"
 
@@ -176,8 +177,7 @@ void FrameworkFamilyLinks(FamilyLinks& links) {
     if (gPreviewWindow) gPreviewWindow->tagWindowList = list;
   };
   links.PreviewBufferRef = []() -> long { return gPreviewWindow ? gPreviewWindow->bufferRef : 0; };
-  links.DustRemovalMenu = []() -> ControlRef { return gSettingWindow ? gSettingWindow->diceMenu : nullptr; };
-  links.DustRemovalOffered = []() -> Boolean { return gSettingWindow && gSettingWindow->diceOffered; };
+  links.SetDustRemovalControls = SetDustRemovalControls;
   links.IsPreviewUpdateActive = IsPreviewUpdateActive;
   links.StopPreviewUpdateThread = StopPreviewUpdateThread;
   links.DoADRForAJob = DoADRForAJob;

@@ -82,11 +82,10 @@ struct FamilyLinks {
   long (*PreviewTagWindowList)();
   void (*SetPreviewTagWindowList)(long list);
   long (*PreviewBufferRef)();
-  // The settings window's dust-removal menu (null while the window has
-  // none) and whether the scanner offers dust removal, which the preview's
-  // material choice follows.
-  ControlRef (*DustRemovalMenu)();
-  Boolean (*DustRemovalOffered)();
+  // The settings window's dust-removal controls made usable, or greyed
+  // with the reason's help tag (DustRemovalControls.h); the preview's
+  // material choice follows it.
+  void (*SetDustRemovalControls)(SInt16 reason);
 
   // The dialogs the tool dialog opens: Reset (0 when cancelled), the white
   // and black point preferences (update called with each accepted change),

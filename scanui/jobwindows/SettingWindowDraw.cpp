@@ -7,6 +7,8 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include "DustRemovalControls.h"
+#include "SettingDustRemoval.h"
 #include "SettingsMenuCommon.h"
 #include "SettingTextFields.h"
 #include "SettingWindowRecord.h"
@@ -211,9 +213,10 @@ void DrawCorrectionAndOptions(Pass& p) {
     for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) Shown(c, visible || !w.diceOffered);
     if (visible && w.diceOffered) {
       // Jobs of different dust-removal classes: the controls go inactive;
-      // the jobs keep their own modes until the user edits them.
+      // the jobs keep their own modes until the user edits them. Whether
+      // one job can use them is the control states' to say.
       const bool notApplicable = p.multi && (gMECB.swNotApplicable & kSWDigitalICE);
-      for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) Active(c, !notApplicable);
+      if (notApplicable) SetDustRemovalControls(kDustJobsDiffer);
       if (w.diceMenu)
         SetControlValue(w.diceMenu, notApplicable                ? SInt16(1)
                                     : SWDiffers(kSWDigitalICE) ? SInt16(0)

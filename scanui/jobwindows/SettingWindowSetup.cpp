@@ -8,6 +8,8 @@
 #include <glimmerset/SettingsWindow.h>
 
 #include "BodyCalls.h"
+#include "DustRemovalControls.h"
+#include "SettingDustRemoval.h"
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "MenuOwners.h"
@@ -28,7 +30,6 @@
 #include <utilkit/ControlAccess.h>
 #include <utilkit/KeyFilters.h>
 
-#include <widgetry/YellowTags.h>
 
 #include <toolbox/Appearance.h>
 #include <toolbox/Menus.h>
@@ -47,8 +48,6 @@ constexpr SInt16 kTextHeight = 11;
 constexpr SInt16 kRulerUnitMenuID = 16130;
 constexpr SInt16 kMsgScannerProfiles = 135;
 constexpr OSType kCreator = FourCC("zrQ5"), kDiceIcon = FourCC("dice");
-// The dust-removal controls' help tag without an infrared pass (STR#).
-constexpr SInt16 kNoInfraredTag = 16158;
 
 R& SW() { return *gSettingWindow; }
 
@@ -286,11 +285,7 @@ void DigitalICEAndACR(const UISB* job) {
     SW().diceMenu = Popup(16155, kToolOffset);
     if (job && SW().diceMenu)
       SetControlValue(SW().diceMenu, SW().diceOffered ? SInt16(job->s16(uisb::kDustRemoval) + 1) : SInt16(1));
-    if (!SW().diceOffered)
-      for (ControlRef c : {SW().diceIcon, SW().diceCaption, SW().diceMenu}) {
-        MySetControlState(c, 0);
-        if (c) YTMRegisterYellowTag(SW().window, c, 0, nullptr, kNoInfraredTag, 1);
-      }
+    if (!SW().diceOffered) SetDustRemovalControls(kDustNoInfrared);
   }
   SW().acrCheckBox = Make(16157);
   Adjust(SW().acrCheckBox, kToolOffset);

@@ -3,11 +3,12 @@
 // preview, the current job's image type, the tool mode, the material, the
 // scanner model and the jobs edited together decide. Also the fonts,
 // colours and justification the controls get once at set-up.
-#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MultiEdit.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include "DustRemovalControls.h"
+#include "SettingDustRemoval.h"
 #include "FamilyLinks.h"
 #include "HookTable.h"
 #include "SettingWindowRecord.h"
@@ -73,37 +74,31 @@ void Show(ControlRef c, bool on) {
     HideControl(c);
 }
 
-// The three dust-removal controls; they come on only where the scanner
-// offers dust removal.
-void ICEControls(bool on) {
-  R& w = SW();
-  for (ControlRef c : {w.diceIcon, w.diceCaption, w.diceMenu}) MySetControlState(c, on && w.diceOffered);
-}
-
-// Dust removal off for a job that cannot use it: the controls and the job's
-// mode, so that a later change of type cannot bring the mode back unseen.
-void ICEOff(UISB* job) {
-  ICEControls(false);
+// Dust removal off for a job that cannot use it (only grey and colour
+// images can): the controls and the job's mode, so that a later change of
+// type cannot bring the mode back unseen.
+void ICEOff(UISB* job, SInt16 reason = kDustImageType) {
+  SetDustRemovalControls(reason);
   job->setS16(uisb::kDustRemoval, 0);
 }
-
-void ICEOn() { ICEControls(true); }
 
 // True when dust removal is refused. Jobs of different classes edited
 // together only lose the controls: each can use dust removal on its own and
 // keeps its mode. A descreened job cannot.
 bool ICERefused(UISB* job) {
   if (gMECB.swNotApplicable & kSWDigitalICE) {
-    ICEControls(false);
+    SetDustRemovalControls(kDustJobsDiffer);
     return true;
   }
   if (job->s16(uisb::kDescreen) == 0) return false;
-  ICEOff(job);
+  ICEOff(job, kDustDescreened);
   return true;
 }
 
-void ICEIfAllowed(UISB* job) {
-  if (!ICERefused(job)) ICEOn();
+// The controls come on where the scanner cleans originals of the material;
+// elsewhere the job keeps its mode for a scanner or material that can.
+void ICEIfAllowed(UISB* job, SInt16 material) {
+  if (!ICERefused(job)) SetDustRemovalControls(DustRemovalMaterialReason(material, GetCurrentModelCode()));
 }
 
 void CategoryOn(bool on) {
@@ -149,7 +144,7 @@ void LCHSection(States& s, UISB* job, SInt16 material) {
   if (type <= 7) {
     CategoryOn(true);
     if (type == 2 || type == 3)
-      ICEIfAllowed(job);
+      ICEIfAllowed(job, material);
     else
       ICEOff(job);
     MySetControlState(w.acrCheckBox, type != 2);
@@ -165,12 +160,6 @@ void LCHSection(States& s, UISB* job, SInt16 material) {
          kSelectiveColor});
 }
 
-// Scanners whose dust removal works on reflective originals, and on film.
-bool ModelOffersICE(SInt16 material, SInt16 model) {
-  if (material == 0) return model == 31 || model == 12 || model == 30 || model == 53 || model == 65;
-  return model == 53 || model == 65 || (model == 31 && gAIC_VGw67_TICE_Enable != 0);
-}
-
 void ClassicSection(States& s, UISB* job, SInt16 material) {
   R& w = SW();
   CategoryOn(false);
@@ -184,14 +173,12 @@ void ClassicSection(States& s, UISB* job, SInt16 material) {
       if (material != 2) s.off(kDescreen);
       break;
     case 2:
-      ICEIfAllowed(job);
+      ICEIfAllowed(job, material);
       MySetControlState(w.acrCheckBox, 0);
       s.off(kColorCorrection);
       break;
     case 3:
-      // Models without dust removal for the material keep the controls'
-      // state as it was.
-      if (!ICERefused(job) && ModelOffersICE(material, GetCurrentModelCode())) ICEOn();
+      ICEIfAllowed(job, material);
       MySetControlState(w.acrCheckBox, 1);
       break;
     case 4:

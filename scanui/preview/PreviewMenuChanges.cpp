@@ -7,6 +7,7 @@
 // activation.
 #include <glimmerset/PreviewWindow.h>
 
+#include "DustRemovalControls.h"
 #include "WindowLinks.h"
 #include "FamilyLinks.h"
 #include "HookTable.h"
@@ -15,7 +16,6 @@
 #include "WindowMenus.h"
 
 #include <glimmerset/CalibrationAlert.h>
-#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewManager.h>
@@ -111,21 +111,11 @@ void ScannerItemText(const SEM2_SCANNER& entry, Str255 text) {
   }
 }
 
-// The settings window's dust-removal control follows the scanner and the
+// The settings window's dust-removal controls follow the scanner and the
 // material: reflective originals on the models that clean them, film on
 // the film scanners (model 31 only with its holder recognised).
 void DustRemovalFollowsMaterial(SInt16 material, SInt16 model) {
-  ControlRef control = CallHook(GetFamilyLinks().DustRemovalMenu);
-  if (!control) return;
-  const bool offered = CallHook(GetFamilyLinks().DustRemovalOffered);
-  const bool on = offered && material == kMaterialReflective
-                      ? (model == 31 || model == 12 || model == 30 || model == 53 || model == 65)
-                      : offered &&
-                            ((model == 31 && gAIC_VGw67_TICE_Enable) || model == 53 || model == 65);
-  if (on)
-    ActivateControl(control);
-  else
-    DeactivateControl(control);
+  CallHook(GetFamilyLinks().SetDustRemovalControls, DustRemovalMaterialReason(material, model));
 }
 
 // The focusing models read film and paper from different sources.

@@ -30,9 +30,13 @@
 #include <toolbox/Sound.h>
 #include <utilkit/Units.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -101,11 +105,27 @@ UInt16 EngineResolutionWithin(UInt16 fits) {
 
 bool EmptyFrame(const LONGRECT& f) { return SInt64(f.right) - f.left <= 0 || SInt64(f.bottom) - f.top <= 0; }
 
-void ShowStatus(ProgBase* progress, SInt16 text) {
+// Shows status line `text`, its ^0 replaced by `value`.
+void ShowStatus(ProgBase* progress, SInt16 text, const std::string& value = {}) {
   if (!progress) return;
   SInt16 length = 0, found = 0;
   const unsigned char* s = UISM_GetUIString(text, 0, &length, &found, BaseGetPIResFileRef());
-  if (s && found) prvmSetProgressBarStatus(progress, s);
+  if (!s || !found) return;
+  std::string line(reinterpret_cast<const char*>(s + 1), s[0]);
+  if (const auto at = line.find("^0"); at != std::string::npos) line.replace(at, 2, value);
+  Str255 shown{};
+  shown[0] = UInt8(std::min<std::size_t>(line.size(), 255));
+  std::memcpy(shown + 1, line.data(), shown[0]);
+  prvmSetProgressBarStatus(progress, shown);
+}
+
+// While the scanner waits for its lamp, the status says so with the time
+// the wait may still last.
+void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
+  if (notice != kSENoticeLampWarming) return;
+  char left[16];
+  std::snprintf(left, sizeof left, "%02ld:%02ld", seconds / 60, seconds % 60);
+  ShowStatus(progress, kPreviewStatusLampWarming, left);
 }
 
 // The status before the scanner starts: models 53 and 65 focus first.
@@ -196,6 +216,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   std::optional<PreviewPaletteProc> palette;
   if (o.palette) palette.emplace(seq, settings);
   ImageInfo info{-1, -1, SInt32(0x80000004)};
+  std::optional<SEWaitWatch> watch;
   status = seq->imageInfo(&info);
   bool locked = false;
   if (status == 1) {
@@ -214,7 +235,11 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
       PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY));
     locked = seq->lockBuffers() == 1;
     ShowStatus(progress, PreparingText(model, prefs, o.background));
+    // The scanner may wait for its lamp as the scan starts: the wait is
+    // shown, and Stop ends it.
+    watch.emplace(progress, ShowEngineWait);
     status = seq->start(nullptr, progress);
+    if (status != 1 && progress && progress->testAbort(0)) status = kSSEQUserStopErr;
   }
   if (status == 1) {
     ShowStatus(progress, kPreviewStatusScanning);
@@ -245,6 +270,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   }
   ShowStatus(progress, kPreviewStatusFinishing);
   seq->finish();
+  watch.reset();
   if (locked) seq->unlockBuffers();
   if (scratch) {
     BUFMUnlock(scratch);

@@ -577,10 +577,18 @@ void DrawPreviewStatusBar(unsigned char clearOnly) {
   pwDrawSystemThemeText(r, name, 0);
 }
 
+namespace {
+Str255 gProgressStatusShown{};
+}  // namespace
+
+std::string PreviewProgressBarStatus() {
+  return std::string(reinterpret_cast<const char*>(gProgressStatusShown + 1), gProgressStatusShown[0]);
+}
+
 void DrawPreviewProgressBarStatus(ConstStr255Param text) {
   PreviewWindowRecord* pw = PWRec();
   if (!pw || pw->statusMode == kPWStatusIdle) return;
-  static Str255 shown{};
+  unsigned char* shown = gProgressStatusShown;
   PWPortScope port;
   Rect r{};
   WMPWGetRect(&r, kPWPartStatus);

@@ -15,10 +15,13 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Multiprocessing.h>
 #include <toolbox/Resources.h>
+#include <toolbox/Time.h>
 
 #include <utilkit/SmartMem.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdlib>
 
 namespace {
 
@@ -53,19 +56,57 @@ void UnLockMemProc(std::uintptr_t, std::uintptr_t handle) {
   if (handle) SMMHUnlock(AsHandle(handle));
 }
 
+// The watched run (SEWaitWatch): touched only on cooperative threads.
+struct WaitWatch {
+  ProgBase* progress = nullptr;
+  SEWaitShow show = nullptr;
+  bool endedWaits = false;  // this watch asked the device waits to end
+  std::int16_t notice = 0;  // the last notice, 0 before the first
+  long seconds = 0;         // its seconds, said at noticeTick
+  UInt32 noticeTick = 0;
+  long shown = 0;
+};
+WaitWatch gWatch;
+
+// The watched run's Stop ends the device waits; the notice's seconds count
+// down once a second.
+void WatchAtYield() {
+  if (!gWatch.show) return;
+  if (gWatch.progress && gWatch.progress->testAbort(0) && !TBDeviceWaitsEnded()) {
+    gWatch.endedWaits = true;
+    TBEndDeviceWaits();
+  }
+  if (!gWatch.notice) return;
+  const long left = std::max(0L, gWatch.seconds - long((TickCount() - gWatch.noticeTick) / 60));
+  if (left == gWatch.shown) return;
+  gWatch.shown = left;
+  gWatch.show(gWatch.progress, gWatch.notice, left);
+}
+
+void WatchNotice(std::int16_t code, const char* text) {
+  if (!gWatch.show || MPTaskIsPreemptive(kInvalidID)) return;
+  gWatch.notice = code;
+  gWatch.seconds = gWatch.shown = std::strtol(text, nullptr, 10);
+  gWatch.noticeTick = TickCount();
+  gWatch.show(gWatch.progress, code, gWatch.seconds);
+}
+
 void YieldProc(std::uintptr_t) {
   if (MPTaskIsPreemptive(kInvalidID)) return;
   const SInt16 saved = CurResFile();
   if (const SInt16 own = BaseGetPIResFileRef(); own > 0) UseResFile(own);
   MThreadYieldCPU();
   if (ProgBase* bar = gPBarRef.load()) bar->animateProgressBar();
+  WatchAtYield();
   UseResFile(saved);
 }
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
 void ErrorMsgProc(std::uintptr_t, std::int16_t code, char* text) {
-  if (SENoticeHandler handler = gNoticeHandler.load(); handler && code > 0 && text) handler(code, text);
+  if (code <= 0 || !text) return;
+  if (SENoticeHandler handler = gNoticeHandler.load()) handler(code, text);
+  WatchNotice(code, text);
 }
 void ScanProGressProc(std::uintptr_t, std::int32_t, std::int32_t) {}
 
@@ -102,3 +143,10 @@ SInt16 GetSECallBacks(ECALLBACKS* out) {
 void SetSECallBacksPBarRef(ProgBase* bar) { gPBarRef = bar; }
 ProgBase* GetSECallBacksPBarRef() { return gPBarRef.load(); }
 void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }
+
+SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show) { gWatch = WaitWatch{progress, show}; }
+
+SEWaitWatch::~SEWaitWatch() {
+  if (gWatch.endedWaits) TBClearDeviceWaitsEnded();
+  gWatch = WaitWatch{};
+}

@@ -7,12 +7,15 @@
 #include "SettingWindowRecord.h"
 #include "WindowFixture.h"
 
+#include <glimmerset/FilmHolderCheck.h>
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewWindow.h>
+#include <glimmerset/UIRegistry.h>
+#include <glimmerset/WindowHandlers.h>
 
 #include <servicore/EngineCalls.h>
 #include <servicore/MThread.h>
@@ -28,6 +31,7 @@
 #include <toolbox/USB.h>
 
 #include <widgetry/WindowMenuBar.h>
+#include <widgetry/YellowTags.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -60,13 +64,16 @@ bool IsItemChecked(MenuRef menu, MenuItemIndex item) {
 
 class MenuChangesTest : public WindowTest {
  protected:
-  MenuChangesTest() {
+  // The readiness waits poll the scanner on the test clock, which stands
+  // still while they wait: the lamp is warm as soon as it is lit.
+  MenuChangesTest() : MenuChangesTest("0", false) {}
+  // A lamp of `warmUp` seconds, just switched on when `cold`.
+  MenuChangesTest(const char* warmUp, bool cold) {
     testsupport::InstallProfiles(root_);
     setenv("SUITE_USB", "simulated", 1);
     setenv("SUITE_SIM_ORIGINAL", "chart", 1);
-    // The readiness waits poll the scanner on the test clock, which stands
-    // still while they wait: the lamp is warm as soon as it is lit.
-    setenv("SUITE_SIM_WARMUP", "0", 1);
+    setenv("SUITE_SIM_WARMUP", warmUp, 1);
+    if (cold) setenv("SUITE_SIM_LAMP", "cold", 1);
     TBUSBSetBackend(nullptr);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
@@ -88,6 +95,7 @@ class MenuChangesTest : public WindowTest {
     unsetenv("SUITE_USB");
     unsetenv("SUITE_SIM_ORIGINAL");
     unsetenv("SUITE_SIM_WARMUP");
+    unsetenv("SUITE_SIM_LAMP");
   }
 
   // The windows up, the preview in front with the focus.
@@ -667,6 +675,140 @@ TEST_F(MenuChangesTest, TheOpticalResolutionIsListedInOrder) {
   EXPECT_NE(std::find(values.begin(), values.end(), 1600), values.end()) << "the optical resolution is offered";
   EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
   EXPECT_EQ(GetControl32BitMaximum(popup), SInt32(values.size()));
+}
+
+// On a scanner with an infrared pass, each reason the dust-removal controls
+// cannot be used greys them with a help tag, where the pointer rests, that
+// says which; a job that can use them has them active without a tag.
+TEST_F(MenuChangesTest, TheGreyedDustControlsSayWhyInEachCase) {
+  struct Case {
+    const char* name;
+    SInt16 model;
+    MenuItemIndex material;  // the material button's item: 1 reflective, 3 negative film
+    SInt16 type, descreen;
+    const char* reason;  // null: usable
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"grey on a flatbed that cleans paper", 12, 1, 2, 0, nullptr, "settings_dust_usable"},
+      {"colour on a flatbed that cleans paper", 12, 1, 3, 0, nullptr, nullptr},
+      {"line art", 12, 1, 0, 0, "grey and colour images only", "settings_dust_line_art"},
+      {"descreened", 12, 1, 2, 133, "descreened job", nullptr},
+      {"film on a flatbed that cleans paper only", 12, 3, 3, 0, "no dust from originals of this material", nullptr},
+      {"film without the holder the film scanner cleans in", 31, 3, 3, 0, "found no holder", "settings_dust_no_film_holder"},
+      {"paper on a scanner that cleans none", 44, 1, 3, 0, "no dust from originals of this material", nullptr},
+  };
+  ShowWindows();
+  // A scanner with an infrared pass, for paper and film (the simulated one
+  // has none; a change of material asks the engine again).
+  gSettingWindow->diceOffered = true;
+  const auto offerDustRemoval = [] { gAIM.uipb.set32(uipb::kPrefFlags, gAIM.uipb.u32(uipb::kPrefFlags) | 0x30000); };
+  gAIC_VGw67_TICE_Enable = 0;
+  const SInt16 model = SEM2_GetScannerList()[0].modelCode;
+  const SettingWindowRecord& w = *gSettingWindow;
+  // The window's lower part opened.
+  Rect expand{};
+  GetControlBounds(w.expandButton, &expand);
+  TBUITestClick(w.window, MiddleOfRect(expand));
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(0, Pref(uipb::kSettingsExpanded));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SEM2_GetScannerList()[0].modelCode = c.model;
+    if (Pref(uipb::kMaterial) != c.material - 1) {
+      LaterWhenReminded();
+      ChooseFromButton(gPreviewWindow->materialButton, c.material);
+      ForgetIdleActions();
+    }
+    ASSERT_EQ(c.material - 1, Pref(uipb::kMaterial));
+    offerDustRemoval();
+    Handle h = nullptr;
+    ASSERT_EQ(1, SJDBGetUISB(SJDBGetCur(), nullptr, &h));
+    reinterpret_cast<UISB*>(*h)->setS16(uisb::kImageType, c.type);
+    reinterpret_cast<UISB*>(*h)->setS16(uisb::kDescreen, c.descreen);
+    // The preview tells the settings window it is idle again, as after an
+    // overview: its controls follow the job.
+    WM_SWCommand(CIM_OverviewBusy, 0, 0, 0);
+    TBUITestRunQueuedEvents();
+    for (ControlRef control : {w.diceIcon, w.diceCaption, w.diceMenu}) {
+      ASSERT_NE(nullptr, control);
+      EXPECT_TRUE(IsControlVisible(control));
+      Rect r{};
+      GetControlBounds(control, &r);
+      YTag** tag = FindYellowTagByPointInWindow(w.window, MiddleOfRect(r));
+      const std::string text = tag ? std::string(reinterpret_cast<const char*>((*tag)->text + 1), (*tag)->text[0]) : "";
+      EXPECT_EQ(c.reason == nullptr, IsControlActive(control)) << text;
+      if (c.reason)
+        EXPECT_NE(std::string::npos, text.find(c.reason)) << text;
+      else
+        EXPECT_EQ(nullptr, tag) << text;
+    }
+    if (c.picture) {
+      DrawControls(w.window);
+      EXPECT_EQ(noErr, TBUITestSaveWindowPNG(w.window, TBUITestPicturePath(c.picture).c_str()));
+    }
+  }
+  SEM2_GetScannerList()[0].modelCode = model;
+}
+
+// A lamp just switched on, its warm-up a minute long.
+class ColdLampTest : public MenuChangesTest {
+ protected:
+  ColdLampTest() : MenuChangesTest("60", true) {}
+  // Runs the preview's thread on the test clock until `done`, for at most
+  // `ticks` of it; whether `done` came.
+  static bool RunUntil(const std::function<bool()>& done, UInt32 ticks) {
+    const UInt32 start = TickCount();
+    while (!done() && TickCount() - start < ticks) {
+      TBUITestAdvanceTicks(1);
+      MThreadYieldCPU();
+    }
+    return done();
+  }
+  // The seconds the status's "mm:ss" gives, -1 without one.
+  static int StatusSeconds() {
+    const std::string status = PreviewProgressBarStatus();
+    const auto colon = status.rfind(':');
+    if (colon == std::string::npos || colon < 2 || colon + 3 > status.size()) return -1;
+    return std::stoi(status.substr(colon - 2, 2)) * 60 + std::stoi(status.substr(colon + 1, 2));
+  }
+};
+
+// The scanner waits for its lamp as the overview starts: the status says so
+// with the time the wait may still last, counting down, and Stop at its
+// place ends the wait at once, without an alert.
+TEST_F(ColdLampTest, ThePreviewSaysTheLampIsWarmingAndStopEndsTheWait) {
+  ShowWindows();
+  // The warm-up count-down comes first; Ignore goes on at once.
+  WhenDialogUp([](DialogRef d) {
+    Str255 title{};
+    GetWTitle(GetDialogWindow(d), title);
+    EXPECT_EQ("Scanner Warm-Up", std::string(reinterpret_cast<const char*>(title + 1), title[0]));
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 1, &type, &h, &r);
+    TBUITestClick(GetDialogWindow(d), MiddleOfRect(r));
+  });
+  ClickOn(gPreviewWindow->overviewButton);
+  ForgetIdleActions();
+  const auto warming = [] { return PreviewProgressBarStatus().find("lamp is warming up") != std::string::npos; };
+  ASSERT_TRUE(RunUntil(warming, 5 * 60)) << "the status reads \"" << PreviewProgressBarStatus() << '"';
+  const int first = StatusSeconds();
+  EXPECT_GT(first, 60) << PreviewProgressBarStatus();
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_cold_lamp_warming").c_str()));
+  RunUntil([first] { return StatusSeconds() <= first - 3; }, 5 * 60);
+  EXPECT_EQ(first - 3, StatusSeconds()) << "the time left counts down each second: " << PreviewProgressBarStatus();
+  ASSERT_TRUE(gPreviewWindow->busy);
+  const UInt32 stopped = TickCount();
+  ClickOn(gPreviewWindow->overviewCancelButton);
+  // The overview's thread has ended once it let go of its progress.
+  EXPECT_TRUE(RunUntil([] { return gPreviewWindow->busy == 0 && *AIMGetUIProgBarRefPtr() == 0; }, 2 * 60))
+      << "Stop ended the lamp's wait within two seconds";
+  EXPECT_LT(TickCount() - stopped, UInt32(2 * 60));
+  EXPECT_EQ(nullptr, TBAppModalWindow()) << "a stop is no failure";
+  EXPECT_FALSE(TBDeviceWaitsEnded()) << "the next wait waits again";
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_cold_lamp_stopped").c_str()));
 }
 
 }  // namespace

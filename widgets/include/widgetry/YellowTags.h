@@ -56,6 +56,11 @@ long DoRegisterYellowTag(DListID list, WindowRef window, ControlRef control, lon
 // Sets or clears the active bit; the tag shown is hidden first when switched
 // off. 0.
 OSErr ActivateYellowTag(YTag** tag, long on);
+// The control's first tag takes entry `index` of string list
+// `stringListID` as its text and is switched on (registered when the control
+// has none); index 0 switches it off. 0, or memFullErr when it could not be
+// registered.
+OSErr YTMSetControlYellowTag(WindowRef window, ControlRef control, short stringListID, short index);
 DListID FindYellowTagWindowList(WindowRef window, YTWindow*** entry);
 DListID CreateYellowTagWindowListNode(WindowRef window, YTWindow*** entry);
 Boolean FindTheWindow(YTWindow** entry, WindowRef window);

@@ -38,6 +38,7 @@ enum : SInt16 {
   kPreviewStatusPreparing = 21101,
   kPreviewStatusScanning = 21102,
   kPreviewStatusFinishing = 21103,
+  kPreviewStatusLampWarming = 21109,
 };
 
 // 1, a negative code, or -108 without memory.

@@ -30,6 +30,8 @@
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Windows.h>
 
+#include <string>
+
 struct MenuOwners;
 struct UISB;
 struct WindowBodies;
@@ -136,8 +138,11 @@ void DrawPWKorvessaLogo();
 void DrawPreviewResolution(unsigned char clearOnly, UInt16 resolution);
 // The current tool's name in the status area (nothing in status mode 2).
 void DrawPreviewStatusBar(unsigned char clearOnly);
-// The progress text right of the progress bar (nothing in status mode 1).
+// The progress text right of the progress bar (nothing in status mode 1);
+// a null or empty text draws the last one again.
 void DrawPreviewProgressBarStatus(ConstStr255Param text);
+// The progress text last drawn.
+std::string PreviewProgressBarStatus();
 // A length-prefixed text wrapped in box (justification 0 left, 1 centre).
 void pwDrawSystemThemeText(Rect box, ConstStr255Param text, SInt16 justification);
 

@@ -29,6 +29,21 @@ ProgBase* GetSECallBacksPBarRef();
 using SENoticeHandler = void (*)(std::int16_t notice, const char* text);
 void SetSENoticeHandler(SENoticeHandler handler);
 
+// A run whose engine waits a person sees and may stop, for the watch's
+// life (one at a time). The engine's notices are handed to `show` with the
+// seconds the wait may still last, and again each second as they count
+// down; a Stop asked of `progress` ends the engine's device waits, until the
+// watch ends unless the program had asked it itself. Both are done at the
+// engine's yields on a cooperative thread (a preemptive task sees nothing).
+using SEWaitShow = void (*)(ProgBase* progress, std::int16_t notice, long seconds);
+class SEWaitWatch {
+ public:
+  SEWaitWatch(ProgBase* progress, SEWaitShow show);
+  ~SEWaitWatch();
+  SEWaitWatch(const SEWaitWatch&) = delete;
+  SEWaitWatch& operator=(const SEWaitWatch&) = delete;
+};
+
 // ---- Capability helpers ---------------------------------------------------
 using SETestProc = SInt16 (*)(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
 
