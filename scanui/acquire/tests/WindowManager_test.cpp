@@ -3,11 +3,13 @@
 // clicked, typed into, closed, idle on the timer, and taken down again.
 #include "WindowFixture.h"
 
+#include "DustRemovalControls.h"
 #include "FamilyLinks.h"
 #include "InfoWindowRecord.h"
 #include "MenuOwners.h"
 #include "PreviewWindowRecord.h"
 #include "ScanJobWindowRecord.h"
+#include "SettingDustRemoval.h"
 #include "SettingTextFields.h"
 #include "SettingWindowRecord.h"
 #include "WindowLinks.h"
@@ -734,8 +736,7 @@ TEST(FamilyRecords, ReachedThroughTheLinks) {
   family.SetPreviewTagWindowList(7);
   EXPECT_EQ(family.PreviewTagWindowList(), 0);
   EXPECT_EQ(family.PreviewBufferRef(), 0);
-  EXPECT_EQ(family.DustRemovalMenu(), nullptr);
-  EXPECT_FALSE(family.DustRemovalOffered());
+  family.SetDustRemovalControls(kDustNoInfrared);  // no settings window: nothing to grey
 
   PreviewWindowRecord preview{};
   SettingWindowRecord settings{};
@@ -777,8 +778,7 @@ TEST(FamilyRecords, ReachedThroughTheLinks) {
   EXPECT_EQ(preview.tagWindowList, 77);
   EXPECT_EQ(family.PreviewTagWindowList(), 77);
   EXPECT_EQ(family.PreviewBufferRef(), 1234);
-  EXPECT_EQ(family.DustRemovalMenu(), settings.diceMenu);
-  EXPECT_TRUE(family.DustRemovalOffered());
+  EXPECT_EQ(family.SetDustRemovalControls, &SetDustRemovalControls);
 
   std::tie(gPreviewWindow, gSettingWindow, gScanJobWindow, gInfoWindow) = saved;
 }
