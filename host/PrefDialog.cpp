@@ -73,7 +73,7 @@ std::map<std::string, CIconHandle> QuassetPrefDialog::sIcons;
 namespace {
 
 constexpr UInt16 kRowHeight = 18;
-constexpr SInt16 kIconSize = 16;
+constexpr SInt16 kIconSize = 16, kButtonIconSize = 32;
 constexpr UInt16 kColumnWidth = 400;
 constexpr SInt16 kReturn = 13, kEnter = 3, kEscape = 27;
 
@@ -93,12 +93,15 @@ OSStatus QuassetPrefDialog::ItemData(ControlRef, DataBrowserItemID item, DataBro
   if (!name) return noErr;
   SetDataBrowserItemDataText(itemData, name);
   CFRelease(name);
-  // The rows keep their icons while the dialog is up.
-  const std::string key(reinterpret_cast<const char*>(&entry), sizeof entry);
-  auto icon = sIcons.find(key);
-  if (icon == sIcons.end()) icon = sIcons.emplace(key, GetIconSuiteHdlFromFSSpec(&entry, kIconSize)).first;
-  if (icon->second) SetDataBrowserItemDataIcon(itemData, icon->second);
+  if (CIconHandle icon = IconOf(entry, kIconSize)) SetDataBrowserItemDataIcon(itemData, icon);
   return noErr;
+}
+
+CIconHandle QuassetPrefDialog::IconOf(const FSSpec& application, SInt16 size) {
+  const std::string key = std::to_string(size) + std::string(reinterpret_cast<const char*>(&application), sizeof application);
+  auto icon = sIcons.find(key);
+  if (icon == sIcons.end()) icon = sIcons.emplace(key, GetIconSuiteHdlFromFSSpec(&application, size)).first;
+  return icon->second;
 }
 
 void QuassetPrefDialog::ItemNotification(ControlRef, DataBrowserItemID, DataBrowserItemNotification message) {
@@ -174,6 +177,14 @@ void QuassetPrefDialog::ShowCurrentApplication() {
   Rect box{};
   GetDialogItem(GetDialog(), kPrefAppPath, &type, &item, &box);
   SetDialogItemText(item, text);
+  ControlRef button = nullptr;
+  if (GetDialogItemAsControl(GetDialog(), kPrefAppIcon, &button) != noErr || !button) return;
+  ControlButtonContentInfo content{};
+  content.contentType = kControlContentCIconHandle;
+  content.u.cIconHandle = reinterpret_cast<Handle>(IconOf(current_, kButtonIconSize));
+  if (!content.u.cIconHandle) content.contentType = kControlContentTextOnly;
+  SetControlData(button, kControlEntireControl, kControlBevelButtonContentTag, sizeof content, &content);
+  Draw1Control(button);
 }
 
 void QuassetPrefDialog::Choose(bool forList) {

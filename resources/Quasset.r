@@ -146,9 +146,10 @@ resource 'DITL' (24202, "About") {
 // ---- Preferences dialog: 1 OK, 2 Cancel, 3 the current application's
 // icon, 4 its full path, 5 choose it, 6 caption of the list, 7 add, 8
 // remove, 9 up, 10 down, 11 the list's frame (the list takes its place),
-// 12 note below the list.
+// 12 note below the list, 13 the caption of the current application (14
+// once the list is inserted after 12).
 resource 'DLOG' (24204, "Preferences") {
-  rect {80, 120, 420, 640};
+  rect {80, 120, 444, 640};
   word 5;                 // movable modal
   byte 0, 0, 0, 0;        // shown by the dialog
   long 0;
@@ -158,25 +159,26 @@ resource 'DLOG' (24204, "Preferences") {
 
 resource 'DITL' (24204, "Preferences") {
   array word -1 {
-    { fill 4; rect {306, 420, 326, 500}; byte 4; pstring "OK"; align 2; }
-    { fill 4; rect {306, 330, 326, 410}; byte 4; pstring "Cancel"; align 2; }
-    { fill 4; rect {14, 16, 50, 52}; byte 7; byte 2; word 24204; }
-    { fill 4; rect {14, 62, 50, 400}; byte 136; pstring ""; align 2; }
-    { fill 4; rect {20, 410, 40, 500}; byte 4; pstring "Choose…"; align 2; }
-    { fill 4; rect {64, 16, 82, 400}; byte 136; pstring "Applications that can receive the scanned files:"; align 2; }
-    { fill 4; rect {90, 410, 110, 500}; byte 4; pstring "Add…"; align 2; }
-    { fill 4; rect {118, 410, 138, 500}; byte 4; pstring "Remove"; align 2; }
-    { fill 4; rect {146, 410, 166, 500}; byte 4; pstring "Move Up"; align 2; }
-    { fill 4; rect {174, 410, 194, 500}; byte 4; pstring "Move Down"; align 2; }
-    { fill 4; rect {90, 16, 274, 400}; byte 128; pstring ""; align 2; }
-    { fill 4; rect {280, 16, 298, 400}; byte 136; pstring "The first application receives the scanned files."; align 2; }
+    { fill 4; rect {330, 420, 350, 500}; byte 4; pstring "OK"; align 2; }
+    { fill 4; rect {330, 330, 350, 410}; byte 4; pstring "Cancel"; align 2; }
+    { fill 4; rect {38, 16, 74, 52}; byte 7; byte 2; word 24204; }
+    { fill 4; rect {38, 62, 74, 400}; byte 136; pstring ""; align 2; }
+    { fill 4; rect {44, 410, 64, 500}; byte 4; pstring "Choose…"; align 2; }
+    { fill 4; rect {88, 16, 106, 400}; byte 136; pstring "Applications that can receive the scanned files:"; align 2; }
+    { fill 4; rect {114, 410, 134, 500}; byte 4; pstring "Add…"; align 2; }
+    { fill 4; rect {142, 410, 162, 500}; byte 4; pstring "Remove"; align 2; }
+    { fill 4; rect {170, 410, 190, 500}; byte 4; pstring "Move Up"; align 2; }
+    { fill 4; rect {198, 410, 218, 500}; byte 4; pstring "Move Down"; align 2; }
+    { fill 4; rect {114, 16, 298, 400}; byte 128; pstring ""; align 2; }
+    { fill 4; rect {304, 16, 322, 400}; byte 136; pstring "The first application receives the scanned files."; align 2; }
+    { fill 4; rect {14, 16, 32, 400}; byte 136; pstring "Current application:"; align 2; }
   };
 }
 
 // The icon button of the preferences dialog (a bevel button showing the
 // application's icon).
 resource 'CNTL' (24204, "Application icon") {
-  rect {14, 16, 50, 52};
+  rect {38, 16, 74, 52};
   word 0;
   byte 1, 0;
   word 0, 0;

@@ -196,11 +196,18 @@ TEST_F(PrefDialogWindow, ApplicationsShowTheirOwnNameAndIcon) {
   GetQSSETDefaultHeader(&record);
   ASSERT_EQ(1, PrefAddApplication(&record, &viewer));
   ASSERT_EQ(1, PrefAddApplication(&record, &editor));
-  static UInt32 iconPixel = 0;
+  record.setFSSpec(qsset::kPrefDialogApp, viewer);
+  static UInt32 iconPixel = 0, topIconPixel = 0;
   TBUITestWhenIdle([] {
     Rect r{};
     TBGetDataBrowserItemRect(QuassetPrefDialog::RunningList(), kPrefFirstRow, &r);
     iconPixel = testsupport::WindowPixel(Window(), SInt16(r.left + 10), SInt16((r.top + r.bottom) / 2));
+    // The application at the top shows its icon on its button.
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect box{};
+    GetDialogItem(GetDialogFromWindow(Window()), kPrefAppIcon, &type, &h, &box);
+    topIconPixel = testsupport::WindowPixel(Window(), SInt16((box.left + box.right) / 2), SInt16((box.top + box.bottom) / 2));
     TBUITestSaveWindowPNG(Window(), "quasset_preferences_names.png");
     ClickItem(kPrefAddApp);
   });
@@ -210,6 +217,7 @@ TEST_F(PrefDialogWindow, ApplicationsShowTheirOwnNameAndIcon) {
   TBUITestWhenIdle([] { ClickItem(kPrefCancel); });
   QuassetPrefDialog dialog(&record, nullptr);
   EXPECT_EQ(0xFF0000u, iconPixel);
+  EXPECT_EQ(0xFF0000u, topIconPixel);
   EXPECT_EQ(0u, TBUITestPendingIdleActions());
 }
 

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Window places on a screen wider than the suite's own default one: a
-// window a person dragged near the right edge of a 1600-pixel screen comes
-// back there when Quasset starts again (after an overview, as a person
-// starts again; no calibration reminder then, so no question waits before
-// the windows are placed).
+// Window places on a screen wider than the suite's own default one: each
+// of the four windows comes back where it was left when Quasset starts
+// again, among them one a person dragged near the right edge of a
+// 1600-pixel screen. The first run never previews: the blank page it
+// showed is not stored as an overview, so the second start has no stored
+// preview to refuse.
 #include "XvfbSession.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -31,16 +33,27 @@ void DragTitleTo(const DesktopWindow& w, int left) {
   RunProgram(args);
 }
 
-TEST(XvfbPlaces, TheInformationWindowComesBackWhereItWasLeft) {
+TEST(XvfbPlaces, EachWindowComesBackWhereItWasLeft) {
   Session session("chart", "xvfb-places");
   ASSERT_TRUE(session.Start());
   // Its first place, on the right edge of the wide screen, is kept too.
   const Area first = WholeWindow(session.Information());
   ASSERT_GT(first.right, 1280) << "the first layout does not use the wide screen";
-  ASSERT_TRUE(session.Overview(kChartShown));
+  const auto places = [&session] {
+    return std::vector<Area>{WholeWindow(session.Preview()), WholeWindow(session.Settings()),
+                             WholeWindow(session.Jobs()), WholeWindow(session.Information())};
+  };
+  const std::vector<Area> before = places();
   session.Quit();
+  EXPECT_FALSE(std::filesystem::exists(session.Folders().ScannerContext() + "/_Reflective Overview.ovw.tif"))
+      << "a run that never previewed stored its blank page as the overview";
   ASSERT_TRUE(session.Restart());
-  EXPECT_EQ(WholeWindow(session.Information()).left, first.left) << "the first place was not kept";
+  const std::vector<Area> after = places();
+  const char* names[] = {"Preview", "Settings", "Scan Jobs", "Information"};
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    EXPECT_EQ(after[i].left, before[i].left) << names[i] << ": the first place was not kept";
+    EXPECT_EQ(after[i].top, before[i].top) << names[i];
+  }
 
   DragTitleTo(session.Information(), first.left - 60);
   Pause(0.5);

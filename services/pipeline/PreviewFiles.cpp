@@ -354,8 +354,11 @@ OSErr writePreviewImage(const FSSpec* spec, IMAGEBUF* image, Size imageBytes, IM
 OSErr SJFMSavePreviewImage(SJDBJobID job, FSSpec* spec) {
   PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   if (!preview) return kPreviewNothingToSaveErr;
-  const UInt32 kind = preview->flags & kPVKindMask;
-  if ((kind != kPVKindPrescan && kind != kPVKindOverview) || (preview->flags & kPVStateMask) == kPVStateStored)
+  // Only an image scanned and not yet stored: the blank page shown while
+  // nothing was scanned (no state) is laid out for this run's display and
+  // would come back at the next start as an overview that never was.
+  const UInt32 kind = preview->flags & kPVKindMask, state = preview->flags & kPVStateMask;
+  if ((kind != kPVKindPrescan && kind != kPVKindOverview) || state == kPVStateStored || state == 0)
     return kPreviewNothingToSaveErr;
 
   Handle context = nullptr;

@@ -69,11 +69,13 @@ class BevelButton : public WholeControlFocus {
       RGBForeColor(&frame);
       PaintTriangle(arrow, Direction::kDown);
     }
+    Rect iconArea = content;
+    InsetRect(&iconArea, kIconInset, kIconInset);
     if (IconRef icon = ContentIcon(content_); IsValidIconRef(icon)) {
-      Rect iconArea = content;
-      InsetRect(&iconArea, kIconInset, kIconInset);
       PlotIconRef(&iconArea, kAlignAbsoluteCenter, IsControlActive(c) ? kTransformNone : kTransformDisabled,
                   kIconServicesNormalUsageFlag, icon);
+    } else if (content_.contentType == kControlContentCIconHandle && content_.u.cIconHandle) {
+      PlotCIcon(&iconArea, reinterpret_cast<CIcon**>(content_.u.cIconHandle));
     } else {
       UseTextStyle(ResolveTextStyle(c));
       DrawTextLine(c->title, content, teCenter);

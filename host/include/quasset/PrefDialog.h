@@ -56,6 +56,9 @@ class QuassetPrefDialog : public BaseDialog {
   static void ItemNotification(ControlRef browser, DataBrowserItemID item, DataBrowserItemNotification message);
   void CreateList();
   void ShowCurrentApplication();
+  // The application's icon of `size` pixels, kept while the dialog is up;
+  // null when it has none.
+  static CIconHandle IconOf(const FSSpec& application, SInt16 size);
   void AddRows(SInt16 first, SInt16 count);
   void RefreshRows();
   void Choose(bool forList);
@@ -70,7 +73,7 @@ class QuassetPrefDialog : public BaseDialog {
   static QSSETHeader* stHeaderPtr;
   static const IEFM_ShowUI* sShowUIPtr;
   static QuassetPrefDialog* sRunning;
-  static std::map<std::string, CIconHandle> sIcons;  // the rows' icons, by the entry's bytes
+  static std::map<std::string, CIconHandle> sIcons;  // icons by size and the application's bytes
 };
 
 // Stores the application at the first free entry; 0 (nothing added) when an

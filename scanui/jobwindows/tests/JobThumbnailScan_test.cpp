@@ -125,52 +125,93 @@ TEST_F(JobThumbnailScanTest, TheJobsImageTypeDecidesBetweenGreyAndColour) {
   SaveJobWindow("scan_job_window_grey_thumbnail");
 }
 
-// Once the overview is in, every job without a prescan shows its own part
-// of it: jobs over different parts of the chart get different pictures of
-// their frames' proportions, and a frame moved gets the part it now covers.
-// Line art and grey jobs: the thumbnail, as drawn in the window, is grey
-// and shows the chart under the job's frame (the run's result read as
-// the one-channel image it is, not as three channels).
-TEST_F(JobThumbnailScanTest, AGreyJobsThumbnailIsTheChartUnderItsFrameInGrey) {
-  const LONGRECT job = Job()->rect(uisb::kScanFrame);
+// The job's thumbnail, as drawn in the window, is grey and shows the chart
+// under the job's frame.
+void ExpectTheChartInGrey(SJDBJobID id, const char* picture) {
+  Handle h = nullptr;
+  SJDBGetUISB(id, nullptr, &h);
+  const LONGRECT job = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
   const double inch = kUnitsPerInch, left = job.left / inch, top = job.top / inch;
   const double across = (job.right - job.left) / inch, down = (job.bottom - job.top) / inch;
+  const Handle thumbnail = reinterpret_cast<UISB*>(*h)->blockHandle(kBlockThumbnail);
+  ASSERT_NE(nullptr, thumbnail);
+  Rect frame{};
+  QDGetPictureBounds(reinterpret_cast<PicHandle>(thumbnail), &frame);
+  const int w = frame.right - frame.left, h2 = frame.bottom - frame.top;
+  ASSERT_EQ(28, w);
+  ASSERT_EQ(28, h2);
+  SetPortWindowPort(gScanJobWindow->window);
+  DrawControls(gScanJobWindow->window);
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(gScanJobWindow->window, TBUITestPicturePath(picture).c_str()));
+  DrawPicture(reinterpret_cast<PicHandle>(thumbnail), &frame);
+  // The chart under the frame, one sample a thumbnail pixel, its
+  // luminance gamma encoded; the thumbnail's one-pixel border left out.
+  std::vector<std::uint16_t> scene(std::size_t(w) * std::size_t(h2) * 3);
+  simscanner::originals::Strip strip;
+  strip.count = std::uint32_t(h2);
+  strip.scene = scene.data();
+  ASSERT_TRUE(simscanner::originals::Chart().Render(
+      {left, top, w / across, h2 / down, std::uint32_t(w), std::uint32_t(h2)}, strip));
+  std::vector<double> shown, truth;
+  int tinted = 0;
+  for (int y = 1; y < h2 - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      RGBColor p{};
+      GetCPixel(SInt16(frame.left + x), SInt16(frame.top + y), &p);
+      if (std::abs(p.red - p.green) > 0x200 || std::abs(p.green - p.blue) > 0x200) ++tinted;
+      shown.push_back(p.green / 65535.0);
+      const std::uint16_t* s = &scene[3 * (std::size_t(y) * std::size_t(w) + std::size_t(x))];
+      truth.push_back(std::pow((0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2]) / 65535.0, 1 / 2.2));
+    }
+  EXPECT_EQ(0, tinted) << "pixels in colour";
+  EXPECT_GT(Correlation(shown, truth), 0.8);
+}
+
+// Line art and grey jobs: the thumbnail made from the overview is the
+// chart under the frame in grey (the run's result read as the one-channel
+// image it is, not as three channels).
+TEST_F(JobThumbnailScanTest, AGreyJobsThumbnailIsTheChartUnderItsFrameInGrey) {
   for (const SInt16 type : {SInt16(0), SInt16(2)}) {
+    SCOPED_TRACE(type);
     Job()->setS16(uisb::kImageType, type);
     CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
-    const Handle picture = Thumbnail(job_);
-    ASSERT_NE(nullptr, picture) << type;
-    const Rect frame = Frame(picture);
-    const int w = frame.right - frame.left, h = frame.bottom - frame.top;
-    ASSERT_EQ(28, w) << type;
-    ASSERT_EQ(28, h) << type;
-    SaveJobWindow(("scan_job_window_grey_thumbnail_type" + std::to_string(type)).c_str());
-    SetPortWindowPort(gScanJobWindow->window);
-    DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
-    // The chart under the frame, one sample a thumbnail pixel, its
-    // luminance gamma encoded; the thumbnail's one-pixel border left out.
-    std::vector<std::uint16_t> scene(std::size_t(w) * std::size_t(h) * 3);
-    simscanner::originals::Strip strip;
-    strip.count = std::uint32_t(h);
-    strip.scene = scene.data();
-    ASSERT_TRUE(simscanner::originals::Chart().Render(
-        {left, top, w / across, h / down, std::uint32_t(w), std::uint32_t(h)}, strip));
-    std::vector<double> shown, truth;
-    int tinted = 0;
-    for (int y = 1; y < h - 1; ++y)
-      for (int x = 1; x < w - 1; ++x) {
-        RGBColor p{};
-        GetCPixel(SInt16(frame.left + x), SInt16(frame.top + y), &p);
-        if (std::abs(p.red - p.green) > 0x200 || std::abs(p.green - p.blue) > 0x200) ++tinted;
-        shown.push_back(p.green / 65535.0);
-        const std::uint16_t* s = &scene[3 * (std::size_t(y) * std::size_t(w) + std::size_t(x))];
-        truth.push_back(std::pow((0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2]) / 65535.0, 1 / 2.2));
-      }
-    EXPECT_EQ(0, tinted) << type << ": pixels in colour";
-    EXPECT_GT(Correlation(shown, truth), 0.8) << type;
+    ExpectTheChartInGrey(job_, ("scan_job_window_grey_thumbnail_type" + std::to_string(type)).c_str());
   }
 }
 
+// A colour job turned grey or line art shows its thumbnail in grey at once,
+// before any scan of it; turned back, in colour again.
+TEST_F(JobThumbnailScanTest, AJobTurnedGreyShowsItsThumbnailInGreyAtOnce) {
+  Job()->setS16(uisb::kImageType, 5);
+  CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
+  for (const SInt16 type : {SInt16(2), SInt16(0)}) {
+    SCOPED_TRACE(type);
+    Job()->setS16(uisb::kImageType, type);
+    // What the window manager sends the scan-job window once the settings
+    // window applied the image type picked in its menu.
+    CIMCallSelf(CIM_ImageTypeChanged, kCIMScanJob, long(job_), 0);
+    ExpectTheChartInGrey(job_, ("scan_job_window_turned_grey_type" + std::to_string(type)).c_str());
+  }
+  Job()->setS16(uisb::kImageType, 5);
+  CIMCallSelf(CIM_ImageTypeChanged, kCIMScanJob, long(job_), 0);
+  const Handle picture = Thumbnail(job_);
+  ASSERT_NE(nullptr, picture);
+  const Rect frame = Frame(picture);
+  SetPortWindowPort(gScanJobWindow->window);
+  DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+  int tinted = 0;
+  for (int y = 1; y < frame.bottom - 1; ++y)
+    for (int x = 1; x < frame.right - 1; ++x) {
+      RGBColor p{};
+      GetCPixel(SInt16(x), SInt16(y), &p);
+      if (std::abs(p.red - p.green) > 0x200 || std::abs(p.green - p.blue) > 0x200) ++tinted;
+    }
+  EXPECT_GT(tinted, 20) << "in colour again";
+}
+
+// Once the overview is in, every job without a prescan shows its own part
+// of it: jobs over different parts of the chart get different pictures of
+// their frames' proportions, and a frame moved gets the part it now covers.
 TEST_F(JobThumbnailScanTest, AfterAnOverviewEachJobShowsItsPartOfIt) {
   const SJDBJobID wide = AddJob(LONGRECT{3 * kUnitsPerInch, 3 * kUnitsPerInch, 5 * kUnitsPerInch, 4 * kUnitsPerInch});
   SJDBSetCur(job_);

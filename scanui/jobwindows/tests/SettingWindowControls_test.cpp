@@ -16,6 +16,8 @@
 
 #include <widgetry/InstructionSets.h>
 
+#include <testsupport/BuildTree.h>
+
 #include <toolbox/Endian.h>
 
 #include <filesystem>
@@ -308,6 +310,43 @@ TEST_F(SettingControlsTest, EachSettingsPopupListsItsOwnTool) {
   const unsigned char* name = Job().at(kNameToneCurve);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(name + 1), name[0]), "Soft Curve");
   Save("settings_stored_tone_curve");
+}
+
+// The text a popup shows: its current item's.
+std::string FaceText(ControlRef popup) {
+  Str255 text{};
+  GetMenuItemText(GetMenuFromControl(popup), MenuItemIndex(GetControlValue(popup)), text);
+  return std::string(reinterpret_cast<const char*>(text + 1), text[0]);
+}
+
+// With the shipped presets in the maker's settings folder, a new job's
+// density range and filter show the stored settings its defaults name,
+// and so they do again after Reset, not the custom item.
+TEST_F(SettingControlsTest, ANewJobAndAResetJobShowTheirDefaultsNames) {
+  const std::string settings = root_.Join("Local/Library/Application Support/Korvessa/Settings");
+  std::filesystem::create_directories(settings);
+  std::filesystem::copy_file(testsupport::BuildPath(PRESET_SETTINGS), settings + "/Preset Settings",
+                             std::filesystem::copy_options::overwrite_existing);
+  Job().setS16(kImageType, kRGB);
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  Update();
+  Save("settings_new_job_defaults");
+  EXPECT_EQ(FaceText(w.densityRangeMenu), "Full Range");
+  EXPECT_EQ(FaceText(w.filterMenu), "Sharpen Medium");
+  // The automatic range and no sharpening, then Reset with the dialog's
+  // own choice of tools.
+  ChooseFrom(w.densityRangeMenu, SInt16(GetControlValue(w.densityRangeMenu) - 1));
+  ChooseFrom(w.filterMenu, 1);
+  Update();
+  EXPECT_EQ(FaceText(w.densityRangeMenu), "Automatic");
+  EXPECT_EQ(FaceText(w.filterMenu), "Default");
+  PlayDialog({[](DialogRef dialog) { dialogtest::ClickItem(dialog, 1); }});
+  ClickOn(w.resetButton);
+  Update();
+  Save("settings_reset_job_defaults");
+  EXPECT_EQ(FaceText(w.densityRangeMenu), "Full Range");
+  EXPECT_EQ(FaceText(w.filterMenu), "Sharpen Medium");
 }
 
 TEST_F(SettingControlsTest, DescreenButtonOpensTheCustomDescreenDialog) {

@@ -316,9 +316,18 @@ TEST_F(SaveTest, PrescanGoesBesideTheJobsSettingsFileAndMarksTheJob) {
   EXPECT_GT(bounds.right, 0);
 }
 
-TEST_F(SaveTest, NothingToSaveWithoutAPrescanOrOverview) {
-  preview_.flags = kPVKindNone;
-  EXPECT_EQ(SJFMSavePreviewImage(kSJDBNoJob, nullptr), kPreviewNothingToSaveErr);
+// Neither a prescan nor an overview, nor the blank page shown before any
+// overview was scanned (an overview with no state), is written.
+TEST_F(SaveTest, NothingToSaveWithoutAScannedPrescanOrOverview) {
+  MakeBuffer(8, 0, kWidth);
+  for (const UInt32 flags : {UInt32(kPVKindNone), UInt32(kPVKindOverview)}) {
+    preview_ = PREVIEWIMAGE{100, 8, 0, 7, Rect{0, 0, kHeight, kWidth}, flags, 0};
+    FSSpec saved{};
+    EXPECT_EQ(SJFMSavePreviewImage(kSJDBNoJob, &saved), kPreviewNothingToSaveErr) << flags;
+    const unsigned char* name = GetUIString(188, 0, nullptr, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(root_.Join("work/" + std::string(reinterpret_cast<const char*>(name + 1), name[0]))))
+        << flags;
+  }
 }
 
 }  // namespace

@@ -222,7 +222,8 @@ struct ControlEditTextSelectionRec {
 // Content of a bevel button (kControlBevelButtonContentTag). Resource-based
 // kinds name a resource by ID; the handle kinds hold the object. The content
 // is kept for the program; this port draws an icon reference (held by the
-// button while it shows it; invalidIconRefErr for one that is not live) in
+// button while it shows it; invalidIconRefErr for one that is not live) or
+// a colour icon handle (the program's, kept while the button shows it) in
 // place of the title, and the title for every other kind.
 struct ControlButtonContentInfo {
   ControlContentType contentType;
