@@ -64,10 +64,26 @@ bool Running(const Child& c) {
 }
 
 std::string RunProgram(const std::vector<std::string>& args) {
+  // A desktop tool waiting on a window that went away (xdotool's --sync
+  // waits for ever) is ended after a minute, so a program that died early
+  // fails the step instead of holding the test until its time-out.
+  constexpr auto kLongest = std::chrono::seconds(60);
+  const auto end = std::chrono::steady_clock::now() + kLongest;
   Child c = Start(args, environ);
   std::string out;
   char buf[256];
-  for (ssize_t n; (n = read(c.out, buf, sizeof buf)) > 0;) out.append(buf, std::size_t(n));
+  for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+    pollfd p{c.out, POLLIN, 0};
+    if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) {
+      ADD_FAILURE() << args[0] << " " << args[1] << " still running after a minute: ended";
+      kill(c.pid, SIGKILL);
+      break;
+    }
+    const ssize_t n = read(c.out, buf, sizeof buf);
+    if (n <= 0) break;
+    out.append(buf, std::size_t(n));
+  }
   EXPECT_EQ(Finish(c), 0) << args[0] << " " << args[1];
   return out;
 }
