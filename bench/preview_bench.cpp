@@ -13,8 +13,8 @@
 // current frame's marching ants.
 #include "PreviewBench.h"
 
+#include "PreviewWindowRecord.h"
 #include "WindowMenus.h"
-#include "WindowRecords.h"
 
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewFrames.h>
