@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped stored settings of the settings window's popups, in the
 // maker's "Settings" folder: the density ranges and the sharpening levels
 // that new jobs name (a new job's density range is "Full Range", or

@@ -754,7 +754,7 @@ resource 'CNTL' (16154, "Dust Removal icon") {
 resource 'STR#' (16158, "Dust removal greyed") {
   strings {
     "Dust removal needs an infrared pass; this scanner has no infrared pass, so these controls stay inactive.",
-    "Dust removal cleans grey and colour images only; choose a grey or colour image type to use it.",
+    "Dust removal cleans grey and color images only; choose a grey or color image type to use it.",
     "Dust removal cannot be used on a descreened job; set Descreen to None to use it.",
     "This scanner removes no dust from originals of this material; dust removal stays off.",
     "Dust removal works only with film in the scanner's film holder, and the last overview found no holder; take an overview with the film in its holder.",

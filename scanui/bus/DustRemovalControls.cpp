@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why the settings window's dust-removal controls are greyed.
 #include "DustRemovalControls.h"
 

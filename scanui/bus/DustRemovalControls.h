@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why the settings window's three dust-removal controls (icon, caption,
 // pop-up) are greyed, each reason said by their help tag; the settings
 // window sets them (SettingDustRemoval.h), the preview's material choice

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in job-service hooks (see JobServiceHooks.h): the managers of
 // this library that the job services call, in the folders above jobs/.
 #include <servicore/AutoDensityRange.h>
