@@ -135,18 +135,6 @@ void PreviewImageChanged(long image) {
   }
 }
 
-// A job's thumbnail made again from the preview: from its prescan while the
-// preview holds it and the frame stayed (a moved frame outdates the prescan),
-// else from its part of the overview.
-void RemakeJobThumbnail(long job, bool frameMoved) {
-  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
-  if (!frameMoved && preview && preview->job != 0 && preview->job == UInt32(job) &&
-      PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindPrescan))
-    BodyCall(&WindowBodies::WMSJWCreateJobPrescanThumbnail, job);
-  else
-    BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, job);
-}
-
 }  // namespace
 
 SInt16 WM_PWCommand(SInt16 message, SInt16, long p1, long p2) {
@@ -436,7 +424,7 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       // A film, colour temperature or exposure changed: it shows the job's
       // picture as the preview now does.
       if (p1 & (kCIMFrameChanged | kCIMFilmChanged | kCIMNegativeSettingsEdited))
-        RemakeJobThumbnail(p2 == 0 ? long(SJDBGetCur()) : p2, (p1 & kCIMFrameChanged) != 0);
+        BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, p2 == 0 ? long(SJDBGetCur()) : p2);
       [[fallthrough]];
     case CIM_JobRowChanged:
       BodyCall(&WindowBodies::WMSJWUpdateCell, message == CIM_SettingsChanged && p2 == 0 ? long(SJDBGetCur())

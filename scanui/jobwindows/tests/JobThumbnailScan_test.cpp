@@ -332,6 +332,21 @@ class BlackAndWhiteNegativeJobThumbnailTest : public NegativeJobThumbnailTest {
   }
 };
 
+// A prescanned job's thumbnail, made from its prescan, follows its film too.
+TEST_F(BlackAndWhiteNegativeJobThumbnailTest, APrescannedJobsThumbnailFollowsItsFilm) {
+  SJDB_SetJobSelection(job_, 1);
+  ClickControl(gPreviewWindow->prescanButton);
+  Finish();
+  CIMCallSelf(CIM_MakePrescanThumbnail, kCIMScanJob, long(job_), 0);
+  ASSERT_GT(Shown().spread, 0x1000);
+  SInt16 blackAndWhite = -1;
+  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+  Finish();
+  EXPECT_LE(Shown().spread, 0x400) << "the prescan's thumbnail is grey on Black & White 100";
+}
+
 TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureAndExposure) {
   namespace originals = simscanner::originals;
   const originals::Rect f = originals::Film::Frame(1);
