@@ -4,6 +4,7 @@
 #include <utilkit/LongRect.h>
 
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -86,6 +87,20 @@ SInt32 IURect2Rect(UInt32 resolution, const LONGRECT* interUnits, Rect* pixels) 
   LONGRECT wide;
   if (!pixels || !IURect2LongRect(resolution, interUnits, &wide)) return 0;
   return LongRect2Rect(&wide, pixels);
+}
+
+SInt32 IURect2RectInside(UInt32 resolution, const LONGRECT* interUnits, Rect* pixels) {
+  if (!interUnits || !pixels || resolution == 0) return 0;
+  // Floor and ceiling of interUnits × resolution / 144000 in whole numbers,
+  // negative edges included.
+  const auto floorPixels = [resolution](std::int64_t units) {
+    const std::int64_t n = units * resolution;
+    return SInt16(n >= 0 ? n / kInterUnitsPerInch : -((-n + kInterUnitsPerInch - 1) / kInterUnitsPerInch));
+  };
+  const auto ceilPixels = [&floorPixels](std::int64_t units) { return SInt16(-floorPixels(-units)); };
+  *pixels = Rect{ceilPixels(interUnits->top), ceilPixels(interUnits->left), floorPixels(interUnits->bottom),
+                 floorPixels(interUnits->right)};
+  return 1;
 }
 
 SInt32 Rect2IURect(UInt32 resolution, const Rect* pixels, LONGRECT* interUnits) {

@@ -35,6 +35,7 @@
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/USB.h>
+#include <utilkit/Units.h>
 
 #include <gtest/gtest.h>
 #include <lcms2.h>
@@ -65,6 +66,8 @@ struct FilmJob {
   UInt16 kelvin = 5000;
   double exposure = 0;
   const char* film = nullptr;  // the film table's file name; none: the job's default
+  int frame = kFrame;          // the holder's frame, 0-based
+  double dpi = kDpi;
 };
 
 std::vector<FilmJob> gJobs;
@@ -81,10 +84,11 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
   uipb->setS16(uipb::kMaterial, gMaterial);
   uipb->setS16(uipb::kAutoCorrectionMode, gToolSet);
   SEMSetMaterial(3, gMaterial);
-  const auto f = Film::Frame(kFrame);
-  const LONGRECT frame{SInt32(std::lround(f.left * kUnitsPerInch)), SInt32(std::lround(f.top * kUnitsPerInch)),
-                       SInt32(std::lround(f.right() * kUnitsPerInch)), SInt32(std::lround(f.bottom() * kUnitsPerInch))};
   for (const FilmJob& j : gJobs) {
+    // The frame as the holder's templates give it.
+    const auto f = Film::Frame(j.frame);
+    const LONGRECT frame{CalcInterUnits(f.left, kUnitInch), CalcInterUnits(f.top, kUnitInch),
+                         CalcInterUnits(f.right(), kUnitInch), CalcInterUnits(f.bottom(), kUnitInch)};
     Handle job = nullptr;
     Str255 name{};
     if (CIMCreateNewOneJob(&job, name) != 1 || !job) return -1;
@@ -92,7 +96,7 @@ SInt16 ShowFilmJobs(SInt16 mode, UIPB* uipb) {
     s->setS16(uisb::kImageType, j.type);
     s->setS16(uisb::kBitsPerChannel, 8);
     s->setS16(uisb::kMarked, 1);
-    s->set32(uisb::kResolution, UInt32(kDpi));
+    s->set32(uisb::kResolution, UInt32(j.dpi));
     s->setRect(uisb::kScanFrame, frame);
     s->setS32(uisb::kOutputWidth, frame.right - frame.left);
     s->setS32(uisb::kOutputHeight, frame.bottom - frame.top);
@@ -377,6 +381,43 @@ TEST_F(FilmScans, NegativesOfEveryImageTypeComeOutPositive) {
       const testsupport::Summary n = testsupport::Summarise(files[k].Pairs(scene), testsupport::DeltaE00, "ΔE00");
       EXPECT_LE(n.mean, kSceneMean) << n.text;
     }
+  }
+}
+
+// The holder's template frames scanned at 300 dpi: each file lies inside
+// its picture. The dark frame line between two pictures is far from the
+// picture's edge pixels, so an edge line of a file that took in part of it
+// is much darker than the line beside it (it read 78/79/73 against about
+// 131/151/160 on frames 3 and 4, whose left edges fall less than half a
+// scanner pixel inside a pixel's boundary).
+TEST_F(FilmScans, TemplateFramesLieInsideTheirPictures) {
+  constexpr double kTemplateDpi = 300, kEdgeDifference = 6;  // L*
+  std::vector<FilmJob> jobs;
+  for (int frame = 0; frame < Film::kFramesPerStrip; ++frame)
+    jobs.push_back(FilmJob{3, 5000, 0, nullptr, frame, kTemplateDpi});
+  const std::vector<Scanned> files = Scan("negative", kMaterialNegative, jobs);
+  ASSERT_EQ(files.size(), jobs.size());
+  for (std::size_t k = 0; k < files.size(); ++k) {
+    const Scanned& file = files[k];
+    ASSERT_GT(file.width, 4);
+    ASSERT_GT(file.height, 4);
+    // The mean L* of a line of pixels from (x, y) in steps of (dx, dy).
+    const auto line = [&file](long x, long y, long dx, long dy, long count) {
+      double sum = 0;
+      for (long i = 0; i < count; ++i) sum += file.lab[std::size_t((y + i * dy) * file.width + x + i * dx)].L;
+      return sum / double(count);
+    };
+    const long w = file.width, h = file.height;
+    const struct {
+      const char* edge;
+      double outer, inner;
+    } edges[] = {{"left", line(0, 0, 0, 1, h), line(1, 0, 0, 1, h)},
+                 {"right", line(w - 1, 0, 0, 1, h), line(w - 2, 0, 0, 1, h)},
+                 {"top", line(0, 0, 1, 0, w), line(0, 1, 1, 0, w)},
+                 {"bottom", line(0, h - 1, 1, 0, w), line(0, h - 2, 1, 0, w)}};
+    for (const auto& e : edges)
+      EXPECT_LT(std::abs(e.outer - e.inner), kEdgeDifference)
+          << "frame " << k + 1 << ", " << e.edge << " edge: mean L* " << e.outer << " beside " << e.inner;
   }
 }
 

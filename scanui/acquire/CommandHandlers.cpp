@@ -423,7 +423,9 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       break;
     case CIM_SettingsChanged:
       // A frame moved or resized: its thumbnail shows the overview under it.
-      if (p1 & kCIMFrameChanged)
+      // A film, colour temperature or exposure changed: it shows the job's
+      // picture as the preview now does.
+      if (p1 & (kCIMFrameChanged | kCIMFilmChanged | kCIMNegativeSettingsEdited))
         BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, p2 == 0 ? long(SJDBGetCur()) : p2);
       [[fallthrough]];
     case CIM_JobRowChanged:

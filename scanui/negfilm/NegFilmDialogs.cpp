@@ -45,10 +45,6 @@ enum : SInt16 {
 // The settings window's film-type menu state in the job (signed 16-bit).
 constexpr std::size_t kFilmTypeMenuState = 2892;
 
-// Live updates of the preview: the settings window re-runs the preview and
-// the scan-job thumbnail with the job's film settings.
-constexpr long kFilmTypeChanged = 0x20000;
-
 ControlRef ItemControl(DialogRef dialog, SInt16 item) {
   ControlRef control = nullptr;
   return dialog && GetDialogItemAsControl(dialog, item, &control) == noErr ? control : nullptr;
@@ -338,7 +334,7 @@ void T3DLG_NegFilmType::handlePreviewCheckClicked() {
   if (profile >= 0) j->setS16(uisb::kNegFilmType, SInt16(profile));
   j->set16(uisb::kColorTemperature, UInt16(GetControl32BitValue(item(kFilmSliderItem)) * 100));
   wroteJob_ = true;
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kFilmTypeChanged, 0);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
 }
 
 SInt16 T3DLG_NegFilmType::HandleItemHit(SInt16 hit) {
@@ -363,7 +359,7 @@ SInt16 T3DLG_NegFilmType::HandleItemHit(SInt16 hit) {
       if (j && wroteJob_) {
         j->setS16(uisb::kNegFilmType, openingProfile_);
         j->set16(uisb::kColorTemperature, openingColorTemp_);
-        CIMEvent(CIM_SettingsEdited, kCIMSettings, kFilmTypeChanged, 0);
+        CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
       }
       break;
     case kFilmFavoritesItem: {

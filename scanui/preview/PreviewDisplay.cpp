@@ -99,7 +99,35 @@ void CopyUnprocessed(const LONGRECT& piece) {
   IMAGEBUF source{}, display{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &source)) return;
   if (PRVMLockPreviewBuffer(kPreviewDisplayBuffer, &display)) {
-    IPExtractBits(&source, &display, &piece, &piece);
+    SInt16 material = kMaterialReflective;
+    PRVMGetPreviewInfo(nullptr, nullptr, &material, nullptr, nullptr);
+    const SInt32 width = piece.right - piece.left, height = piece.bottom - piece.top;
+    if (Policy_PreviewHoldsDensityBytes(material) && source.depth == 24 && source.format == kIBFormatcrgb &&
+        width > 0 && height > 0) {
+      // Bytes of density steps shown as the scanner's levels they stand
+      // for: the negative as it was scanned.
+      UInt8 levels[256];
+      for (int step = 0; step < 256; ++step) levels[step] = UInt8(NEG_PreviewLevel(UInt8(step), 8));
+      const std::size_t rowBytes = std::size_t(width) * 3;
+      std::unique_ptr<UInt8[]> rows(new (std::nothrow) UInt8[rowBytes * std::size_t(height)]);
+      if (rows) {
+        for (SInt32 y = 0; y < height; ++y) {
+          const auto* from = reinterpret_cast<const UInt8*>(source.planes[0]) + Size(piece.top + y) * source.rowBytes +
+                             Size(piece.left) * 3;
+          UInt8* to = rows.get() + std::size_t(y) * rowBytes;
+          for (std::size_t i = 0; i < rowBytes; ++i) to[i] = levels[from[i]];
+        }
+        IMAGEBUF scanned = source;
+        scanned.rowBytes = SInt32(rowBytes);
+        scanned.width = width;
+        scanned.height = height;
+        scanned.planes[0] = reinterpret_cast<Ptr>(rows.get());
+        const LONGRECT all{0, 0, width, height};
+        IPExtractBits(&scanned, &display, &all, &piece);
+      }
+    } else {
+      IPExtractBits(&source, &display, &piece, &piece);
+    }
     PRVMUnlockPreviewBuffer(kPreviewDisplayBuffer);
   }
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);

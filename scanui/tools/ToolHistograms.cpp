@@ -7,11 +7,14 @@
 
 #include <servicore/DensityTables.h>
 #include <servicore/MThread.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
 #include <pixelmill/DensityCorrection.h>
 #include <pixelmill/DensityRange.h>
+#include <pixelmill/FilmTables.h>
 #include <pixelmill/Histogram.h>
 
 #include <toolbox/Memory.h>
@@ -44,6 +47,13 @@ SInt16 CountLightness(QLabConverter* converter, IMAGEBUF* area, Handle storage) 
 bool ColourJob(const HistoSetupStruct* setup) {
   const SInt16 type = setup->settings ? setup->settings->s16(uisb::kImageType) : 0;
   return type >= 3 && type <= 7;
+}
+
+// The density-correction channel code of table t: red, green, blue for a
+// colour job, green for a grey one.
+SInt16 DensityChannelCode(bool colour, SInt16 t) {
+  static constexpr SInt16 kCodes[3] = {1, 2, 4};
+  return colour ? kCodes[t] : 2;
 }
 
 struct LockedChannels {
@@ -140,17 +150,33 @@ SInt16 GetDRangeHistogramData(HistoSetupStruct* setup, const LONGRECT* whole, co
   return 1;
 }
 
+SInt16 GenerateDensityStepHistoTables(UInt16 dmax, UInt16 dmin, HistoSetupStruct* setup) {
+  if (!setup || setup->tableSize != 256) return 0;
+  const DCRef correction = DCTMGetCurrentDensityCorrectionRef();
+  const bool colour = ColourJob(setup);
+  SInt16 built = 0;
+  for (SInt16 t = 0; t < (colour ? 3 : 1); ++t) {
+    UInt16* table = setup->levelTables[t];
+    if (!table) continue;
+    for (int step = 0; step < 256; ++step)
+      table[step] = UInt16(DensityToDisplay(
+          IP2_CorrectedLevel2Density(16, NEG_PreviewLevel(UInt8(step), 16), DensityChannelCode(colour, t), correction),
+          dmax, dmin));
+    ++built;
+  }
+  return built ? 1 : 0;
+}
+
 SInt16 GenerateDRangeHistoTables(UInt16 dmax, UInt16 dmin, SInt16 depth, HistoSetupStruct* setup) {
   if (!setup || depth < 1 || depth > 16) return 0;
   const SInt32 levels = SInt32(1) << depth, last = levels - 1;
   const DCRef correction = DCTMGetCurrentDensityCorrectionRef();
   const bool colour = ColourJob(setup);
-  static constexpr SInt16 kCodes[3] = {1, 2, 4};
   SInt16 built = 0;
   for (SInt16 t = 0; t < (colour ? 3 : 1); ++t) {
     UInt16* table = setup->levelTables[t];
     if (!table) continue;
-    const SInt16 code = colour ? kCodes[t] : 2;
+    const SInt16 code = DensityChannelCode(colour, t);
     auto density = [&](SInt32 level) { return SInt32(IP2_CorrectedLevel2Density(depth, UInt16(level), code, correction)); };
     auto displayDensity = [&](SInt32 b) { return DisplayToDensity(b, dmax, dmin); };
     SInt32 b = density(0) > displayDensity(0) ? 0 : DensityToDisplay(density(0), dmax, dmin);
@@ -214,8 +240,11 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
         tables[k].assign(size_t(setup.tableSize), 0);
         setup.levelTables[k] = tables[k].data();
       }
-      if (!GenerateDRangeHistoTables(GetMaximumDMax(Job(), mUIPB), GetMinimumDMin(Job(), mUIPB), kPreviewImageDepth,
-                                     &setup))
+      SInt16 material = kMaterialReflective;
+      PRVMGetPreviewInfo(nullptr, nullptr, &material, nullptr, nullptr);
+      const UInt16 dmax = GetMaximumDMax(Job(), mUIPB), dmin = GetMinimumDMin(Job(), mUIPB);
+      if (!(Policy_PreviewHoldsDensityBytes(material) ? GenerateDensityStepHistoTables(dmax, dmin, &setup)
+                                                      : GenerateDRangeHistoTables(dmax, dmin, kPreviewImageDepth, &setup)))
         return -108;
       callback = GetDRangeHistogramData;
       break;

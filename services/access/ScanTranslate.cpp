@@ -118,8 +118,10 @@ SInt16 setScanFrame(ScanSettings* s, const UISB* uisb, const UIPB*, SInt16) {
   SInt16 status = 0;
   SECapAvail(kSECmdScanFrame, 0, SEData(&cap), &status);
   const LONGRECT frame = uisb->rect(uisb::kScanFrame);
+  // Only whole pixels inside the frame: one rounded outward would bring in
+  // what lies beyond its edge (a film holder's frame line).
   Rect pixels{};
-  IURect2Rect(UInt32(cap.baseResolution) & 0xFFFF, &frame, &pixels);
+  IURect2RectInside(UInt32(cap.baseResolution) & 0xFFFF, &frame, &pixels);
   s->frame[0] = pixels.left;
   s->frame[1] = pixels.top;
   s->frame[2] = SInt16(pixels.right - 1);

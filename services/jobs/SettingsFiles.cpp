@@ -214,6 +214,7 @@ OSErr NSJGetPreviewHeader(const FSSpec* file, PREVIEWHEADER* header) {
   header->bounds = Rect{preview.s16(sjpreview::kBounds), preview.s16(sjpreview::kBounds + 2),
                         preview.s16(sjpreview::kBounds + 4), preview.s16(sjpreview::kBounds + 6)};
   header->flags = preview.u32(sjpreview::kFlags);
+  header->pixelCoding = preview.u32(sjpreview::kPixelCoding);
   header->material = info.s16(sjinfo::kMaterial);
   header->model = info.s16(sjinfo::kModel);
   return noErr;

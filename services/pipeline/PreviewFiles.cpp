@@ -10,6 +10,7 @@
 #include <servicore/JobFiles.h>
 #include <servicore/PreviewBuffers.h>
 #include <servicore/SettingsFiles.h>
+#include <servicore/UIPB.h>
 #include <servicore/UIStrings.h>
 #include <servicore/WorkingFiles.h>
 
@@ -32,6 +33,12 @@ SInt16 ModuleDepth(SInt16 depth) { return depth > 24 ? 48 : depth; }
 SInt16 PreviewDepthPolicy() {
   auto depth = PreviewBuffers().Policy_PreviewDepth;
   return depth ? depth(nullptr, nullptr) : 8;
+}
+
+// Whether a preview of this material and depth holds bytes of density
+// steps on the scanner in use.
+bool DensityStepBytes(SInt16 material, SInt16 depth) {
+  return material == kMaterialNegative && depth == 24 && PreviewDepthPolicy() > 8;
 }
 
 // A copy of the description over other memory.
@@ -144,6 +151,7 @@ OSErr SJFMWritePreviewHeader(const FSSpec* spec, const IMAGEBUF* image, const PR
     const SInt16 bounds[4] = {b.top, b.left, b.bottom, b.right};
     for (int i = 0; i < 4; ++i) block.setS16(sjpreview::kBounds + 2 * i, bounds[i]);
     block.set32(sjpreview::kFlags, (preview->flags & kPVFileFlagsMask) | kPVStateStored);
+    if (DensityStepBytes(preview->material, image->depth)) block.set32(sjpreview::kPixelCoding, sjpreview::kDensityStepCoding);
     block.set32(sjpreview::kJob, preview->job);
     err = NSJWriteSJPrvImgSetting(&settings, &block);
     if (err == noErr) err = NSJUpdateSJDataBlockSizes(&settings, kSJEntryPreview, kSJPreviewSize);
@@ -167,6 +175,11 @@ OSErr SJFMReadPreviewHeader(const FSSpec* spec, IMAGEBUF* image, PREVIEWIMAGE* p
   NSJGetPreviewHeader(&settings, &header);
   WFMCloseWorkingFile(gWFMRef);
   if (header.resolution <= 0) return kPreviewNoDescriptionErr;
+  // A negative stored in bytes of equal level (before its preview kept
+  // density steps) would be taken for density steps: it is not shown, and
+  // a new preview is made.
+  if (DensityStepBytes(header.material, header.depth) && header.pixelCoding != sjpreview::kDensityStepCoding)
+    return kPreviewNoDescriptionErr;
   preview->material = header.material;
   preview->resolution = UInt16(header.resolution);
   preview->bounds = header.bounds;

@@ -81,6 +81,7 @@ struct DisplayState {
   bool input = false;                               // desktop events came since the menu bar was drawn
   GWorldPtr barWorld = nullptr;                     // the menu bar, as last drawn
   bool buttonDown = false;
+  Uint32 pressWindow = 0;  // the desktop window the primary button went down in
   EventModifiers modifiers = 0;
   std::optional<TBDesktopFrame> frames[2];  // as the window manager framed a fixed and a resizable window
   UInt16 lastKeyCode = 0xFF;  // the key whose text input is awaited
@@ -773,35 +774,61 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
   }
 }
 
+// Where the pointer is on the desktop, as a point of the window the button
+// went down in: for a drag or release the desktop sent to no window of ours
+// (the pointer left our windows while the mouse was not captured).
+Point PointerFromPressWindow() {
+  const DesktopWindow* d = WindowOf(S().pressWindow);
+  if (!d || !d->sdl) return evt::Input().mouse;
+  int x = 0, y = 0, left = 0, top = 0;
+  SDL_GetGlobalMouseState(&x, &y);
+  SDL_GetWindowPosition(d->sdl, &left, &top);
+  return GlobalPoint(*d, x - left, y - top);
+}
+
 void Translate(const SDL_Event& e) {
   DisplayState& s = S();
   s.input = true;
   switch (e.type) {
-    case SDL_MOUSEMOTION:
-      if (DesktopWindow* d = WindowOf(e.motion.windowID)) {
-        const Point p = GlobalPoint(*d, e.motion.x, e.motion.y);
-        if (s.buttonDown) {
-          PostMouse(kEventMouseDragged, p, kEventMouseButtonPrimary, 0);
-        } else {
-          // Free movement is not an event of its own: it only moves the
-          // mouse for GetMouse, as on the original system.
-          evt::Input().mouse = p;
-        }
+    case SDL_MOUSEMOTION: {
+      const DesktopWindow* d = WindowOf(e.motion.windowID);
+      if (!d && !s.buttonDown) break;
+      const Point p = d ? GlobalPoint(*d, e.motion.x, e.motion.y) : PointerFromPressWindow();
+      if (s.buttonDown && !(e.motion.state & SDL_BUTTON_LMASK)) {
+        // The button is up though no release came: it went up where the
+        // desktop told no window of ours. A tracking loop ends here.
+        s.buttonDown = false;
+        PostMouse(kEventMouseUp, p, kEventMouseButtonPrimary, 1);
+      } else if (s.buttonDown) {
+        PostMouse(kEventMouseDragged, p, kEventMouseButtonPrimary, 0);
+      } else {
+        // Free movement is not an event of its own: it only moves the
+        // mouse for GetMouse, as on the original system.
+        evt::Input().mouse = p;
       }
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-      if (DesktopWindow* d = WindowOf(e.button.windowID)) {
-        const EventMouseButton button = e.button.button == SDL_BUTTON_RIGHT    ? kEventMouseButtonSecondary
-                                        : e.button.button == SDL_BUTTON_MIDDLE ? kEventMouseButtonTertiary
-                                                                               : kEventMouseButtonPrimary;
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        if (button == kEventMouseButtonPrimary) s.buttonDown = down;
-        s.modifiers = ModifiersOf(Uint16(SDL_GetModState()));
-        PostMouse(down ? kEventMouseDown : kEventMouseUp, GlobalPoint(*d, e.button.x, e.button.y), button,
-                  e.button.clicks);
+    case SDL_MOUSEBUTTONUP: {
+      const EventMouseButton button = e.button.button == SDL_BUTTON_RIGHT    ? kEventMouseButtonSecondary
+                                      : e.button.button == SDL_BUTTON_MIDDLE ? kEventMouseButtonTertiary
+                                                                             : kEventMouseButtonPrimary;
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      const DesktopWindow* d = WindowOf(e.button.windowID);
+      // A press belongs to a window of ours; the release of a press taken
+      // comes wherever the desktop sends it, else a tracking loop would wait
+      // for it for ever.
+      if (!d && (down || button != kEventMouseButtonPrimary || !s.buttonDown)) break;
+      if (button == kEventMouseButtonPrimary) {
+        s.buttonDown = down;
+        if (down) s.pressWindow = e.button.windowID;
       }
+      s.modifiers = ModifiersOf(Uint16(SDL_GetModState()));
+      PostMouse(down ? kEventMouseDown : kEventMouseUp, d ? GlobalPoint(*d, e.button.x, e.button.y)
+                                                          : PointerFromPressWindow(),
+                button, e.button.clicks);
       break;
+    }
     case SDL_MOUSEWHEEL: {
       // The wheel acts where the pointer is as it turns (the window under
       // it gets the event); Shift turns it sideways, as on the desktop.

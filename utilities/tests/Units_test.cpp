@@ -97,6 +97,33 @@ TEST(Units, RectanglesEdgeByEdge) {
   EXPECT_EQ(LongRect2IURect(100, nullptr, &back), 0);
 }
 
+// Only whole pixels inside: edges between pixels move inward, edges on a
+// pixel boundary stay (1600 dpi: 90 units a pixel).
+TEST(Units, RectangleInsideRoundsInward) {
+  const struct {
+    LONGRECT iu;
+    Rect px;  // top, left, bottom, right
+  } cases[] = {
+      {{90, 180, 270, 360}, {2, 1, 4, 3}},        // on boundaries
+      {{91, 181, 269, 359}, {3, 2, 3, 2}},        // a unit off each: all inward
+      {{514205, 0, 718313, 90}, {0, 5714, 1, 7981}},  // a 35 mm frame whose left edge rounds outward
+      {{-181, -89, -91, 1}, {0, -2, 0, -2}},      // negative edges
+  };
+  for (const auto& c : cases) {
+    Rect r{};
+    ASSERT_EQ(IURect2RectInside(1600, &c.iu, &r), 1);
+    EXPECT_EQ(r.left, c.px.left) << c.iu.left;
+    EXPECT_EQ(r.top, c.px.top) << c.iu.top;
+    EXPECT_EQ(r.right, c.px.right) << c.iu.right;
+    EXPECT_EQ(r.bottom, c.px.bottom) << c.iu.bottom;
+  }
+  Rect r{};
+  const LONGRECT iu{};
+  EXPECT_EQ(IURect2RectInside(1600, nullptr, &r), 0);
+  EXPECT_EQ(IURect2RectInside(1600, &iu, nullptr), 0);
+  EXPECT_EQ(IURect2RectInside(0, &iu, &r), 0);
+}
+
 TEST(Units, StandardPages) {
   struct Case {
     SInt16 code;

@@ -15,8 +15,10 @@
 
 #include <toolbox/Endian.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -325,6 +327,103 @@ TEST_F(NegativeJobThumbnailTest, ANegativeJobsThumbnailShowsItsFramePositive) {
       }
     EXPECT_GT(Correlation(shown, truth), 0.6) << "channel " << c;
   }
+}
+
+// A black-and-white negative in the film holder, shown through a new job's
+// colour-negative film first: each change of the job's film, colour
+// temperature or exposure, posted as the film windows post it, shows in
+// the job's thumbnail at once, as it does in the preview.
+class BlackAndWhiteNegativeJobThumbnailTest : public NegativeJobThumbnailTest {
+ protected:
+  const char* Original() const override { return "bw-negative"; }
+  // With the reference colour process, which a colour temperature other
+  // than daylight's needs.
+  void BeforeOverview() override {
+    const std::string colourData = MakerFolder() + "/Color Data";
+    std::filesystem::create_directories(colourData);
+    for (const std::string& name :
+         {std::string("VGREF.CP"), filmdata::ColorProcessName(UInt16(prefs_.s16(uipb::kModelCode)))})
+      ASSERT_TRUE(filmdata::WriteBytes(colourData + "/" + name, filmdata::ColorProcessImage()));
+    NegativeJobThumbnailTest::BeforeOverview();
+  }
+  struct Look {
+    double red = 0, green = 0, blue = 0;
+    double spread = 0;  // the widest gap between two channels of a pixel, of 65535
+  };
+  // The thumbnail drawn as the list draws it, read back from the window;
+  // its one-pixel border left out.
+  Look Shown() {
+    const Handle picture = Thumbnail(job_);
+    EXPECT_NE(nullptr, picture);
+    Look look;
+    if (!picture) return look;
+    const Rect frame = Frame(picture);
+    SetPortWindowPort(gScanJobWindow->window);
+    DrawPicture(reinterpret_cast<PicHandle>(picture), &frame);
+    int n = 0;
+    for (SInt16 y = SInt16(frame.top + 1); y < frame.bottom - 1; ++y)
+      for (SInt16 x = SInt16(frame.left + 1); x < frame.right - 1; ++x, ++n) {
+        RGBColor p{};
+        GetCPixel(x, y, &p);
+        look.red += p.red, look.green += p.green, look.blue += p.blue;
+        look.spread = std::max(look.spread, double(std::max({p.red, p.green, p.blue}) - std::min({p.red, p.green, p.blue})));
+      }
+    look.red /= n, look.green /= n, look.blue /= n;
+    return look;
+  }
+};
+
+// A prescanned job's thumbnail, made from its prescan, follows its film too.
+TEST_F(BlackAndWhiteNegativeJobThumbnailTest, APrescannedJobsThumbnailFollowsItsFilm) {
+  SJDB_SetJobSelection(job_, 1);
+  ClickControl(gPreviewWindow->prescanButton);
+  Finish();
+  CIMCallSelf(CIM_MakePrescanThumbnail, kCIMScanJob, long(job_), 0);
+  ASSERT_GT(Shown().spread, 0x1000);
+  SInt16 blackAndWhite = -1;
+  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+  Finish();
+  EXPECT_LE(Shown().spread, 0x400) << "the prescan's thumbnail is grey on Black & White 100";
+}
+
+TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureAndExposure) {
+  namespace originals = simscanner::originals;
+  const originals::Rect f = originals::Film::Frame(1);
+  constexpr double kInset = 0.05;
+  const auto units = [](double inches) { return SInt32(std::lround(inches * kUnitsPerInch)); };
+  Job()->setRect(uisb::kScanFrame, LONGRECT{units(f.left + kInset), units(f.top + kInset),
+                                            units(f.right() - kInset), units(f.bottom() - kInset)});
+  CIMCallSelf(CIM_OverviewDone, kCIMScanJob, 0, 0);
+  const Look colourNegativeFilm = Shown();
+  SaveJobWindow("scan_job_window_bw_negative_on_colour_film");
+  // Through a colour negative's film the black-and-white negative is tinted.
+  ASSERT_GT(colourNegativeFilm.spread, 0x1000);
+
+  // Black & White 100 chosen in the film type dialog.
+  SInt16 blackAndWhite = -1;
+  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+  Finish();
+  const Look neutral = Shown();
+  SaveJobWindow("scan_job_window_bw_negative_on_bw_film");
+  EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
+
+  // A warmer colour temperature, then more exposure, in the negative scan
+  // settings window.
+  Job()->setS16(uisb::kColorTemperature, 7300);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+  Finish();
+  const Look warmer = Shown();
+  EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
+  Job()->setF64(uisb::kNegExposure, 2.0);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+  Finish();
+  const Look lighter = Shown();
+  SaveJobWindow("scan_job_window_bw_negative_warmer_lighter");
+  EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
 }
 
 }  // namespace

@@ -109,6 +109,29 @@ TEST_F(NegScanSettingsTest, TypedExposureIsShownAndStored) {
   EXPECT_EQ(TBUITestCountEffects(kTBEffectBeep), 2u) << "a letter is refused";
 }
 
+// A thumb dragged out of the window and let go there (below and right of
+// it): the value, the field and the job agree with where the thumb stays.
+TEST_F(NegScanSettingsTest, AThumbLetGoOutsideTheWindowSetsWhatItShows) {
+  Window();
+  ControlRef slider = C(kNSSExposureSlider);
+  Rect box{};
+  GetControlBounds(slider, &box);
+  const SInt32 low = GetControl32BitMinimum(slider), high = GetControl32BitMaximum(slider);
+  const SInt32 value = GetControl32BitValue(slider);
+  const int x = box.left + 6 + int((value - low) * (box.right - box.left - 12) / (high - low));
+  const Point thumb = TBUITestLocalToGlobal(Window().window(), Point{SInt16((box.top + box.bottom) / 2), SInt16(x)});
+  Rect frame{};
+  GetWindowBounds(Window().window(), kWindowStructureRgn, &frame);
+  const Point outside{SInt16(frame.bottom + 40), SInt16(frame.right + 200)};
+  TBUITestDragGlobal(thumb, outside);
+  Run();
+  // Beyond the slider's right end: the greatest exposure, in all three.
+  EXPECT_EQ(GetControl32BitValue(slider), high);
+  EXPECT_EQ(Field(), "4.0");
+  EXPECT_EQ(Job()->f64(uisb::kNegExposure), high / 10.0);
+  Save("negfilm_scan_settings_thumb_let_go_outside");
+}
+
 // A typed exposure is taken when the field is left: by Tab, or by a click
 // elsewhere in the window.
 TEST_F(NegScanSettingsTest, TypedExposureIsTakenOnTabAndOnAClickElsewhere) {

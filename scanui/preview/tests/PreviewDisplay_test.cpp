@@ -979,5 +979,30 @@ TEST_F(NegativeOverview, TheAutomaticDensityRangeReadsTheBytesAsDensitySteps) {
   EXPECT_NEAR(StepDensity(densest), Job()->u16(uisb::kDMax), 1500) << "densest byte " << densest;
 }
 
+// No film table to turn it positive (none installed here): the preview
+// shows the negative as the scanner read it, each byte of density steps as
+// the level it stands for (shown as they are, the bytes came out paler).
+TEST_F(NegativeOverview, WithoutAFilmTheNegativeIsShownAsScanned) {
+  LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+  ASSERT_NE(nullptr, list);
+  EXPECT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+  DisposeLongRectUpdateList(list);
+  ASSERT_EQ(0u, Job()->u32(uisb::kNegProfileRef));
+  const auto steps = PreviewPixels();
+  const auto shown = PreviewPixels(kPreviewDisplayBuffer);
+  const LONGRECT px = JobPixels();
+  const SInt32 w = Width(), y = (px.top + px.bottom) / 2;
+  int checked = 0;
+  for (SInt32 x = px.left; x < px.right; x += 3)
+    for (int c = 0; c < 3; ++c) {
+      const int code = steps[std::size_t(y * w + x) * 3 + std::size_t(c)];
+      const double level = 255 * std::pow(10.0, -3 * (1 - code / 255.0));
+      ASSERT_NEAR(level, shown[std::size_t(y * w + x) * 4 + 1 + std::size_t(c)], 1.0)
+          << "x " << x << " channel " << c << " byte " << code;
+      ++checked;
+    }
+  EXPECT_GT(checked, 30);
+}
+
 }  // namespace
 }  // namespace previewtest

@@ -7,6 +7,18 @@
 #include <glimmerset/DRangeScreen.h>
 
 #include <servicore/JobDatabase.h>
+#include <servicore/PreviewImage.h>
+#include <servicore/SequenceSelection.h>
+
+#include <pixelmill/DensityRange.h>
+#include <pixelmill/FilmTables.h>
+#include <pixelmill/Histogram.h>
+
+#include <glimmerset/PreviewBuffer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include <functional>
 
@@ -92,6 +104,37 @@ class DRangeScreenTest : public ToolDialogTest {
 
   short base_ = 0;
 };
+
+// A negative's preview from a scanner deeper than a byte holds bytes of
+// density steps: the screen's histograms count each byte at its density on
+// the screen's density scale (read as a level, a middle byte fell near the
+// scale's light end).
+TEST_F(DRangeScreenTest, TheHistogramsCountANegativesBytesAtTheirDensity) {
+  constexpr UInt8 kStep = 128;
+  WithPreview(3);
+  PRVMGetPreviewImage()->material = kMaterialNegative;
+  ASSERT_TRUE(Policy_PreviewHoldsDensityBytes(kMaterialNegative));
+  IMAGEBUF image{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewImageBuffer, &image));
+  for (SInt32 y = 0; y < image.height; ++y) std::memset(image.planes[0] + Size(y) * image.rowBytes, kStep, Size(image.width) * 3);
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  prefs_.setS16(uipb::kMaterial, kMaterialNegative);
+  ASSERT_EQ(1, OpenDialog(1));
+  ASSERT_EQ(kAICDRangeScreen, gAICDlgObj->ScreenNumber());
+  const double density = IP2_Level2Density(16, NEG_PreviewLevel(kStep, 16));
+  // The histograms' scale: the material's whole density range.
+  const double high = AICMainDlg::GetMaximumDMax(Job(), &prefs_), low = AICMainDlg::GetMinimumDMin(Job(), &prefs_);
+  const int expected = int(std::lround((high - density) * 255 / (high - low)));
+  UInt32* counts[4] = {};
+  Handle storage = gAICDlgObj->HistogramStorage();
+  ASSERT_NE(nullptr, storage);
+  ASSERT_TRUE(LockHistogram256Storage(storage, 3, &counts[0], &counts[1], &counts[2], &counts[3]));
+  for (int c = 0; c < 3; ++c) {
+    const auto peak = std::max_element(counts[c], counts[c] + 256) - counts[c];
+    EXPECT_NEAR(expected, peak, 2) << "channel " << c;
+  }
+  UnlockHistogram256Storage(storage);
+}
 
 TEST_F(DRangeScreenTest, ShowsTheJobsMasterRangeAndDragsGoIntoTheJob) {
   OpenOver(3);

@@ -6,7 +6,11 @@
 
 #include <glimmerset/PreviewBuffer.h>
 
+#include <pixelmill/DensityRange.h>
+#include <pixelmill/FilmTables.h>
 #include <pixelmill/Histogram.h>
+
+#include <servicore/DensityTables.h>
 
 #include <array>
 #include <numeric>
@@ -92,6 +96,30 @@ TEST_F(ToolHistogramsTest, DensityTablesRiseAndEndForEveryScale) {
   }
   HistoSetupStruct none{&job, nullptr, nullptr, {}, 0, 1};
   EXPECT_EQ(0, GenerateDRangeHistoTables(30000, 500, 8, &none));
+}
+
+// A negative's preview in bytes of equal density steps: the bytes between
+// the scale's two ends spread evenly over the display values (the bytes read
+// as levels would crowd them towards the light end).
+TEST_F(ToolHistogramsTest, DensityStepBytesSpreadEvenlyOverTheScale) {
+  ASSERT_EQ(nullptr, DCTMGetCurrentDensityCorrectionRef());
+  const auto density = [](int step) { return IP2_Level2Density(16, NEG_PreviewLevel(UInt8(step), 16)); };
+  constexpr int kDense = 30, kClear = 230;
+  for (const SInt16 type : {SInt16(2), SInt16(3)}) {
+    UISB job{};
+    job.setS16(uisb::kImageType, type);
+    std::vector<UInt16> tables[3];
+    HistoSetupStruct setup{&job, nullptr, nullptr, {}, 256, SInt16(type == 2 ? 1 : 3)};
+    for (SInt16 k = 0; k < setup.channels; ++k) setup.levelTables[k] = (tables[k] = std::vector<UInt16>(256)).data();
+    ASSERT_EQ(1, GenerateDensityStepHistoTables(density(kDense), density(kClear), &setup)) << type;
+    for (SInt16 k = 0; k < setup.channels; ++k) {
+      EXPECT_EQ(0, tables[k][0]) << type << " channel " << k;
+      EXPECT_EQ(255, tables[k][255]) << type << " channel " << k;
+      for (int step = kDense; step <= kClear; step += 25)
+        EXPECT_NEAR(255.0 * (step - kDense) / (kClear - kDense), tables[k][std::size_t(step)], 2)
+            << type << " channel " << k << " byte " << step;
+    }
+  }
 }
 
 }  // namespace

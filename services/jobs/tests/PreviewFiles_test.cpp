@@ -10,6 +10,7 @@
 #include <servicore/PreviewBuffers.h>
 #include <servicore/PreviewFiles.h>
 #include <servicore/SettingsBlocks.h>
+#include <servicore/SettingsFiles.h>
 
 #include <testsupport/FileModules.h>
 
@@ -20,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace {
@@ -234,6 +237,50 @@ TEST_F(PreviewFilesTest, DescriptionComesBackWithoutTheStoredState) {
   EXPECT_EQ(readImage.width, 200);
   EXPECT_EQ(readImage.height, 100);
   EXPECT_EQ(readImage.rowBytes, 600);
+}
+
+// A negative's preview from a scanner deeper than a byte is kept in bytes of
+// density steps and its description says so; one stored before (bytes of
+// equal level, nothing said) would be misread and is not taken. Other
+// previews are described as before.
+TEST_F(PreviewFilesTest, ANegativesDensityStepsAreMarkedAndAnUnmarkedOneIsNotTaken) {
+  const struct {
+    const char* name;
+    SInt16 material, depth, policyDepth;
+    bool marked;
+  } cases[] = {{"negative, deep scanner", 2, 24, 12, true},
+               {"negative, 8-bit scanner", 2, 24, 8, false},
+               {"negative at 48 bits", 2, 48, 16, false},
+               {"reflective, deep scanner", 0, 24, 12, false}};
+  const auto coding = [this](const std::string& settings) {
+    std::ifstream in(root_.Join("work/" + settings), std::ios::binary);
+    unsigned char word[4] = {};
+    in.seekg(std::streamoff(kSJPreviewOffset) + std::streamoff(sjpreview::kPixelCoding));
+    in.read(reinterpret_cast<char*>(word), 4);
+    return UInt32(word[0]) << 24 | UInt32(word[1]) << 16 | UInt32(word[2]) << 8 | word[3];
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    gPolicyDepth = c.policyDepth;
+    root_.WriteFile("work/_Scan 1.nsj.tif", "pixels");
+    preview_ = PREVIEWIMAGE{300, 8, c.material, 0x123, Rect{0, 0, 100, 200}, kPVKindOverview, 0};
+    IMAGEBUF image = Image(c.depth, 1, 600, nullptr);
+    const FSSpec file = Spec("_Scan 1.nsj.tif");
+    ASSERT_EQ(SJFMWritePreviewHeader(&file, &image, &preview_), noErr);
+    EXPECT_EQ(coding("Scan 1.nsj"), c.marked ? sjpreview::kDensityStepCoding : 0u);
+    PREVIEWIMAGE read{};
+    IMAGEBUF readImage{};
+    EXPECT_EQ(SJFMReadPreviewHeader(&file, &readImage, &read), noErr);
+    // The same description as an older version wrote it.
+    {
+      std::fstream out(root_.Join("work/Scan 1.nsj"), std::ios::binary | std::ios::in | std::ios::out);
+      out.seekp(std::streamoff(kSJPreviewOffset) + std::streamoff(sjpreview::kPixelCoding));
+      out.write("\0\0\0\0", 4);
+    }
+    EXPECT_EQ(SJFMReadPreviewHeader(&file, &readImage, &read), c.marked ? OSErr(kPreviewNoDescriptionErr) : OSErr(noErr));
+    std::filesystem::remove(root_.Join("work/Scan 1.nsj"));
+  }
+  gPolicyDepth = 12;
 }
 
 TEST_F(PreviewFilesTest, SettingsFileWithoutPreviewDescribesNone) {

@@ -157,7 +157,7 @@ class DesktopDisplayTest : public ::testing::Test {
   void PushButton(SDL_Window* w, Uint32 type, int x, int y) {
     SDL_Event e{};
     e.type = type;
-    e.button.windowID = SDL_GetWindowID(w);
+    e.button.windowID = w ? SDL_GetWindowID(w) : 0;
     e.button.button = SDL_BUTTON_LEFT;
     e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.button.clicks = 1;
@@ -165,10 +165,12 @@ class DesktopDisplayTest : public ::testing::Test {
     e.button.y = y;
     Push(e);
   }
-  void PushMotion(SDL_Window* w, int x, int y) {
+  // Motion of the pointer, by default with the primary button held.
+  void PushMotion(SDL_Window* w, int x, int y, Uint32 buttons = SDL_BUTTON_LMASK) {
     SDL_Event e{};
     e.type = SDL_MOUSEMOTION;
-    e.motion.windowID = SDL_GetWindowID(w);
+    e.motion.windowID = w ? SDL_GetWindowID(w) : 0;
+    e.motion.state = buttons;
     e.motion.x = x;
     e.motion.y = y;
     Push(e);
@@ -323,6 +325,35 @@ TEST_F(DesktopDisplayTest, ClicksAndDragsArriveAtGlobalPoints) {
   EXPECT_EQ(up.what, mouseUp);
   EXPECT_EQ(up.where.h, 80);
   EXPECT_EQ(up.where.v, 190);
+}
+
+// A press held out of the window and let go where the desktop tells no
+// window of ours (the mouse not captured): the release still comes, sent
+// to no window, or known only from the next movement with the button up.
+// Without it a slider's tracking waited on with its thumb where it was
+// dragged, its value not taken.
+TEST_F(DesktopDisplayTest, AReleaseOutsideOurWindowsStillEndsThePress) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
+  Settle();
+  SDL_Window* w = ByTitle("Preview");
+  ASSERT_NE(w, nullptr);
+  for (const bool announced : {true, false}) {
+    SCOPED_TRACE(announced ? "a release sent to no window" : "a movement with the button up");
+    FlushEventQueue(GetMainEventQueue());
+    PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
+    PushMotion(nullptr, 0, 0);
+    if (announced)
+      PushButton(nullptr, SDL_MOUSEBUTTONUP, 0, 0);
+    else
+      PushMotion(nullptr, 0, 0, 0);
+    EXPECT_EQ(Next(mDownMask).what, mouseDown);
+    EXPECT_EQ(Next(mUpMask).what, mouseUp);
+    EXPECT_FALSE(Button());
+  }
+  // A press outside our windows is no press of ours.
+  PushButton(nullptr, SDL_MOUSEBUTTONDOWN, 0, 0);
+  PushButton(nullptr, SDL_MOUSEBUTTONUP, 0, 0);
+  EXPECT_EQ(Next(mDownMask | mUpMask).what, nullEvent);
 }
 
 TEST_F(DesktopDisplayTest, WindowManagerMovesAndSizesReachTheToolbox) {

@@ -33,6 +33,11 @@ SInt32 Pixels2InterUnits(UInt32 resolution, SInt32 pixels);
 SInt32 IURect2Rect(UInt32 resolution, const LONGRECT* interUnits, Rect* pixels);
 SInt32 Rect2IURect(UInt32 resolution, const Rect* pixels, LONGRECT* interUnits);
 SInt32 IURect2LongRect(UInt32 resolution, const LONGRECT* interUnits, LONGRECT* pixels);
+// The whole pixels inside the rectangle: left and top rounded up, right and
+// bottom down (exact: an edge on a pixel boundary stays there), so no pixel
+// reaches past an edge; 0 when a pointer is null or the resolution is 0.
+// Keeps the low 16 bits of each pixel edge.
+SInt32 IURect2RectInside(UInt32 resolution, const LONGRECT* interUnits, Rect* pixels);
 SInt32 LongRect2IURect(UInt32 resolution, const LONGRECT* pixels, LONGRECT* interUnits);
 
 // Standard page by code 1 to 9 (width × height): 8.5 × 11, 8.5 × 14, 11 × 17

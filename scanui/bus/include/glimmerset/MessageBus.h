@@ -129,6 +129,9 @@ enum : SInt16 {
 // In the first word of CIM_SettingsEdited and CIM_SettingsChanged: the
 // job's frame changed.
 constexpr long kCIMFrameChanged = 0x40;
+// In the first word of CIM_SettingsEdited and CIM_SettingsChanged: the
+// job's film or its colour temperature changed.
+constexpr long kCIMFilmChanged = 0x20000;
 // In the first word of CIM_SettingsEdited: the negative scan settings window
 // edited the job, its film perhaps among what changed.
 constexpr long kCIMNegativeSettingsEdited = long(0x80000000UL);

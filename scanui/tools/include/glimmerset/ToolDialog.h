@@ -99,6 +99,10 @@ SInt16 GetWBPointsHistogramData(HistoSetupStruct*, const LONGRECT*, const LONGRE
 // table the setup asks for (three colour tables or one grey), every table
 // of 2^depth entries, rising. 1 when some table was built.
 SInt16 GenerateDRangeHistoTables(UInt16 dmax, UInt16 dmin, SInt16 depth, HistoSetupStruct* setup);
+// The same tables, of 256 entries, for a preview in bytes of equal density
+// steps (a negative from a scanner deeper than a byte): a byte's density is
+// that of the 16-bit level it stands for.
+SInt16 GenerateDensityStepHistoTables(UInt16 dmax, UInt16 dmin, HistoSetupStruct* setup);
 
 // ---- Filter plug-in bridge ---------------------------------------------------------------
 

@@ -53,8 +53,12 @@ enum : std::size_t {
   kFormat = 12,
   kBounds = 14,          // top, left, bottom, right (s16 each), as rotated
   kFlags = 24,           // u32: rotation and mirror bits with the stored state
+  kPixelCoding = 28,     // u32: kDensityStepCoding, or 0 (levels; every older file)
   kJob = 32,             // u32, written and never read back
 };
+// A negative's preview from a scanner deeper than a byte, kept in bytes of
+// equal density steps (NEG_PreviewCode).
+constexpr UInt32 kDensityStepCoding = FourCC("dstp");
 }
 struct SJ_PREVIEWIMAGE : StoredRecord<kSJPreviewSize> {};
 
@@ -74,6 +78,7 @@ struct PREVIEWHEADER {
   SInt32 rowBytes;
   Rect bounds;        // preview pixels, as rotated
   UInt32 flags;
+  UInt32 pixelCoding;  // sjpreview::kPixelCoding
 };
 
 // ---- Blocks ------------------------------------------------------------------
