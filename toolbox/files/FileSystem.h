@@ -15,7 +15,7 @@
 namespace tbfiles {
 
 // ---- Errors ----------------------------------------------------------------
-// EACCES and EPERM mean permErr when the call writes, afpAccessDenied when
+// EACCES and EPERM mean permErr when the call writes, accessRefusedErr when
 // it only reads.
 enum class Access { kRead, kWrite };
 OSErr ErrnoToOSErr(int err, Access access);
