@@ -22,6 +22,11 @@ OSErr ErrnoToOSErr(int err, Access access);
 // noErr for a POSIX call that returned 0, else the code of errno.
 OSErr ResultOf(int rc, Access access);
 
+// The process a reserved name's mark names (the attribute's bytes, written
+// by any program of the user): a whole decimal number from 1 to the largest
+// process number; 0 for anything else, which marks no reservation.
+long ReservingProcess(const char* mark, std::size_t size);
+
 // ---- Pascal strings ----------------------------------------------------------
 inline std::string_view PStringView(ConstStr255Param p) {
   return p ? std::string_view(reinterpret_cast<const char*>(p + 1), p[0]) : std::string_view();
