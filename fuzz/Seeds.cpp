@@ -285,6 +285,15 @@ int main(int argc, char** argv) {
         "[Desktop Entry]\nType=Application\nExec=sh\nName=A\nName[de]=B\nName[de_CH@x]=\\sC\nIcon=../../x\n");
   Write("DiskNames", "foreign", "\xE6\x97\xA5\xE6\x9C\xAC.txt");
 
+  // Command lines (arguments apart at zero bytes) and reservation marks.
+  Write("CommandLine", "options", std::string("--folder\0out\0--jobs=3\0--replace\0--brightness\0-100\0scan.tif", 58));
+  Write("CommandLine", "refused", std::string("--jobs\0" "4294967299\0--\0-h", 23));
+  Write("CommandLine", "missing-value", std::string("-h\0--folder", 11));
+  Write("ReservedBy", "process", "4242");
+  Write("ReservedBy", "leading-zeros", "0042");
+  Write("ReservedBy", "beyond-the-range", "99999999999999999999");
+  Write("ReservedBy", "trailing-text", "12abc");
+
   // Instruction sets: a plain store, the colour-correction point and a curve
   // added, the frame, a filter with settings, and a block left unapplied.
   const auto instr = [](const char* code, const char* action, UInt32 size, UInt32 count, const std::string& data) {

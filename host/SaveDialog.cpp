@@ -161,6 +161,44 @@ std::vector<std::string> NamesToBeWritten(const std::string& base, bool numberin
   return names;
 }
 
+void ApplySaveAnswer(QSSETHeader* record, const IEFM_ShowUI* formats, const SaveDialogAnswer& answer) {
+  QSSETHeader& working = *record;
+  const SInt16 jobs = working.s16(qsset::kJobsInScan);
+  SInt32 formatIndex = 0;
+  for (SInt32 i = 0; i < ShowUICount(formats); ++i)
+    if (ShowUIType(formats, i) == answer.format) {
+      formatIndex = i;
+      break;
+    }
+  if (ShowUICount(formats) > 0) {
+    working.set32(qsset::kExportType, ShowUIType(formats, formatIndex));
+    const std::string extension = FormatExtension(ShowUIName(formats, formatIndex));
+    if (!extension.empty()) QSSETSetExtension(&working, extension);
+  }
+  working.setS16(qsset::kNextNumber, std::clamp<SInt16>(answer.startNumber, 1, kLastFileNumber));
+  // A batch numbers its files whatever the box says; the choice is kept.
+  if (jobs < 2) working.setS16(qsset::kNumbering, answer.numbering ? 1 : 0);
+  working.setS16(qsset::kExtensionFlag, answer.extensionFlag ? 1 : 0);
+  // While a log names the application, the log decides.
+  if (GetHostAppLog(nullptr) != noErr) {
+    working.setS16(qsset::kSendToApp, answer.send ? 1 : 0);
+    if (QSSETEntryUsed(working, answer.target))
+      working.setFSSpec(qsset::kTargetApp, working.fsspec(qsset::AppEntry(answer.target)));
+  }
+  CheckQuassetHeaders(&working);
+}
+
+std::string SaveBaseName(const QSSETHeader& record, const std::string& name) {
+  return StripSaveName(name, QSSETExtension(record),
+                       QSSETNumbersFiles(record) ? record.s16(qsset::kNextNumber) : SInt16(-1));
+}
+
+std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& name) {
+  return NamesToBeWritten(SaveBaseName(record, name), QSSETNumbersFiles(record), record.s16(qsset::kNextNumber), 1,
+                          record.s16(qsset::kExtensionFlag) != 0, QSSETExtension(record))
+      .front();
+}
+
 SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats, SaveEventProc eventProc) {
   if (!record || !formats) return -1;
   QSSETHeader working = *record;
@@ -180,29 +218,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
                                         : RunSaveDialogWindow(&working, formats, eventProc, &answer);
 
   // The controls' values go into the record whatever the user did.
-  SInt32 formatIndex = 0;
-  for (SInt32 i = 0; i < ShowUICount(formats); ++i)
-    if (ShowUIType(formats, i) == answer.format) {
-      formatIndex = i;
-      break;
-    }
-  if (ShowUICount(formats) > 0) {
-    working.set32(qsset::kExportType, ShowUIType(formats, formatIndex));
-    const std::string extension = FormatExtension(ShowUIName(formats, formatIndex));
-    if (!extension.empty()) QSSETSetExtension(&working, extension);
-  }
-  const SInt16 start = std::clamp<SInt16>(answer.startNumber, 1, kLastFileNumber);
-  working.setS16(qsset::kNextNumber, start);
-  // A batch numbers its files whatever the box says; the choice is kept.
-  if (jobs < 2) working.setS16(qsset::kNumbering, answer.numbering ? 1 : 0);
-  working.setS16(qsset::kExtensionFlag, answer.extensionFlag ? 1 : 0);
-  // While a log names the application, the log decides.
-  if (GetHostAppLog(nullptr) != noErr) {
-    working.setS16(qsset::kSendToApp, answer.send ? 1 : 0);
-    if (QSSETEntryUsed(working, answer.target))
-      working.setFSSpec(qsset::kTargetApp, working.fsspec(qsset::AppEntry(answer.target)));
-  }
-  CheckQuassetHeaders(&working);
+  ApplySaveAnswer(&working, formats, answer);
   *record = working;
   if (!answered || !answer.save) {
     if (accepted) *accepted = 0;
@@ -212,7 +228,8 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const bool numbering = QSSETNumbersFiles(working);
   const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
   const std::string extension = QSSETExtension(working);
-  const std::string base = StripSaveName(SpecName(answer.file), extension, numbering ? start : SInt16(-1));
+  const SInt16 start = working.s16(qsset::kNextNumber);
+  const std::string base = SaveBaseName(working, SpecName(answer.file));
   SInt16 go = 0;
   // Every job's number must lie in the range: a batch that would pass it is
   // refused before anything is scanned.

@@ -158,7 +158,7 @@ SInt16 PressScan(EventRecord*) {
   return kLeaveLoop;
 }
 
-bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
+bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
   answer->save = true;
   if (!gScan.folder.empty()) {
     FSSpec folder{};
@@ -179,25 +179,6 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
     answer->file.vRefNum = folder.vRefNum;
     answer->file.parID = pb.dirInfo.ioDrDirID;
   }
-  if (!gScan.name.empty()) {
-    // The name as given, in UTF-8: the file system's own name for it in the
-    // folder (one that does not fit the system's names finds its disk name
-    // again when the file is made).
-    FSSpec folder{};
-    std::string path;
-    FSSpec named{};
-    OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
-    if (err == noErr) err = FSSpecToPath(&folder, &path);
-    if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
-    // A folder that may not be entered refuses the file as one that may not
-    // be written does.
-    if (err == afpAccessDenied) err = permErr;
-    if (err != noErr && err != fnfErr) {
-      QuassetFailure(QuassetMessage(5, {gScan.name}), err);
-      return false;
-    }
-    std::memcpy(answer->file.name, named.name, sizeof named.name);
-  }
   if (gScan.format) {
     bool known = false;
     for (SInt32 i = 0; i < ShowUICount(formats); ++i) known = known || ShowUIType(formats, i) == gScan.format;
@@ -215,6 +196,29 @@ bool Answer(const QSSETHeader&, const IEFM_ShowUI* formats, SaveDialogAnswer* an
   if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
   if (gScan.send) answer->send = 1;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
+  if (!gScan.name.empty()) {
+    // The name as given, in UTF-8: the file system's own name for it in the
+    // folder (one that does not fit the system's names finds its disk name
+    // again when the file is made).
+    FSSpec folder{};
+    std::string path;
+    FSSpec named{};
+    OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
+    if (err == noErr) err = FSSpecToPath(&folder, &path);
+    if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
+    // A folder that may not be entered refuses the file as one that may not
+    // be written does.
+    if (err == accessRefusedErr) err = permErr;
+    if (err != noErr && err != fnfErr) {
+      // Named as the file would be: the name given, numbered and with the
+      // format's extension.
+      QSSETHeader applied = working;
+      ApplySaveAnswer(&applied, formats, *answer);
+      QuassetFailure(QuassetMessage(5, {FirstNameToBeWritten(applied, gScan.name)}), err);
+      return false;
+    }
+    std::memcpy(answer->file.name, named.name, sizeof named.name);
+  }
   return true;
 }
 

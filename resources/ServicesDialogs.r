@@ -133,7 +133,8 @@ resource 'STR#' (2100, "Platform path errors") {
     "",
     "",
     "",
-    "The path or a name in it is too long."  // 2110
+    "The path or a name in it is too long.",  // 2110
+    "The file or a folder on its path may not be opened."  // 2111
   };
 }
 

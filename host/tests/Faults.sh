@@ -11,7 +11,8 @@
 # first write and a killed run's reserved name (no file left, the name free
 # for the next run), special files and symbolic links given with --replace,
 # a batch that would pass number 999, a read-only preferences folder, HOME
-# unset, an empty SUITE_USB and a folder it may not enter. Read-only
+# unset, an empty SUITE_USB, a scanner list naming a removed engine under a
+# name with control characters and a folder it may not enter. Read-only
 # folders and files are made in a mount namespace of the test's own, which
 # stops root as well.
 set -eu
@@ -313,18 +314,44 @@ if [ $namespaces = yes ]; then
   test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
 fi
 
+# A scanner list naming an engine no longer installed, under a name that
+# holds control characters (ESC and BEL): the name is said with them as
+# \xNN, nothing raw reaches the terminal, and the scan goes on. The list:
+# one 120-byte entry (big-endian): the engine's file (volume -1, folder
+# 12345, an 18-byte name), status 0, model 0x31, USB, device 11, a name.
+list="$home/config/Korvessa Preferences/Scanner List"
+{
+  printf '\000\001'
+  printf '\377\377\000\000\060\071\022Old\033[31mEngine\007.se'
+  head -c 45 /dev/zero
+  printf '\000\000\000\061\000\001\000\000\000\000'
+  printf '\000\000\000\000\000\000\000\013'
+  printf 'Gone\033Scanner'
+  head -c 20 /dev/zero
+} >"$list"
+test "$(wc -c <"$list")" = 122
+"$1" --folder out --name listed --type grey 2>err.txt
+test "$(cat err.txt)" = 'Scanner list: the engine Old\x1B[31mEngine\x07.se is no longer installed; the scanners were searched for again'
+test -e out/listed.tif
+
 # A folder that may not be entered (mode 600) refuses the file in the words
-# of a file that may not be written. Root meets the folder's mode once the
-# capabilities that pass over it are dropped.
-mkdir closed
+# of a file that may not be written, named as the file would be; a folder
+# inside it is one whose path may not be opened. Root meets the folder's
+# mode once the capabilities that pass over it are dropped.
+mkdir closed closed/in
 chmod 600 closed
 as_user=
 [ "$(id -u)" != 0 ] || as_user="setpriv --bounding-set=-dac_override,-dac_read_search"
 status=0
 $as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
 test $status = 1
-test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut": The file may not be written. (-54)'
+test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file may not be written. (-54)'
+status=0
+$as_user "$1" --folder closed/in --name shut --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in "closed/in": The file or a folder on its path may not be opened. (-2111)'
 chmod 700 closed
+rmdir closed/in
 test -z "$(ls -A closed)"
 
 # A folder whose path is longer than the system takes, given by its path or

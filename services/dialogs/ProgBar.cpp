@@ -13,6 +13,7 @@
 #include <toolbox/DockTile.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/Processes.h>
+#include <toolbox/Time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -137,6 +138,8 @@ void ProgBase::PollStopButton() {
 
 void ProgBase::Stop() {
   setAbort();
+  // A scanner that keeps the work waiting (busy) is waited for no longer.
+  TBStopDeviceWaits();
   HideWindow(GetDialogWindow(fDialog));
 }
 
@@ -172,6 +175,8 @@ void ProgBase::clearAbort() { fFlags &= ~kAbortFlag; }
 
 OSErr ProgBase::openDialog(SInt16 deactivateFloaters, ConstStr255Param title, ConstStr255Param jobName,
                            ConstStr255Param status, ConstStr255Param buttonTitle) {
+  // New work: the scanner is waited for again, whatever stopped the last.
+  TBResumeDeviceWaits();
   setFloaterStuff(deactivateFloaters);
   if (HasDialog()) DisposeDialog(fDialog);
   fDialog = GetNewDialog(fDialogID, nullptr, kFirstWindowOfClass);
@@ -189,6 +194,9 @@ OSErr ProgBase::openDialog(SInt16 deactivateFloaters, ConstStr255Param title, Co
 }
 
 OSErr ProgBase::closeDialog() {
+  // The work is over (a stopped scan wound down while its window showed):
+  // the scanner is waited for again.
+  TBResumeDeviceWaits();
   RestoreApplicationDockTileImage();
   if (!HasDialog()) return noErr;
   WindowRef window = GetDialogWindow(fDialog);

@@ -529,6 +529,16 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
         return s == 1 ? SInt16(kSSEQNoRowsErr) : TestRetVal(s);
       }
       MPWaitOnSemaphore(fBlock.blockReady, kBlockWait);
+      // The progress window is served while the task waits for the
+      // scanner (a busy one keeps it waiting for minutes): a Stop there
+      // ends the scanner's wait and the scan.
+      if (progress) {
+        progress->animateProgressBar();
+        if (progress->testAbort(1) == 1) {
+          *count = 0;
+          return TestRetVal(kSSEQUserStopErr);
+        }
+      }
       MThreadYieldCPU();
     }
     fBlockUsed = 0;

@@ -181,7 +181,7 @@ Boolean CFURLWriteDataAndPropertiesToResource(CFURLRef url, CFDataRef dataToWrit
   OSErr err = TBReplaceFile(u->path.c_str(), CFDataGetBytePtr(dataToWrite),
                             std::size_t(CFDataGetLength(dataToWrite)));
   if (err == fnfErr || err == dirNFErr) return Fail(errorCode, kCFURLResourceNotFoundError);
-  if (err == permErr || err == wPrErr || err == afpAccessDenied)
+  if (err == permErr || err == wPrErr || err == accessRefusedErr)
     return Fail(errorCode, kCFURLResourceAccessViolationError);
   if (err != noErr) return Fail(errorCode, kCFURLUnknownError);
   if (errorCode) *errorCode = 0;

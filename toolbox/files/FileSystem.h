@@ -15,12 +15,17 @@
 namespace tbfiles {
 
 // ---- Errors ----------------------------------------------------------------
-// EACCES and EPERM mean permErr when the call writes, afpAccessDenied when
+// EACCES and EPERM mean permErr when the call writes, accessRefusedErr when
 // it only reads.
 enum class Access { kRead, kWrite };
 OSErr ErrnoToOSErr(int err, Access access);
 // noErr for a POSIX call that returned 0, else the code of errno.
 OSErr ResultOf(int rc, Access access);
+
+// The process a reserved name's mark names (the attribute's bytes, written
+// by any program of the user): a whole decimal number from 1 to the largest
+// process number; 0 for anything else, which marks no reservation.
+long ReservingProcess(const char* mark, std::size_t size);
 
 // ---- Pascal strings ----------------------------------------------------------
 inline std::string_view PStringView(ConstStr255Param p) {

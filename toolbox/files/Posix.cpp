@@ -27,7 +27,7 @@ OSErr ErrnoToOSErr(int err, Access access) {
     case EBUSY:
     case ETXTBSY: return fBsyErr;
     case EACCES:
-    case EPERM: return access == Access::kWrite ? permErr : afpAccessDenied;
+    case EPERM: return access == Access::kWrite ? permErr : accessRefusedErr;
     case EROFS: return wPrErr;
     case ENOSPC:
     case EDQUOT: return dskFulErr;
@@ -62,7 +62,7 @@ std::string_view LeafName(const std::string& path) {
 
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
   std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-  if (!real) return errno == EACCES ? afpAccessDenied : errno == ENAMETOOLONG ? pathTooLongErr : dirNFErr;
+  if (!real) return errno == EACCES ? accessRefusedErr : errno == ENAMETOOLONG ? pathTooLongErr : dirNFErr;
   struct stat st {};
   if (stat(real.get(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
   *canonical = real.get();

@@ -218,14 +218,25 @@ int TBReserveName(const char* path) {
   return 0;
 }
 
+long tbfiles::ReservingProcess(const char* mark, std::size_t size) {
+  constexpr long kLargestProcess = 0x7FFFFFFF;  // pid_t's range
+  long pid = 0;
+  for (std::size_t i = 0; i < size; ++i) {
+    if (mark[i] < '0' || mark[i] > '9') return 0;
+    pid = pid * 10 + (mark[i] - '0');
+    if (pid > kLargestProcess) return 0;
+  }
+  return pid;
+}
+
 // An empty regular file whose reservation mark names a process no longer
 // running.
 static bool Abandoned(int fd) {
   char owner[24]{};
   struct stat st {};
-  const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner - 1);
+  const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner);
   return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-         ProcessGone(std::strtol(owner, nullptr, 10));
+         ProcessGone(tbfiles::ReservingProcess(owner, std::size_t(size)));
 }
 
 bool TBNameAbandoned(const char* path) {

@@ -113,13 +113,16 @@ void Delay(UInt32 numTicks, UInt32* finalTicks) {
 }
 
 namespace {
-std::atomic<bool> gDeviceWaitsEnded{false};
+std::atomic<bool> gDeviceWaitsEnded{false}, gDeviceWaitsStopped{false};
 static_assert(std::atomic<bool>::is_always_lock_free, "set from signal handlers");
 }  // namespace
 
 void TBEndDeviceWaits() { gDeviceWaitsEnded.store(true, std::memory_order_relaxed); }
-bool TBDeviceWaitsEnded() { return gDeviceWaitsEnded.load(std::memory_order_relaxed); }
-void TBClearDeviceWaitsEnded() { gDeviceWaitsEnded.store(false, std::memory_order_relaxed); }
+void TBStopDeviceWaits() { gDeviceWaitsStopped.store(true, std::memory_order_relaxed); }
+void TBResumeDeviceWaits() { gDeviceWaitsStopped.store(false, std::memory_order_relaxed); }
+bool TBDeviceWaitsEnded() {
+  return gDeviceWaitsEnded.load(std::memory_order_relaxed) || gDeviceWaitsStopped.load(std::memory_order_relaxed);
+}
 
 void GetDateTime(UInt32* secs) {
   if (!secs) return;

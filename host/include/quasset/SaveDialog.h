@@ -81,6 +81,15 @@ std::string ComposeSaveName(const std::string& base, bool numbering, SInt16 numb
 // known one, any case) and then, when `number` is not negative, a trailing
 // "_number" are stripped, and nothing else.
 std::string StripSaveName(const std::string& name, const std::string& extension, SInt16 number);
+// The answer's choices put into the record as a save takes them: the
+// format and its extension, numbering and start number, the extension box
+// and the receiving application.
+void ApplySaveAnswer(QSSETHeader* record, const IEFM_ShowUI* formats, const SaveDialogAnswer& answer);
+// The base name in a name given for a record the answer went into.
+std::string SaveBaseName(const QSSETHeader& record, const std::string& name);
+// The name of the first file written for a name given ("shut" is
+// "shut.tif", or "shut_1.tif" when numbered).
+std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& name);
 // The names a scan of `jobs` jobs will write.
 std::vector<std::string> NamesToBeWritten(const std::string& base, bool numbering, SInt16 first, SInt16 jobs,
                                           bool withExtension, const std::string& extension);

@@ -7,8 +7,12 @@
 // table makes it.
 #include "AcquireFixture.h"
 
+#include <glimmerset/AcquireInterface.h>
+
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/ProgBar.h>
+#include <servicore/ScannerCapabilities.h>
 #include <servicore/HalftoneModules.h>
 #include <servicore/ImageFilters.h>
 #include <servicore/LchBuffers.h>
@@ -35,15 +39,21 @@
 
 #include <lcms2.h>
 
+#include <toolbox/Controls.h>
+#include <toolbox/Dialogs.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Files.h>
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
+#include <toolbox/UITestDriver.h>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <iterator>
 
 using namespace acquiretest;
@@ -152,6 +162,7 @@ class AcquireSimulatedTest : public ::testing::Test {
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
     unsetenv("SUITE_SIM_ORIGINAL");
+    unsetenv("SUITE_SIM_FAULT");
   }
 
   // The image of the current job, the first `rowBytes` of every row.
@@ -438,6 +449,49 @@ TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
     EXPECT_NE(simscanner::TestPage(kWidth, kHeight, 1, 8), image);
     ASSERT_EQ(0, host_.Call(kSelFinish));
   }
+}
+
+// A scanner answering busy from the image's twentieth line: Stop clicked
+// in the progress window once the busy wait is said ends the engine's wait
+// there, and the scan ends as a stopped one.
+std::promise<void>& BusySaid() {
+  static std::promise<void> said;
+  return said;
+}
+std::atomic<int> gBusyNotices{0};
+
+TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
+  setenv("SUITE_SIM_FAULT", "busy@20", 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  BusySaid() = std::promise<void>();
+  gBusyNotices = 0;
+  SetSENoticeHandler([](std::int16_t notice, const char*) {
+    if (notice == kSENoticeScannerBusy && gBusyNotices++ == 0) BusySaid().set_value();
+  });
+  SimJobs() = {SimJob{2, 40, 400}};
+  host_.rec.setS32(kMaxDataSize, 8000000);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  bool clicked = false;
+  TBUITestWhenIdle([&clicked] {
+    if (BusySaid().get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
+    const ProgBase* bar = AIMGetProgBarRef();
+    ControlRef stop = nullptr;
+    if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return;
+    Rect r{};
+    GetControlBounds(stop, &r);
+    TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
+    TBUITestClick(GetDialogWindow(bar->fDialog), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    clicked = true;
+  });
+  SInt16 last = 0;
+  Image(40, &last);
+  EXPECT_TRUE(clicked);
+  EXPECT_EQ(kAcqUserStopped, last);
+  // The wait is said a second into it and every ten seconds after: said
+  // more than twice, it went on after the Stop (to its two minutes).
+  EXPECT_LE(gBusyNotices.load(), 2);
+  SetSENoticeHandler(nullptr);
 }
 
 // ---- Each kind of image as its final-scan table makes it -----------------------

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/DockTile.h>
+#include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
 #include <string>
@@ -156,6 +157,11 @@ TEST_F(ProgBarTest, ClickOnStopAbortsAndHidesTheDialog) {
   EXPECT_FALSE(IsWindowVisible(GetDialogWindow(bar.fDialog)));
   EXPECT_EQ(bar.testAbort(1), 1);
   EXPECT_EQ(bar.testAbort(0), 0);
+  // A busy scanner is waited for no longer until the stopped work's window
+  // closes.
+  EXPECT_TRUE(TBDeviceWaitsEnded());
+  bar.closeDialog();
+  EXPECT_FALSE(TBDeviceWaitsEnded());
 }
 
 TEST_F(ProgBarTest, MouseRestingOnStopDoesNotAbort) {

@@ -35,7 +35,9 @@ enum : short {
   errFSBadFSRef = -1401,
   errFSNotAFolder = -1407,
   pathTooLongErr = -2110,
-  afpAccessDenied = -5000,
+  // A look-up, read or listing the file's permissions (or a folder's on its
+  // path) refuse; writes refused are permErr.
+  accessRefusedErr = -2111,
   // Memory
   memFullErr = -108,
   nilHandleErr = -109,

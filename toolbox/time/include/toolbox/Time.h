@@ -42,13 +42,17 @@ void Delay(UInt32 numTicks, UInt32* finalTicks);
 
 // ---- Ending the waits for a device -------------------------------------
 // A process-wide request that the waits for a device still busy end now
-// instead of at their time-out: a program asks it when it is told to stop
-// (from a signal handler too: the call is async-signal-safe); the device's
-// busy loops read it between their retries. It holds until it is cleared,
-// so the commands that wind the scan down do not wait again.
+// instead of at their time-out; the device's busy loops read it between
+// their retries. TBEndDeviceWaits: the program is told to stop (from a
+// signal handler too: the call is async-signal-safe); the request holds for
+// the rest of the process. TBStopDeviceWaits: the person stopped the work
+// under way; the request holds until the next work begins
+// (TBResumeDeviceWaits). Either way the commands that wind the scan down do
+// not wait again.
 void TBEndDeviceWaits();
+void TBStopDeviceWaits();
+void TBResumeDeviceWaits();
 bool TBDeviceWaitsEnded();
-void TBClearDeviceWaitsEnded();
 
 // ---- Date and time -----------------------------------------------------
 // Classic calendar record; dayOfWeek runs from 1 (Sunday) to 7 (Saturday).
