@@ -44,8 +44,6 @@
 namespace {
 
 constexpr int kBar = wm::kMenuBarHeight;
-// How long the menu bar may go undrawn while no input comes.
-constexpr std::chrono::milliseconds kBarRefresh{250};
 // How long a turn of the event loop may go without asking the desktop for events.
 constexpr std::chrono::milliseconds kPumpEvery{8};
 
@@ -79,10 +77,9 @@ struct DisplayState {
   std::chrono::steady_clock::time_point focusClosed{};
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
-  std::chrono::steady_clock::time_point lastBar{};  // when the menu bar was last drawn
   std::chrono::steady_clock::time_point lastPump{};  // when the desktop was last asked for events
-  bool input = false;                               // desktop events came since the menu bar was drawn
   GWorldPtr barWorld = nullptr;                     // the menu bar, as last drawn
+  UInt32 barChanges = 0;                            // the menu layer's change count it was drawn at
   bool buttonDown = false;
   EventModifiers modifiers = 0;
   std::optional<TBDesktopFrame> frames[2];  // as the window manager framed a fixed and a resizable window
@@ -445,19 +442,22 @@ void Sync() {
 
 // ---- Showing ---------------------------------------------------------------------------------
 
-// The menu bar drawn in its own world, kept from turn to turn; null when
-// there is no room for it.
-const PixMap* DrawBar() {
+// The menu bar drawn in its own world, kept from turn to turn, when the menu
+// layer changed what it shows, its place changed or `again` (a window shows
+// it anew); null when it is not drawn or there is no room for it.
+const PixMap* DrawBar(bool again) {
   DisplayState& s = S();
   const Rect bar = wm::MenuBarRect();
   if (s.barWorld && !SameRect((**GetGWorldPixMap(s.barWorld)).bounds, bar)) {
     DisposeGWorld(s.barWorld);
     s.barWorld = nullptr;
   }
+  if (s.barWorld && !again && s.barChanges == TBMenuBarChanges()) return nullptr;
   if (!s.barWorld && NewGWorld(&s.barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) {
     s.barWorld = nullptr;
     return nullptr;
   }
+  s.barChanges = TBMenuBarChanges();
   CGrafPtr savedPort = nullptr;
   GDHandle savedDevice = nullptr;
   GetGWorld(&savedPort, &savedDevice);
@@ -559,17 +559,9 @@ void ShowAll(bool force) {
   s.lastPresent = now;
   Sync();
   const qd::DrawnPixels drawn = qd::TakeDrawnPixels();
-  // The menu bar is drawn again after input, and otherwise a few times a
-  // second: its menus change with what a person does, or with the program's
-  // work without any sign.
-  bool barDue = s.input || drawn.all || now - s.lastBar >= kBarRefresh;
-  for (auto& d : s.windows) barDue = barDue || d->compare;
-  s.input = false;
-  const PixMap* bar = nullptr;
-  if (barDue) {
-    s.lastBar = now;
-    bar = DrawBar();
-  }
+  bool anew = false;
+  for (auto& d : s.windows) anew = anew || d->compare;
+  const PixMap* bar = DrawBar(anew);
   for (auto& d : s.windows) Show(*d, drawn, bar);
 }
 
@@ -803,7 +795,6 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
 
 void Translate(const SDL_Event& e) {
   DisplayState& s = S();
-  s.input = true;
   switch (e.type) {
     case SDL_MOUSEMOTION:
       if (DesktopWindow* d = WindowOf(e.motion.windowID)) {

@@ -620,6 +620,38 @@ TEST_F(DesktopDisplayTest, TheMenuBarRidesOnTheMainWindowOrAWindowOfItsOwn) {
   DisposeWindow(doc);
 }
 
+// The bar is drawn again only when the menus change, and then at the next
+// wait, with no input to bring it: a menu disabled, a title highlighted.
+TEST_F(DesktopDisplayTest, TheMenuBarShowsItsMenusChangesAtTheNextWait) {
+  InstallMenuBar();
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 320}, "Preview");
+  Settle();
+  SDL_Window* main = ByTitle("Preview");
+  ASSERT_NE(main, nullptr);
+  Rect title{};
+  TBGetMenuTitleRect(kMenuID, &title);
+  const SDL_Rect titleArea{title.left - 120, title.top - 80, title.right - title.left, title.bottom - title.top};
+  const auto shownTitle = [&] {
+    std::vector<Uint32> pixels(std::size_t(titleArea.w) * std::size_t(titleArea.h));
+    ReadShown(main, titleArea, SDL_PIXELFORMAT_RGB888, pixels.data(), titleArea.w * 4);
+    return pixels;
+  };
+  const std::vector<Uint32> enabled = shownTitle();
+  DisableMenuItem(GetMenuHandle(kMenuID), 0);
+  Settle();
+  const std::vector<Uint32> disabled = shownTitle();
+  EXPECT_NE(disabled, enabled) << "the disabled menu's title shows as it was";
+  HiliteMenu(kMenuID);
+  Settle();
+  EXPECT_NE(shownTitle(), disabled) << "the highlighted title shows as it was";
+  SavePicture(main, "desktop-menu-bar-highlighted");
+  HiliteMenu(0);
+  EnableMenuItem(GetMenuHandle(kMenuID), 0);
+  Settle();
+  EXPECT_EQ(shownTitle(), enabled);
+  DisposeWindow(doc);
+}
+
 TEST_F(DesktopDisplayTest, KeysAndTextBecomeKeyDowns) {
   const struct {
     bool text;
