@@ -44,8 +44,8 @@
 namespace {
 
 constexpr int kBar = wm::kMenuBarHeight;
-// How long the menu bar may go undrawn while no input comes.
-constexpr std::chrono::milliseconds kBarRefresh{250};
+// How long a turn of the event loop may go without asking the desktop for events.
+constexpr std::chrono::milliseconds kPumpEvery{8};
 
 struct DesktopWindow {
   WindowRef window = nullptr;  // null: the menu-bar window of a host that shows no main window
@@ -77,9 +77,9 @@ struct DisplayState {
   std::chrono::steady_clock::time_point focusClosed{};
   Uint32 wakeEvent = 0;
   std::chrono::steady_clock::time_point lastPresent{};
-  std::chrono::steady_clock::time_point lastBar{};  // when the menu bar was last drawn
-  bool input = false;                               // desktop events came since the menu bar was drawn
+  std::chrono::steady_clock::time_point lastPump{};  // when the desktop was last asked for events
   GWorldPtr barWorld = nullptr;                     // the menu bar, as last drawn
+  UInt32 barChanges = 0;                            // the menu layer's change count it was drawn at
   bool buttonDown = false;
   Uint32 pressWindow = 0;  // the desktop window the primary button went down in
   EventModifiers modifiers = 0;
@@ -443,19 +443,22 @@ void Sync() {
 
 // ---- Showing ---------------------------------------------------------------------------------
 
-// The menu bar drawn in its own world, kept from turn to turn; null when
-// there is no room for it.
-const PixMap* DrawBar() {
+// The menu bar drawn in its own world, kept from turn to turn, when the menu
+// layer changed what it shows, its place changed or `again` (a window shows
+// it anew); null when it is not drawn or there is no room for it.
+const PixMap* DrawBar(bool again) {
   DisplayState& s = S();
   const Rect bar = wm::MenuBarRect();
   if (s.barWorld && !SameRect((**GetGWorldPixMap(s.barWorld)).bounds, bar)) {
     DisposeGWorld(s.barWorld);
     s.barWorld = nullptr;
   }
+  if (s.barWorld && !again && s.barChanges == TBMenuBarChanges()) return nullptr;
   if (!s.barWorld && NewGWorld(&s.barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) {
     s.barWorld = nullptr;
     return nullptr;
   }
+  s.barChanges = TBMenuBarChanges();
   CGrafPtr savedPort = nullptr;
   GDHandle savedDevice = nullptr;
   GetGWorld(&savedPort, &savedDevice);
@@ -465,35 +468,57 @@ const PixMap* DrawBar() {
   return *GetGWorldPixMap(s.barWorld);
 }
 
+// Takes into what the window shows the pixels of `rows` that differ from it
+// within rows [top, bottom) and columns [left, right), and adds the box
+// around them to `changed`.
+void TakeChanges(DesktopWindow& d, const std::vector<const UInt8*>& rows, int top, int bottom, int left, int right,
+                 std::vector<SDL_Rect>& changed) {
+  const std::size_t bytes = std::size_t(std::max(right - left, 0)) * 4;
+  int first = bottom, last = top, x0 = right, x1 = left;
+  for (int y = top; y < bottom; ++y) {
+    const UInt8* now = rows[std::size_t(y)] + std::size_t(left) * 4;
+    UInt8* before = d.shown.data() + (std::size_t(y) * std::size_t(d.width) + std::size_t(left)) * 4;
+    if (std::memcmp(now, before, bytes) == 0) continue;
+    int a = 0, b = right - left;
+    while (std::memcmp(now + a * 4, before + a * 4, 4) == 0) ++a;
+    while (std::memcmp(now + (b - 1) * 4, before + (b - 1) * 4, 4) == 0) --b;
+    std::memcpy(before + a * 4, now + a * 4, std::size_t(b - a) * 4);
+    first = std::min(first, y), last = y + 1, x0 = std::min(x0, left + a), x1 = std::max(x1, left + b);
+  }
+  if (first < last) changed.push_back(SDL_Rect{x0, first, x1 - x0, last - first});
+}
+
 // The rows a desktop window shows: the menu bar (`bar`, drawn for this turn,
-// or null when it is not due), then the content. Only rows that may have
-// changed are compared with what the window shows: the bar's when it was
-// drawn, the content's when drawing reached the window's pixels.
+// or null when it is not due), then the content. Only what may have changed
+// is compared with what the window shows: the bar's rows when it was drawn,
+// the content's rectangles that drawing reached (all of it when unknown),
+// and only the changed boxes are sent.
 void Show(DesktopWindow& d, const qd::DrawnPixels& drawn, const PixMap* bar) {
   if (d.shown.empty()) return;
   std::vector<const UInt8*> rows;
+  const int width = d.width;
   const int barRows = d.window ? d.bar : d.height;  // the menu bar's own window is all bar
-  for (int y = 0; bar && y < barRows; ++y)
-    rows.push_back(reinterpret_cast<const UInt8*>(bar->baseAddr) + long(y) * (bar->rowBytes & 0x3FFF));
-  const int from = bar ? 0 : barRows;
+  std::vector<SDL_Rect> changed;
+  if (bar) {
+    for (int y = 0; y < barRows; ++y)
+      rows.push_back(reinterpret_cast<const UInt8*>(bar->baseAddr) + long(y) * (bar->rowBytes & 0x3FFF));
+    TakeChanges(d, rows, 0, barRows, 0, width, changed);
+  }
   if (d.window && (d.compare || drawn.Has(d.window->pixels))) {
     rows.resize(std::size_t(barRows));
     for (int y = 0; y < d.height - d.bar; ++y) rows.push_back(reinterpret_cast<const UInt8*>(d.window->pixels) + long(y) * d.window->rowBytes);
+    const std::vector<Rect>* areas = d.compare ? nullptr : drawn.Areas(d.window->pixels);
+    if (!areas) {
+      TakeChanges(d, rows, barRows, d.height, 0, width, changed);
+    } else {
+      for (const Rect& r : *areas)
+        TakeChanges(d, rows, std::clamp(barRows + r.top, barRows, d.height), std::clamp(barRows + r.bottom, barRows, d.height),
+                    std::clamp(int(r.left), 0, width), std::clamp(int(r.right), 0, width), changed);
+    }
   }
   d.compare = false;
-  const int width = d.width;
-  int top = d.height, bottom = 0, left = width, right = 0;
-  for (int y = from; y < int(rows.size()); ++y) {
-    const UInt8* now = rows[std::size_t(y)];
-    UInt8* before = d.shown.data() + std::size_t(y) * std::size_t(width) * 4;
-    if (std::memcmp(now, before, std::size_t(width) * 4) == 0) continue;
-    int x0 = 0, x1 = width;
-    while (std::memcmp(now + x0 * 4, before + x0 * 4, 4) == 0) ++x0;
-    while (std::memcmp(now + (x1 - 1) * 4, before + (x1 - 1) * 4, 4) == 0) --x1;
-    top = std::min(top, y), bottom = y + 1, left = std::min(left, x0), right = std::max(right, x1);
-    std::memcpy(before, now, std::size_t(width) * 4);
-  }
-  if (top >= bottom && !d.exposed) return;
+  if (changed.empty() && !d.exposed) return;
+  if (d.exposed) changed.assign(1, SDL_Rect{0, 0, width, d.height});
   SDL_Surface* screen = SDL_GetWindowSurface(d.sdl);
   SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(d.shown.data(), width, d.height, 32, width * 4,
                                                            SDL_PIXELFORMAT_ARGB32);
@@ -502,26 +527,29 @@ void Show(DesktopWindow& d, const qd::DrawnPixels& drawn, const PixMap* bar) {
     return;
   }
   SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
-  SDL_Rect changed = d.exposed ? SDL_Rect{0, 0, width, d.height} : SDL_Rect{left, top, right - left, bottom - top};
   if (screen->w == width && screen->h == d.height) {
-    SDL_Rect to = changed;
-    SDL_BlitSurface(source, &changed, screen, &to);
+    for (const SDL_Rect& from : changed) {
+      SDL_Rect to = from;
+      SDL_BlitSurface(source, &from, screen, &to);
+    }
   } else {
-    // Scaled smoothly as a whole, so the changed part meets the rest without
-    // a seam; the desktop is sent the changed part's pixels and one around.
+    // Scaled smoothly as a whole, so the changed parts meet the rest without
+    // a seam; the desktop is sent the changed parts' pixels and one around.
     if (SDL_Surface* same = SDL_ConvertSurface(source, screen->format, 0)) {
       SDL_SoftStretchLinear(same, nullptr, screen, nullptr);
       SDL_FreeSurface(same);
     }
     const double sx = double(screen->w) / width, sy = double(screen->h) / d.height;
-    const int x0 = std::max(0, int(std::floor(changed.x * sx)) - 1), y0 = std::max(0, int(std::floor(changed.y * sy)) - 1);
-    const int x1 = std::min(screen->w, int(std::ceil((changed.x + changed.w) * sx)) + 1);
-    const int y1 = std::min(screen->h, int(std::ceil((changed.y + changed.h) * sy)) + 1);
-    changed = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    for (SDL_Rect& c : changed) {
+      const int x0 = std::max(0, int(std::floor(c.x * sx)) - 1), y0 = std::max(0, int(std::floor(c.y * sy)) - 1);
+      const int x1 = std::min(screen->w, int(std::ceil((c.x + c.w) * sx)) + 1);
+      const int y1 = std::min(screen->h, int(std::ceil((c.y + c.h) * sy)) + 1);
+      c = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+    }
   }
   SDL_FreeSurface(source);
   d.exposed = false;
-  SDL_UpdateWindowSurfaceRects(d.sdl, &changed, 1);
+  SDL_UpdateWindowSurfaceRects(d.sdl, changed.data(), int(changed.size()));
 }
 
 void ShowAll(bool force) {
@@ -532,17 +560,9 @@ void ShowAll(bool force) {
   s.lastPresent = now;
   Sync();
   const qd::DrawnPixels drawn = qd::TakeDrawnPixels();
-  // The menu bar is drawn again after input, and otherwise a few times a
-  // second: its menus change with what a person does, or with the program's
-  // work without any sign.
-  bool barDue = s.input || drawn.all || now - s.lastBar >= kBarRefresh;
-  for (auto& d : s.windows) barDue = barDue || d->compare;
-  s.input = false;
-  const PixMap* bar = nullptr;
-  if (barDue) {
-    s.lastBar = now;
-    bar = DrawBar();
-  }
+  bool anew = false;
+  for (auto& d : s.windows) anew = anew || d->compare;
+  const PixMap* bar = DrawBar(anew);
   for (auto& d : s.windows) Show(*d, drawn, bar);
 }
 
@@ -788,7 +808,6 @@ Point PointerFromPressWindow() {
 
 void Translate(const SDL_Event& e) {
   DisplayState& s = S();
-  s.input = true;
   switch (e.type) {
     case SDL_MOUSEMOTION: {
       const DesktopWindow* d = WindowOf(e.motion.windowID);
@@ -964,13 +983,18 @@ void ForgetDisposed() {
   }
 }
 
-// Queues what arrived; the application goes inactive when no window of ours
-// has the keyboard any more.
-void Drain() {
+// Queues what arrived, asking the desktop for more when `pump` (a wait's
+// events are already in); the application goes inactive when no window of
+// ours has the keyboard any more.
+void Drain(bool pump) {
   ForgetDisposed();
-  SDL_Event e;
-  while (SDL_PollEvent(&e)) Translate(e);
   DisplayState& s = S();
+  if (pump) {
+    SDL_PumpEvents();
+    s.lastPump = std::chrono::steady_clock::now();
+  }
+  SDL_Event e;
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) Translate(e);
   // The keyboard with no window of ours just after one of ours that had it
   // closed is on its way to the next: the application stays active (its
   // windows keep their state, a field its selection) until it has had time
@@ -982,9 +1006,11 @@ void Drain() {
   }
 }
 
+// The turns of a busy loop come close together: the desktop is asked for
+// its events at most every few milliseconds.
 void PollSource(void*) {
   if (!Ready()) return;
-  Drain();
+  Drain(std::chrono::steady_clock::now() - S().lastPump >= kPumpEvery);
   if (!Gone()) ShowAll(false);
 }
 
@@ -997,7 +1023,7 @@ void WaitSource(void*, double seconds) {
   // in slices, looking between them whether the desktop is still there.
   constexpr int kSliceMs = 500;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-  bool got = false;
+  bool got = false, waited = false;
   while (!got && !Gone()) {
     int slice = kSliceMs;
     if (ms >= 0) {
@@ -1006,10 +1032,19 @@ void WaitSource(void*, double seconds) {
       slice = int(std::min<long>(left, kSliceMs));
     }
     got = SDL_WaitEventTimeout(&e, slice);
+    waited = true;
   }
   if (Gone()) return;
+  DisplayState& s = S();
+  // Nothing was drawn while it slept: the turn that follows it shows nothing
+  // anew. SDL's wait asked the desktop for its events (the rest are queued);
+  // a wait with no time left (other threads ready) asks as a busy turn does,
+  // or a loop that only ever waits so would never hear of a click.
+  const auto now = std::chrono::steady_clock::now();
+  s.lastPresent = now;
+  if (waited) s.lastPump = now;
   if (got) Translate(e);
-  Drain();
+  Drain(now - s.lastPump >= kPumpEvery);
 }
 
 void WakeSource(void*) {

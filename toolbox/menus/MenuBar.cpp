@@ -202,7 +202,11 @@ long MenuSelect(Point startPt) {
   return chosen;
 }
 
-void HiliteMenu(MenuID menuID) { gHilited = menuID; }
+void HiliteMenu(MenuID menuID) {
+  if (menuID == gHilited) return;
+  gHilited = menuID;
+  TBNoteMenuBarChange();
+}
 MenuID TBGetHilitedMenu() { return gHilited; }
 
 void TBGetMenuTitleRect(MenuID menuID, Rect* titleRect) {

@@ -23,3 +23,9 @@ long TBTrackBarMenu(MenuRef menu, SInt16 top, SInt16 left, MenuItemIndex highlig
 
 // The menus of the menu bar, in order.
 const std::vector<MenuRef>& TBMenuBarMenus();
+
+// A count that changes whenever what the menu bar shows may have changed (a
+// menu put into or taken out of the bar, a menu enabled or disabled, the
+// highlighted title), so a display draws the bar again only then.
+UInt32 TBMenuBarChanges();
+void TBNoteMenuBarChange();

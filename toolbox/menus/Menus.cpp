@@ -49,6 +49,20 @@ MenuList& Installed() {
   return list;
 }
 
+UInt32 gMenuBarChanges = 0;
+
+bool InBar(MenuRef menu) {
+  const std::vector<MenuRef>& bar = Installed().bar;
+  return std::find(bar.begin(), bar.end(), menu) != bar.end();
+}
+
+// A menu's own enabling, noted as a change of the bar when it shows there.
+void SetMenuEnabled(MenuRef menu, bool enabled) {
+  if (!IsValidMenu(menu) || menu->enabled == enabled) return;
+  menu->enabled = enabled;
+  if (InBar(menu)) TBNoteMenuBarChange();
+}
+
 MenuItemRecord* ItemOf(MenuRef menu, MenuItemIndex item) {
   if (!IsValidMenu(menu) || item < 1 || item > menu->items.size()) return nullptr;
   return &menu->items[item - 1];
@@ -174,6 +188,7 @@ MenuRef GetMenu(SInt16 resourceID) {
 
 void DisposeMenu(MenuRef theMenu) {
   if (!IsValidMenu(theMenu)) return;
+  if (InBar(theMenu)) TBNoteMenuBarChange();
   RemoveFromList(Installed().bar, theMenu);
   RemoveFromList(Installed().hierarchical, theMenu);
   LiveMenus().erase(theMenu);
@@ -272,12 +287,12 @@ void GetItemIcon(MenuRef theMenu, MenuItemIndex item, SInt16* iconIndex) {
 }
 
 void EnableMenuItem(MenuRef theMenu, MenuItemIndex item) {
-  if (item == 0 && IsValidMenu(theMenu)) theMenu->enabled = true;
+  if (item == 0) SetMenuEnabled(theMenu, true);
   if (MenuItemRecord* record = ItemOf(theMenu, item)) record->enabled = true;
 }
 
 void DisableMenuItem(MenuRef theMenu, MenuItemIndex item) {
-  if (item == 0 && IsValidMenu(theMenu)) theMenu->enabled = false;
+  if (item == 0) SetMenuEnabled(theMenu, false);
   if (MenuItemRecord* record = ItemOf(theMenu, item)) record->enabled = false;
 }
 
@@ -334,10 +349,12 @@ void InsertMenu(MenuRef theMenu, MenuID beforeID) {
   auto before = beforeID == 0 ? list.bar.end()
                               : std::find_if(list.bar.begin(), list.bar.end(), [&](MenuRef m) { return m->id == beforeID; });
   list.bar.insert(before, theMenu);
+  TBNoteMenuBarChange();
 }
 
 void DeleteMenu(MenuID menuID) {
   MenuRef menu = GetMenuHandle(menuID);
+  if (InBar(menu)) TBNoteMenuBarChange();
   RemoveFromList(Installed().bar, menu);
   RemoveFromList(Installed().hierarchical, menu);
 }
@@ -352,3 +369,6 @@ MenuRef GetMenuHandle(MenuID menuID) {
 }
 
 const std::vector<MenuRef>& TBMenuBarMenus() { return Installed().bar; }
+
+UInt32 TBMenuBarChanges() { return gMenuBarChanges; }
+void TBNoteMenuBarChange() { ++gMenuBarChanges; }

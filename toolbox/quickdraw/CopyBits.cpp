@@ -112,6 +112,7 @@ void CopyBits(const BitMap* srcBits, const BitMap* dstBits, const Rect* srcRect,
   if (maskRgn) area = area.Sect(ReadRegion(maskRgn));
   if (toPort) area = area.Sect(PortClip(port, dst));
   if (area.empty()) return;
+  NoteDrawn(dst, area);
 
   const Rect box = area.Bounds();
   const int sw = srcRect->right - srcRect->left, sh = srcRect->bottom - srcRect->top;
@@ -175,6 +176,7 @@ void ScrollRect(const Rect* r, SInt16 dh, SInt16 dv, RgnHandle updateRgn) {
   moved.Offset(dh, dv);
   moved = moved.Sect(area);
   if (!moved.empty()) {
+    NoteDrawn(s, moved);
     Snapshot before(s, area.Bounds());
     for (const Band& band : moved.bands()) {
       for (int y = band.top; y < band.bottom; ++y) {

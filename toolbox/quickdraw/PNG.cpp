@@ -129,6 +129,7 @@ OSErr TBLoadPNG(const char* path, CGrafPtr* world) {
   if (OSErr err = NewGWorld(&gw, 32, &bounds, nullptr, nullptr, 0); err != noErr) return err;
   Surface s;
   SurfaceOf(gw->portPixMap, &s);
+  NoteDrawn(s);
   std::size_t i = 0;
   for (int y = 0; y < bounds.bottom; ++y) {
     for (int x = 0; x < bounds.right; ++x, i += 3) {

@@ -136,6 +136,9 @@ bool FormatOf(const PixMap& pm, Surface* out) {
 namespace {
 
 constexpr std::size_t kDrawnKept = 32;
+// Rectangles kept a buffer before they become the one around them all, and
+// the spans a drawing may have before it is noted as its bounds.
+constexpr std::size_t kAreasKept = 16, kSpansApart = 4;
 
 struct DrawnNotes {
   std::mutex lock;
@@ -147,16 +150,28 @@ DrawnNotes& Drawn() {
   return *notes;
 }
 
-void NoteDrawn(const void* base) {
-  DrawnNotes& n = Drawn();
-  std::lock_guard<std::mutex> guard(n.lock);
-  if (n.drawn.Has(base)) return;
-  if (n.drawn.bases.size() < kDrawnKept) {
-    n.drawn.bases.push_back(base);
-  } else {
-    n.drawn.bases.clear();
-    n.drawn.all = true;
+// The buffer's entry, made if new; null once every buffer counts as drawn.
+DrawnPixels::Buffer* Entry(DrawnPixels& drawn, const void* base) {
+  if (drawn.all) return nullptr;
+  if (const DrawnPixels::Buffer* b = drawn.Find(base)) return const_cast<DrawnPixels::Buffer*>(b);
+  if (drawn.buffers.size() == kDrawnKept) {
+    drawn.buffers.clear();
+    drawn.all = true;
+    return nullptr;
   }
+  drawn.buffers.push_back(DrawnPixels::Buffer{base, {}, false});
+  return &drawn.buffers.back();
+}
+
+void AddArea(std::vector<Rect>& areas, Rect r) {
+  for (const Rect& a : areas)
+    if (r.top >= a.top && r.left >= a.left && r.bottom <= a.bottom && r.right <= a.right) return;
+  if (areas.size() < kAreasKept) {
+    areas.push_back(r);
+    return;
+  }
+  for (const Rect& a : areas) UnionRect(&a, &r, &r);
+  areas.assign(1, r);
 }
 
 }  // namespace
@@ -165,6 +180,42 @@ DrawnPixels TakeDrawnPixels() {
   DrawnNotes& n = Drawn();
   std::lock_guard<std::mutex> guard(n.lock);
   return std::exchange(n.drawn, DrawnPixels{});
+}
+
+void NoteDrawn(const Surface& s) {
+  DrawnNotes& n = Drawn();
+  std::lock_guard<std::mutex> guard(n.lock);
+  if (DrawnPixels::Buffer* b = Entry(n.drawn, s.base)) {
+    b->whole = true;
+    b->areas.clear();
+  }
+}
+
+void NoteDrawn(const Surface& s, const Bands& area) {
+  if (area.empty()) return;
+  std::vector<Rect> rects;
+  std::size_t spans = 0;
+  for (const Band& band : area.bands()) spans += band.xs.size() / 2;
+  const auto local = [&](int top, int left, int bottom, int right) {
+    Rect r{SInt16(std::max(top, int(s.bounds.top)) - s.bounds.top),
+           SInt16(std::max(left, int(s.bounds.left)) - s.bounds.left),
+           SInt16(std::min(bottom, int(s.bounds.bottom)) - s.bounds.top),
+           SInt16(std::min(right, int(s.bounds.right)) - s.bounds.left)};
+    if (r.top < r.bottom && r.left < r.right) rects.push_back(r);
+  };
+  if (spans > kSpansApart) {
+    const Rect b = area.Bounds();
+    local(b.top, b.left, b.bottom, b.right);
+  } else {
+    for (const Band& band : area.bands())
+      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) local(band.top, band.xs[i], band.bottom, band.xs[i + 1]);
+  }
+  if (rects.empty()) return;
+  DrawnNotes& n = Drawn();
+  std::lock_guard<std::mutex> guard(n.lock);
+  DrawnPixels::Buffer* b = Entry(n.drawn, s.base);
+  if (!b || b->whole) return;
+  for (const Rect& r : rects) AddArea(b->areas, r);
 }
 
 bool SurfaceOf(const BitMap* bits, Surface* out) {
@@ -183,7 +234,6 @@ bool SurfaceOf(const BitMap* bits, Surface* out) {
   }
   long width = long(s.bounds.right) - s.bounds.left;
   if (width > 0 && s.rowBytes < (width * s.depth + 7) / 8) return false;
-  NoteDrawn(s.base);
   *out = s;
   return true;
 }
@@ -310,6 +360,7 @@ void FillRow32(UInt8* p, int x0, int x1, UInt8 patRow, const Ink& ink) {
 }  // namespace
 
 void FillBands(const Surface& s, const Bands& area, const Ink& ink) {
+  NoteDrawn(s, area);
   const UInt32 invert = s.InvertMask();
   for (const Band& band : area.bands()) {
     int top = std::max(band.top, int(s.bounds.top)), bottom = std::min(band.bottom, int(s.bounds.bottom));
@@ -351,6 +402,7 @@ Bands Coverage::Area(int threshold) const {
 
 void BlendBands(const Surface& s, const Bands& area, const Coverage& mask) {
   if (mask.rowColor.empty()) return;
+  NoteDrawn(s, area);
   ColorMapper map(s);
   for (const Band& band : area.bands()) {
     const int top = std::max({band.top, int(s.bounds.top), mask.top});

@@ -48,16 +48,36 @@ bool FormatOf(const PixMap& pm, Surface* out);
 bool SurfaceOf(const BitMap* bits, Surface* out);
 bool SurfaceOf(PixMapHandle pm, Surface* out);
 
-// The pixel buffers surfaces were made of (drawn into or read) since the
-// last TakeDrawnPixels, so that the desktop display compares only those
-// with what it shows. Beyond a few dozen buffers it keeps none and says
-// `all`: then every buffer counts as drawn.
+// The pixel buffers drawn into since the last TakeDrawnPixels, each with
+// the rectangles drawn (columns and rows from its first pixel), so that the
+// desktop display compares only those with what it shows. A buffer drawn in
+// many places keeps the rectangle around them all; beyond a few dozen
+// buffers none is kept and `all` says that every buffer counts as drawn.
 struct DrawnPixels {
-  std::vector<const void*> bases;
+  struct Buffer {
+    const void* base = nullptr;
+    std::vector<Rect> areas;
+    bool whole = false;  // drawn or read all over
+  };
+  std::vector<Buffer> buffers;
   bool all = false;
-  bool Has(const void* base) const { return all || std::find(bases.begin(), bases.end(), base) != bases.end(); }
+
+  bool Has(const void* base) const { return all || Find(base); }
+  // The rectangles drawn in `base`; null when all of it counts as drawn.
+  const std::vector<Rect>* Areas(const void* base) const {
+    const Buffer* b = all ? nullptr : Find(base);
+    return b && !b->whole ? &b->areas : nullptr;
+  }
+  const Buffer* Find(const void* base) const {
+    for (const Buffer& b : buffers)
+      if (b.base == base) return &b;
+    return nullptr;
+  }
 };
 DrawnPixels TakeDrawnPixels();
+// Notes pixels of `s` written: those of `area` (local coordinates), or all.
+void NoteDrawn(const Surface& s, const Bands& area);
+void NoteDrawn(const Surface& s);
 
 // Pixel values at local coordinates, which must lie inside bounds.
 UInt32 ReadValue(const Surface& s, int x, int y);

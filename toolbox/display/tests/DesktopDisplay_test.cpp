@@ -308,6 +308,52 @@ TEST_F(DesktopDisplayTest, WhatIsDrawnLaterShowsAtTheNextWait) {
   EXPECT_EQ(PixelAt(shown, 10, 10), kBlue);
 }
 
+// Only what drawing reached is compared with what the desktop shows: the
+// edges of a frame, a scrolled part, a pixel set, a text; pixels changed
+// behind the drawing's back elsewhere (inside the frame) are not looked at.
+TEST_F(DesktopDisplayTest, OnlyTheDrawnRectanglesAreComparedAndShown) {
+  constexpr Uint32 kBlue = 0x0000FF;
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 180, 280}, "Doc");
+  Settle();
+  SDL_Window* shown = ByTitle("Doc");
+  ASSERT_NE(shown, nullptr);
+  // Changed in the window's pixels without drawing: inside the frame to come.
+  PixMapHandle pm = GetPortPixMap(GetWindowPort(doc));
+  auto* inside = reinterpret_cast<UInt8*>((**pm).baseAddr) + 30 * ((**pm).rowBytes & 0x3FFF) + 40 * 4;
+  inside[1] = inside[2] = 0, inside[3] = 0xFF;
+  SetPortWindowPort(doc);
+  const RGBColor blue{0, 0, 0xFFFF};
+  RGBForeColor(&blue);
+  const Rect frame{10, 10, 60, 90};
+  FrameRect(&frame);
+  SetCPixel(120, 20, &blue);
+  const Rect band{60, 100, 80, 160};
+  PaintRect(&band);
+  ScrollRect(&band, 0, -10, nullptr);  // its top rows move up; the rows left are erased
+  MoveTo(100, 40);
+  DrawString(PStr("x"));
+  Settle();
+  EXPECT_EQ(PixelAt(shown, 10, 10), kBlue);
+  EXPECT_EQ(PixelAt(shown, 89, 59), kBlue);
+  EXPECT_EQ(PixelAt(shown, 50, 59), kBlue);
+  EXPECT_EQ(PixelAt(shown, 120, 20), kBlue);
+  EXPECT_EQ(PixelAt(shown, 40, 30), kRed) << "not drawn: not looked at";
+  EXPECT_EQ(PixelAt(shown, 20, 30), kRed);
+  // The desktop shows the window's pixels everywhere else.
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 160; ++x) {
+      if (x == 40 && y == 30) continue;
+      const UInt8* p = reinterpret_cast<const UInt8*>((**pm).baseAddr) + y * ((**pm).rowBytes & 0x3FFF) + x * 4;
+      ASSERT_EQ(PixelAt(shown, x, y), (Uint32(p[1]) << 16) | (Uint32(p[2]) << 8) | p[3]) << x << "," << y;
+    }
+  SavePicture(shown, "desktop_drawn_rectangles");
+  // Drawn over, the pixel inside is looked at again.
+  const Rect spot{25, 35, 35, 45};
+  PaintRect(&spot);
+  Settle();
+  EXPECT_EQ(PixelAt(shown, 40, 30), kBlue);
+}
+
 TEST_F(DesktopDisplayTest, ClicksAndDragsArriveAtGlobalPoints) {
   NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
   Settle();
@@ -602,6 +648,38 @@ TEST_F(DesktopDisplayTest, TheMenuBarRidesOnTheMainWindowOrAWindowOfItsOwn) {
   EXPECT_EQ(MenuSelect(down.where), (long(kMenuID) << 16) | 2);
   SDL_DelEventWatch(LetGoOverPopUp, &up);
   HiliteMenu(0);
+  DisposeWindow(doc);
+}
+
+// The bar is drawn again only when the menus change, and then at the next
+// wait, with no input to bring it: a menu disabled, a title highlighted.
+TEST_F(DesktopDisplayTest, TheMenuBarShowsItsMenusChangesAtTheNextWait) {
+  InstallMenuBar();
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 320}, "Preview");
+  Settle();
+  SDL_Window* main = ByTitle("Preview");
+  ASSERT_NE(main, nullptr);
+  Rect title{};
+  TBGetMenuTitleRect(kMenuID, &title);
+  const SDL_Rect titleArea{title.left - 120, title.top - 80, title.right - title.left, title.bottom - title.top};
+  const auto shownTitle = [&] {
+    std::vector<Uint32> pixels(std::size_t(titleArea.w) * std::size_t(titleArea.h));
+    ReadShown(main, titleArea, SDL_PIXELFORMAT_RGB888, pixels.data(), titleArea.w * 4);
+    return pixels;
+  };
+  const std::vector<Uint32> enabled = shownTitle();
+  DisableMenuItem(GetMenuHandle(kMenuID), 0);
+  Settle();
+  const std::vector<Uint32> disabled = shownTitle();
+  EXPECT_NE(disabled, enabled) << "the disabled menu's title shows as it was";
+  HiliteMenu(kMenuID);
+  Settle();
+  EXPECT_NE(shownTitle(), disabled) << "the highlighted title shows as it was";
+  SavePicture(main, "desktop-menu-bar-highlighted");
+  HiliteMenu(0);
+  EnableMenuItem(GetMenuHandle(kMenuID), 0);
+  Settle();
+  EXPECT_EQ(shownTitle(), enabled);
   DisposeWindow(doc);
 }
 
