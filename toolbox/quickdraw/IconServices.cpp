@@ -47,9 +47,11 @@ struct Registry {
   std::set<IconRef> live;
 };
 
+// Never destroyed: windows disposed of by exit handlers still release
+// their controls' icons after static objects are gone.
 Registry& R() {
-  static Registry registry;
-  return registry;
+  static auto* registry = new Registry;
+  return *registry;
 }
 
 bool Live(IconRef ref) { return ref && R().live.count(ref) != 0; }
