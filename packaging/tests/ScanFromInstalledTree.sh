@@ -10,6 +10,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
 test -f "$work/prefix/share/applications/quasset.desktop"
+# Its icon as a theme's PNG too: the file dialogs and the preferences read
+# application icons as PNG.
+test "$(head -c 8 "$work/prefix/share/icons/hicolor/64x64/apps/quasset.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
 grep -q 'ATTR{idProduct}==.*TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
 # Every compiled file installed: programs, libraries, plug-ins.
 find "$work/prefix" -type f -exec sh -c '
