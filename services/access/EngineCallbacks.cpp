@@ -60,7 +60,7 @@ void UnLockMemProc(std::uintptr_t, std::uintptr_t handle) {
 struct WaitWatch {
   ProgBase* progress = nullptr;
   SEWaitShow show = nullptr;
-  bool endedWaits = false;  // this watch asked the device waits to end
+  bool stoppedWaits = false;  // this watch's Stop ended the device waits
   std::int16_t notice = 0;  // the last notice, 0 before the first
   long seconds = 0;         // its seconds, said at noticeTick
   UInt32 noticeTick = 0;
@@ -73,8 +73,8 @@ WaitWatch gWatch;
 void WatchAtYield() {
   if (!gWatch.show) return;
   if (gWatch.progress && gWatch.progress->testAbort(0) && !TBDeviceWaitsEnded()) {
-    gWatch.endedWaits = true;
-    TBEndDeviceWaits();
+    gWatch.stoppedWaits = true;
+    TBStopDeviceWaits();
   }
   if (!gWatch.notice) return;
   const long left = std::max(0L, gWatch.seconds - long((TickCount() - gWatch.noticeTick) / 60));
@@ -147,6 +147,6 @@ void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }
 SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show) { gWatch = WaitWatch{progress, show}; }
 
 SEWaitWatch::~SEWaitWatch() {
-  if (gWatch.endedWaits) TBClearDeviceWaitsEnded();
+  if (gWatch.stoppedWaits) TBResumeDeviceWaits();
   gWatch = WaitWatch{};
 }

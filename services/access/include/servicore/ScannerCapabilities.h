@@ -32,8 +32,8 @@ void SetSENoticeHandler(SENoticeHandler handler);
 // A run whose engine waits a person sees and may stop, for the watch's
 // life (one at a time). The engine's notices are handed to `show` with the
 // seconds the wait may still last, and again each second as they count
-// down; a Stop asked of `progress` ends the engine's device waits, until the
-// watch ends unless the program had asked it itself. Both are done at the
+// down; a Stop asked of `progress` ends the engine's device waits until the
+// watch ends (a program told to stop keeps its own request). Both are done at the
 // engine's yields on a cooperative thread (a preemptive task sees nothing).
 using SEWaitShow = void (*)(ProgBase* progress, std::int16_t notice, long seconds);
 class SEWaitWatch {
