@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A command line as a person (or a script) types it: the input's bytes split
 // at each zero byte into arguments, read as the programs read theirs (a
 // flag, a text, a number in its range, --help, operands, the rest refused).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark a reserved name carries (its user.suite.reservedby attribute),
 // which any program of the user may have written: any bytes. Only a whole
 // decimal process number in the range of process numbers names a process,

@@ -692,7 +692,7 @@ TEST_F(MenuChangesTest, TheGreyedDustControlsSayWhyInEachCase) {
   const Case cases[] = {
       {"grey on a flatbed that cleans paper", 12, 1, 2, 0, nullptr, "settings_dust_usable"},
       {"colour on a flatbed that cleans paper", 12, 1, 3, 0, nullptr, nullptr},
-      {"line art", 12, 1, 0, 0, "grey and colour images only", "settings_dust_line_art"},
+      {"line art", 12, 1, 0, 0, "grey and color images only", "settings_dust_line_art"},
       {"descreened", 12, 1, 2, 133, "descreened job", nullptr},
       {"film on a flatbed that cleans paper only", 12, 3, 3, 0, "no dust from originals of this material", nullptr},
       {"film without the holder the film scanner cleans in", 31, 3, 3, 0, "found no holder", "settings_dust_no_film_holder"},
