@@ -840,13 +840,15 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth) {
   const int width = int(picture.width), height = int(picture.height);
   const int refHeight = referenceWidth ? int(reference.size()) / referenceWidth : 0;
-  if (width > referenceWidth || height > refHeight || picture.samples < 3) return Placement{};
+  const bool grey = picture.samples == 1;
+  if (width > referenceWidth || height > refHeight || (!grey && picture.samples < 3)) return Placement{};
   std::vector<float> luma(std::size_t(width) * std::size_t(height));
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x)
       luma[std::size_t(y) * std::size_t(width) + std::size_t(x)] =
-          0.25f * picture.At(UInt32(x), UInt32(y), 0) + 0.5f * picture.At(UInt32(x), UInt32(y), 1) +
-          0.25f * picture.At(UInt32(x), UInt32(y), 2);
+          grey ? picture.At(UInt32(x), UInt32(y), 0)
+               : 0.25f * picture.At(UInt32(x), UInt32(y), 0) + 0.5f * picture.At(UInt32(x), UInt32(y), 1) +
+                     0.25f * picture.At(UInt32(x), UInt32(y), 2);
   // Every place on cells of eight pixels, then the best one to the pixel.
   constexpr int kCell = 8;
   int cw = 0, ch = 0, rw = 0, rh = 0;

@@ -6,7 +6,9 @@
 // OK; the image type set to 16 bits a channel, Scan into a TIFF. The TIFF
 // has 16-bit samples and the wedge's steps come out as the points and the
 // curve send them: the lightest white, those under the shadow black, the
-// middle ones lifted above the straight line between the points.
+// middle ones lifted above the straight line between the points. Then the
+// job is made grey and scanned again: back from that scan, its thumbnail in
+// the scan-job window shows the chart under the frame, in grey.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Chart.h>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace {
@@ -32,9 +35,10 @@ constexpr InchArea kFrame{kChartLeft + 0.35, kChartTop + 0.5, kChartLeft + 6.1, 
 
 // Places in the settings window's content: the Tone Curve button of its
 // tool rows, the image type's pop-up and its second item, "Color, 16 bits
-// a channel".
+// a channel" (the menu opens with the current item over the pop-up, its
+// first at first); once that is chosen, the third item, "Greyscale".
 constexpr Point2 kToneCurveButton = SettingsToolButton(2);
-constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56};
+constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56}, kGreyAfterSixteenBits{147, 56};
 // Places in the tool dialog's content: the curve's square (0 at the bottom
 // left, the largest value at the top right), the screen pop-up and its item
 // above the current one (White/Black Points above Curves), the shadow and
@@ -69,6 +73,70 @@ std::vector<float> ChartAt(double dpi, int* width) {
 // The mark of the overview options' "High-quality overview" check box in
 // the dialog's content.
 constexpr Area kHighQualityMark{321, 214, 331, 224};
+
+// The thumbnail of the first job's row as the screen shows it: the box of
+// its cell's pixels that differ from the cell's own background (the current
+// job's mark at the cell's left left out), within the box's one-pixel
+// border its green levels row by row, and how many of those are not grey.
+struct Thumbnail {
+  int width = 0, height = 0, tinted = 0;
+  std::vector<double> green;
+};
+
+Thumbnail ThumbnailOfFirstJob(const xdesktop::DesktopWindow& jobs) {
+  // The thumbnail column, 93 wide, lies left of the name column (162
+  // wide); a row is 30 high.
+  const Point2 name = JobRow(1);
+  const int right = name.h - 162 / 2, left = right - 93, top = name.v - 15, bottom = name.v + 15;
+  const std::vector<std::uint8_t> cell = ContentPixels(jobs, left, top, right, bottom);
+  Thumbnail t;
+  const int w = right - left, h = bottom - top;
+  if (cell.size() != std::size_t(w) * std::size_t(h) * 3) return t;
+  const auto at = [&](int x, int y) { return &cell[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3]; };
+  const std::uint8_t* back = at(w - 1, h / 2);
+  constexpr int kPastMark = 12;
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = kPastMark; x < w; ++x)
+      if (const std::uint8_t* p = at(x, y); p[0] != back[0] || p[1] != back[1] || p[2] != back[2])
+        x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  if (x1 < 0) return t;
+  t.width = x1 - x0 - 1;
+  t.height = y1 - y0 - 1;
+  for (int y = y0 + 1; y < y1; ++y)
+    for (int x = x0 + 1; x < x1; ++x) {
+      const std::uint8_t* p = at(x, y);
+      if (std::abs(p[0] - p[1]) > 1 || std::abs(p[1] - p[2]) > 1) ++t.tinted;
+      t.green.push_back(p[1] / 255.0);
+    }
+  return t;
+}
+
+// The correlation, column by column, of the thumbnail's inside with the
+// chart's luminance, gamma encoded, under the frame (in inches on the
+// chart), a sample a thumbnail pixel.
+double AgainstChart(const Thumbnail& t, double left, double top, double across, double down) {
+  const auto w = std::uint32_t(t.width), h = std::uint32_t(t.height);
+  const double pixelAcross = across / (t.width + 2), pixelDown = down / (t.height + 2);
+  std::vector<std::uint16_t> scene(std::size_t(w) * h * 3);
+  simscanner::originals::Strip strip;
+  strip.count = h;
+  strip.scene = scene.data();
+  if (!Chart().Render({left + pixelAcross, top + pixelDown, 1 / pixelAcross, 1 / pixelDown, w, h}, strip)) return -1;
+  std::vector<double> shown(w), truth(w);
+  for (std::size_t i = 0; i < t.green.size(); ++i) {
+    const std::uint16_t* s = &scene[3 * i];
+    shown[i % w] += t.green[i];
+    truth[i % w] += std::pow((0.2126 * s[0] + 0.7152 * s[1] + 0.0722 * s[2]) / 65535.0, 1 / 2.2);
+  }
+  double sp = 0, sr = 0, spp = 0, srr = 0, spr = 0;
+  for (std::uint32_t x = 0; x < w; ++x) {
+    const double p = shown[x], r = truth[x];
+    sp += p, sr += r, spp += p * p, srr += r * r, spr += p * r;
+  }
+  const double cov = spr - sp * sr / w, vp = spp - sp * sp / w, vr = srr - sr * sr / w;
+  return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;
+}
 
 TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
@@ -153,8 +221,25 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Key("Escape");
   ASSERT_TRUE(WaitUntilGone("Overview Options", 10));
 
+  const std::string file = session.Scan("Chart");
+  ASSERT_FALSE(file.empty()) << session.Said();
+
+  // The job made grey, as a person does, and scanned again.
+  settings.Click(kImageTypePopup.h, kImageTypePopup.v);
+  Pause(0.5);
+  settings.Click(kGreyAfterSixteenBits.h, kGreyAfterSixteenBits.v);
+  Pause(1);
+  session.Picture("grey");
+  const std::string greyFile = session.Scan("Chart grey");
+  ASSERT_FALSE(greyFile.empty()) << session.Said();
+  EXPECT_TRUE(session.ShowsOverview(kChartShown, 30)) << session.Said();
+  session.Picture("back-grey-thumbnail");
+  const Thumbnail thumbnail = ThumbnailOfFirstJob(session.Jobs());
+  session.Quit();
+
   Picture picture;
-  ASSERT_TRUE(session.ScanAndQuit("Chart", kChartShown, &picture));
+  ASSERT_TRUE(ReadTiff(file, &picture));
+  EXPECT_EQ(picture.samples, 3);
   EXPECT_EQ(picture.bits, 16);
 
   // The frame as drawn: the same shape on the glass as on the screen.
@@ -165,6 +250,22 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   const std::vector<float> chart = ChartAt(picture.dpi, &chartWidth);
   const Placement at = Place(picture, chart, chartWidth);
   ASSERT_GT(at.correlation, 0.8) << "the file does not show the chart";
+
+  // The grey scan, and its thumbnail: grey, and across the frame the
+  // chart's steps under it (compared column by column: the thumbnail is a
+  // few pixels high, its rows half a pixel off the frame's edges).
+  Picture grey;
+  ASSERT_TRUE(ReadTiff(greyFile, &grey));
+  EXPECT_EQ(grey.samples, 1);
+  const Placement greyAt = Place(grey, chart, chartWidth);
+  ASSERT_GT(greyAt.correlation, 0.8) << "the grey file does not show the chart";
+  ASSERT_GE(thumbnail.width, 20) << "no thumbnail in the job's cell";
+  ASSERT_GE(thumbnail.height, 3);
+  EXPECT_EQ(thumbnail.tinted, 0) << "pixels of the thumbnail in colour";
+  EXPECT_GT(AgainstChart(thumbnail, greyAt.x / grey.dpi, greyAt.y / grey.dpi, grey.width / grey.dpi,
+                         grey.height / grey.dpi),
+            0.9)
+      << "the thumbnail does not show the chart under the frame";
 
   // Each whole step of the wedge in the file, read over its middle, against
   // what the scanner reads there before any correction (the colour
