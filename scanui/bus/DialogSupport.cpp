@@ -5,6 +5,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
+#include <servicore/ModalDialogs.h>
 
 #include <widgetry/DialogResourceFiles.h>
 

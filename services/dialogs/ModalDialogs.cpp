@@ -9,6 +9,7 @@
 
 #include "DialogItems.h"
 
+#include <toolbox/Controls.h>
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
 
@@ -270,6 +271,13 @@ SInt16 MDUToggleCheckBox(DialogRef dialog, SInt16 item) {
   const SInt16 value = SInt16(1 - GetControlValue(control));
   SetControlValue(control, value);
   return value;
+}
+
+OSStatus SetDialogControlCommandID(DialogRef dialog, UInt32 id) {
+  ControlRef control = nullptr;
+  const OSErr err = GetDialogItemAsControl(dialog, SInt16(id), &control);
+  if (err != noErr) return err;
+  return SetControlCommandID(control, id);
 }
 
 SInt16 MDUFlashButton(DialogRef dialog, SInt16 item) {

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Process-wide values handed over by the user interface, and the small
-// bundle, dialog and noise-setting helpers kept with them.
+// bundle and noise-setting helpers kept with them.
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
 
 #include "ChildSpec.h"
 
-#include <toolbox/Controls.h>
 #include <toolbox/CoreFoundation.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -17,7 +16,6 @@ namespace {
 
 UIPB* gBaseUIPB = nullptr;
 ScenarioHandle gBaseHPreviewScenario = nullptr;
-SInt16 gBasePIResFile = 0;
 SInt16 gBaseFullPageRes = 0;
 Rect gBaseFullPageRect{};
 SInt32 gBaseOperationFlag = 0;
@@ -30,7 +28,7 @@ void BaseModule_UpdateGlobals(ScenarioHandle* scenario, UIPB* uipb, SInt16 resFi
                               const Rect* fullPageRect) {
   if (scenario) gBaseHPreviewScenario = *scenario;
   if (uipb) gBaseUIPB = uipb;
-  if (resFile > 0) gBasePIResFile = resFile;
+  BaseSetPIResFileRef(resFile);
   if (fullPageRes > 0) gBaseFullPageRes = fullPageRes;
   if (fullPageRect) gBaseFullPageRect = *fullPageRect;
 }
@@ -44,12 +42,6 @@ void BaseModule_term() {}
 void initBaseQdPtr() {}
 
 UIPB* BaseGetUIPB() { return gBaseUIPB; }
-SInt16 BaseGetPIResFileRef() { return gBasePIResFile; }
-
-BasePIResFileScope::BasePIResFileScope() : saved_(CurResFile()) {
-  if (gBasePIResFile > 0) UseResFile(gBasePIResFile);
-}
-BasePIResFileScope::~BasePIResFileScope() { UseResFile(saved_); }
 ScenarioHandle BaseGetHPreviewScenario() { return gBaseHPreviewScenario; }
 
 std::uintptr_t BaseGetPreviewBufRef(BufferType* type, Handle* handle) {
@@ -86,13 +78,6 @@ FSSpec GetFSSpecFromBundle(CFBundleRef bundle) {
   if (CFURLGetFSRef(url, &ref)) FSGetCatalogInfo(&ref, kFSCatInfoNone, nullptr, nullptr, &spec, nullptr);
   CFRelease(url);
   return spec;
-}
-
-OSStatus SetDialogControlCommandID(DialogRef dialog, UInt32 id) {
-  ControlRef control = nullptr;
-  const OSErr err = GetDialogItemAsControl(dialog, SInt16(id), &control);
-  if (err != noErr) return err;
-  return SetControlCommandID(control, id);
 }
 
 SInt16 GetQAFlags(UIPB* uipb) {

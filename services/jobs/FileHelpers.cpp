@@ -1,23 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The interface strings of list 10000, files found in a folder, job file
-// types and path and file comparison.
+// Files found in a folder, job file types and path and file comparison.
 #include <servicore/FolderUtils.h>
-
-#include "StringResult.h"
 
 #include <pixelmill/PString.h>
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
-#include <toolbox/Resources.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 namespace {
-
-constexpr SInt16 kUIStringList = 10000;
-Str255 gInterfaceString;
 
 // Walks the folder from *index until `match` accepts an entry.
 template <class Match>
@@ -56,14 +49,6 @@ OSErr FindByExtension(FSSpec* folder, SInt16* index, const char* extension) {
 }
 
 }  // namespace
-
-unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt16* found) {
-  gInterfaceString[0] = 0;
-  if (index > 0) GetIndString(gInterfaceString, kUIStringList, index);
-  FinishStringResult(gInterfaceString, asCString, length);
-  if (found) *found = index > 0 ? 1 : 0;
-  return gInterfaceString;
-}
 
 OSErr SJFMFindFile(FSSpec* folder, SInt16* index, OSType creator, OSType type) {
   return WalkFolder(folder, index, [&](const CInfoPBRec& pb) {

@@ -15,19 +15,6 @@ namespace {
 using jobstest::JobServicesTest;
 using testsupport::FromPStr;
 
-TEST_F(JobServicesTest, InterfaceStringsOfListTenThousand) {
-  SInt16 length = -1, found = -1;
-  EXPECT_EQ(FromPStr(GetUIString(199, 0, &length, &found)), "Korvessa");
-  EXPECT_EQ(length, 8);
-  EXPECT_EQ(found, 1);
-  EXPECT_STREQ(reinterpret_cast<const char*>(GetUIString(102, 1, nullptr, nullptr)), "Scanner Settings");
-  const unsigned char* empty = GetUIString(0, 0, &length, &found);
-  EXPECT_EQ(empty[0], 0);
-  EXPECT_EQ(found, 0);
-  EXPECT_EQ(length, 0);
-  EXPECT_EQ(GetUIString(5000, 0, nullptr, &found)[0], 0) << "past the list";
-}
-
 TEST(FileHelpers, JobFileTypesCarryTheModel) {
   EXPECT_EQ(MDUSetFileType(FourCC("ABCD"), 0x7), FourCC("A007"));
   EXPECT_EQ(MDUSetFileType(FourCC("rxxx"), 0x1A), FourCC("r01A"));

@@ -53,6 +53,8 @@ void DragMyModalWindow(WindowRef window, Point start, const Rect* bounds);
 
 // The new value (1 - value) of a check box item.
 SInt16 MDUToggleCheckBox(DialogRef dialog, SInt16 item);
+// Gives the control of dialog item id the command id id.
+OSStatus SetDialogControlCommandID(DialogRef dialog, UInt32 id);
 // Highlights a button item for 5 ticks in the current port. 1 for a control item.
 SInt16 MDUFlashButton(DialogRef dialog, SInt16 item);
 // Enter and Return: item 1; Escape: item 2; other keys: false, item untouched.

@@ -3,14 +3,15 @@
 // acquisition starts, read back by the managers of this library instead of
 // being passed along: the global parameter block, the preview scenario, the
 // framework's own resource file, the full-page preview and an operation
-// flag word. Also two small bundle and dialog helpers, and the reading of
-// the noise-removal quality flag.
+// flag word (the resource file itself is kept with the dialogs, in
+// FrameworkResFile.h). Also a small bundle helper, and the reading of the
+// noise-removal quality flag.
 #pragma once
 
+#include <servicore/FrameworkResFile.h>
 #include <servicore/UIPB.h>
 
 #include <toolbox/CFBundle.h>
-#include <toolbox/Dialogs.h>
 #include <toolbox/MacTypes.h>
 
 using BufferType = OSType;
@@ -35,22 +36,6 @@ void BaseModule_term();
 void initBaseQdPtr();
 
 UIPB* BaseGetUIPB();
-SInt16 BaseGetPIResFileRef();
-
-// Makes the framework's resource file current for the scope (when it is
-// open) and puts the file that was current back after: work the framework
-// does on its own (its windows' set-up, its idle timer) reads its own
-// layouts and colours even while a host's resource file is current.
-class BasePIResFileScope {
- public:
-  BasePIResFileScope();
-  ~BasePIResFileScope();
-  BasePIResFileScope(const BasePIResFileScope&) = delete;
-  BasePIResFileScope& operator=(const BasePIResFileScope&) = delete;
-
- private:
-  SInt16 saved_;
-};
 ScenarioHandle BaseGetHPreviewScenario();
 // The scenario's buffer reference (0, nothing written, without a scenario).
 std::uintptr_t BaseGetPreviewBufRef(BufferType* type, Handle* handle);
@@ -68,8 +53,6 @@ SInt16 GetCurrentMedia(const UIPB* uipb);
 
 // The bundle's location; an empty FSSpec when it has none.
 FSSpec GetFSSpecFromBundle(CFBundleRef bundle);
-// Gives the control of dialog item id the command id id.
-OSStatus SetDialogControlCommandID(DialogRef dialog, UInt32 id);
 
 // Reads the noise-removal level of the UIPB's model from "RemNoise
 // Settings" in the maker's settings folder. 0 (the result of opening the

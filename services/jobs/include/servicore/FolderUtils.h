@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Small platform-facing helpers shared by the managers of this library: the
-// system-version test, the user-interface strings of list 10000, the
-// maker's folders and the default settings context, folder FSSpecs turned
-// into their contents' FSSpecs, files found by creator and type or by
-// extension, the job file type of a model, path and file comparison.
+// system-version test, the user-interface strings of list 10000 (read
+// through UIStrings.h), the maker's folders and the default settings
+// context, folder FSSpecs turned into their contents' FSSpecs, files found
+// by creator and type or by extension, the job file type of a model, path
+// and file comparison.
 //
 // A folder travels in two forms: an FSSpec of the folder itself
 // (volume, parent, name) or of its contents (volume, the folder's own ID as
 // parent, empty name). The folder functions return the contents form.
 #pragma once
+
+#include <servicore/UIStrings.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
@@ -30,12 +33,6 @@ enum : SInt16 {
 SInt16 IsThisX();
 // 1 on 10.3 or later (above 0x102F), else 0.
 SInt16 IsThis103();
-
-// Entry `index` of string list 10000 in the open resource files, through
-// one shared buffer (empty when missing; found 1). For index 0 or less the
-// buffer is empty and found 0. With asCString the buffer is turned into
-// zero-terminated text in place.
-unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt16* found);
 
 // 1 with spec naming the contents of the maker's folder (user-interface
 // string 199 in the local Application Support folder), 0 when it does not

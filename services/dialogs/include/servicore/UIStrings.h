@@ -7,6 +7,12 @@
 
 #include <toolbox/MacTypes.h>
 
+// Entry `index` of string list 10000 in the open resource files, through
+// one shared buffer (empty when missing; found 1). For index 0 or less the
+// buffer is empty and found 0. With asCString the buffer is turned into
+// zero-terminated text in place.
+unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt16* found);
+
 // Writes list id and item of string number n to the non-null outputs. 1.
 SInt16 UISM_GetResID(SInt16 n, SInt16* list, SInt16* item);
 // The text of string number n from resFile (0: the framework's own

@@ -30,6 +30,19 @@ TEST(UIStrings, NumbersSplitIntoListAndItem) {
   EXPECT_EQ(list, 0);
 }
 
+TEST_F(JobServicesTest, InterfaceStringsOfListTenThousand) {
+  SInt16 length = -1, found = -1;
+  EXPECT_EQ(FromPStr(GetUIString(199, 0, &length, &found)), "Korvessa");
+  EXPECT_EQ(length, 8);
+  EXPECT_EQ(found, 1);
+  EXPECT_STREQ(reinterpret_cast<const char*>(GetUIString(102, 1, nullptr, nullptr)), "Scanner Settings");
+  const unsigned char* empty = GetUIString(0, 0, &length, &found);
+  EXPECT_EQ(empty[0], 0);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(length, 0);
+  EXPECT_EQ(GetUIString(5000, 0, nullptr, &found)[0], 0) << "past the list";
+}
+
 TEST_F(JobServicesTest, InterfaceAndErrorTextsComeFromTheFrameworkFile) {
   SInt16 length = -1, found = -1;
   const unsigned char* text = UISM_GetUIString(10087, 0, &length, &found, 0);

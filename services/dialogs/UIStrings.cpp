@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Interface and error texts of the framework's string lists by number.
-#include <servicore/BaseGlobals.h>
+#include <servicore/FrameworkResFile.h>
 #include <servicore/UIStrings.h>
 
 #include "StringResult.h"
 
+#include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
@@ -12,6 +13,8 @@
 
 namespace {
 
+constexpr SInt16 kUIStringList = 10000;
+Str255 gInterfaceString;
 Str255 gUIString;
 
 // Item `item` (from 1) of the 'STR#' list held in `list`; false when the
@@ -32,6 +35,14 @@ bool ReadListItem(Handle list, SInt16 item, unsigned char* out) {
 }
 
 }  // namespace
+
+unsigned char* GetUIString(SInt16 index, SInt16 asCString, SInt16* length, SInt16* found) {
+  gInterfaceString[0] = 0;
+  if (index > 0) GetIndString(gInterfaceString, kUIStringList, index);
+  FinishStringResult(gInterfaceString, asCString, length);
+  if (found) *found = index > 0 ? 1 : 0;
+  return gInterfaceString;
+}
 
 SInt16 UISM_GetResID(SInt16 n, SInt16* list, SInt16* item) {
   if (list) *list = SInt16((n / 100) * 100);

@@ -2,9 +2,7 @@
 // Error alerts: the message look-up with its fallbacks, the heading and
 // body split, and alert 1200 run application-modally.
 
-#include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
-#include <servicore/FolderUtils.h>
 #include <servicore/ModalDialogs.h>
 #include <servicore/UIStrings.h>
 #include <servicore/WindowLayers.h>
