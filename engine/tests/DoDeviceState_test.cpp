@@ -102,6 +102,49 @@ TEST_F(DoDeviceStateTest, ALampLongOnStaysReadyAfterTheSwitchOffIsSet) {
   EXPECT_EQ(words[1], 0);
 }
 
+// The count-down a host reads after giving its warm-up time starts from the
+// lamp's time on as the scanner reports it, not from the host's first
+// question, also when the source's lamp is switched on while the lamp is lit
+// for the other source.
+struct LampOnCase {
+  const char* name;
+  std::uintptr_t source;
+  double onSeconds;  // the lamp's time on when the engine opens
+  int later;         // seconds between the source chosen and the warm-up
+  std::uint16_t state, left;
+};
+class CountDownTest : public EngineSessionTest, public ::testing::WithParamInterface<LampOnCase> {};
+
+TEST_P(CountDownTest, LeavesOutTheTimeTheLampHasBeenOn) {
+  const LampOnCase& c = GetParam();
+  simscanner::Config config;
+  config.warmUpSeconds = 180;
+  config.warmUpLeft = 180 - c.onSeconds;
+  OpenDevice(config);
+  // The host's warm-up: the material's source, the lamp read, the warm-up
+  // time given to it (which switches the source's lamp on when it is out)
+  // and the count-down read.
+  EXPECT_EQ(Command(kSECmdSource, kSEOpSet, c.source), 1);
+  TBClockAdvanceTicks(UInt32(c.later) * 60);
+  std::uint16_t words[2] = {};
+  EXPECT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, words), 1);
+  std::uint16_t on[2] = {1, 180};
+  EXPECT_EQ(Command(kSECmdLampControl, kSEOpSet, Words(on)), 1);
+  EXPECT_EQ(Command(kSECmdLampControl, kSEOpGet, 0, words), 1);
+  EXPECT_EQ(words[0], c.state);
+  EXPECT_EQ(words[1], c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lamps, CountDownTest,
+    ::testing::Values(LampOnCase{"LongerThanTheWarmUp", kSESourceFlatbed, 15 * 60, 0, 5, 0},
+                      LampOnCase{"LongerThanTheWarmUpFilm", kSESourceTransparency, 15 * 60, 0, 5, 0},
+                      LampOnCase{"AMinute", kSESourceFlatbed, 60, 0, 3, 120},
+                      LampOnCase{"AMinuteAskedHalfAMinuteLater", kSESourceFlatbed, 60, 30, 3, 90},
+                      LampOnCase{"AMinuteFilm", kSESourceTransparency, 60, 0, 3, 120},
+                      LampOnCase{"JustSwitchedOn", kSESourceFlatbed, 0, 0, 3, 180}),
+    [](const ::testing::TestParamInfo<LampOnCase>& i) { return std::string(i.param.name); });
+
 TEST_F(DoDeviceStateTest, AutomaticSwitchOffIsKeptInWholeMinutes) {
   OpenDevice();
   std::uint16_t set[2] = {1, 125};

@@ -137,16 +137,15 @@ SInt16 EBase::DoLampControl(ECDB* b) {
       } else if (warmLamps_ & lampBit) {
         lampState_ = 5;
         warmUpLeft_ = 0;
-      } else if (lampRestart_ == 0) {
-        warmUpStart_ = TickCount();
-        lampState_ = 3;
-        warmUpLeft_ = callerWarmUp_;
-        lampRestart_ = 1;
-      } else if (!warmUpSet_) {
+      } else if (lampRestart_ != 0 && !warmUpSet_) {
         lampState_ = 3;
         warmUpLeft_ = 0;
         warmUpSet_ = 1;
-      } else if (lampState_ == 3) {
+      } else if (lampRestart_ == 0 || lampState_ == 3) {
+        // The count-down runs from the lamp's start as the scanner's on-time
+        // and the switch-on gave it; a question does not move it.
+        lampRestart_ = 1;
+        lampState_ = 3;
         warmUpLeft_ = callerWarmUp_ - SInt32((TickCount() - warmUpStart_) / 60);
         if (warmUpLeft_ <= 0) {
           warmUpLeft_ = 0;
@@ -172,10 +171,12 @@ SInt16 EBase::DoLampControl(ECDB* b) {
         }
         if (lampState_ != 0) return 0;
         if ((r = ReadStatus(s)) != 1) return r;
+        // A lamp already lit for the other source has been on since the
+        // start the scanner's on-time gave; a lamp that was out starts now.
+        const bool wasLit = (s[0] & 0x03) != 0;
         s[0] |= 0x03;
         if ((r = WriteStatus(s)) != 1) return r;
-        // Switching on gives the warm-up time, so the count-down follows it.
-        warmUpStart_ = TickCount();
+        if (!wasLit || !lampTimeFlag_) warmUpStart_ = TickCount();
         lampState_ = 3;
         warmUpLeft_ = callerWarmUp_ = seconds;
         warmUpSet_ = 1;
