@@ -268,12 +268,13 @@ bool LongStatusShows(const xdesktop::DesktopWindow& preview) {
 
 // A lamp just switched on: Preview answers the warm-up question with Ignore,
 // and while the scanner waits for the lamp the status says so (a long line,
-// in the picture) until the lamp is warm and the preview goes on.
+// in the picture); Stop, clicked as a person clicks it, ends the wait long
+// before the lamp is warm and the preview is idle again.
 TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   Session session("negative", "xvfb-film-lamp");
   setenv("SUITE_SIM_LAMP", "cold", 1);
   // Long enough to outlast Quasset's start, which the lamp's warm-up
-  // begins with.
+  // begins with, and a stop well before its end.
   setenv("SUITE_SIM_WARMUP", "45", 1);
   const bool started = session.Start();
   unsetenv("SUITE_SIM_LAMP");
@@ -290,13 +291,22 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   }
   session.Picture("lamp-warming");
   ASSERT_TRUE(said) << "the status never said the lamp was warming\n" << session.Said();
-  bool warm = false;
-  for (int i = 0; i < 60 && !warm; ++i) {
-    Pause(1);
-    warm = !LongStatusShows(session.Preview());
+  // Stop takes the Preview button's place while the preview runs; the
+  // pointer goes a little aside (a move to where it already rests would wait
+  // for a motion that never comes).
+  constexpr int kAside = 4;
+  session.Preview().Click(preview.h + kAside, preview.v + kMenuBarRows);
+  // Ended: the status's long line gone in two looks in a row (not a
+  // redraw caught half way).
+  int quiet = 0;
+  for (int i = 0; i < 12 && quiet < 2; ++i) {
+    Pause(0.25);
+    quiet = LongStatusShows(session.Preview()) ? 0 : quiet + 1;
   }
-  session.Picture("lamp-warm");
-  EXPECT_TRUE(warm) << "the status still says the lamp is warming\n" << session.Said();
+  const bool ended = quiet == 2;
+  session.Picture("lamp-wait-stopped");
+  EXPECT_TRUE(ended) << "Stop did not end the lamp's wait within three seconds\n" << session.Said();
+  EXPECT_EQ(Showing("Scanner Warm-Up"), 0);
   session.Quit();
 }
 

@@ -239,7 +239,6 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
     // shown, and Stop ends it.
     watch.emplace(progress, ShowEngineWait);
     status = seq->start(nullptr, progress);
-    if (status != 1 && progress && progress->testAbort(0)) status = kSSEQUserStopErr;
   }
   if (status == 1) {
     ShowStatus(progress, kPreviewStatusScanning);
@@ -251,21 +250,23 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
       if (got.bottom <= strip.bottom) break;
       strip = got;
     }
-    if (status == 1 || status == kSSEQUserStopErr) {
-      if (result) {
-        if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
-            image)
-          *image = result->preview;
-      } else if (image) {
-        const LONGRECT frame = s->rect(uisb::kScanFrame);
-        const UInt16 res = UInt16(s->s16(kResolutionY));
-        image->material = Material(prefs);
-        image->resolution = res;
-        image->model = model;
-        image->depth = 8;
-        const SInt32 top = InterUnits2Pixels(res, frame.top), left = InterUnits2Pixels(res, frame.left);
-        image->bounds = Rect{SInt16(top), SInt16(left), SInt16(top + info.height), SInt16(left + info.width)};
-      }
+  }
+  // A preview stopped before its first rows (its start's wait ended by
+  // Stop) keeps its image as one stopped later does.
+  if (status == 1 || status == kSSEQUserStopErr) {
+    if (result) {
+      if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
+          image)
+        *image = result->preview;
+    } else if (image) {
+      const LONGRECT frame = s->rect(uisb::kScanFrame);
+      const UInt16 res = UInt16(s->s16(kResolutionY));
+      image->material = Material(prefs);
+      image->resolution = res;
+      image->model = model;
+      image->depth = 8;
+      const SInt32 top = InterUnits2Pixels(res, frame.top), left = InterUnits2Pixels(res, frame.left);
+      image->bounds = Rect{SInt16(top), SInt16(left), SInt16(top + info.height), SInt16(left + info.width)};
     }
   }
   ShowStatus(progress, kPreviewStatusFinishing);

@@ -302,6 +302,9 @@ SInt16 SSEQ::start(LONGRECT* rect, ProgBase* progress) {
   SSEQPacket p = Packet(kActStart, 0, 0, Word(rect), Word(progress));
   const SInt16 result = send(&p);
   if (progress) progress->update(0, nullptr, nullptr);
+  // A start the person stopped (Stop ends the scanner's waits, so the
+  // engine answers busy or not ready) is a stop, not a failure.
+  if (result != 1 && progress && progress->testAbort(0)) return TestRetVal(kSSEQUserStopErr);
   return result;
 }
 
