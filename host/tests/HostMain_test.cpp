@@ -212,6 +212,10 @@ TEST_F(HostTest, AFolderGoneBeforeTheFileIsWrittenIsNamed) {
     ASSERT_EQ(0, Run({Mode(3, 8, 3)}));
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(dirNFErr, QuassetLastFailure()) << said;
+    std::string shown;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) shown = e.text;
+    EXPECT_NE(std::string::npos, shown.find(folder)) << shown;
     EXPECT_NE(std::string::npos,
               said.find("The scanned files cannot be saved in \"" + folder + "\": The folder could not be found. (-120)"))
         << said;
