@@ -65,6 +65,9 @@ int gSignalPipe[2] = {-1, -1};
 // its image has ended; Quit during it stops the scan, and the run ends once
 // the framework has finished it.
 bool gScanning = false;
+// The folder the save dialog chose, as a path while it was there: a folder
+// gone by the time the file is written can no longer say where it was.
+std::string gSaveFolder;
 bool gQuitAfterScan = false;
 // The engine said the lamp was warming during this image; the line that
 // says so, read while the resources may be used (the engine's notices come
@@ -208,10 +211,24 @@ void SendEditKey(MenuItemIndex item) {
   }
 }
 
+// The path of the folder holding `file`; empty when it cannot be found.
+std::string FolderPath(const FSSpec& file) {
+  FSSpec folder{};
+  std::string path;
+  if (FSMakeFSSpec(file.vRefNum, file.parID, nullptr, &folder) != noErr || FSSpecToPath(&folder, &path) != noErr)
+    return {};
+  return path;
+}
+
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
+  // A folder removed, or replaced by a file, after it was chosen is named.
+  FSSpec contents{};
+  const OSErr folder = gSaveFolder.empty() ? noErr : FolderContents(gSaveFolder, &contents);
   // Unattended, an existing file is replaced only when the arguments say so.
   if (error == dupFNErr && QuassetUnattended())
     QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);
+  else if (folder != noErr)
+    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(10, {gSaveFolder}), folder));
   else
     QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {DiskName(file)}), error));
 }
@@ -573,6 +590,7 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
+  gSaveFolder = FolderPath(gStHeader.fsspec(qsset::kSaveSpec));
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) {
     gScanning = true;
     return 1;

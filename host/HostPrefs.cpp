@@ -157,6 +157,22 @@ std::string DiskName(const FSSpec& spec) {
   return path.substr(path.rfind('/') + 1);
 }
 
+OSErr FolderContents(const std::string& path, FSSpec* contents) {
+  FSSpec folder{};
+  CInfoPBRec pb{};
+  OSErr err = PathToFSSpec(path.c_str(), &folder);
+  if (err == noErr) {
+    pb.dirInfo.ioVRefNum = folder.vRefNum;
+    pb.dirInfo.ioDrDirID = folder.parID;
+    pb.dirInfo.ioNamePtr = folder.name;
+    err = PBGetCatInfoSync(&pb);
+  }
+  // A missing folder, or a file in its place, is no folder.
+  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
+  if (err == noErr) *contents = FSSpec{folder.vRefNum, pb.dirInfo.ioDrDirID, {}};
+  return err;
+}
+
 std::string ApplicationName(const FSSpec& application) {
   FSRef ref{};
   CFStringRef shown = nullptr;

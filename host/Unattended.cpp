@@ -162,22 +162,12 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
   answer->save = true;
   if (!gScan.folder.empty()) {
     FSSpec folder{};
-    CInfoPBRec pb{};
-    OSErr err = PathToFSSpec(gScan.folder.c_str(), &folder);
-    if (err == noErr) {
-      pb.dirInfo.ioVRefNum = folder.vRefNum;
-      pb.dirInfo.ioDrDirID = folder.parID;
-      pb.dirInfo.ioNamePtr = folder.name;
-      err = PBGetCatInfoSync(&pb);
-    }
-    // A missing folder, or a file in its place, is no folder.
-    if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
-    if (err != noErr) {
+    if (const OSErr err = FolderContents(gScan.folder, &folder); err != noErr) {
       QuassetFailure(QuassetMessage(10, {gScan.folder}), err);
       return false;
     }
     answer->file.vRefNum = folder.vRefNum;
-    answer->file.parID = pb.dirInfo.ioDrDirID;
+    answer->file.parID = folder.parID;
   }
   if (gScan.format) {
     bool known = false;

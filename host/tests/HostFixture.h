@@ -22,6 +22,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,7 @@ struct Script {
   std::vector<Handle> profiles;
   UInt32 token = 0;
   SInt16 startScanAnswer = -1;
+  std::function<void()> afterStartScan;  // runs once the save dialog was answered
 };
 
 inline Script& S() {
@@ -97,6 +99,7 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
         be::Put16(*list + 6, UInt16(img.depth));
         s.startScanAnswer = s.startScan ? s.startScan(list, nullptr) : 0;
         DisposeHandle(list);
+        if (s.afterStartScan) s.afterStartScan();
         if (!s.startScanAnswer) {
           s.next = s.images.size();
           *result = kAcqUserLeft;

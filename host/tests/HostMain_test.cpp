@@ -196,6 +196,34 @@ TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   EXPECT_EQ(2, S().finishes);
 }
 
+// The chosen folder removed, or a file put in its place, between the save
+// dialog and the file: the failure names the folder, as an unattended run
+// names a folder that cannot hold the files.
+TEST_F(HostTest, AFolderGoneBeforeTheFileIsWrittenIsNamed) {
+  const std::string folder = std::filesystem::canonical(out_).string();
+  for (const bool fileInItsPlace : {false, true}) {
+    SCOPED_TRACE(fileInItsPlace ? "a file in its place" : "removed");
+    S() = Script{};
+    S().afterStartScan = [this, fileInItsPlace] {
+      std::filesystem::remove_all(out_);
+      if (fileInItsPlace) root_.WriteFile("scans", "not a folder");
+    };
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, Run({Mode(3, 8, 3)}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(dirNFErr, QuassetLastFailure()) << said;
+    std::string shown;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) shown = e.text;
+    EXPECT_NE(std::string::npos, shown.find(folder)) << shown;
+    EXPECT_NE(std::string::npos,
+              said.find("The scanned files cannot be saved in \"" + folder + "\": The folder could not be found. (-120)"))
+        << said;
+    std::filesystem::remove_all(out_);
+    jobstest::MakeFolder(out_);
+  }
+}
+
 // Stop pressed while the scan starts, before its image: no failure, the
 // output says the scan was cancelled, and Quasset goes on to the person's
 // next Scan.

@@ -68,9 +68,10 @@ FSSpec JobSettingsFile(SJDBJobID job) {
 // ---- Names -----------------------------------------------------------------------
 
 OSErr SJFMOpenPreviewFSSp(SJDBJobID job, FSSpec* spec, SInt16 makeNew, SInt16 model, SInt16 material) {
-  if (!spec) return kPreviewNameErr;
+  if (!spec) return paramErr;
   FSSpec working{};
-  if (SJFGetWIDDir(&working) != noErr) return kPreviewNameErr;
+  // The working folder's own alert has said why it cannot be given.
+  if (SJFGetWIDDir(&working) != noErr) return dirNFErr;
   OSErr err;
   if (job != kSJDBNoJob) {
     FSSpec settings = JobSettingsFile(job);
@@ -104,10 +105,10 @@ OSErr SJFMOpenPreviewFSSp(SJDBJobID job, FSSpec* spec, SInt16 makeNew, SInt16 mo
       }
     }
   } else {
-    if (material < 0 || material > 2) return kPreviewNameErr;
+    if (material < 0 || material > 2) return paramErr;
     err = NSJMakeFileSpec(&working, GetUIString(SInt16(kUIStrOverviewImage + material), 0, nullptr, nullptr), spec);
   }
-  return err == noErr || err == fnfErr ? err : OSErr(kPreviewNameErr);
+  return err;
 }
 
 // ---- Description ---------------------------------------------------------------------

@@ -304,7 +304,14 @@ TEST_F(PreviewFilesTest, OverviewIsNamedByMaterialInTheWorkingFolder) {
   const unsigned char* name = GetUIString(189, 0, nullptr, nullptr);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]),
             std::string(reinterpret_cast<const char*>(name + 1), name[0]));
-  EXPECT_EQ(SJFMOpenPreviewFSSp(kSJDBNoJob, &spec, 1, 0x10, 7), kPreviewNameErr);
+}
+
+// A preview file asked for wrongly is a bad argument, never the progress
+// window's error.
+TEST_F(PreviewFilesTest, APreviewFileAskedForWronglyIsABadArgument) {
+  FSSpec spec{};
+  EXPECT_EQ(SJFMOpenPreviewFSSp(kSJDBNoJob, &spec, 1, 0x10, 7), paramErr);
+  EXPECT_EQ(SJFMOpenPreviewFSSp(kSJDBNoJob, nullptr, 1, 0x10, 1), paramErr);
 }
 
 class SaveTest : public PreviewFilesTest {

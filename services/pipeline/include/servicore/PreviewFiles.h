@@ -22,7 +22,6 @@
 #include <toolbox/MacTypes.h>
 
 enum : OSErr {
-  kPreviewNameErr = -5000,           // no FSSpec can be made for the preview file
   kPreviewWriteErr = -5001,
   kPreviewReadErr = -5002,
   kPreviewImportLoadErr = -5003,     // the import module cannot be loaded, or is loaded already
@@ -34,7 +33,9 @@ enum : OSErr {
 OSErr SJFMSaveCurrentPreview(FSSpec* spec);
 OSErr SJFMSavePreviewImage(SJDBJobID job, FSSpec* spec);
 // The image file of the job's prescan (job nonzero) or of the material's
-// overview: 0 when it exists, -43 when not yet, -5000 otherwise.
+// overview: 0 when it exists, -43 when not yet; otherwise the file system's
+// error (a refused look-up on the way), -120 without a working folder, or
+// -50 for a material without an overview.
 OSErr SJFMOpenPreviewFSSp(SJDBJobID job, FSSpec* spec, SInt16 makeNew, SInt16 model, SInt16 material);
 // 1 with the unrotated preview bounds in internal units when the job's
 // settings file describes a preview; 0 with zero bounds otherwise.
