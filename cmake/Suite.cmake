@@ -150,6 +150,40 @@ function(suite_precompile_std target)
     <memory> <mutex> <optional> <string> <unordered_map> <vector>)
 endfunction()
 
+# suite_layer(<library> <prefix> <folder> LINKS <targets...> [BUILDS_ON <folders...>])
+# One folder of a library built in layers: the object library
+# <prefix>_<folder>, whose code goes into <library>, on the outside targets
+# LINKS names and the layers of the folders BUILDS_ON names, and on nothing
+# else. The folder's own headers are seen by the folders built on it, its
+# include/ by every user of <library>. The first layer's precompiled header
+# serves the others. The global property <PREFIX>_LAYERS records each layer,
+# in order, as "folder:folder,folder" for the layers check.
+function(suite_layer library prefix folder)
+  cmake_parse_arguments(PARSE_ARGV 3 L "" "" "LINKS;BUILDS_ON")
+  set(target ${prefix}_${folder})
+  add_library(${target} OBJECT)
+  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  list(TRANSFORM L_BUILDS_ON PREPEND ${prefix}_ OUTPUT_VARIABLE below)
+  target_link_libraries(${target} PUBLIC ${L_LINKS} ${below})
+  target_include_directories(${target} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/include)
+    target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  endif()
+  string(TOUPPER "${prefix}_LAYERS" property)
+  get_property(layers GLOBAL PROPERTY ${property})
+  if(layers)
+    list(GET layers 0 first)
+    string(REGEX REPLACE ":.*" "" first "${first}")
+    target_precompile_headers(${target} REUSE_FROM ${prefix}_${first})
+  else()
+    suite_precompile_std(${target})
+  endif()
+  target_link_libraries(${library} PRIVATE ${target})
+  list(JOIN L_BUILDS_ON "," declared)
+  set_property(GLOBAL APPEND PROPERTY ${property} "${folder}:${declared}")
+  suite_glob_sources(${target})
+endfunction()
+
 # suite_glob_tests(LIBS <targets...> [SHARDS <n>] [LONG])
 # Every <unit>_test.cpp of the calling folder goes into the folder's test
 # program, <folder>_tests (toolbox/files/tests: toolbox_files_tests).
