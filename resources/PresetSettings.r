@@ -45,7 +45,7 @@ resource 'smDR' (129, "Full Range") {
 // filters folder) with the automatic sharpening block: its 16-bit mark
 // 552, the level at byte 46 (2 low, 3 medium, 4 high) and the name of the
 // sharpening settings file from byte 47, which applying the item fills in.
-// The element is the filter word, the filter's 70-byte file specification
+// The element is the filter word, the filter's 70-byte file record (FSSpec)
 // and the 76-byte block.
 resource 'smFL' (128, "Sharpen Low") {
   ostype 'IPst'; long 1;
