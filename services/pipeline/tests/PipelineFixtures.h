@@ -113,6 +113,12 @@ class FakeInput : public Recording<InputModule> {
     static SInt32 rows = 1 << 30;
     return rows;
   }
+  // What the start answers: 1 starts, anything else fails as a scanner that
+  // cannot start does.
+  static SInt16& StartAnswer() {
+    static SInt16 answer = 1;
+    return answer;
+  }
   static UInt8 Pixel(SInt32 x, SInt32 y, int c) { return UInt8(x + 3 * y + c); }
 
   void prepareEntry(SSEQPacket* p, PreHandler* pre, PostHandler* forward, PostHandler* post) override {
@@ -123,6 +129,11 @@ class FakeInput : public Recording<InputModule> {
     fInput = Size();
     reinterpret_cast<ImageInfoExchange*>(p->data)->result = fInput;
     result = 1;
+    return p;
+  }
+  SSEQPacket* doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& result) override {
+    if (StartAnswer() == 1) return InputModule::doPreStart(p, spare, result);
+    result = StartAnswer();
     return p;
   }
   SSEQPacket* doPreFinish(SSEQPacket* p, SSEQPacket*, SInt16& result) override {

@@ -23,6 +23,7 @@ class ScanSequenceTest : public testsupport::TempRootTest {
     Log().clear();
     TBUITestClearEffects();
     FakeInput::RowsPerStrip() = 1 << 30;
+    FakeInput::StartAnswer() = 1;
   }
   void TearDown() override {
     for (ModuleTableHdl t : tables_) SSEQ::disposeSequence(t);
@@ -187,6 +188,37 @@ TEST_F(ScanSequenceTest, AStartRectangleMustLieInTheImage) {
   LONGRECT beyond{0, 0, 4, 6};
   EXPECT_EQ(seq.start(&beyond, nullptr), kSSEQStartRectErr);
   EXPECT_EQ(seq.start(&whole, nullptr), 1);
+}
+
+// Stop ends the scanner's waits, so a start the person stopped fails as the
+// scanner answered (busy, not ready): that is a stop, quiet; a start that
+// fails with nobody stopping it keeps its error, and a stop asked after a
+// good start is left to the strips.
+TEST_F(ScanSequenceTest, AStartThePersonStoppedIsAStop) {
+  FakeInput::Size() = ImageInfo{4, 5, 12};
+  const struct {
+    SInt16 answer;
+    bool stopped;
+    SInt16 expected;
+  } cases[] = {
+      {-100, true, kSSEQUserStopErr},
+      {-100, false, -100},
+      {1, true, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.answer) + (c.stopped ? " stopped" : ""));
+    FakeInput::StartAnswer() = c.answer;
+    TBUITestClearEffects();
+    TestSequence seq(Table({{"fkin"}, {"mom ", "b", 1}}));
+    ASSERT_EQ(seq.init(), 1);
+    ImageInfo info{4, 5, 0};
+    ASSERT_EQ(seq.imageInfo(&info), 1);
+    RecordingProgress progress;
+    progress.stopped = c.stopped;
+    EXPECT_EQ(seq.start(nullptr, &progress), c.expected);
+    if (c.expected == kSSEQUserStopErr) EXPECT_EQ(Beeps(), 0u);
+    seq.finish();
+  }
 }
 
 TEST_F(ScanSequenceTest, AThreadRunsAPassOnClonesOfTheGivenBlocks) {
