@@ -107,10 +107,14 @@ class LevelTables {
 
 int ThresholdByte(const DiffPattern& k) { return k.threshold & 0xFF; }
 
+// A 16-bit error cell divided by 2^shift, truncating toward zero: a
+// negative n is first raised by 2^shift - 1.
+int ShiftDown(int n, int shift) { return (n + ((n >> 31) & ((1 << shift) - 1))) >> shift; }
+
 // Division of a 16-bit error cell by the kernel's divisor, truncating toward
 // zero, by a multiply: with M = ceil(2^32 / |d|), (|n| x M) >> 32 is exactly
-// |n| / |d| for every |n| and |d| below 2^16. A positive power of two (the
-// usual 16) divides by a shift, a negative n first raised by d - 1.
+// |n| / |d| for every |n| and |d| below 2^16. A positive power of two divides
+// by a shift.
 class CellDivider {
  public:
   explicit CellDivider(int divisor)
@@ -118,7 +122,7 @@ class CellDivider {
         negative_(divisor < 0),
         shift_(divisor > 0 && (divisor & (divisor - 1)) == 0 ? std::countr_zero(unsigned(divisor)) : -1) {}
   int operator()(int n) const {
-    if (shift_ >= 0) return (n + ((n >> 31) & ((1 << shift_) - 1))) >> shift_;
+    if (shift_ >= 0) return ShiftDown(n, shift_);
     const int q = int((UInt64(std::abs(n)) * magic_) >> 32);
     return (n < 0) != negative_ ? -q : q;
   }
@@ -129,6 +133,12 @@ class CellDivider {
   int shift_;  // log2 of a positive power-of-two divisor, else -1
 };
 
+// The usual divisor, 16, as a constant: the pixel loop of Floyd and
+// Steinberg is compiled for it apart, with no test of the divisor in it.
+struct DivideBySixteen {
+  int operator()(int n) const { return ShiftDown(n, 4); }
+};
+
 // One row's view of a kernel tap: the error cells it feeds, already moved
 // by its column, so pixel j adds to cells[j].
 struct RowTap {
@@ -136,6 +146,83 @@ struct RowTap {
   int weight;
 };
 constexpr int kMaxRowTaps = 64;  // larger kernels take the edge path throughout
+
+// The kernel's limits: a sample at or beyond either takes no error. The
+// samples strictly between them are told by one unsigned compare.
+class Limits {
+ public:
+  explicit Limits(const DiffPattern& k)
+      : lower_(k.lowerLimit), inside_(unsigned(std::max(k.upperLimit - k.lowerLimit - 1, 0))) {}
+  // Sample v corrected by the error collected in its cell.
+  template <class Divider>
+  int Correct(int v, int cell, const Divider& divide) const {
+    return unsigned(v - lower_ - 1) < inside_ ? v + divide(cell) : v;
+  }
+
+ private:
+  int lower_;
+  unsigned inside_;  // how many samples lie strictly between the limits
+};
+
+// Pixels j to end - 1 of a row, away from its ends, under a kernel of three
+// columns and two rows whose current row feeds only the next pixel (Floyd and
+// Steinberg): the error bound for the next pixel and the two cells below
+// still open are carried in registers, and each cell below is written once,
+// when its last share comes. The cells wrap as 16-bit sums, so adding the
+// shares later gives the same cell. Pixels go in pairs, one of each column
+// parity, so each weight is a constant of the loop. The row pointers, the
+// weights and the writer are local copies: the byte stores of the output
+// could alias anything in memory, and the compiler would reload them for
+// every pixel. Kept out of line, so the loop's registers are not shared
+// with the rest of the row's state.
+template <int Channels, class Divider, class Quantiser, class Writer>
+[[gnu::noinline]] void NextPixelSpan(SInt16* const (&unit)[Channels][kMaxDiffRows],
+                                     const int (&offsets)[Channels], const UInt8* in, int step,
+                                     UInt8* out, SInt32 j, SInt32 end,
+                                     const SInt16* const (&weights)[2], Limits limits,
+                                     Divider divide, Quantiser quantise, Writer& writer) {
+  if (j >= end) return;
+  SInt16 *now[Channels], *next[Channels];
+  int at[Channels];
+  for (int ch = 0; ch < Channels; ++ch) {
+    now[ch] = unit[ch][0];
+    next[ch] = unit[ch][1];
+    at[ch] = offsets[ch];
+  }
+  // The shares of the next pixel, below left, below and below right: of
+  // pixel j's column parity, then of the other.
+  int shares[2][4];
+  for (int p = 0; p < 2; ++p)
+    for (int i = 0; i < 4; ++i) shares[p][i] = weights[(j + p) & 1][2 + i];
+  Writer write = writer;
+  int right[Channels] = {}, belowLeft[Channels] = {}, below[Channels] = {};
+  const auto pixel = [&](const UInt8* sample, SInt32 x, const int* share) {
+    int levels[Channels];
+    for (int ch = 0; ch < Channels; ++ch) {
+      const int v = sample[at[ch]];
+      const int c = limits.Correct(v, SInt16(now[ch][x] + right[ch]), divide);
+      now[ch][x] = 0;
+      int e;
+      levels[ch] = quantise(c, v, e);
+      right[ch] = e * share[0];
+      next[ch][x - 1] = SInt16(next[ch][x - 1] + belowLeft[ch] + e * share[1]);
+      belowLeft[ch] = below[ch] + e * share[2];
+      below[ch] = e * share[3];
+    }
+    write.Pixel(out, x, levels);
+  };
+  for (; j + 1 < end; j += 2, in += 2 * step) {
+    pixel(in, j, shares[0]);
+    pixel(in + step, j + 1, shares[1]);
+  }
+  if (j < end) pixel(in, j++, shares[0]);
+  for (int ch = 0; ch < Channels; ++ch) {
+    now[ch][j] = SInt16(now[ch][j] + right[ch]);
+    next[ch][j - 1] = SInt16(next[ch][j - 1] + belowLeft[ch]);
+    next[ch][j] = SInt16(next[ch][j] + below[ch]);
+  }
+  writer = write;
+}
 
 // The pixel step shared by every routine: correct each channel's sample by
 // the error collected for it, quantise, spread the error over the kernel's
@@ -148,7 +235,7 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
              SInt32 width, SInt32 height, const Quantiser& quantise, Writer write) {
   const int half = k.columns >> 1;
   const int rows = k.rows;
-  const int lower = k.lowerLimit, upper = k.upperLimit;
+  const Limits limits(k);
   const CellDivider divide(k.divisor);
   // Locals, not fields read through `src`: the byte stores of the output
   // could alias them, and the compiler would reload them for every pixel.
@@ -168,7 +255,7 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
   const auto level = [&](int ch, const UInt8* in, SInt32 j, int& e) {
     const int v = in[offsets[ch]];
     SInt16& cell = unit[ch][0][j];
-    const int c = lower < v && v < upper ? v + divide(cell) : v;
+    const int c = limits.Correct(v, cell, divide);
     cell = 0;
     return quantise(c, v, e);
   };
@@ -207,33 +294,14 @@ void Diffuse(DIFF& s, const DiffPattern& k, const SourceRows& src, UInt8* dst, S
     SInt32 j = 0;
     for (; j < inner; ++j, in += step) edgePixel(in, out, j);
     if (nextPixelOnly) {
-      // Three columns, two rows, the current row feeding only the next
-      // pixel (Floyd and Steinberg): the error bound for the next pixel and
-      // the two cells below still open are carried in registers, and each
-      // cell below is written once, when its last share comes. The cells
-      // wrap as 16-bit sums, so adding the shares later gives the same cell.
-      int right[Channels] = {}, belowLeft[Channels] = {}, below[Channels] = {};
-      for (; j < innerEnd; ++j, in += step) {
-        const SInt16* w = weights[j & 1];
-        int levels[Channels];
-        for (int ch = 0; ch < Channels; ++ch) {
-          SInt16* now = unit[ch][0];
-          SInt16* next = unit[ch][1];
-          now[j] = SInt16(now[j] + right[ch]);
-          int e;
-          levels[ch] = level(ch, in, j, e);
-          right[ch] = e * w[2];
-          next[j - 1] = SInt16(next[j - 1] + belowLeft[ch] + e * w[3]);
-          belowLeft[ch] = below[ch] + e * w[4];
-          below[ch] = e * w[5];
-        }
-        write.Pixel(out, j, levels);
-      }
-      for (int ch = 0; ch < Channels && j > inner; ++ch) {
-        unit[ch][0][j] = SInt16(unit[ch][0][j] + right[ch]);
-        unit[ch][1][j - 1] = SInt16(unit[ch][1][j - 1] + belowLeft[ch]);
-        unit[ch][1][j] = SInt16(unit[ch][1][j] + below[ch]);
-      }
+      if (k.divisor == 16)
+        NextPixelSpan<Channels>(unit, offsets, in, step, out, j, innerEnd, weights, limits,
+                                DivideBySixteen{}, quantise, write);
+      else
+        NextPixelSpan<Channels>(unit, offsets, in, step, out, j, innerEnd, weights, limits, divide,
+                                quantise, write);
+      in += Size(innerEnd - j) * step;
+      j = innerEnd;
     }
     for (; j < innerEnd; ++j, in += step) {
       int levels[Channels];
@@ -261,14 +329,16 @@ struct ByteWriter {  // one byte: the output times a scale
 };
 
 // Eight pixels a byte, leftmost in the top bit: each pixel shifts the
-// sense bit in, and a white output flips it.
+// sense bit in, and a white output flips it. Each pixel stores its byte as
+// it stands, so the byte's last pixel leaves it whole (and no pixel asks
+// whether it is the last).
 struct BitWriter {
   int sense;
   unsigned acc = 0;
   void Pixel(UInt8* row, SInt32 j, const int* v) {
     acc = (acc << 1) + unsigned(sense);
     if (v[0] == 255) acc ^= 1;
-    if (j % 8 == 7) row[j / 8] = UInt8(acc);
+    row[unsigned(j) / 8] = UInt8(acc);
   }
   void EndRow(UInt8* row, SInt32 width) {
     if (width % 8) row[width / 8] = UInt8(acc << (8 - width % 8));
