@@ -152,16 +152,16 @@ constexpr int kMaxRowTaps = 64;  // larger kernels take the edge path throughout
 class Limits {
  public:
   explicit Limits(const DiffPattern& k)
-      : lower_(k.lowerLimit), inside_(unsigned(std::max(k.upperLimit - k.lowerLimit - 1, 0))) {}
+      : first_(k.lowerLimit + 1), inside_(unsigned(std::max(k.upperLimit - first_, 0))) {}
   // Sample v corrected by the error collected in its cell.
   template <class Divider>
   int Correct(int v, int cell, const Divider& divide) const {
-    return unsigned(v - lower_ - 1) < inside_ ? v + divide(cell) : v;
+    return unsigned(v - first_) < inside_ ? v + divide(cell) : v;
   }
 
  private:
-  int lower_;
-  unsigned inside_;  // how many samples lie strictly between the limits
+  int first_;        // the lowest sample strictly between the limits
+  unsigned inside_;  // how many samples lie strictly between them
 };
 
 // Pixels j to end - 1 of a row, away from its ends, under a kernel of three
@@ -183,11 +183,11 @@ template <int Channels, class Divider, class Quantiser, class Writer>
                                      Divider divide, Quantiser quantise, Writer& writer) {
   if (j >= end) return;
   SInt16 *now[Channels], *next[Channels];
-  int at[Channels];
+  const UInt8* sample[Channels];  // each channel's byte of pixel j
   for (int ch = 0; ch < Channels; ++ch) {
     now[ch] = unit[ch][0];
     next[ch] = unit[ch][1];
-    at[ch] = offsets[ch];
+    sample[ch] = in + offsets[ch];
   }
   // The shares of the next pixel, below left, below and below right: of
   // pixel j's column parity, then of the other.
@@ -196,10 +196,10 @@ template <int Channels, class Divider, class Quantiser, class Writer>
     for (int i = 0; i < 4; ++i) shares[p][i] = weights[(j + p) & 1][2 + i];
   Writer write = writer;
   int right[Channels] = {}, belowLeft[Channels] = {}, below[Channels] = {};
-  const auto pixel = [&](const UInt8* sample, SInt32 x, const int* share) {
+  const auto pixel = [&](int pairPixel, SInt32 x, const int* share) {
     int levels[Channels];
     for (int ch = 0; ch < Channels; ++ch) {
-      const int v = sample[at[ch]];
+      const int v = sample[ch][pairPixel];
       const int c = limits.Correct(v, SInt16(now[ch][x] + right[ch]), divide);
       now[ch][x] = 0;
       int e;
@@ -211,11 +211,12 @@ template <int Channels, class Divider, class Quantiser, class Writer>
     }
     write.Pixel(out, x, levels);
   };
-  for (; j + 1 < end; j += 2, in += 2 * step) {
-    pixel(in, j, shares[0]);
-    pixel(in + step, j + 1, shares[1]);
+  for (; j + 1 < end; j += 2) {
+    pixel(0, j, shares[0]);
+    pixel(step, j + 1, shares[1]);
+    for (int ch = 0; ch < Channels; ++ch) sample[ch] += 2 * step;
   }
-  if (j < end) pixel(in, j++, shares[0]);
+  if (j < end) pixel(0, j++, shares[0]);
   for (int ch = 0; ch < Channels; ++ch) {
     now[ch][j] = SInt16(now[ch][j] + right[ch]);
     next[ch][j - 1] = SInt16(next[ch][j - 1] + belowLeft[ch]);
