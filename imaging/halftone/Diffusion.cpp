@@ -170,11 +170,11 @@ class Limits {
 // still open are carried in registers, and each cell below is written once,
 // when its last share comes. The cells wrap as 16-bit sums, so adding the
 // shares later gives the same cell. Pixels go in pairs, one of each column
-// parity, so each weight is a constant of the loop. The row pointers, the
-// weights and the writer are local copies: the byte stores of the output
-// could alias anything in memory, and the compiler would reload them for
-// every pixel. Kept out of line, so the loop's registers are not shared
-// with the rest of the row's state.
+// parity, so each weight is a constant of the loop. The row and sample
+// pointers, the weights and the writer are local copies: the byte stores of
+// the output could alias anything in memory, and the compiler would reload
+// them for every pixel. Kept out of line, so the loop's registers are not
+// shared with the rest of the row's state.
 template <int Channels, class Divider, class Quantiser, class Writer>
 [[gnu::noinline]] void NextPixelSpan(SInt16* const (&unit)[Channels][kMaxDiffRows],
                                      const int (&offsets)[Channels], const UInt8* in, int step,
@@ -196,10 +196,11 @@ template <int Channels, class Divider, class Quantiser, class Writer>
     for (int i = 0; i < 4; ++i) shares[p][i] = weights[(j + p) & 1][2 + i];
   Writer write = writer;
   int right[Channels] = {}, belowLeft[Channels] = {}, below[Channels] = {};
-  const auto pixel = [&](int pairPixel, SInt32 x, const int* share) {
+  // Pixel x, pairOffset (0 or step) bytes past the samples of the pair's first.
+  const auto pixel = [&](int pairOffset, SInt32 x, const int* share) {
     int levels[Channels];
     for (int ch = 0; ch < Channels; ++ch) {
-      const int v = sample[ch][pairPixel];
+      const int v = sample[ch][pairOffset];
       const int c = limits.Correct(v, SInt16(now[ch][x] + right[ch]), divide);
       now[ch][x] = 0;
       int e;
