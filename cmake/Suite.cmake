@@ -127,15 +127,14 @@ set(SUITE_LONG_TEST_COST 100)
 set(SUITE_ON_XVFB sh ${PROJECT_SOURCE_DIR}/testsupport/xdesktop/on-xvfb.sh)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
-# Figures come from a Release build (the test command builds the benchmarks
-# only there); a sanitized build that asks for them compiles them as cheaply
-# as a test, to prove they compile.
+# Figures come from a Release build; a sanitized build (the test command's)
+# compiles them as cheaply as a test, to prove they compile.
 function(suite_add_benchmark name)
   cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
   find_package(benchmark REQUIRED)
   add_executable(${name} ${B_SOURCES})
   if(SUITE_SANITIZE)
-    suite_test_code(${name})
+    suite_test_code(${name} PCH)
   endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()

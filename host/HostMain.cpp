@@ -223,7 +223,7 @@ std::string FolderPath(const FSSpec& file) {
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
   // A folder removed, or replaced by a file, after it was chosen is named.
   FSSpec contents{};
-  const OSErr folder = gSaveFolder.empty() ? noErr : FolderContents(gSaveFolder, &contents);
+  const OSErr folder = gSaveFolder.empty() ? OSErr(noErr) : FolderContents(gSaveFolder, &contents);
   // Unattended, an existing file is replaced only when the arguments say so.
   if (error == dupFNErr && QuassetUnattended())
     QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);

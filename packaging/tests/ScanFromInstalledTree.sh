@@ -15,8 +15,10 @@ test -f "$work/prefix/share/applications/quasset.desktop"
 test "$(head -c 8 "$work/prefix/share/icons/hicolor/64x64/apps/quasset.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
 grep -q 'ATTR{idProduct}==.*TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
 # Every compiled file installed: programs, libraries, plug-ins.
-find "$work/prefix" -type f -exec sh -c '
-  for f; do [ "$(head -c 4 "$f" | od -An -c | tr -d " ")" = "177ELF" ] && echo "$f"; done; true' {} + \
+# (Each check reads the whole tree in one process: a process a file cost
+# this test most of its time.)
+find "$work/prefix" -type f -exec perl -e '
+  for (@ARGV) { open(my $f, "<", $_) or die "$_: $!"; my $m; print "$_\n" if read($f, $m, 4) == 4 && $m eq "\x7fELF" }' {} + \
   > "$work/compiled"
 test -s "$work/compiled" || { echo "no compiled file installed"; exit 1; }
 # None looks for libraries in the build folder.
@@ -44,8 +46,9 @@ if [ -s "$work/executable" ]; then
 fi
 # Each file ships once: no two files of one name hold the same bytes (the
 # film holders' templates aside, which are looked up per scanner model).
-find "$work/prefix" -type f ! -path "*/Templates/*" -exec sh -c '
-  for f; do echo "$(basename "$f") $(cksum < "$f")"; done' sh {} + | sort | uniq -d > "$work/twice"
+find "$work/prefix" -type f ! -path "*/Templates/*" -exec cksum {} + |
+  awk '{ name = $0; sub(/^[0-9]+ [0-9]+ /, "", name); sub(/.*\//, "", name); print name, $1, $2 }' |
+  sort | uniq -d > "$work/twice"
 if [ -s "$work/twice" ]; then
   echo "files shipped twice (name, checksum, size):"; cat "$work/twice"; exit 1
 fi
