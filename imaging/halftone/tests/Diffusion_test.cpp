@@ -183,12 +183,19 @@ TEST_P(Routes, BandsGiveTheSameResultAsOneBand) {
 
 const DiffPattern* const kFS = &kFloydSteinberg;
 const DiffPattern* const kJJN = &kJarvisJudiceNinke;
+// Floyd and Steinberg's shape over another divisor takes the next-pixel
+// loop's general division rather than its shift by 16.
+constexpr DiffPattern kFloydOver17 = {
+    0, "Floyd and Steinberg over 17", 3, 2, {4, 4}, 17, testkernels::kFloydEven, testkernels::kFloydOdd, 128, 255, 0};
+const DiffPattern* const kFS17 = &kFloydOver17;
 INSTANTIATE_TEST_SUITE_P(
     Diffusion, Routes,
     ::testing::Values(Case{"Grey8TwoLevelsFS", 1, 8, 8, 0, 0, kFS},
                       Case{"Grey8TwoLevelsJJN", 1, 8, 8, 0, 0, kJJN},
                       Case{"Grey1BitFS", 1, 8, 1, 0, 0, kFS},
                       Case{"Grey1BitJJN", 1, 8, 1, 0, 0, kJJN},
+                      Case{"Grey1BitFSOver17", 1, 8, 1, 0, 0, kFS17},
+                      Case{"RgbBlueTwoLevels32FSOver17", 1, 24, 24, kIBFormat0rgb, 2, kFS17},
                       Case{"Grey16LevelsDepth8", 2, 8, 8, 0, 0, kJJN},
                       Case{"Grey16LevelsDepth4", 2, 8, 4, 0, 0, kFS},
                       Case{"RgbGreenTwoLevels24", 1, 24, 24, kIBFormatcrgb, 1, kJJN},
