@@ -11,6 +11,7 @@
 // field in front.
 #include "XvfbSession.h"
 
+#include <testsupport/ScopedEnv.h>
 #include <xdesktop/XScreen.h>
 
 #include <X11/Xlib.h>
@@ -564,10 +565,11 @@ void ExpectNoReport(const std::string& said) {
     EXPECT_EQ(said.find(report), std::string::npos) << said;
 }
 
-// Files a scan left in a folder, temporaries included.
+// Files a scan left in a folder, temporaries included, by name.
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
   for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
   return names;
 }
 
@@ -613,15 +615,27 @@ struct Ending {
 constexpr Ending kEndings[] = {{SIGTERM, "term"}, {SIGINT, "int"}, {SIGHUP, "hup"}};
 
 // Quasset ended by `ending` as Quit ends it: within a few seconds, with the
-// exit status 128 and the signal's number, saying so, no file left.
-void ExpectEndedAsByQuit(Session& session, const Ending& ending) {
+// exit status 128 and the signal's number, saying so, and no file left but
+// the `kept` ones.
+void ExpectEndedAsByQuit(Session& session, const Ending& ending, const std::vector<std::string>& kept = {}) {
   const std::size_t saidBefore = session.Said().size();
   session.Send(ending.signal);
   EXPECT_EQ(session.End(5), 128 + ending.signal) << session.Said();
   const std::string said = session.Said().substr(saidBefore);
   ExpectNoReport(said);
   EXPECT_NE(said.find("as by Quit; the scan jobs and settings are saved"), std::string::npos) << said;
-  EXPECT_EQ(FilesIn(session.Folders().Documents()), std::vector<std::string>()) << "a half file was left";
+  EXPECT_EQ(FilesIn(session.Folders().Documents()), kept) << "a half file was left";
+}
+
+// Waits until Quasset has said `words`; false when it does not within
+// `seconds`.
+bool WaitForSaid(const Session& session, const std::string& words, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    if (session.Said().find(words) != std::string::npos) return true;
+    Pause(0.1);
+  }
+  return false;
 }
 
 }  // namespace life
@@ -674,10 +688,15 @@ TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
 }
 
 // The same during a scan: the scan stops without a question, its half file
-// goes, and the jobs are kept (the long job's resolution with them).
+// goes, and the jobs are kept (the long job's resolution with them). Two
+// jobs are ticked, the first job's small scan, then the long one; the
+// simulated scanner answers busy once a scan has passed more lines than the
+// first job has, which holds the long job halfway, its file being written.
+// The first job's file, finished before the signal, is whole and stays.
 TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
   using namespace life;
   constexpr UInt32 kLong = 1200;  // the long job's resolution
+  const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.name);
     Session session("chart", (std::string("xvfb-life-scan-") + ending.name).c_str());
@@ -687,11 +706,18 @@ TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
     MakeLongJob(session);
     const DesktopWindow bar = StartScan(session, ending.name);
     ASSERT_TRUE(bar.Found()) << session.Said();
-    const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
-    ASSERT_TRUE(WaitForTitle(bar, Point2{shareText.left + 16, (shareText.top + shareText.bottom) / 2}, 60))
-        << "the image never came";
+    ASSERT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
     session.Picture("scanning");
-    ExpectEndedAsByQuit(session, ending);
+    const std::string finished = std::string(ending.name) + "_1.tif", half = std::string(ending.name) + "_2.tif";
+    const std::vector<std::string> writing = FilesIn(session.Folders().Documents());
+    ASSERT_EQ(writing.size(), 3u) << "not the finished file, the half one's name and its temporary";
+    EXPECT_EQ(writing[0], finished);
+    EXPECT_EQ(writing[1], half);
+    EXPECT_EQ(writing[2].rfind(half + ".", 0), 0u) << writing[2];
+    ExpectEndedAsByQuit(session, ending, {finished});
+    Picture first;
+    EXPECT_TRUE(ReadTiff(session.Folders().Documents() + "/" + finished, &first));
+    EXPECT_EQ(first.dpi, 300) << "not the first job's file";
     const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
     EXPECT_EQ(jobs.count(job + ".rsj"), 1u) << "the added job was not kept";
     std::vector<UInt32> resolutions;
