@@ -21,9 +21,8 @@
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
   const auto& readers = fuzz::Readers();
-  const auto reader = argc < 2 ? readers.end() : std::find_if(readers.begin(), readers.end(), [&](const fuzz::Reader& r) {
-    return std::strcmp(r.name, argv[1]) == 0;
-  });
+  const auto reader = std::find_if(readers.begin(), readers.end(),
+                                   [&](const fuzz::Reader& r) { return argc > 1 && std::strcmp(r.name, argv[1]) == 0; });
   if (reader == readers.end()) {
     std::fprintf(stderr, "usage: %s <reader> <files or folders...>\nreaders:", argv[0]);
     for (const fuzz::Reader& r : readers) std::fprintf(stderr, " %s", r.name);
