@@ -203,15 +203,23 @@ class TestSequence : public SSEQ {
   }
 };
 
-// A progress object that records weights and stops after `stopAfter`
-// updates (0: never).
+// A progress object that records weights and the rows it is shown (as a
+// progress thumbnail reads them), and stops after `stopAfter` updates (0:
+// never).
 class RecordingProgress : public ProgBase {
  public:
   explicit RecordingProgress(int stopAfter = 0) : stopAfter_(stopAfter) {}
   UInt32 add2TotalWeight(UInt32 amount) override { return total += amount; }
-  UInt32 update(UInt32 amount, LONGRECT*, IMAGEBUF*) override {
+  UInt32 update(UInt32 amount, LONGRECT*, IMAGEBUF* image) override {
     ++updates;
     done += amount;
+    if (image && image->planes[0]) {
+      const std::size_t bytes = (std::size_t(image->width) * std::size_t(image->depth) + 7) / 8;
+      for (SInt32 y = 0; y < image->height; ++y) {
+        const auto* row = reinterpret_cast<const UInt8*>(image->planes[0]) + std::size_t(y) * std::size_t(image->rowBytes);
+        shown.emplace_back(row, row + bytes);
+      }
+    }
     if (stopAfter_ && updates >= stopAfter_) stopped = true;
     return done;
   }
@@ -221,6 +229,7 @@ class RecordingProgress : public ProgBase {
   UInt32 done = 0;
   int updates = 0;
   bool stopped = false;
+  std::vector<std::vector<UInt8>> shown;
 
  private:
   int stopAfter_;

@@ -111,6 +111,7 @@ TEST_F(ScanModuleTest, AWholeImageArrivesInBlocksInChunksAndInOneRead) {
     ExpectLines(rows, 100, 10);
     if (c.progress) {
       EXPECT_EQ(progress.total, progress.done);
+      ExpectLines(progress.shown, 100, 10);
     }
     EXPECT_EQ(1, seq_->finish());
     EXPECT_EQ(1, seq_->unlockBuffers());
@@ -210,13 +211,22 @@ TEST_F(ScanModuleTest, TheBlockTaskReadsAheadABoundedNumberOfBlocks) {
   Engine(0).onCommand = nullptr;
 }
 
+// The progress is shown the rows as delivered, in chunks and in blocks.
 TEST_F(ScanModuleTest, OddEngineRowBytesScan) {
-  Image(7, 30, 7);
-  RecordingProgress progress;
-  Start(0, 30, &progress);
-  std::vector<std::vector<UInt8>> rows;
-  EXPECT_EQ(1, ReadAll(30, &progress, &rows));
-  ExpectLines(rows, 30, 7);
+  for (const SInt32 chunk : {0, -1}) {
+    SCOPED_TRACE(chunk);
+    Image(7, 30, 7);
+    RecordingProgress progress;
+    Start(chunk, 30, &progress);
+    std::vector<std::vector<UInt8>> rows;
+    EXPECT_EQ(1, ReadAll(4, &progress, &rows));
+    ExpectLines(rows, 30, 7);
+    ExpectLines(progress.shown, 30, 7);
+    EXPECT_EQ(1, seq_->finish());
+    EXPECT_EQ(1, seq_->unlockBuffers());
+    TearDown();
+    list_ = nullptr, seq_ = nullptr, table_ = nullptr;
+  }
 }
 
 TEST_F(ScanModuleTest, AStopFromTheProgressEndsTheScan) {
