@@ -560,6 +560,9 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
       WordsToDensityBytes(*image, dst, take);
     else
       IPExtractBits(image, &dst, nullptr, nullptr);
+    // The progress is shown the rows as delivered: the block's own rows
+    // may be handed back below.
+    image->planes[0] = dst.planes[0];
   }
   fBlockUsed += take;
   if (fBlockUsed >= fBlockImage.height) {
