@@ -76,6 +76,7 @@ class MenuChangesTest : public WindowTest {
     setenv("SUITE_SIM_ORIGINAL", "chart", 1);
     setenv("SUITE_SIM_WARMUP", warmUp, 1);
     if (cold) setenv("SUITE_SIM_LAMP", "cold", 1);
+    gPWZoomLevel = 1;  // the preview opens at full size, as at a start
     TBUSBSetBackend(nullptr);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
@@ -885,7 +886,9 @@ TEST_F(FailedPreviewTest, TheCurrentFrameMarchesOnAfterTheScannerIsLostInAPrevie
   SectRect(&visible, &area, &visible);
   const Rect frame = CurrentFrame();
   Rect inside{};
-  ASSERT_TRUE(SectRect(&frame, &visible, &inside) && EqualRect(&inside, &frame)) << "the frame lies over the image";
+  ASSERT_TRUE(SectRect(&frame, &visible, &inside) && EqualRect(&inside, &frame)) << "the frame " << frame.left << "," << frame.top << " to " << frame.right << "," << frame.bottom
+      << " lies over the image shown " << visible.left << "," << visible.top << " to " << visible.right << ","
+      << visible.bottom << " (zoom " << gPWZoomLevel << ")";
   EXPECT_EQ(0, StillOutlinePixels()) << "the ants over the overview";
   SavePreview("preview_failed_before");
 
