@@ -107,6 +107,12 @@ void Scanner::InjectFault(const Fault& fault) {
   std::lock_guard l(lock_);
   faults_.push_back(fault);
 }
+void Scanner::ArmLineFault(const Fault& fault, UInt32 line) {
+  std::lock_guard l(lock_);
+  config_.lineFault = fault;
+  config_.faultLine = line;
+  lineFaultArmed_ = true;
+}
 void Scanner::ClearFaults() {
   std::lock_guard l(lock_);
   faults_.clear();

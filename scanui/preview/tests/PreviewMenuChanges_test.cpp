@@ -11,7 +11,9 @@
 #include <glimmerset/InterfaceManager.h>
 #include <glimmerset/Managers.h>
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewMaps.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/UIRegistry.h>
@@ -74,6 +76,7 @@ class MenuChangesTest : public WindowTest {
     setenv("SUITE_SIM_ORIGINAL", "chart", 1);
     setenv("SUITE_SIM_WARMUP", warmUp, 1);
     if (cold) setenv("SUITE_SIM_LAMP", "cold", 1);
+    gPWZoomLevel = 1;  // the preview opens at full size, as at a start
     TBUSBSetBackend(nullptr);
     const std::string engines = root_.Join("Local/Library/Application Support/Korvessa/Support Bundles/Scanner_Drivers");
     std::filesystem::create_directories(engines);
@@ -809,6 +812,104 @@ TEST_F(ColdLampTest, ThePreviewSaysTheLampIsWarmingAndStopEndsTheWait) {
   EXPECT_EQ(nullptr, TBAppModalWindow()) << "a stop is no failure";
   EXPECT_FALSE(TBDeviceWaitsEnded()) << "the next wait waits again";
   EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_cold_lamp_stopped").c_str()));
+}
+
+// The simulated scanner attached by the test itself, so that a fault can
+// be armed on it after the first overview.
+class FailedPreviewTest : public MenuChangesTest {
+ protected:
+  FailedPreviewTest() {
+    SEM2_UnSetScanner();
+    sim_ = simscanner::Install();
+    scanner_ = sim_->Attach(simscanner::ConfigFromEnvironment());
+    SInt16 count = 0;
+    EXPECT_EQ(noErr, SEM2_RebuildScannerList(kSearchAll, &count));
+    EXPECT_EQ(1, count);
+  }
+  // The current frame's outline in the window.
+  static Rect CurrentFrame() {
+    Handle h = nullptr;
+    EXPECT_EQ(1, SJDBGetUISB(SJDBGetCur(), nullptr, &h));
+    const LONGRECT units = reinterpret_cast<UISB*>(*h)->rect(uisb::kScanFrame);
+    Rect r{};
+    PRVM_IURect2PWRect(&units, nullptr, &r, 0);
+    Buffer2UIRect(&r);
+    return r;
+  }
+  // The pixels of the current frame's outline that stay as they are
+  // through a whole turn of the ants (eight of their steps, each on an
+  // idle tick): the marching frame changes every one of them.
+  int StillOutlinePixels() {
+    const Rect r = CurrentFrame();
+    std::vector<Point> outline;
+    for (SInt16 h = r.left; h < r.right; ++h) {
+      outline.push_back(Point{r.top, h});
+      outline.push_back(Point{SInt16(r.bottom - 1), h});
+    }
+    for (SInt16 v = SInt16(r.top + 1); v < r.bottom - 1; ++v) {
+      outline.push_back(Point{v, r.left});
+      outline.push_back(Point{v, SInt16(r.right - 1)});
+    }
+    std::vector<UInt32> first;
+    std::vector<bool> changed(outline.size());
+    for (int step = 0; step < 8; ++step) {
+      const SInt16 phase = gPWPatIndex;
+      TBUITestAdvanceTicks(6);
+      TBUITestRunQueuedEvents();
+      EXPECT_NE(phase, gPWPatIndex) << "the ants took no step";
+      for (std::size_t i = 0; i < outline.size(); ++i) {
+        const Point p = outline[i];
+        const UInt32 pixel = Pixels(Rect{p.v, p.h, SInt16(p.v + 1), SInt16(p.h + 1)})[0];
+        if (step == 0) first.push_back(pixel);
+        else if (pixel != first[i]) changed[i] = true;
+      }
+    }
+    return int(std::count(changed.begin(), changed.end(), false));
+  }
+  void SavePreview(const char* name) {
+    EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath(name).c_str()));
+  }
+  std::shared_ptr<simscanner::Simulator> sim_;
+  std::shared_ptr<simscanner::Scanner> scanner_;
+};
+
+// The scanner lost a little way into a preview over an earlier overview:
+// the alert says so, and once it is answered the current frame marches as
+// it did before, no part of its outline left drawn solid.
+TEST_F(FailedPreviewTest, TheCurrentFrameMarchesOnAfterTheScannerIsLostInAPreview) {
+  ShowWindows();
+  TakeOverview();
+  Rect visible{};
+  GetSrcDestRect(nullptr, &visible, nullptr, false);
+  Rect area{};
+  WMPWGetRect(&area, kPWPartImage);
+  SectRect(&visible, &area, &visible);
+  const Rect frame = CurrentFrame();
+  Rect inside{};
+  ASSERT_TRUE(SectRect(&frame, &visible, &inside) && EqualRect(&inside, &frame)) << "the frame " << frame.left << "," << frame.top << " to " << frame.right << "," << frame.bottom
+      << " lies over the image shown " << visible.left << "," << visible.top << " to " << visible.right << ","
+      << visible.bottom << " (zoom " << gPWZoomLevel << ")";
+  EXPECT_EQ(0, StillOutlinePixels()) << "the ants over the overview";
+  SavePreview("preview_failed_before");
+
+  scanner_->ArmLineFault({simscanner::FaultKind::Disconnect}, 50);
+  const size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+  WhenDialogUp([this](DialogRef d) {
+    SaveScreen("preview_failed_alert");
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect ok{};
+    GetDialogItem(d, 1, &type, &h, &ok);
+    TBUITestClick(GetDialogWindow(d), MiddleOfRect(ok));
+  });
+  TakeOverview();
+  ForgetIdleActions();
+  ASSERT_EQ(alerts + 1, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_NE(std::string::npos, TBUITestEffects().back().text.find("The connection to the scanner failed"))
+      << TBUITestEffects().back().text;
+  EXPECT_EQ(nullptr, TBAppModalWindow());
+  EXPECT_EQ(0, StillOutlinePixels()) << "a part of the frame stays drawn solid after the failure";
+  SavePreview("preview_failed_after");
 }
 
 }  // namespace

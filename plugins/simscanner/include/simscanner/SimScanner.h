@@ -219,6 +219,9 @@ class Scanner final : public TBUSBDevice {
 
   const Config& config() const { return config_; }
   void InjectFault(const Fault& fault);
+  // Arms `fault` as the configuration's line fault is armed: injected once
+  // the next scan has delivered `line` lines of its image.
+  void ArmLineFault(const Fault& fault, UInt32 line);
   void ClearFaults();
   void Disconnect();
   bool Connected() const;
