@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ Grid ToGrid(const Bands& set) {
 
 // Why a set is not canonical, or empty when it is.
 std::string CanonicalFault(const Bands& set) {
-  const Band* last = nullptr;
+  std::optional<Band> last;
   for (const Band& b : set.bands()) {
     if (b.top >= b.bottom) return "empty band";
     if (b.xs.empty() || b.xs.size() % 2 != 0) return "odd or no boundaries";
@@ -52,7 +53,7 @@ std::string CanonicalFault(const Bands& set) {
     if (last && b.top < last->bottom) return "bands overlap or go up";
     if (last && b.top == last->bottom && std::equal(b.xs.begin(), b.xs.end(), last->xs.begin(), last->xs.end()))
       return "adjacent bands with equal spans";
-    last = &b;
+    last = b;
   }
   return "";
 }
