@@ -171,10 +171,6 @@ void SpanCollector::Add(int y, int x0, int x1) {
   if (x0 < x1) spans_.push_back({y, x0, x1});
 }
 
-void SpanCollector::AddRect(int left, int top, int right, int bottom) {
-  for (int y = top; y < bottom; ++y) Add(y, left, right);
-}
-
 Bands SpanCollector::Build() {
   std::sort(spans_.begin(), spans_.end());
   Bands out;

@@ -11,6 +11,7 @@
 
 #include <toolbox/QuickDraw.h>
 
+#include <compare>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -99,7 +100,6 @@ class Bands {
 class SpanCollector {
  public:
   void Add(int y, int x0, int x1);
-  void AddRect(int left, int top, int right, int bottom);
   Bands Build();
 
  private:
