@@ -7,6 +7,7 @@
 #include <toolbox/Memory.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -29,49 +30,8 @@ bool Apply(Bands::Op op, bool a, bool b) {
   return false;
 }
 
-}  // namespace
-
-Bands::Bands(const Rect& r) {
-  if (r.left < r.right && r.top < r.bottom) bands_.push_back({r.top, r.bottom, {r.left, r.right}});
-}
-
-Rect Bands::Bounds() const {
-  if (bands_.empty()) return Rect{0, 0, 0, 0};
-  int left = bands_[0].xs.front(), right = bands_[0].xs.back();
-  for (const Band& b : bands_) {
-    left = std::min(left, b.xs.front());
-    right = std::max(right, b.xs.back());
-  }
-  return Rect{SInt16(bands_.front().top), SInt16(left), SInt16(bands_.back().bottom), SInt16(right)};
-}
-
-bool Bands::Contains(int x, int y) const {
-  auto it = std::upper_bound(bands_.begin(), bands_.end(), y, [](int v, const Band& b) { return v < b.bottom; });
-  if (it == bands_.end() || y < it->top) return false;
-  // Inside when an odd number of boundaries lie at or left of x.
-  auto n = std::upper_bound(it->xs.begin(), it->xs.end(), x) - it->xs.begin();
-  return (n & 1) != 0;
-}
-
-void Bands::Offset(int dh, int dv) {
-  for (Band& b : bands_) {
-    b.top += dv;
-    b.bottom += dv;
-    for (int& x : b.xs) x += dh;
-  }
-}
-
-void Bands::Append(int top, int bottom, const std::vector<int>& xs) {
-  if (xs.empty() || top >= bottom) return;
-  if (!bands_.empty() && bands_.back().bottom == top && bands_.back().xs == xs) {
-    bands_.back().bottom = bottom;
-    return;
-  }
-  bands_.push_back({top, bottom, xs});
-}
-
-std::vector<int> CombineSpans(const std::vector<int>& a, const std::vector<int>& b, Bands::Op op) {
-  std::vector<int> out;
+// Appends to out the boundaries of the rows a op b.
+void CombineSpans(std::span<const int> a, std::span<const int> b, Bands::Op op, std::vector<int>& out) {
   std::size_t i = 0, j = 0;
   bool inA = false, inB = false, inOut = false;
   while (i < a.size() || j < b.size()) {
@@ -84,85 +44,140 @@ std::vector<int> CombineSpans(const std::vector<int>& a, const std::vector<int>&
       inOut = now;
     }
   }
-  return out;
 }
 
-Bands Bands::Combine(const Bands& a, const Bands& b, Op op) {
-  std::vector<int> ys;
-  ys.reserve(2 * (a.bands_.size() + b.bands_.size()));
-  for (const Band& band : a.bands_) ys.push_back(band.top), ys.push_back(band.bottom);
-  for (const Band& band : b.bands_) ys.push_back(band.top), ys.push_back(band.bottom);
-  std::sort(ys.begin(), ys.end());
-  ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+}  // namespace
 
-  static const std::vector<int> kNone;
+Bands::Bands(const Rect& r) {
+  if (r.left < r.right && r.top < r.bottom) {
+    xs_ = {r.left, r.right};
+    rows_.push_back({r.top, r.bottom, 0, 2});
+  }
+}
+
+Band Bands::BandAt(std::size_t i) const { return {rows_[i].top, rows_[i].bottom, Xs(rows_[i])}; }
+
+Rect Bands::Bounds() const {
+  if (rows_.empty()) return Rect{0, 0, 0, 0};
+  int left = xs_.front(), right = xs_.back();
+  for (const Row& r : rows_) {
+    left = std::min(left, xs_[r.first]);
+    right = std::max(right, xs_[r.end - 1]);
+  }
+  return Rect{SInt16(rows_.front().top), SInt16(left), SInt16(rows_.back().bottom), SInt16(right)};
+}
+
+bool Bands::Contains(int x, int y) const {
+  auto it = std::upper_bound(rows_.begin(), rows_.end(), y, [](int v, const Row& r) { return v < r.bottom; });
+  if (it == rows_.end() || y < it->top) return false;
+  // Inside when an odd number of boundaries lie at or left of x.
+  const auto xs = Xs(*it);
+  auto n = std::upper_bound(xs.begin(), xs.end(), x) - xs.begin();
+  return (n & 1) != 0;
+}
+
+void Bands::Offset(int dh, int dv) {
+  for (Row& r : rows_) {
+    r.top += dv;
+    r.bottom += dv;
+  }
+  for (int& x : xs_) x += dh;
+}
+
+void Bands::Append(int top, int bottom, std::span<const int> xs) {
+  xs_.insert(xs_.end(), xs.begin(), xs.end());
+  CloseBand(top, bottom);
+}
+
+void Bands::AddSpan(int x0, int x1) {
+  if (x0 >= x1) return;
+  if (xs_.size() > OpenFirst() && x0 <= xs_.back()) {
+    xs_.back() = std::max(xs_.back(), x1);
+  } else {
+    xs_.push_back(x0);
+    xs_.push_back(x1);
+  }
+}
+
+void Bands::CloseBand(int top, int bottom) {
+  const std::size_t first = OpenFirst();
+  if (xs_.size() == first || top >= bottom) {
+    xs_.resize(first);
+    return;
+  }
+  if (!rows_.empty()) {
+    Row& last = rows_.back();
+    const auto lastXs = Xs(last);
+    if (last.bottom == top && std::equal(lastXs.begin(), lastXs.end(), xs_.begin() + long(first), xs_.end())) {
+      last.bottom = bottom;
+      xs_.resize(first);
+      return;
+    }
+  }
+  rows_.push_back({top, bottom, first, xs_.size()});
+}
+
+Bands Bands::Combine(const Bands& a, const Bands& b, Op op, int bShift) {
   Bands out;
+  out.rows_.reserve(a.rows_.size() + b.rows_.size());
+  out.xs_.reserve(a.xs_.size() + b.xs_.size());
+  // Past the last band of a (of either for an intersection) nothing is left.
+  const auto more = [&](std::size_t ia, std::size_t ib) {
+    const bool inA = ia < a.rows_.size(), inB = ib < b.rows_.size();
+    return op == Op::kSect ? inA && inB : op == Op::kDiff ? inA : inA || inB;
+  };
   std::size_t ia = 0, ib = 0;
-  for (std::size_t k = 0; k + 1 < ys.size(); ++k) {
-    int y0 = ys[k], y1 = ys[k + 1];
-    while (ia < a.bands_.size() && a.bands_[ia].bottom <= y0) ++ia;
-    while (ib < b.bands_.size() && b.bands_[ib].bottom <= y0) ++ib;
-    const auto& sa = (ia < a.bands_.size() && a.bands_[ia].top <= y0) ? a.bands_[ia].xs : kNone;
-    const auto& sb = (ib < b.bands_.size() && b.bands_[ib].top <= y0) ? b.bands_[ib].xs : kNone;
-    out.Append(y0, y1, CombineSpans(sa, sb, op));
+  if (!more(ia, ib)) return out;
+  int y = std::min(a.empty() ? INT_MAX : a.rows_[0].top, b.empty() ? INT_MAX : b.rows_[0].top + bShift);
+  while (more(ia, ib)) {
+    // Up to the next edge of either set, both keep the spans they have at y.
+    int next = INT_MAX;
+    const auto spansAt = [&](const Bands& set, std::size_t i, int shift) {
+      if (i == set.rows_.size()) return std::span<const int>();
+      const Row& r = set.rows_[i];
+      if (r.top + shift > y) {
+        next = std::min(next, r.top + shift);
+        return std::span<const int>();
+      }
+      next = std::min(next, r.bottom + shift);
+      return set.Xs(r);
+    };
+    const auto sa = spansAt(a, ia, 0), sb = spansAt(b, ib, bShift);
+    CombineSpans(sa, sb, op, out.xs_);
+    out.CloseBand(y, next);
+    y = next;
+    if (ia < a.rows_.size() && a.rows_[ia].bottom <= y) ++ia;
+    if (ib < b.rows_.size() && b.rows_[ib].bottom + bShift <= y) ++ib;
   }
   return out;
 }
 
 Bands Bands::Inset(int dh, int dv) const {
-  // Columns: each span shrinks or grows on both sides; grown spans may merge.
-  Bands h;
-  for (const Band& b : bands_) {
-    std::vector<int> xs;
-    for (std::size_t i = 0; i + 1 < b.xs.size(); i += 2) {
-      int x0 = b.xs[i] + dh, x1 = b.xs[i + 1] - dh;
-      if (x0 >= x1) continue;
-      if (!xs.empty() && x0 <= xs.back()) {
-        xs.back() = std::max(xs.back(), x1);
-      } else {
-        xs.push_back(x0);
-        xs.push_back(x1);
-      }
-    }
-    // Vertically adjacent bands may now match; Append merges them.
-    h.Append(b.top, b.bottom, xs);
+  // Columns: each span shrinks or grows on both sides; grown spans may merge,
+  // and vertically adjacent bands may now match, which CloseBand merges.
+  Bands v;
+  for (const Row& r : rows_) {
+    const auto xs = Xs(r);
+    for (std::size_t i = 0; i + 1 < xs.size(); i += 2) v.AddSpan(xs[i] + dh, xs[i + 1] - dh);
+    v.CloseBand(r.top, r.bottom);
   }
   // Rows: erosion (dilation) by [-n, n] rows is n steps of one row each way.
-  Bands v = h;
-  int steps = std::abs(dv);
-  Op op = dv > 0 ? Op::kSect : Op::kUnion;
-  for (int i = 0; i < steps && !v.empty(); ++i) {
-    Bands up = v, down = v;
-    up.Offset(0, -1);
-    down.Offset(0, 1);
-    v = Combine(Combine(v, up, op), down, op);
-  }
+  const Op op = dv > 0 ? Op::kSect : Op::kUnion;
+  for (int i = 0; i < std::abs(dv) && !v.empty(); ++i) v = Combine(Combine(v, v, op, -1), v, op, 1);
   return v;
 }
 
 void SpanCollector::Add(int y, int x0, int x1) {
-  if (x0 < x1) rows_[y].emplace_back(x0, x1);
+  if (x0 < x1) spans_.push_back({y, x0, x1});
 }
 
-void SpanCollector::AddRect(int left, int top, int right, int bottom) {
-  for (int y = top; y < bottom; ++y) Add(y, left, right);
-}
-
-Bands SpanCollector::Build() const {
+Bands SpanCollector::Build() {
+  std::sort(spans_.begin(), spans_.end());
   Bands out;
-  for (const auto& [y, spansIn] : rows_) {
-    auto spans = spansIn;
-    std::sort(spans.begin(), spans.end());
-    std::vector<int> xs;
-    for (const auto& [x0, x1] : spans) {
-      if (!xs.empty() && x0 <= xs.back()) {
-        xs.back() = std::max(xs.back(), x1);
-      } else {
-        xs.push_back(x0);
-        xs.push_back(x1);
-      }
-    }
-    out.Append(y, y + 1, xs);
+  for (std::size_t i = 0; i < spans_.size();) {
+    const int y = spans_[i].y;
+    for (; i < spans_.size() && spans_[i].y == y; ++i) out.AddSpan(spans_[i].x0, spans_[i].x1);
+    out.CloseBand(y, y + 1);
   }
   return out;
 }
@@ -185,8 +200,8 @@ Bands RoundRectBands(const Rect& r, int ovalWidth, int ovalHeight) {
   for (int i = 0; i < h; ++i) {
     int e = std::min(i, h - 1 - i);
     int k = e < (oh + 1) / 2 ? trim(e) : 0;
-    int x0 = r.left + k, x1 = r.right - k;
-    if (x0 < x1) out.Append(r.top + i, r.top + i + 1, {x0, x1});
+    out.AddSpan(r.left + k, r.right - k);
+    out.CloseBand(r.top + i, r.top + i + 1);
   }
   return out;
 }
@@ -251,16 +266,13 @@ static_assert(kHeaderSize == 10);
 
 void PutWord(std::vector<SInt16>& out, int v) { out.push_back(SInt16(v)); }
 
-Bands ClipToCoordRange(const Bands& b) {
+bool InCoordRange(const Bands& b) {
   bool inside = true;
   for (const Band& band : b.bands()) {
     inside = inside && band.top >= kMinCoord && band.bottom <= kMaxCoord && band.xs.front() >= kMinCoord &&
              band.xs.back() <= kMaxCoord;
   }
-  if (inside) return b;
-  Bands range;
-  range.Append(kMinCoord, kMaxCoord, {kMinCoord, kMaxCoord});
-  return b.Sect(range);
+  return inside;
 }
 
 }  // namespace
@@ -275,28 +287,38 @@ Bands ReadRegion(RgnHandle rgn) {
   Size size = GetHandleSize(reinterpret_cast<Handle>(rgn));
   const MacRegion& head = **rgn;
   if (size == kHeaderSize) return Bands(head.rgnBBox);
-  std::size_t words = std::size_t(size - kHeaderSize) / 2;
-  std::vector<SInt16> data(words);
-  if (words) std::memcpy(data.data(), reinterpret_cast<const char*>(*rgn) + kHeaderSize, words * 2);
+  const std::size_t words = std::size_t(size - kHeaderSize) / 2;
+  const char* block = reinterpret_cast<const char*>(*rgn) + kHeaderSize;
+  const auto word = [block](std::size_t i) {
+    SInt16 v;
+    std::memcpy(&v, block + 2 * i, 2);
+    return v;
+  };
   Bands out;
+  std::vector<int> xs;
+  int lastBottom = INT_MIN;
   std::size_t i = 0;
   while (i + 3 <= words) {
-    int top = data[i], bottom = data[i + 1];
-    std::size_t n = std::size_t(UInt16(data[i + 2]));
+    int top = word(i), bottom = word(i + 1);
+    std::size_t n = std::size_t(UInt16(word(i + 2)));
     i += 3;
     if (n > words - i) break;  // a damaged block ends where its data ends
-    std::vector<int> xs(data.begin() + long(i), data.begin() + long(i + n));
+    xs.clear();
+    for (std::size_t k = 0; k < n; ++k) xs.push_back(word(i + k));
     i += n;
     if (n % 2 != 0 || !std::is_sorted(xs.begin(), xs.end())) break;
-    if (!out.empty() && top < out.bands().back().bottom) break;
+    if (top < lastBottom) break;
     out.Append(top, bottom, xs);
+    if (!xs.empty() && top < bottom) lastBottom = bottom;  // where the band Append kept ends
   }
   return out;
 }
 
 OSErr WriteRegion(RgnHandle rgn, const Bands& bandsIn) {
   if (!IsRegion(rgn)) return nilHandleErr;
-  Bands bands = ClipToCoordRange(bandsIn);
+  const bool inRange = InCoordRange(bandsIn);
+  const Bands clipped = inRange ? Bands() : bandsIn.Sect(Bands(Rect{kMinCoord, kMinCoord, kMaxCoord, kMaxCoord}));
+  const Bands& bands = inRange ? bandsIn : clipped;
   std::vector<SInt16> words;
   if (!bands.IsRect()) {
     for (const Band& b : bands.bands()) {

@@ -11,58 +11,105 @@
 
 #include <toolbox/QuickDraw.h>
 
-#include <map>
+#include <compare>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 namespace qd {
 
+// One band as a set shows it; its boundaries lie in the set's storage and
+// stay valid while the set is unchanged.
 struct Band {
   int top;
   int bottom;
-  std::vector<int> xs;
-  bool operator==(const Band&) const = default;
+  std::span<const int> xs;
 };
 
 class Bands {
+  // A band's rows and where its boundaries lie in xs_: all bands' boundaries
+  // are kept top to bottom in one vector, so a set is two allocations
+  // however many bands it has.
+  struct Row {
+    int top;
+    int bottom;
+    std::size_t first;
+    std::size_t end;
+    bool operator==(const Row&) const = default;
+  };
+
  public:
   Bands() = default;
   explicit Bands(const Rect& r);
 
-  bool empty() const { return bands_.empty(); }
-  const std::vector<Band>& bands() const { return bands_; }
+  // The bands top to bottom, for range-for.
+  class Iterator {
+   public:
+    Iterator(const Bands& set, std::size_t i) : set_(&set), i_(i) {}
+    Band operator*() const { return set_->BandAt(i_); }
+    Iterator& operator++() { return ++i_, *this; }
+    bool operator==(const Iterator& o) const { return i_ == o.i_; }
+
+   private:
+    const Bands* set_;
+    std::size_t i_;
+  };
+  struct BandList {
+    const Bands& set;
+    Iterator begin() const { return {set, 0}; }
+    Iterator end() const { return {set, set.rows_.size()}; }
+  };
+  BandList bands() const { return {*this}; }
+
+  bool empty() const { return rows_.empty(); }
   Rect Bounds() const;
-  bool IsRect() const { return bands_.size() == 1 && bands_[0].xs.size() == 2; }
+  bool IsRect() const { return rows_.size() == 1 && xs_.size() == 2; }
   bool Contains(int x, int y) const;
   bool operator==(const Bands&) const = default;
 
   void Offset(int dh, int dv);
   // Appends a band below the last one, merging it into the last when it
   // continues it with the same spans. Rows must come in increasing order.
-  void Append(int top, int bottom, const std::vector<int>& xs);
+  void Append(int top, int bottom, std::span<const int> xs);
+  // Builds the next band in place: its spans from left to right (empty ones
+  // are dropped, touching or overlapping ones merge), then CloseBand with
+  // its rows, which Append's rules then take.
+  void AddSpan(int x0, int x1);
+  void CloseBand(int top, int bottom);
 
   enum class Op { kUnion, kSect, kDiff, kXor };
-  static Bands Combine(const Bands& a, const Bands& b, Op op);
+  static Bands Combine(const Bands& a, const Bands& b, Op op) { return Combine(a, b, op, 0); }
   Bands Sect(const Bands& other) const { return Combine(*this, other, Op::kSect); }
   // Grows (negative d) or shrinks the set by |dh| columns on each side and
   // |dv| rows above and below.
   Bands Inset(int dh, int dv) const;
 
  private:
-  std::vector<Band> bands_;
-};
+  // Combines a with b moved down by bShift rows.
+  static Bands Combine(const Bands& a, const Bands& b, Op op, int bShift);
+  Band BandAt(std::size_t i) const;
+  std::span<const int> Xs(const Row& r) const { return {xs_.data() + r.first, r.end - r.first}; }
+  // Where the band being built begins in xs_.
+  std::size_t OpenFirst() const { return rows_.empty() ? 0 : rows_.back().end; }
 
-// Merges span boundaries of two rows with a boolean operation.
-std::vector<int> CombineSpans(const std::vector<int>& a, const std::vector<int>& b, Bands::Op op);
+  std::vector<Row> rows_;
+  std::vector<int> xs_;
+};
 
 // Collects spans row by row (in any order) and builds the set of their union.
 class SpanCollector {
  public:
   void Add(int y, int x0, int x1);
-  void AddRect(int left, int top, int right, int bottom);
-  Bands Build() const;
+  Bands Build();
 
  private:
-  std::map<int, std::vector<std::pair<int, int>>> rows_;
+  struct Span {
+    int y;
+    int x0;
+    int x1;
+    auto operator<=>(const Span&) const = default;
+  };
+  std::vector<Span> spans_;
 };
 
 // Shapes, in the coordinates of their rectangle.

@@ -383,7 +383,7 @@ void FillBands(const Surface& s, const Bands& area, const Ink& ink) {
 }
 
 Bands Coverage::Area(int threshold) const {
-  SpanCollector spans;
+  Bands out;
   for (int y = 0; y < height; ++y) {
     const UInt8* row = alpha.data() + std::size_t(y) * std::size_t(width);
     for (int x = 0; x < width;) {
@@ -393,11 +393,12 @@ Bands Coverage::Area(int threshold) const {
       }
       int end = x;
       while (end < width && row[end] >= threshold) ++end;
-      spans.Add(top + y, left + x, left + end);
+      out.AddSpan(left + x, left + end);
       x = end;
     }
+    out.CloseBand(top + y, top + y + 1);
   }
-  return spans.Build();
+  return out;
 }
 
 void BlendBands(const Surface& s, const Bands& area, const Coverage& mask) {
