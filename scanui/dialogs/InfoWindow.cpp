@@ -270,7 +270,10 @@ void DrawInfoWindow() {
   ResetInfoWindowMouseLocation();
 }
 
-void ResetInfoWindowMouseLocation() { gMeterPoint = LPoint{-2, -2}; }
+void ResetInfoWindowMouseLocation() {
+  gMeterPoint = LPoint{-2, -2};
+  gAsked = MeterAsked{};
+}
 
 long InfoWinActivateHandler(WindowRef, Boolean) { return 0; }
 
