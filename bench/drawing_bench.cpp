@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drawing every window repeats: a line of text drawn through a clip
 // region, a rounded rectangle filled and framed, and the boolean operations
 // of regions, on a 32-bit off-screen world of a dialog's size (480 x 160).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the replay program knows of the fuzz entries compiled into it: each
 // reader's name and its entry (fuzz/CMakeLists.txt writes the table).
 #pragma once

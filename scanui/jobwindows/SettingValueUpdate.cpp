@@ -217,7 +217,7 @@ std::string IndexedText(SInt16 list, SInt16 index) {
 SInt16 UnitOf(const TextField& f, const UISB& job) {
   if (f.sw == kSWResolutionEdit) return (job.s16(kOutputResMode) & 0x7) == 0 ? kDpiUnit : kLpiUnit;
   if (f.sw == kSWScalingEdit) return kPercentUnit;
-  return Unit() == -1 ? kPixelUnit : SInt16(kFirstSizeUnit + std::clamp<SInt16>(Unit(), 0, 4));
+  return Unit() == -1 ? SInt16(kPixelUnit) : SInt16(kFirstSizeUnit + std::clamp<SInt16>(Unit(), 0, 4));
 }
 
 // The range the engine lets the field take from the job as it is: what it

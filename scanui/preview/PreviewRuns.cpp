@@ -123,7 +123,7 @@ void ShowStatus(ProgBase* progress, SInt16 text, const std::string& value = {}) 
 // the wait may still last.
 void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
   if (notice != kSENoticeLampWarming) return;
-  char left[16];
+  char left[48];
   std::snprintf(left, sizeof left, "%02ld:%02ld", seconds / 60, seconds % 60);
   ShowStatus(progress, kPreviewStatusLampWarming, left);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Band sets against a pixel grid: every operation must give the pixels the
 // grid computes, in the one canonical form (so equal sets compare equal).
 #include "../Bands.h"
