@@ -18,7 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,32 +30,26 @@ constexpr double kRestSeconds = 10;
 constexpr int kLaterH = 250, kLaterV = 125;
 constexpr const char* kWindows[] = {"Preview", "Settings", "Information", "Scan Jobs"};
 
-// User and system clock ticks of a /proc stat line; its name in `name`.
-long long Ticks(const std::string& statPath, std::string* name = nullptr) {
-  std::ifstream in(statPath);
-  std::string line;
-  if (!std::getline(in, line)) return -1;
-  const auto open = line.find('('), close = line.rfind(')');
-  if (open == std::string::npos || close == std::string::npos) return -1;
-  if (name) *name = line.substr(open + 1, close - open - 1);
-  std::istringstream rest(line.substr(close + 2));
-  std::string field;
-  long long utime = 0, stime = 0;
-  // Fields 3 to 13 (state ... cmajflt), then utime and stime.
-  for (int i = 3; i <= 13; ++i) rest >> field;
-  rest >> utime >> stime;
-  return utime + stime;
+// The nanoseconds a thread has run on a processor (the first field of its
+// schedstat: clock ticks of 10 ms could not tell 1 % of a core from 1.3).
+long long RunNanoseconds(const std::filesystem::path& task) {
+  std::ifstream in(task / "schedstat");
+  long long ns = -1;
+  in >> ns;
+  return in ? ns : -1;
 }
 
-// The ticks of each thread of the process, by thread id.
-std::map<std::string, std::pair<std::string, long long>> ThreadTicks(pid_t pid) {
+// Each thread's name and time run, by thread id.
+std::map<std::string, std::pair<std::string, long long>> ThreadTimes(pid_t pid) {
   std::map<std::string, std::pair<std::string, long long>> threads;
   const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(tasks, error)) {
+    std::ifstream comm(entry.path() / "comm");
     std::string name;
-    const long long t = Ticks(entry.path().string() + "/stat", &name);
-    if (t >= 0) threads[entry.path().filename().string()] = {name, t};
+    std::getline(comm, name);
+    const long long ns = RunNanoseconds(entry.path());
+    if (ns >= 0) threads[entry.path().filename().string()] = {name, ns};
   }
   return threads;
 }
@@ -112,26 +105,24 @@ void BM_QuassetAtRest(benchmark::State& state) {
   }
   // The windows drawn, placed and settled; the pointer rests where it is.
   std::this_thread::sleep_for(std::chrono::seconds(3));
-  const std::string stat = "/proc/" + std::to_string(quasset.pid) + "/stat";
-  const long hz = sysconf(_SC_CLK_TCK);
   double share = 0;
   std::fprintf(stderr, "Quasset (process %d) has its windows up and rests\n", int(quasset.pid));
   for (auto _ : state) {
-    const auto before = ThreadTicks(quasset.pid);
-    const long long was = Ticks(stat);
+    const auto before = ThreadTimes(quasset.pid);
     const auto from = std::chrono::steady_clock::now();
     std::this_thread::sleep_for(std::chrono::duration<double>(kRestSeconds));
-    const long long is = Ticks(stat);
+    const auto after = ThreadTimes(quasset.pid);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
     state.SetIterationTime(seconds);
-    share = double(is - was) / double(hz) / seconds;
-    for (const auto& [id, now] : ThreadTicks(quasset.pid)) {
+    long long used = 0;
+    for (const auto& [id, now] : after) {
       const auto it = before.find(id);
-      const long long used = now.second - (it == before.end() ? 0 : it->second.second);
-      if (used > 0) std::fprintf(stderr, "  thread %s (%s): %lld ticks\n", id.c_str(), now.first.c_str(), used);
+      const long long ns = now.second - (it == before.end() ? 0 : it->second.second);
+      used += ns;
+      if (ns > 0) std::fprintf(stderr, "  thread %s (%s): %.1f ms\n", id.c_str(), now.first.c_str(), ns / 1e6);
     }
-    std::fprintf(stderr, "Quasset at rest: %lld ticks in %.1f s, %.2f %% of a core\n", is - was, seconds,
-                 100 * share);
+    share = double(used) / 1e9 / seconds;
+    std::fprintf(stderr, "Quasset at rest: %.1f ms in %.1f s, %.2f %% of a core\n", used / 1e6, seconds, 100 * share);
   }
   state.counters["core_percent"] = 100 * share;
   end();
