@@ -27,6 +27,7 @@
 #include <colourdata/ColourData.h>
 
 #include <pixelmill/BrightnessContrast.h>
+#include <pixelmill/CurveTables.h>
 #include <pixelmill/Diffusion.h>
 #include <pixelmill/GammaTables.h>
 #include <pixelmill/ImageBuf.h>
@@ -425,6 +426,110 @@ TEST_F(AcquireSimulatedTest, SixteenBitGreyTakesTheToneOnEverySample) {
   DisposLut(brightness);
   EXPECT_EQ(want, toned);
 }
+
+// The curves screen's master curve, its middle raised to 76 %, as the
+// screen stores it in the job (output then input, the points after the last
+// left zero).
+constexpr std::array<UPOINT, kCurvePoints> kRaisedMiddle{{{0, 0}, {49807, 32768}, {65535, 65535}}};
+void RaisedMasterCurve(UISB* s) {
+  s->setS16(uisb::kCurveMethod, kCurveSmooth);
+  for (std::size_t k = 0; k < kCurvePoints; ++k) {
+    s->set16(uisb::kCurveMaster + 4 * k, kRaisedMiddle[k].output);
+    s->set16(uisb::kCurveMaster + 4 * k + 2, kRaisedMiddle[k].input);
+  }
+}
+// The white/black-point screen's shadow and highlight (50 and 200 on its
+// 0 to 255 scale), alone and with the raised curve.
+void MasterPoints(UISB* s) {
+  s->set16(uisb::kShadow, 50 * 257);
+  s->set16(uisb::kHighlight, 200 * 257);
+}
+void MasterPointsAndRaisedCurve(UISB* s) {
+  MasterPoints(s);
+  RaisedMasterCurve(s);
+}
+
+struct CurveCase {
+  const char* name;
+  SInt16 type, bits, channels;
+  UInt16 cmsOptions = 0;
+};
+void PrintTo(const CurveCase& c, std::ostream* os) { *os << c.name; }
+
+class MasterCurveTest : public AcquireSimulatedTest, public ::testing::WithParamInterface<CurveCase> {
+ protected:
+  // The samples of a ramp (one row of the test page, every 8-bit level
+  // once a channel) at the case's depth, one acquisition of a job for each
+  // of `edits`.
+  std::vector<std::vector<UInt16>> Ramps(std::initializer_list<void (*)(UISB*)> edits) {
+    const CurveCase& c = GetParam();
+    SimJobs().clear();
+    for (auto edit : edits) SimJobs().push_back(SimJob{c.type, kRamp, 1, 1, edit, c.bits});
+    CMSOptions() = c.cmsOptions;
+    host_.rec.setS32(kMaxDataSize, 8000000);
+    std::vector<std::vector<UInt16>> ramps;
+    EXPECT_EQ(0, host_.Call(kSelPrepare));
+    for (std::size_t job = 0; job < edits.size() && host_.Call(kSelStart) == 0; ++job) {
+      std::vector<UInt16>& got = ramps.emplace_back();
+      while (host_.Call(kSelContinue) == 0 && host_.Band()) {
+        const UInt8* row = host_.Band();
+        for (SInt32 i = 0; i < c.channels * kRamp; ++i)
+          got.push_back(c.bits > 8 ? reinterpret_cast<const UInt16*>(row)[i] : row[i]);
+      }
+      EXPECT_EQ(0, host_.Call(kSelFinish));
+    }
+    ramps.resize(edits.size());
+    return ramps;
+  }
+  static constexpr SInt32 kRamp = 256;
+};
+
+// Without colour management every sample is the ramp's level through the
+// curve's table, at the job's depth, in every channel.
+TEST_P(MasterCurveTest, TheMasterCurveShapesEverySample) {
+  const CurveCase& c = GetParam();
+  if (c.cmsOptions) GTEST_SKIP() << "matched: see TheMasterCurveLiftsTheMiddleBetweenThePoints";
+  const std::vector<UInt16> got = Ramps({RaisedMasterCurve})[0];
+  const bool deep = c.bits > 8;
+  LUT* curve = NewLut(kLutChannel1, deep ? 65536 : 256, deep ? 2 : 1);
+  ASSERT_EQ(1, IP2_IPPts2Lut(kCurveSmooth, kLutChannel1, kRaisedMiddle.data(), nullptr, nullptr, nullptr, curve));
+  std::vector<UInt16> want;
+  for (UInt8 v : simscanner::TestPage(kRamp, 1, c.channels, 8))
+    want.push_back(deep ? reinterpret_cast<const UInt16*>(curve->tables[0])[257 * v] : UInt8(curve->tables[0][v]));
+  DisposLut(curve);
+  ASSERT_EQ(want.size(), got.size());
+  int worst = 0;
+  for (std::size_t i = 0; i < got.size(); ++i) worst = std::max(worst, std::abs(int(got[i]) - int(want[i])));
+  EXPECT_EQ(0, worst) << "at the ramp's middle " << got[c.channels * 128] << ", the curve gives "
+                      << want[c.channels * 128];
+}
+
+// With the white and black points set too, and matched to the output space
+// or not, the curve lifts the ramp's middle well above the same scan with
+// the points alone (the curve takes 0.5 to 0.76).
+TEST_P(MasterCurveTest, TheMasterCurveLiftsTheMiddleBetweenThePoints) {
+  const CurveCase& c = GetParam();
+  const std::vector<std::vector<UInt16>> ramps = Ramps({MasterPoints, MasterPointsAndRaisedCurve});
+  const std::vector<UInt16>& plain = ramps[0];
+  const std::vector<UInt16>& curved = ramps[1];
+  ASSERT_EQ(std::size_t(c.channels * kRamp), plain.size());
+  ASSERT_EQ(plain.size(), curved.size());
+  const double full = c.bits > 8 ? 65535 : 255;
+  for (int ch = 0; ch < c.channels; ++ch) {
+    // The pixel whose sample in this channel is the ramp's middle level.
+    const std::size_t at = std::size_t(c.channels * ((128 - 85 * ch + 256) % 256) + ch);
+    EXPECT_GT((curved[at] - plain[at]) / full, 0.15) << "channel " << ch << ": " << plain[at] << " then " << curved[at];
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, MasterCurveTest,
+                         ::testing::Values(CurveCase{"Grey8", 2, 8, 1}, CurveCase{"Grey16", 2, 16, 1},
+                                           CurveCase{"Colour8", 3, 8, 3}, CurveCase{"Colour16", 3, 16, 3},
+                                           CurveCase{"Grey8Matched", 2, 8, 1, 0x9},
+                                           CurveCase{"Grey16Matched", 2, 16, 1, 0x9},
+                                           CurveCase{"Colour8Matched", 3, 8, 3, 0x9},
+                                           CurveCase{"Colour16Matched", 3, 16, 3, 0x9}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A grey job with a screen ruling: the descreen module after the scan
 // module has the scanner read at the descreen engine's resolution, and the
