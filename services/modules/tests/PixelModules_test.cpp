@@ -105,7 +105,19 @@ class UncopyableInput : public FakeInput {
   }
 };
 
-using UncopyableSequence = SequenceWith<UncopyableInput, FourCC("fkin")>;
+// Its buffers hold one pattern from the start, so a strip a failed copy
+// leaves stale reads the same in every run, whatever the heap held before.
+class UncopyableSequence : public SequenceWith<UncopyableInput, FourCC("fkin")> {
+ public:
+  using SequenceWith::SequenceWith;
+  BufferListRef allocation(long size, long minimum) override {
+    BufferListRef list = SequenceWith::allocation(size, minimum);
+    for (const char* type : {"a", "b"})
+      if (BUFMBDNode* d = BUFMGetDescription(BUFMGetBufferHandle(list, Code(type))); d && d->memory)
+        std::memset(*d->memory, 0x5A, std::size_t(GetHandleSize(d->memory)));
+    return list;
+  }
+};
 
 // A failed copy leaves the downstream strip stale: the invert module leaves
 // it as the switched-off module does instead of inverting stale rows.
