@@ -16,12 +16,9 @@
 #include <toolbox/Time.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 
 namespace {
-
-std::atomic<UInt32> gViewChanges{0};
 
 constexpr SInt16 kPreviewBuffersTable = 139;
 constexpr SInt64 kSmallestPreview = 16;
@@ -110,7 +107,6 @@ SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
 
 void PRVMFreePreviewBuffers() {
   if (!gList) return;
-  PRVMNoteViewChange();
   if (BaseGetHPreviewScenario() == gScenario) RegisterScenario(nullptr);
   PreviewBufferHooks hooks = PreviewBuffers();
   if (hooks.BUFMGetBufferInfo == BufferInfo) {
@@ -162,10 +158,6 @@ void PRVMUnlockPreviewBuffer(BufferType type) {
   if (BufferRef buffer = gList ? BUFMGetBufferHandle(gList, type) : nullptr) BUFMUnlock(buffer);
 }
 
-UInt32 PRVMViewChanges() { return gViewChanges; }
-
-void PRVMNoteViewChange() { ++gViewChanges; }
-
 SInt32 PRVMImageRowBytes() {
   const BufferLayoutRec* layout = gList ? LayoutOf(kPreviewImageBuffer) : nullptr;
   return layout ? layout->rowBytes : 0;
@@ -180,7 +172,6 @@ void PRVMBlankPreviewImage(SInt16 material) {
 
 SInt16 PRVMSetPreviewLayout(SInt32 width, SInt32 height, SInt16 resolution, SInt32 imageRowBytes) {
   if (!gList || width <= 0 || height <= 0 || (imageRowBytes != 0 && imageRowBytes < SInt64(width) * 3)) return 0;
-  PRVMNoteViewChange();
   const UInt32 stamp = TickCount() | 0x80000000u;
   const BufferLayoutRec* before = LayoutOf(kPreviewImageBuffer);
   const SInt32 oldWidth = before ? before->width : 0, oldHeight = before ? before->height : 0,

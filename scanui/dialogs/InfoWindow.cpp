@@ -164,48 +164,6 @@ void BlankReadouts() {
   DrawColorPickerRect();
 }
 
-// Reads the pixel under `where` (preview window coordinates; the pointer
-// when null) and draws its readouts. False when there are none to draw now.
-bool ReadMeter(Point* where) {
-  if (!ReadoutsPossible()) return false;
-  if (CIMEvent(CIM_IsPreviewUpdating, kCIMInfo, 0, 0) != 0) return false;
-  Point global{};
-  WindowRef preview = CallHook(GetWindowLinks().MainWindow, SInt16(kCIMPreview));
-  if (where && preview) {
-    ReadoutPortScope port(preview);
-    global = *where;
-    LocalToGlobal(&global);
-  }
-  long answer[2] = {-1, -1};
-  LPoint pixel{-1, -1};
-  if (CIMEvent(CIM_GetPreviewPoint, kCIMInfo, where ? long(&global) : 0, long(answer)) != 0)
-    pixel = LPoint{SInt32(answer[0]), SInt32(answer[1])};
-  DrawColorMeterBufferPoint(pixel);
-  return true;
-}
-
-// What the readouts under the resting pointer were last read from: the
-// pointer, the preview window's place, the preview's view and the pixel
-// they show.
-struct MeterAsked {
-  Point mouse{-32768, -32768};
-  Rect preview{};
-  UInt32 view = 0;
-  LPoint shown{-3, -3};
-  bool operator==(const MeterAsked& o) const {
-    return mouse.h == o.mouse.h && mouse.v == o.mouse.v && EqualRect(&preview, &o.preview) && view == o.view &&
-           shown.h == o.shown.h && shown.v == o.shown.v;
-  }
-};
-MeterAsked gAsked;
-
-MeterAsked MeterAskedAt(Point mouse) {
-  MeterAsked asked{mouse, {}, PRVMViewChanges(), gMeterPoint};
-  if (WindowRef preview = CallHook(GetWindowLinks().MainWindow, SInt16(kCIMPreview)))
-    GetWindowBounds(preview, kWindowContentRgn, &asked.preview);
-  return asked;
-}
-
 }  // namespace
 
 // ---- Set-up and static drawing -----------------------------------------------------------------
@@ -270,10 +228,7 @@ void DrawInfoWindow() {
   ResetInfoWindowMouseLocation();
 }
 
-void ResetInfoWindowMouseLocation() {
-  gMeterPoint = LPoint{-2, -2};
-  gAsked = MeterAsked{};
-}
+void ResetInfoWindowMouseLocation() { gMeterPoint = LPoint{-2, -2}; }
 
 long InfoWinActivateHandler(WindowRef, Boolean) { return 0; }
 
@@ -282,26 +237,35 @@ long InfoWinActivateHandler(WindowRef, Boolean) { return 0; }
 SInt16 InfoWindowIdle() {
   InfoWindowRecord* iw = Info();
   SInt16 over = 0;
-  Point mouse{};
-  GetGlobalMouse(&mouse);
   if (iw && IsWindowVisible(iw->window)) {
+    Point mouse{};
+    GetGlobalMouse(&mouse);
     WindowRef under = nullptr;
     if (FindWindow(mouse, &under) != inDesk && under == iw->window) {
       InitCursor();
       over = 1;
     }
   }
-  // The readouts show the pixel under the pointer: it is asked for again
-  // only when the pointer, the preview window's place or the preview's view
-  // moved, or the readouts were drawn otherwise since.
-  const MeterAsked now = MeterAskedAt(mouse);
-  if (now == gAsked) return over;
-  gAsked = MeterAsked{};
-  if (ReadMeter(nullptr)) gAsked = MeterAskedAt(mouse);
+  DrawColorMeter(nullptr);
   return over;
 }
 
-void DrawColorMeter(Point* where) { ReadMeter(where); }
+void DrawColorMeter(Point* where) {
+  if (!ReadoutsPossible()) return;
+  if (CIMEvent(CIM_IsPreviewUpdating, kCIMInfo, 0, 0) != 0) return;
+  Point global{};
+  WindowRef preview = CallHook(GetWindowLinks().MainWindow, SInt16(kCIMPreview));
+  if (where && preview) {
+    ReadoutPortScope port(preview);
+    global = *where;
+    LocalToGlobal(&global);
+  }
+  long answer[2] = {-1, -1};
+  LPoint pixel{-1, -1};
+  if (CIMEvent(CIM_GetPreviewPoint, kCIMInfo, where ? long(&global) : 0, long(answer)) != 0)
+    pixel = LPoint{SInt32(answer[0]), SInt32(answer[1])};
+  DrawColorMeterBufferPoint(pixel);
+}
 
 void DrawColorMeterBufferPoint(LPoint pixel) {
   if (!ReadoutsPossible()) return;

@@ -164,7 +164,6 @@ void GetSrcDestRect(Rect* src, Rect* dst, Point* center, Boolean) {
 }
 
 Rect NewDrawImage(SInt16 mode, SInt16 force) {
-  PRVMNoteViewChange();
   Rect src{}, dst{};
   GetSrcDestRect(&src, &dst, nullptr, false);
   if (!force && IsPreviewUpdateActive()) return src;

@@ -26,15 +26,11 @@
 #include <toolbox/Windows.h>
 
 #include <SDL.h>
-#include <poll.h>
-#include <sys/eventfd.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -898,7 +894,6 @@ void CloseDesktop() {
   s.frames[0].reset();  // another desktop may frame its windows otherwise
   s.frames[1].reset();
   wm::SetDesktopWindows(nullptr);
-  display::ForgetConnection();
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;
 }
@@ -1019,70 +1014,32 @@ void PollSource(void*) {
   if (!Gone()) ShowAll(false);
 }
 
-// The descriptor other threads wake the wait through, kept for the process
-// (a thread may wake it while the display closes).
-int WakeDescriptor() {
-  static const int descriptor = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
-  return descriptor;
-}
-
-// Sleeps in the kernel until the desktop's connection brings data, another
-// thread wakes the wait or `ms` milliseconds pass. Whether anything came,
-// and whether it came from the desktop.
-struct Woken {
-  bool any = false, desktop = false;
-};
-Woken Sleep(int connection, int ms) {
-  pollfd on[2] = {{connection, POLLIN, 0}, {WakeDescriptor(), POLLIN, 0}};
-  if (poll(on, 2, ms) <= 0) return {};
-  if (on[1].revents) {
-    std::uint64_t wakes = 0;
-    (void)!read(on[1].fd, &wakes, sizeof wakes);
-  }
-  return Woken{true, on[0].revents != 0};
-}
-
 void WaitSource(void*, double seconds) {
   if (!Ready()) return;
   ShowAll(true);
+  SDL_Event e;
   const int ms = seconds < 0 ? -1 : int(std::min(seconds * 1000.0 + 0.999, 2.0e9));
-  // On a connection that broke SDL's wait would poll without end: the wait
-  // goes in slices, looking between them whether the desktop is still there.
+  // On a connection that broke SDL's wait would poll without end: it waits
+  // in slices, looking between them whether the desktop is still there.
   constexpr int kSliceMs = 500;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
-  const auto slice = [&] {
-    if (ms < 0) return kSliceMs;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
-    return int(std::clamp<long>(left, 0, kSliceMs));
-  };
-  DisplayState& s = S();
-  if (const int connection = display::ConnectionDescriptor(); connection >= 0 && ms != 0) {
-    // The desktop is asked for its events once before the sleep (those that
-    // came while drawing end the wait at once) and again only when its
-    // connection brought more.
-    SDL_PumpEvents();
-    Woken woken{SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE, false};
-    for (int left = slice(); !woken.any && left > 0 && !Gone(); left = slice()) woken = Sleep(connection, left);
-    if (Gone()) return;
-    // Nothing was drawn while it slept: the turn that follows it shows
-    // nothing anew.
-    s.lastPresent = s.lastPump = std::chrono::steady_clock::now();
-    Drain(woken.desktop);
-    return;
-  }
-  // Before a window shows the connection, and on a desktop that is not X,
-  // SDL waits.
-  SDL_Event e;
   bool got = false, waited = false;
-  for (int left = slice(); !got && left > 0 && !Gone(); left = slice()) {
-    got = SDL_WaitEventTimeout(&e, left);
+  while (!got && !Gone()) {
+    int slice = kSliceMs;
+    if (ms >= 0) {
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      if (left <= 0) break;
+      slice = int(std::min<long>(left, kSliceMs));
+    }
+    got = SDL_WaitEventTimeout(&e, slice);
     waited = true;
   }
   if (Gone()) return;
-  // Nothing was drawn while it slept, and SDL's wait asked the desktop for
-  // its events (the rest are queued); a wait with no time left (other
-  // threads ready) asks as a busy turn does, or a loop that only ever waits
-  // so would never hear of a click.
+  DisplayState& s = S();
+  // Nothing was drawn while it slept: the turn that follows it shows nothing
+  // anew. SDL's wait asked the desktop for its events (the rest are queued);
+  // a wait with no time left (other threads ready) asks as a busy turn does,
+  // or a loop that only ever waits so would never hear of a click.
   const auto now = std::chrono::steady_clock::now();
   s.lastPresent = now;
   if (waited) s.lastPump = now;
@@ -1091,11 +1048,8 @@ void WaitSource(void*, double seconds) {
 }
 
 void WakeSource(void*) {
+  // A wake of SDL's wait goes through the desktop's server.
   if (!gSdlOpen || display::ConnectionLost()) return;
-  const std::uint64_t one = 1;
-  (void)!write(WakeDescriptor(), &one, sizeof one);
-  // SDL's wait is woken through the desktop's server.
-  if (display::ConnectionDescriptor() >= 0) return;
   SDL_Event e{};
   e.type = S().wakeEvent;
   SDL_PushEvent(&e);

@@ -10,15 +10,10 @@ struct SDL_Window;
 
 namespace display {
 
-// Watches the X connection SDL draws `window` through (once for each
-// opening of the display; nothing on a desktop that is not X).
+// Watches the X connection SDL draws `window` through (once; nothing on a
+// desktop that is not X).
 void WatchConnection(SDL_Window* window);
-// Stops watching the connection, before SDL closes it.
-void ForgetConnection();
 // Whether the watched connection has ended; any thread may ask.
 bool ConnectionLost();
-// The watched connection's descriptor, on which the display's wait sleeps;
-// -1 while none is watched. Any thread may ask.
-int ConnectionDescriptor();
 
 }  // namespace display

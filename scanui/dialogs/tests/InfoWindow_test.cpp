@@ -5,8 +5,6 @@
 #include "ReadoutFixture.h"
 
 #include <glimmerset/InfoWindow.h>
-#include <glimmerset/MessageBus.h>
-#include <glimmerset/PreviewBuffer.h>
 
 #include <servicore/PreviewImage.h>
 #include <servicore/WindowLayers.h>
@@ -96,65 +94,6 @@ TEST_F(InfoWindowTest, LeavingThePreviewBlanksOnceAndStayingStillRedrawsNothing)
   EXPECT_EQ(-2, gMeterPoint.h);
   DrawColorMeterBufferPoint(LPoint{20, 12});
   EXPECT_EQ(Before(0, 20, 12), gInfoWindow->before[0]);
-}
-
-// The preview's side of the readouts, as its window answers: the pixel
-// under the pointer is its global point less (100, 100); every question
-// for it is counted.
-int gPointQuestions = 0;
-SInt16 PreviewUnderThePointer(SInt16 message, SInt16, long p1, long p2) {
-  if (message == CIM_QueryPreviewUpdate) {
-    *reinterpret_cast<SInt16*>(p2) = 0;
-    return 1;
-  }
-  if (message != CIM_PreviewPointAt || p1 != 0) return 0;
-  ++gPointQuestions;
-  Point mouse{};
-  GetGlobalMouse(&mouse);
-  auto* answer = reinterpret_cast<long*>(p2);
-  answer[0] = mouse.h - 100;
-  answer[1] = mouse.v - 100;
-  return 1;
-}
-
-TEST_F(InfoWindowTest, TheReadoutsFollowThePointerOnTheIdleTicksAndARestingPointerIsNotAskedAgain) {
-  GetWindowCommands().preview = PreviewUnderThePointer;
-  gPointQuestions = 0;
-  const auto tick = [](double seconds = 0.05) {
-    TBUITestAdvanceSeconds(seconds);
-    TBUITestRunQueuedEvents();
-  };
-  TBUITestMouseHoverGlobal(Point{112, 120});
-  TBUITestRunQueuedEvents();
-  tick(1.01);  // the idle timer's first tick
-  EXPECT_EQ(20, gMeterPoint.h);
-  EXPECT_EQ(12, gMeterPoint.v);
-  EXPECT_EQ(Before(0, 20, 12), gInfoWindow->before[0]);
-  const int asked = gPointQuestions;
-  EXPECT_GT(asked, 0);
-  for (int i = 0; i < 4; ++i) tick();
-  EXPECT_EQ(asked, gPointQuestions) << "a resting pointer over an unchanged preview is not asked for again";
-  // The pointer moves: the next tick shows the pixel under it.
-  TBUITestMouseHoverGlobal(Point{115, 130});
-  TBUITestRunQueuedEvents();
-  tick();
-  EXPECT_EQ(30, gMeterPoint.h);
-  EXPECT_EQ(15, gMeterPoint.v);
-  EXPECT_EQ(Before(1, 30, 15), gInfoWindow->before[1]);
-  Picture("info_window_follows_the_pointer");
-  // The preview's view moves under the resting pointer (a scroll, a zoom
-  // draws its image anew), and the readouts are drawn anew by an update:
-  // each time the next tick asks again.
-  const int moved = gPointQuestions;
-  PRVMNoteViewChange();
-  tick();
-  EXPECT_EQ(moved + 1, gPointQuestions);
-  DrawInfoWindow();
-  tick();
-  EXPECT_EQ(moved + 2, gPointQuestions);
-  EXPECT_EQ(30, gMeterPoint.h) << "drawn again after the update";
-  tick();
-  EXPECT_EQ(moved + 2, gPointQuestions);
 }
 
 TEST_F(InfoWindowTest, TheMeterButtonChoosesTheDropperSizeAndTheScale) {

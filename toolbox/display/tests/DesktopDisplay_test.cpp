@@ -26,9 +26,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -795,31 +793,6 @@ TEST_F(DesktopDisplayTest, TheWheelActsWhereThePointerIsAndShiftTurnsItSideways)
     FindWindow(where, &under);
     EXPECT_EQ(under, preview);
     ReleaseEvent(e);
-  }
-}
-
-// A wait on the desktop sleeps until the desktop or another thread brings
-// something: an event another thread posts while it sleeps ends it, before
-// any window shows (SDL's wait) and with one (the wait on the desktop's
-// connection). Its time would run out only after a minute.
-TEST_F(DesktopDisplayTest, AnEventAnotherThreadPostsWakesTheWait) {
-  constexpr UInt32 kTestClass = FourCC("wake");
-  for (const bool window : {false, true}) {
-    if (window) NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Doc");
-    Settle();
-    std::thread poster([] {
-      // Posted once the main thread is asleep in its wait.
-      std::this_thread::sleep_for(std::chrono::milliseconds(200));
-      EventRef e = nullptr;
-      ASSERT_EQ(noErr, CreateEvent(nullptr, kTestClass, 1, 0, kEventAttributeNone, &e));
-      EXPECT_EQ(noErr, PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard));
-      ReleaseEvent(e);
-    });
-    const EventTypeSpec spec{kTestClass, 1};
-    EventRef e = nullptr;
-    EXPECT_EQ(ReceiveNextEvent(1, &spec, 60.0, true, &e), noErr) << (window ? "with a window" : "with none");
-    if (e) ReleaseEvent(e);
-    poster.join();
   }
 }
 

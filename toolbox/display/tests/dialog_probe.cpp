@@ -2,22 +2,18 @@
 // A program for the real-window test: opens a document window ("Scan
 // Preview") and in front of it a dialog ("Save Scan") with a text field and
 // an OK button on the display the environment chose, reports where they lie
-// (in their window's content), reports whether an event another thread
-// posts while it waits on the desktop wakes the wait, then runs the dialog
-// modally, reporting the field's text each time it changed and has been
-// shown, and finally the item that ended it with the text.
+// (in their window's content), then runs the dialog modally, reporting the
+// field's text each time it changed and has been shown, and finally the item
+// that ended it with the text.
 
 #include <testsupport/DialogResources.h>
 
-#include <toolbox/CarbonEvents.h>
 #include <toolbox/Display.h>
 #include <toolbox/QuickDraw.h>
 
-#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -77,28 +73,6 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
   return StdFilterProc(d, event, hit);
 }
 
-// An event posted by another thread while the main thread sleeps on the
-// desktop (its windows shown) ends the wait: "arrived", or "timed out" a
-// minute later.
-const char* WakeByAnotherThread() {
-  constexpr UInt32 kWakeClass = FourCC("wake");
-  EventRecord first{};
-  WaitNextEvent(0, &first, 1, nullptr);  // the windows go to the desktop
-  std::thread poster([] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the main thread is asleep by then
-    EventRef e = nullptr;
-    if (CreateEvent(nullptr, kWakeClass, 1, 0, kEventAttributeNone, &e) != noErr) return;
-    PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard);
-    ReleaseEvent(e);
-  });
-  const EventTypeSpec spec{kWakeClass, 1};
-  EventRef e = nullptr;
-  const OSStatus waited = ReceiveNextEvent(1, &spec, 60.0, true, &e);
-  if (e) ReleaseEvent(e);
-  poster.join();
-  return waited == noErr ? "arrived" : "timed out";
-}
-
 }  // namespace
 
 int main() {
@@ -119,7 +93,6 @@ int main() {
                           reinterpret_cast<WindowRef>(-1), false, 0, dlgtest::BytesHandle(dlgtest::Ditl(items)));
   if (!d) return 3;
   SetDialogDefaultItem(d, kOK);
-  std::printf("wake %s\n", WakeByAnotherThread());
   const Point field = Centre(d, kField), ok = Centre(d, kOK);
   std::printf("field %d %d\nok %d %d\n", field.h, field.v, ok.h, ok.v);
   std::fflush(stdout);

@@ -24,16 +24,13 @@ const char* gFileProbe = nullptr;  // the file-dialog probe, when given
 
 // The dialog and its parent are two windows of the desktop, framed by the
 // window manager; the dialog stays above its parent and keeps the keyboard
-// when the parent is clicked. Before, an event another thread posted woke
-// the probe's wait on the desktop.
+// when the parent is clicked.
 TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Child probe = StartOnDesktop({gProbe});
   ASSERT_GT(probe.pid, 0);
-  std::string preview, woken, field, ok, text;
+  std::string preview, field, ok, text;
   ASSERT_TRUE(Expect(probe, "preview ", &preview));
-  ASSERT_TRUE(Expect(probe, "wake ", &woken));
-  EXPECT_EQ(woken, "arrived") << "an event another thread posts wakes the wait on the desktop";
   ASSERT_TRUE(Expect(probe, "field ", &field));
   ASSERT_TRUE(Expect(probe, "ok ", &ok));
   ASSERT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen

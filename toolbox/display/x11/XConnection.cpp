@@ -20,7 +20,6 @@ namespace {
 
 std::atomic<bool> gLost{false};
 std::atomic<Display*> gWatched{nullptr};
-std::atomic<int> gDescriptor{-1};
 
 int NoteLoss(Display*) {
   gLost = true;
@@ -39,18 +38,10 @@ void WatchConnection(SDL_Window* window) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11 || !info.info.x11.display) return;
   gWatched = info.info.x11.display;
-  gDescriptor = ConnectionNumber(info.info.x11.display);
   XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
   XSetIOErrorHandler(NoteLoss);
 }
 
-void ForgetConnection() {
-  gDescriptor = -1;
-  gWatched = nullptr;
-}
-
 bool ConnectionLost() { return gLost; }
-
-int ConnectionDescriptor() { return gDescriptor; }
 
 }  // namespace display

@@ -63,10 +63,3 @@ void PRVMBlankPreviewImage(SInt16 material);
 // The length of the image buffer's rows as laid out now (0 without buffers),
 // for a layout laid again over the image the buffer holds.
 SInt32 PRVMImageRowBytes();
-
-// A count of the changes to which pixel of the preview shows where: a new
-// layout, the buffers freed, and (noted by the preview window) every drawing
-// of its image anew, as a scroll, a zoom or a new size of the window brings.
-// A readout of the pixel under a resting pointer asks again only after one.
-UInt32 PRVMViewChanges();
-void PRVMNoteViewChange();
