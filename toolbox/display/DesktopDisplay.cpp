@@ -918,8 +918,10 @@ OSStatus OpenDesktop() {
   // On X11 the windows' pixels go to the server through shared memory: a
   // window texture would have a GPU, or a software GL's threads, copy what
   // the toolbox drew on the processor every time anything changed.
-  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0)
+  if (const char* driver = SDL_GetCurrentVideoDriver(); driver && std::strcmp(driver, "x11") == 0) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    display::GoOnAfterRefusals();
+  }
   s.owner = std::this_thread::get_id();
   s.wakeEvent = SDL_RegisterEvents(1);
   LayOutScreens();

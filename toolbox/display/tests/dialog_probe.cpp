@@ -4,7 +4,11 @@
 // an OK button on the display the environment chose, reports where they lie
 // (in their window's content), then runs the dialog modally, reporting the
 // field's text each time it changed and has been shown, and finally the item
-// that ended it with the text.
+// that ended it with the text. With the argument "refused-request", once the
+// dialog shows, it makes a request the X server refuses (an event sent to a
+// window already gone), which must not end it.
+
+#include "x11/RefusedRequest.h"
 
 #include <testsupport/DialogResources.h>
 
@@ -12,6 +16,7 @@
 #include <toolbox/QuickDraw.h>
 
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -20,6 +25,7 @@ namespace {
 constexpr DialogItemIndex kOK = 1, kField = 3;
 std::optional<std::string> gShown;  // the text last reported
 WindowRef gPreview = nullptr;
+bool gRefuse = false;  // a refused request is still to be made
 
 // The preview window's content: a grey field with its name.
 void DrawPreview() {
@@ -69,13 +75,18 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
       std::printf("text %s\n", text.c_str());
       std::fflush(stdout);
     }
+    if (gRefuse) {
+      gRefuse = false;
+      std::printf("refused request %s\n", probe::SendToAWindowAlreadyGone() ? "sent" : "not sent");
+      std::fflush(stdout);
+    }
   }
   return StdFilterProc(d, event, hit);
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::vector<dlgtest::Item> items = {
       {kButtonDialogItem, Rect{110, 250, 132, 330}, "OK"},
       {statText, Rect{20, 16, 40, 330}, "Name of the scan:"},
@@ -86,6 +97,7 @@ int main() {
   WindowRef preview = gPreview = NewCWindow(nullptr, &previewBounds, dlgtest::PStr("Scan Preview"), true, documentProc,
                                  reinterpret_cast<WindowRef>(-1), true, 0);
   if (!preview) return 3;
+  gRefuse = argc > 1 && std::strcmp(argv[1], "refused-request") == 0;
   std::printf("preview %d %d\n", (previewBounds.right - previewBounds.left) / 2,
               (previewBounds.bottom - previewBounds.top) / 2);
   const Rect bounds{80, 100, 222, 446};

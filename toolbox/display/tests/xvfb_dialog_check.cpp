@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -22,6 +24,40 @@ using namespace xdesktop;
 const char* gProbe = nullptr;
 const char* gFileProbe = nullptr;  // the file-dialog probe, when given
 
+// Waits until the dialog probe reports its items and shows its dialog; the
+// items' places in their windows' content.
+struct ProbePlaces {
+  std::string preview, field, ok;
+};
+ProbePlaces ShownProbe(Child& probe) {
+  ProbePlaces at;
+  std::string text;
+  EXPECT_TRUE(Expect(probe, "preview ", &at.preview));
+  EXPECT_TRUE(Expect(probe, "field ", &at.field));
+  EXPECT_TRUE(Expect(probe, "ok ", &at.ok));
+  EXPECT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen
+  EXPECT_EQ(text, "");
+  return at;
+}
+
+// Types "Scan 42" into the focused field and waits until it is shown.
+void TypeTheName(Child& probe) {
+  RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
+  std::string seen;
+  while (seen != "Scan 42" && Expect(probe, "text ", &seen)) {
+  }
+  EXPECT_EQ(seen, "Scan 42");
+}
+
+// Clicks OK and expects the probe to end with the name typed.
+void PressOK(Child& probe, const DesktopWindow& dialog, const std::string& ok) {
+  dialog.Click(ok);
+  std::string result;
+  ASSERT_TRUE(Expect(probe, "hit ", &result));
+  EXPECT_EQ(result, "1 Scan 42");
+  EXPECT_EQ(Finish(probe), 0);
+}
+
 // The dialog and its parent are two windows of the desktop, framed by the
 // window manager; the dialog stays above its parent and keeps the keyboard
 // when the parent is clicked.
@@ -29,12 +65,7 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Child probe = StartOnDesktop({gProbe});
   ASSERT_GT(probe.pid, 0);
-  std::string preview, field, ok, text;
-  ASSERT_TRUE(Expect(probe, "preview ", &preview));
-  ASSERT_TRUE(Expect(probe, "field ", &field));
-  ASSERT_TRUE(Expect(probe, "ok ", &ok));
-  ASSERT_TRUE(Expect(probe, "text ", &text));  // the dialog is on the screen
-  EXPECT_EQ(text, "");
+  const ProbePlaces at = ShownProbe(probe);
 
   const DesktopWindow parent("Scan Preview"), dialog("Save Scan");
   ASSERT_TRUE(parent.Found());
@@ -44,21 +75,38 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   EXPECT_GT(parent.TitleBar(), 0);
   EXPECT_GT(dialog.Stacking(), parent.Stacking());
 
-  dialog.Click(field);
-  parent.Click(preview);  // refused: the dialog is modal
-  RunProgram({"xdotool", "type", "--delay", "30", "Scan 42"});
-  std::string seen;
-  while (seen != "Scan 42" && Expect(probe, "text ", &seen)) {
-  }
-  EXPECT_EQ(seen, "Scan 42");
+  dialog.Click(at.field);
+  parent.Click(at.preview);  // refused: the dialog is modal
+  TypeTheName(probe);
   EXPECT_GT(dialog.Stacking(), parent.Stacking());
   EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-dialog")));
+  PressOK(probe, dialog, at.ok);
+}
 
-  dialog.Click(ok);
-  std::string result;
-  ASSERT_TRUE(Expect(probe, "hit ", &result));
-  EXPECT_EQ(result, "1 Scan 42");
-  EXPECT_EQ(Finish(probe), 0);
+// A request the server refuses (an event sent to a window already gone, as
+// a wake-up from another thread can be when a window has just closed) is
+// noted and ends nothing: the dialog still takes a name and its OK.
+TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  char errors[] = "/tmp/xvfb-refused-XXXXXX";
+  const int fd = mkstemp(errors);
+  ASSERT_GE(fd, 0);
+  close(fd);
+  Child probe = StartOnDesktop({gProbe, "refused-request"}, errors);
+  ASSERT_GT(probe.pid, 0);
+  const ProbePlaces at = ShownProbe(probe);
+  std::string sent;
+  ASSERT_TRUE(Expect(probe, "refused request ", &sent));
+  EXPECT_EQ(sent, "sent");
+  const DesktopWindow dialog("Save Scan");
+  ASSERT_TRUE(dialog.Found());
+  dialog.Click(at.field);
+  TypeTheName(probe);
+  PressOK(probe, dialog, at.ok);
+  std::ifstream log(errors);
+  const std::string noted((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(noted.find("X request 25 refused (BadWindow"), std::string::npos) << noted;
+  unlink(errors);
 }
 
 // The save dialog as a real window: a click on its custom check box reaches

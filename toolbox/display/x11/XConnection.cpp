@@ -6,6 +6,13 @@
 // return at once, so the display can leave SDL alone from then on. Nothing
 // here calls SDL: any event put into its queue wakes its wait through a
 // second connection to the same dead server, whose exit handler is Xlib's.
+//
+// Xlib's default handler for a request the server refused ends the process
+// too. The usual refusal is a request about a window already gone: SDL wakes
+// a waiting thread by sending an event to a window through that second
+// connection, and the main thread may have closed the window before the
+// server reads the event. Such a request did nothing; the program notes the
+// error and goes on.
 
 #include "XConnection.h"
 
@@ -15,6 +22,7 @@
 #include <X11/Xlib.h>
 
 #include <atomic>
+#include <cstdio>
 
 namespace {
 
@@ -27,6 +35,13 @@ int NoteLoss(Display*) {
 }
 
 void KeepRunning(Display*, void*) {}
+
+int NoteRefusal(Display* display, XErrorEvent* error) {
+  char text[160];
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  std::fprintf(stderr, "X request %d refused (%s); going on\n", error->request_code, text);
+  return 0;
+}
 
 }  // namespace
 
@@ -43,5 +58,7 @@ void WatchConnection(SDL_Window* window) {
 }
 
 bool ConnectionLost() { return gLost; }
+
+void GoOnAfterRefusals() { XSetErrorHandler(NoteRefusal); }
 
 }  // namespace display
