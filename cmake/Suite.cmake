@@ -24,6 +24,14 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR SUITE_TEST_CXX)
 else()
   set(SUITE_TEST_COMPILE_OPTIONS -Og)
 endif()
+# A sanitized build's test code checks its memory accesses through calls into
+# the sanitizer rather than inline code (the same checks, a fraction of the
+# code to generate at -O0) and carries no line tables: together a fifth of
+# its compile. Its reports name the test code's functions, and the lines of
+# the library code under test, which keeps its own.
+if(SUITE_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  list(APPEND SUITE_TEST_COMPILE_OPTIONS -g0 "SHELL:-mllvm -asan-instrumentation-with-call-threshold=0")
+endif()
 # Fortified functions need optimised code (the shipped code keeps them).
 if(CMAKE_CXX_FLAGS MATCHES "_FORTIFY_SOURCE")
   list(APPEND SUITE_TEST_COMPILE_OPTIONS -U_FORTIFY_SOURCE)
