@@ -7,8 +7,9 @@
 // has 16-bit samples and the wedge's steps come out as the points and the
 // curve send them: the lightest white, those under the shadow black, the
 // middle ones lifted above the straight line between the points. Then the
-// job is made grey and scanned again: back from that scan, its thumbnail in
-// the scan-job window shows the chart under the frame, in grey.
+// job is made grey at 16 bits and scanned again: the grey TIFF's wedge is
+// shaped the same, and back from that scan its thumbnail in the scan-job
+// window shows the chart under the frame, in grey.
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Chart.h>
@@ -25,20 +26,22 @@ namespace {
 using namespace xvfbroad;
 using simscanner::originals::Chart;
 
-// The chart lies on the glass this far (in inches) from the preview's
-// rulers' origin; where the frame lands is read back from the file.
-constexpr double kChartLeft = 0.2, kChartTop = 0.03;
-
-// The frame, in inches on the chart: across the wedge from its lightest
-// step to the seventeenth.
-constexpr InchArea kFrame{kChartLeft + 0.35, kChartTop + 0.5, kChartLeft + 6.1, kChartTop + 1.45};
+// The frame, in inches on the chart, which lies in the glass's top left
+// corner where the preview's rulers start: across the wedge from its
+// lightest step to the seventeenth. Where it lands is read back from the
+// file, within kReach of where it was drawn (the frame is drawn to a
+// preview pixel, a fiftieth of an inch; the wedge's steps are a third of an
+// inch wide).
+constexpr InchArea kFrame{0.35, 0.5, 6.1, 1.45};
+constexpr double kReach = 0.15;
 
 // Places in the settings window's content: the Tone Curve button of its
 // tool rows, the image type's pop-up and its second item, "Color, 16 bits
 // a channel" (the menu opens with the current item over the pop-up, its
-// first at first); once that is chosen, the third item, "Greyscale".
+// first at first); once that is chosen, the fourth item, "Greyscale, 16
+// bits".
 constexpr Point2 kToneCurveButton = SettingsToolButton(2);
-constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56}, kGreyAfterSixteenBits{147, 56};
+constexpr Point2 kImageTypePopup{157, 42}, kSixteenBitItem{147, 56}, kGreySixteenAfterSixteenBits{147, 70};
 // Places in the tool dialog's content: the curve's square (0 at the bottom
 // left, the largest value at the top right), the screen pop-up and its item
 // above the current one (White/Black Points above Curves), the shadow and
@@ -138,6 +141,81 @@ double AgainstChart(const Thumbnail& t, double left, double top, double across, 
   return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;
 }
 
+// A sample the scanner reads (0 to 1) as the white and black points send
+// it, before the curve.
+double BetweenThePoints(double read) { return std::clamp((read * 255 - kShadow) / (kHighlight - kShadow), 0.0, 1.0); }
+
+// The place found, moved across to where the wedge's steps' edges in the
+// file meet the chart's, within `reach` of `drawnX`: the edges lie where
+// they lie whatever the tools made of the steps' tones, while the tones
+// decide a match of the patterns. A step is wider than twice the reach, so
+// one place fits; a frame that landed farther from where it was drawn
+// meets the edges nowhere in reach.
+Placement AcrossByTheSteps(const Picture& picture, UInt16 sample, Placement found, int drawnX, int reach) {
+  const auto middle = std::lround((Chart::WedgeStep(0).top + Chart::WedgeStep(0).height / 2) * picture.dpi) - found.y;
+  if (middle < 0 || middle >= long(picture.height)) return found;
+  const auto row = UInt32(middle);
+  std::vector<int> edges;
+  for (UInt32 x = 1; x < picture.width; ++x)
+    if (std::abs(picture.At(x, row, sample) - picture.At(x - 1, row, sample)) > 0.004f) edges.push_back(int(x));
+  std::vector<double> bounds;
+  for (int k = 0; k < Chart::kWedgeSteps; ++k) bounds.push_back(Chart::WedgeStep(k).left * picture.dpi);
+  int best = -1, bestX = found.x;
+  for (int x = drawnX - reach; x <= drawnX + reach; ++x) {
+    int met = 0;
+    for (int e : edges)
+      met += std::any_of(bounds.begin(), bounds.end(), [&](double b) { return std::abs(e + x - b) <= 2; }) ? 1 : 0;
+    if (met > best || (met == best && std::abs(x - drawnX) < std::abs(bestX - drawnX))) best = met, bestX = x;
+  }
+  EXPECT_GE(edges.size(), 10u) << "too few steps' edges in the file";
+  EXPECT_GE(best * 10, int(edges.size()) * 9) << "the steps' edges meet the chart's nowhere near the frame as drawn";
+  found.x = bestX;
+  return found;
+}
+
+// Each whole step of the wedge in the file (its `sample`), read over its
+// middle, against what the scanner reads there before any correction (the
+// colour management to the output space moves that a little, so the bounds
+// leave room): the lightest white, those under the shadow black, the middle
+// ones lifted by the curve above the straight line between the points.
+void ExpectWedgeShapedByTheTools(const Picture& picture, const Placement& at, UInt16 sample) {
+  struct Step {
+    int k;
+    double read, pointed, got;
+  };
+  std::vector<Step> steps;
+  std::ostringstream table;
+  for (int k = 0; k < Chart::kWedgeSteps; ++k) {
+    const auto step = Chart::WedgeStep(k);
+    const double x0 = (step.left + step.width * 0.25) * picture.dpi - at.x;
+    const double x1 = (step.right() - step.width * 0.25) * picture.dpi - at.x;
+    const double y0 = (step.top + step.height * 0.25) * picture.dpi - at.y;
+    const double y1 = (step.bottom() - step.height * 0.25) * picture.dpi - at.y;
+    if (x0 < 0 || y0 < 0 || x1 > picture.width || y1 > picture.height) continue;
+    const double read = Chart::Encode(std::pow(10.0, -Chart::WedgeDensity(k))) / 65535.0;
+    const Step s{k, read, BetweenThePoints(read), picture.Mean(UInt32(x0), UInt32(y0), UInt32(x1), UInt32(y1), sample)};
+    table << k << ": read " << s.read << ", between the points " << s.pointed << ", in the file " << s.got << "\n";
+    steps.push_back(s);
+  }
+  SCOPED_TRACE((picture.samples == 1 ? "the grey file\n" : "the colour file\n") + table.str());
+  double previous = 2;
+  int clipped = 0, lifted = 0;
+  for (const Step& s : steps) {
+    EXPECT_LE(s.got, previous + 0.01) << "step " << s.k << " lighter than the one before";
+    if (s.k == 0) EXPECT_GT(s.got, 0.95) << "the lightest step is not white";
+    previous = s.got;
+    if (s.read * 255 <= kShadow - 5) {
+      EXPECT_LT(s.got, 0.02) << "step " << s.k << " below the shadow";
+      ++clipped;
+    } else if (s.pointed > 0.3 && s.pointed < 0.7) {
+      EXPECT_GT(s.got, s.pointed + 0.05) << "step " << s.k << " not lifted by the curve";
+      ++lifted;
+    }
+  }
+  EXPECT_GT(clipped, 0);
+  EXPECT_GE(lifted, 3);
+}
+
 TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Session session("chart", "xvfb-chart");
   ASSERT_TRUE(session.Start());
@@ -227,7 +305,8 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   // The job made grey, as a person does, and scanned again.
   settings.Click(kImageTypePopup.h, kImageTypePopup.v);
   Pause(0.5);
-  settings.Click(kGreyAfterSixteenBits.h, kGreyAfterSixteenBits.v);
+  session.Picture("image-type-popup-for-grey");
+  settings.Click(kGreySixteenAfterSixteenBits.h, kGreySixteenAfterSixteenBits.v);
   Pause(1);
   session.Picture("grey");
   const std::string greyFile = session.Scan("Chart grey");
@@ -245,10 +324,15 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   // The frame as drawn: the same shape on the glass as on the screen.
   const double drawn = double(frame.right - frame.left) / double(frame.bottom - frame.top);
   EXPECT_NEAR(double(picture.width) / double(picture.height) / drawn, 1, 0.1) << picture.width << " x " << picture.height;
-  // Where the frame lies on the chart.
+  // Where the frame lies on the chart: the chart's pattern places it, the
+  // wedge's steps' edges across. Matched by the pattern alone, the curved
+  // wedge fits the wedge as read best some steps off: the highlight makes
+  // its lightest steps as white as the paper, and the curve lifts the
+  // others towards the lighter steps before them.
   int chartWidth = 0;
   const std::vector<float> chart = ChartAt(picture.dpi, &chartWidth);
-  const Placement at = Place(picture, chart, chartWidth);
+  const int drawnX = int(std::lround(kFrame.left * picture.dpi)), reach = int(std::lround(kReach * picture.dpi));
+  const Placement at = AcrossByTheSteps(picture, 1, Place(picture, chart, chartWidth), drawnX, reach);
   ASSERT_GT(at.correlation, 0.8) << "the file does not show the chart";
 
   // The grey scan, and its thumbnail: grey, and across the frame the
@@ -257,8 +341,10 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Picture grey;
   ASSERT_TRUE(ReadTiff(greyFile, &grey));
   EXPECT_EQ(grey.samples, 1);
-  const Placement greyAt = Place(grey, chart, chartWidth);
+  EXPECT_EQ(grey.bits, 16);
+  const Placement greyAt = AcrossByTheSteps(grey, 0, Place(grey, chart, chartWidth), drawnX, reach);
   ASSERT_GT(greyAt.correlation, 0.8) << "the grey file does not show the chart";
+  EXPECT_LE(std::abs(greyAt.x - at.x) + std::abs(greyAt.y - at.y), 2) << "the two scans of one frame lie apart";
   ASSERT_GE(thumbnail.width, 20) << "no thumbnail in the job's cell";
   ASSERT_GE(thumbnail.height, 3);
   EXPECT_EQ(thumbnail.tinted, 0) << "pixels of the thumbnail in colour";
@@ -267,38 +353,8 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
             0.9)
       << "the thumbnail does not show the chart under the frame";
 
-  // Each whole step of the wedge in the file, read over its middle, against
-  // what the scanner reads there before any correction (the colour
-  // management to the output space moves that a little, so the bounds leave
-  // room).
-  std::ostringstream table;
-  double previous = 2;
-  int clipped = 0, lifted = 0;
-  for (int k = 0; k < Chart::kWedgeSteps; ++k) {
-    const auto step = Chart::WedgeStep(k);
-    const double x0 = (step.left + step.width * 0.25) * picture.dpi - at.x;
-    const double x1 = (step.right() - step.width * 0.25) * picture.dpi - at.x;
-    const double y0 = (step.top + step.height * 0.25) * picture.dpi - at.y;
-    const double y1 = (step.bottom() - step.height * 0.25) * picture.dpi - at.y;
-    if (x0 < 0 || y0 < 0 || x1 > picture.width || y1 > picture.height) continue;
-    const double read = Chart::Encode(std::pow(10.0, -Chart::WedgeDensity(k))) / 65535.0;
-    const double pointed = std::clamp((read * 255 - kShadow) / (kHighlight - kShadow), 0.0, 1.0);
-    const double got = picture.Mean(UInt32(x0), UInt32(y0), UInt32(x1), UInt32(y1), 1);
-    table << k << ": read " << read << ", between the points " << pointed << ", in the file " << got << "\n";
-    EXPECT_LE(got, previous + 0.01) << "step " << k << " lighter than the one before";
-    if (k == 0) EXPECT_GT(got, 0.95) << "the lightest step is not white";
-    previous = got;
-    if (read * 255 <= kShadow - 5) {
-      EXPECT_LT(got, 0.02) << "step " << k << " below the shadow";
-      ++clipped;
-    } else if (pointed > 0.3 && pointed < 0.7) {
-      EXPECT_GT(got, pointed + 0.05) << "step " << k << " not lifted by the curve";
-      ++lifted;
-    }
-  }
-  EXPECT_GT(clipped, 0);
-  EXPECT_GE(lifted, 3);
-  if (HasFailure()) ADD_FAILURE() << table.str();
+  ExpectWedgeShapedByTheTools(picture, at, 1);
+  ExpectWedgeShapedByTheTools(grey, greyAt, 0);
 }
 
 }  // namespace
