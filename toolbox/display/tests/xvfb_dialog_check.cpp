@@ -66,6 +66,7 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   Child probe = StartOnDesktop({gProbe});
   ASSERT_GT(probe.pid, 0);
   const ProbePlaces at = ShownProbe(probe);
+  ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
 
   const DesktopWindow parent("Scan Preview"), dialog("Save Scan");
   ASSERT_TRUE(parent.Found());
@@ -95,11 +96,13 @@ TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
   Child probe = StartOnDesktop({gProbe, "refused-request"}, errors);
   ASSERT_GT(probe.pid, 0);
   const ProbePlaces at = ShownProbe(probe);
+  ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
   std::string sent;
   ASSERT_TRUE(Expect(probe, "refused request ", &sent));
   EXPECT_EQ(sent, "sent");
   const DesktopWindow dialog("Save Scan");
   ASSERT_TRUE(dialog.Found());
+  EXPECT_TRUE(SaveXScreen(TBUITestPicturePath("xvfb-dialog-after-refusal")));
   dialog.Click(at.field);
   TypeTheName(probe);
   PressOK(probe, dialog, at.ok);
