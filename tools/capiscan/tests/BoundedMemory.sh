@@ -4,10 +4,12 @@
 # (209 MB of image) must rise at most 96 MB above the program's idle size
 # (the same scan of a frame a tenth of an inch square), and its file must
 # hold the whole image. Under AddressSanitizer freed blocks wait in a small
-# quarantine, so they count as they would without it.
+# quarantine, so they count as they would without it; the C library's heap
+# is measured as it is by default, not in huge pages (scripts/test).
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8"
+unset GLIBC_TUNABLES
 peak() { /usr/bin/time -f %M -o "$home/peak.txt" "$@" >/dev/null && cat "$home/peak.txt"; }
 idle=$(peak "$1" --type color --depth 16 --resolution 100 --frame 100,100 "$home/idle.tif")
 large=$(peak "$1" --type color --depth 16 --resolution 600 --frame 8268,11693 "$home/large.tif")
