@@ -111,6 +111,27 @@ std::vector<float> HolderAt(double dpi, int* width) {
   return luminance;
 }
 
+// A file lies within this many inches of where its job's frame was set, at
+// each edge and in each size (its placement on the scene falls within two
+// pixels at 300 dpi); a frame drawn on the preview, within two of the
+// preview's pixels more.
+constexpr double kPlacedWithin = 0.02;
+
+// The file shows the holder's scene positive (its luminance matches the
+// scene's, not the film's), taken from `left, top` and `width` by `height`
+// inches of the holder, each within `within` inches.
+void ExpectSceneAt(const Picture& picture, double left, double top, double width, double height, double within,
+                   const std::string& what) {
+  int holderWidth = 0;
+  const std::vector<float> holder = HolderAt(picture.dpi, &holderWidth);
+  const Placement at = Place(picture, holder, holderWidth);
+  ASSERT_GT(at.correlation, 0.8) << what << " does not show the scene positive";
+  EXPECT_NEAR(at.x / picture.dpi, left, within) << what << ": its left edge";
+  EXPECT_NEAR(at.y / picture.dpi, top, within) << what << ": its top edge";
+  EXPECT_NEAR(picture.width / picture.dpi, width, within) << what << ": its width";
+  EXPECT_NEAR(picture.height / picture.dpi, height, within) << what << ": its height";
+}
+
 // The mean level the preview shows inside a frame of the film (a little
 // within its edges, where no frame line is drawn).
 double FrameShown(Session& session, int index) {
@@ -396,14 +417,10 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   EXPECT_LE(against.mean, 3) << against.text;
   for (int c = 0; c < 3; ++c) EXPECT_GE(shown.levels[std::size_t(c)], 100) << "channel " << c << " in bands";
 
-  // The frame's scene, the right way round: the file's luminance rises with
-  // the scene's (a negative's would fall).
-  int holderWidth = 0;
-  const std::vector<float> holder = HolderAt(picture.dpi, &holderWidth);
-  const Placement at = Place(picture, holder, holderWidth);
-  ASSERT_GT(at.correlation, 0.8) << "the file does not show the scene positive";
-  EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4);
-  EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4);
+  // The frame's scene, the right way round (the file's luminance rises with
+  // the scene's; a negative's would fall), from where the frame was drawn.
+  ExpectSceneAt(picture, frame.left + kInset, frame.top + kInset, frame.width - 2 * kInset,
+                frame.height - 2 * kInset, kPlacedWithin + 2 / rulers.dpi, "the file");
 
   // Started again: another film type, then the preset (now first in its
   // pop-up, two rows above Custom) gives the job the film it kept.
@@ -536,13 +553,8 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   for (int i = 0; i < kFramesScanned; ++i) {
     Picture picture;
     ASSERT_TRUE(ReadTiff(documents + "/" + written[std::size_t(i)], &picture)) << written[std::size_t(i)];
-    int holderWidth = 0;
-    const std::vector<float> holder = HolderAt(picture.dpi, &holderWidth);
-    const Placement at = Place(picture, holder, holderWidth);
     const auto frame = Film::Frame(i);
-    EXPECT_GT(at.correlation, 0.8) << written[std::size_t(i)] << " does not show the scene positive";
-    EXPECT_NEAR(at.x / picture.dpi, frame.left, frame.width / 4) << written[std::size_t(i)];
-    EXPECT_NEAR(at.y / picture.dpi, frame.top, frame.height / 4) << written[std::size_t(i)];
+    ExpectSceneAt(picture, frame.left, frame.top, frame.width, frame.height, kPlacedWithin, written[std::size_t(i)]);
   }
 }
 
