@@ -589,15 +589,16 @@ class OwnDesktop {
   OwnDesktop(const OwnDesktop&) = delete;
   OwnDesktop& operator=(const OwnDesktop&) = delete;
   bool Up() const { return manager_ > 0; }
-  // The server ends (as at a logout) and DISPLAY names the test's own again.
+  // The window manager ends, then the server (as at a logout), and DISPLAY
+  // names the test's own again.
   void End() {
+    StopWindowManager(manager_);
+    manager_ = -1;
     if (server_.pid > 0) {
       kill(server_.pid, SIGTERM);
       Finish(server_);
       server_.pid = -1;
     }
-    StopWindowManager(manager_);
-    manager_ = -1;
     setenv("DISPLAY", previous_.c_str(), 1);
   }
 
@@ -642,6 +643,10 @@ bool WaitForSaid(const Session& session, const std::string& words, double second
 
 // The X server ends under Quasset's windows: Quasset keeps the person's
 // job and the windows' places, says so in one line and ends with status 1.
+// Quasset is held still while the window manager and the server end, as a
+// busy program would be: what they sent on the way (the window manager
+// handing the windows back, taking its notes off the screen) waits unread
+// before the end, and is read after the server has gone.
 TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
   using namespace life;
   Session session("chart", "xvfb-life-display");
@@ -652,7 +657,9 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
     ASSERT_TRUE(session.Start());
     placed = LeaveSomethingToKeep(session, "Kept", "321", 700);
     session.Picture("left-to-keep");
+    session.Send(SIGSTOP);
     desktop.End();
+    session.Send(SIGCONT);
     EXPECT_EQ(session.End(10), 1) << session.Said();
   }
   const std::string said = session.Said();

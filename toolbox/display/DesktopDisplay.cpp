@@ -287,6 +287,14 @@ void Destroy(DesktopWindow& d) {
   if (d.sdl) SDL_DestroyWindow(d.sdl);
 }
 
+bool Gone();
+
+// SDL reads and handles what the desktop sent; false when the desktop went
+// away (SDL may not be called on it again).
+bool Pump() {
+  return display::ReadFromDesktop([](void*) { SDL_PumpEvents(); }, nullptr);
+}
+
 // A desktop window for toolbox window w (null: the menu-bar window) showing
 // `content` under `bar` rows; false when the desktop refused one.
 bool Open(WindowRef w, Rect content, int bar) {
@@ -341,7 +349,7 @@ void Close(DesktopWindow* d) {
     // desktop's events for a window that went are dropped unread, and keys
     // typed into it just before (Control-Q at once after Escape on a
     // question) would be lost. Its own window events find no window then.
-    SDL_PumpEvents();
+    if (!Pump() && Gone()) return;
     if ((*it)->sdl && SDL_GetKeyboardFocus() == (*it)->sdl) S().focusClosed = std::chrono::steady_clock::now();
     Destroy(**it);
     v.erase(it);
@@ -894,6 +902,7 @@ void CloseDesktop() {
   s.frames[0].reset();  // another desktop may frame its windows otherwise
   s.frames[1].reset();
   wm::SetDesktopWindows(nullptr);
+  display::ForgetConnection();
   if (gSdlOpen.exchange(false)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   s.kind = kTBDisplayHeadless;
 }
@@ -956,6 +965,7 @@ void Abandon() {
 // Whether the desktop is gone; abandoned once found so, on its own thread.
 bool Gone() {
   DisplayState& s = S();
+  if (s.lost) return true;
   if (s.kind != kTBDisplayDesktop || !display::ConnectionLost()) return false;
   if (std::this_thread::get_id() == s.owner) Abandon();
   return true;
@@ -992,7 +1002,10 @@ void Drain(bool pump) {
   ForgetDisposed();
   DisplayState& s = S();
   if (pump) {
-    SDL_PumpEvents();
+    if (!Pump()) {
+      Gone();
+      return;
+    }
     s.lastPump = std::chrono::steady_clock::now();
   }
   SDL_Event e;
@@ -1021,25 +1034,29 @@ void WaitSource(void*, double seconds) {
   ShowAll(true);
   SDL_Event e;
   const int ms = seconds < 0 ? -1 : int(std::min(seconds * 1000.0 + 0.999, 2.0e9));
-  // On a connection that broke SDL's wait would poll without end: it waits
-  // in slices, looking between them whether the desktop is still there.
-  constexpr int kSliceMs = 500;
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
   bool got = false, waited = false;
   while (!got && !Gone()) {
-    int slice = kSliceMs;
+    int left = -1;
     if (ms >= 0) {
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count();
+      left = int(std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now()).count());
       if (left <= 0) break;
-      slice = int(std::min<long>(left, kSliceMs));
     }
-    got = SDL_WaitEventTimeout(&e, slice);
     waited = true;
+    // On X the wait is the display's own (see XConnection.h); SDL's where
+    // the desktop is something else.
+    if (!display::Watching()) {
+      got = SDL_WaitEventTimeout(&e, left);
+      break;
+    }
+    if (!Pump()) break;
+    got = SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+    if (!got && !display::WaitForConnection(left)) break;
   }
   if (Gone()) return;
   DisplayState& s = S();
   // Nothing was drawn while it slept: the turn that follows it shows nothing
-  // anew. SDL's wait asked the desktop for its events (the rest are queued);
+  // anew. The wait asked the desktop for its events (the rest are queued);
   // a wait with no time left (other threads ready) asks as a busy turn does,
   // or a loop that only ever waits so would never hear of a click.
   const auto now = std::chrono::steady_clock::now();
@@ -1050,8 +1067,9 @@ void WaitSource(void*, double seconds) {
 }
 
 void WakeSource(void*) {
-  // A wake of SDL's wait goes through the desktop's server.
   if (!gSdlOpen || display::ConnectionLost()) return;
+  display::WakeWait();
+  // A wake of SDL's own wait (not on X) goes through the desktop's server.
   SDL_Event e{};
   e.type = S().wakeEvent;
   SDL_PushEvent(&e);
@@ -1118,8 +1136,13 @@ namespace display {
 bool GetClipboardText(std::string* roman) {
   if (!Ready()) return false;
   roman->clear();
-  if (!SDL_HasClipboardText()) return true;
-  char* utf8 = SDL_GetClipboardText();
+  // The desktop's owner of the text is asked, and its answer read with the
+  // desktop's other events.
+  char* utf8 = nullptr;
+  const auto ask = [](void* text) {
+    if (SDL_HasClipboardText()) *static_cast<char**>(text) = SDL_GetClipboardText();
+  };
+  if (!display::ReadFromDesktop(ask, &utf8)) return false;
   if (!utf8) return true;
   TBUTF8ToMacRoman(utf8, roman);
   SDL_free(utf8);

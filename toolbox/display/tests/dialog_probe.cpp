@@ -6,19 +6,24 @@
 // field's text each time it changed and has been shown, and finally the item
 // that ended it with the text. With the argument "refused-request", once the
 // dialog shows, it makes a request the X server refuses (an event sent to a
-// window already gone), which must not end it.
+// window already gone), which must not end it. With "woken", before the
+// dialog it waits for an event another thread posts a second into the wait
+// (which would last half a minute) and reports how long the wait lasted.
 
 #include "x11/RefusedRequest.h"
 
 #include <testsupport/DialogResources.h>
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Display.h>
 #include <toolbox/QuickDraw.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -84,6 +89,26 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
   return StdFilterProc(d, event, hit);
 }
 
+// Seconds the wait for another thread's post lasted; -1 when it ended
+// without the event.
+double WokenAfter() {
+  static constexpr EventTypeSpec kPosted{'prob', 'post'};
+  std::thread poster([] {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EventRef e = nullptr;
+    if (CreateEvent(nullptr, kPosted.eventClass, kPosted.eventKind, 0, kEventAttributeNone, &e) != noErr) return;
+    PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard);
+    ReleaseEvent(e);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EventRef got = nullptr;
+  const OSStatus err = ReceiveNextEvent(1, &kPosted, 30.0, true, &got);
+  const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - start;
+  poster.join();
+  if (got) ReleaseEvent(got);
+  return err == noErr ? lasted.count() : -1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +123,7 @@ int main(int argc, char** argv) {
                                  reinterpret_cast<WindowRef>(-1), true, 0);
   if (!preview) return 3;
   gRefuse = argc > 1 && std::strcmp(argv[1], "refused-request") == 0;
+  if (argc > 1 && std::strcmp(argv[1], "woken") == 0) std::printf("woken after %.2f\n", WokenAfter());
   std::printf("preview %d %d\n", (previewBounds.right - previewBounds.left) / 2,
               (previewBounds.bottom - previewBounds.top) / 2);
   const Rect bounds{80, 100, 222, 446};

@@ -84,8 +84,25 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   PressOK(probe, dialog, at.ok);
 }
 
-// A request the server refuses (an event sent to a window already gone, as
-// a wake-up from another thread can be when a window has just closed) is
+// An event another thread posts ends the display's wait at once: the
+// probe's wait for it would otherwise sleep half a minute.
+TEST(XvfbDialog, AnotherThreadsEventEndsTheWait) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
+  Child probe = StartOnDesktop({gProbe, "woken"});
+  ASSERT_GT(probe.pid, 0);
+  std::string woken;
+  ASSERT_TRUE(Expect(probe, "woken after ", &woken));
+  EXPECT_GE(std::stod(woken), 1.0);
+  EXPECT_LT(std::stod(woken), 10.0);
+  const ProbePlaces at = ShownProbe(probe);
+  ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
+  const DesktopWindow dialog("Save Scan");
+  ASSERT_TRUE(dialog.Found());
+  TypeTheName(probe);
+  PressOK(probe, dialog, at.ok);
+}
+
+// A request the server refuses (an event sent to a window already gone) is
 // noted and ends nothing: the dialog still takes a name and its OK.
 TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
