@@ -705,6 +705,9 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
   OSStatus answer = eventNotHandledErr;
   if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command) ==
       noErr) {
+    // The display went away: as after a signal, a busy scanner is waited
+    // for no longer while the scan stops and the run winds down.
+    if (command.commandID == kHICommandQuit && TBDisplayLost()) TBEndDeviceWaits();
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
       answer = noErr;

@@ -608,6 +608,10 @@ class OwnDesktop {
   pid_t manager_ = -1;
 };
 
+// What Quasset says when its display went away.
+constexpr const char* kDisplayWentAway =
+    "Quasset: the display went away; the scan jobs, settings and window places are saved\n";
+
 // A signal a terminal, the system or the end of a session sends.
 struct Ending {
   int signal;
@@ -664,9 +668,7 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
   }
   const std::string said = session.Said();
   ExpectNoReport(said);
-  EXPECT_NE(said.find("Quasset: the display went away; the scan jobs, settings and window places are saved\n"),
-            std::string::npos)
-      << said;
+  EXPECT_NE(said.find(kDisplayWentAway), std::string::npos) << said;
   ExpectKept(session, "Kept", 321, placed);
   session.Picture("kept");
   session.Quit();
@@ -694,44 +696,92 @@ TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
   session.Quit();
 }
 
+namespace life {
+
+// A scan held halfway: two jobs are ticked, the first job's small scan,
+// then the long one; the simulated scanner answers busy once a scan has
+// passed more lines than the first job has (SUITE_SIM_FAULT busy@6000),
+// which holds the long job halfway, its file being written. Both files are
+// named after `name`; the first job's is the one to stay.
+struct HeldScan {
+  std::string job, finished;
+};
+HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
+  const HeldScan held{"Kept " + name, name + "_1.tif"};
+  LeaveSomethingToKeep(session, held.job, nullptr, 640);
+  MakeLongJob(session);
+  const DesktopWindow bar = StartScan(session, name.c_str());
+  EXPECT_TRUE(bar.Found()) << session.Said();
+  EXPECT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
+  session.Picture("scanning");
+  const std::string half = name + "_2.tif";
+  const std::vector<std::string> writing = FilesIn(session.Folders().Documents());
+  EXPECT_EQ(writing.size(), 3u) << "not the finished file, the half one's name and its temporary";
+  if (writing.size() == 3) {
+    EXPECT_EQ(writing[0], held.finished);
+    EXPECT_EQ(writing[1], half);
+    EXPECT_EQ(writing[2].rfind(half + ".", 0), 0u) << writing[2];
+  }
+  return held;
+}
+
+// After the held scan was ended: the first job's file is whole and the
+// only one left, and the jobs are kept (the long job's resolution with
+// them).
+void ExpectHeldScanEnded(const Session& session, const HeldScan& held) {
+  constexpr UInt32 kLong = 1200;  // the long job's resolution
+  EXPECT_EQ(FilesIn(session.Folders().Documents()), std::vector<std::string>{held.finished}) << "a half file was left";
+  Picture first;
+  EXPECT_TRUE(ReadTiff(session.Folders().Documents() + "/" + held.finished, &first));
+  EXPECT_EQ(first.dpi, 300) << "not the first job's file";
+  const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+  EXPECT_EQ(jobs.count(held.job + ".rsj"), 1u) << "the added job was not kept";
+  std::vector<UInt32> resolutions;
+  for (const auto& [name, bytes] : jobs) resolutions.push_back(typed::Resolution(bytes));
+  EXPECT_NE(std::find(resolutions.begin(), resolutions.end(), kLong), resolutions.end())
+      << "the long job's resolution was not kept";
+}
+
+}  // namespace life
+
 // The same during a scan: the scan stops without a question, its half file
-// goes, and the jobs are kept (the long job's resolution with them). Two
-// jobs are ticked, the first job's small scan, then the long one; the
-// simulated scanner answers busy once a scan has passed more lines than the
-// first job has, which holds the long job halfway, its file being written.
-// The first job's file, finished before the signal, is whole and stays.
+// goes, and the jobs are kept. The first job's file, finished before the
+// signal, is whole and stays.
 TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
   using namespace life;
-  constexpr UInt32 kLong = 1200;  // the long job's resolution
   const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
   for (const Ending& ending : kEndings) {
     SCOPED_TRACE(ending.name);
     Session session("chart", (std::string("xvfb-life-scan-") + ending.name).c_str());
     ASSERT_TRUE(session.Start());
-    const std::string job = std::string("Kept ") + ending.name;
-    LeaveSomethingToKeep(session, job, nullptr, 640);
-    MakeLongJob(session);
-    const DesktopWindow bar = StartScan(session, ending.name);
-    ASSERT_TRUE(bar.Found()) << session.Said();
-    ASSERT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
-    session.Picture("scanning");
-    const std::string finished = std::string(ending.name) + "_1.tif", half = std::string(ending.name) + "_2.tif";
-    const std::vector<std::string> writing = FilesIn(session.Folders().Documents());
-    ASSERT_EQ(writing.size(), 3u) << "not the finished file, the half one's name and its temporary";
-    EXPECT_EQ(writing[0], finished);
-    EXPECT_EQ(writing[1], half);
-    EXPECT_EQ(writing[2].rfind(half + ".", 0), 0u) << writing[2];
-    ExpectEndedAsByQuit(session, ending, {finished});
-    Picture first;
-    EXPECT_TRUE(ReadTiff(session.Folders().Documents() + "/" + finished, &first));
-    EXPECT_EQ(first.dpi, 300) << "not the first job's file";
-    const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
-    EXPECT_EQ(jobs.count(job + ".rsj"), 1u) << "the added job was not kept";
-    std::vector<UInt32> resolutions;
-    for (const auto& [name, bytes] : jobs) resolutions.push_back(typed::Resolution(bytes));
-    EXPECT_NE(std::find(resolutions.begin(), resolutions.end(), kLong), resolutions.end())
-        << "the long job's resolution was not kept";
+    const HeldScan held = HoldAScanHalfway(session, ending.name);
+    ASSERT_FALSE(HasFailure());
+    ExpectEndedAsByQuit(session, ending, {held.finished});
+    ExpectHeldScanEnded(session, held);
   }
+}
+
+// The display going away during a scan stops it as a signal does, while
+// Quasset was held still as the window manager and the server ended.
+TEST(XvfbLife, TheDisplayGoingAwayDuringAScanStopsIt) {
+  using namespace life;
+  const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
+  Session session("chart", "xvfb-life-display-scan");
+  HeldScan held;
+  {
+    OwnDesktop desktop;
+    ASSERT_TRUE(desktop.Up());
+    ASSERT_TRUE(session.Start());
+    held = HoldAScanHalfway(session, "display");
+    ASSERT_FALSE(HasFailure());
+    session.Send(SIGSTOP);
+    desktop.End();
+    session.Send(SIGCONT);
+    EXPECT_EQ(session.End(10), 1) << session.Said();
+  }
+  ExpectNoReport(session.Said());
+  EXPECT_NE(session.Said().find(kDisplayWentAway), std::string::npos) << session.Said();
+  ExpectHeldScanEnded(session, held);
 }
 
 }  // namespace
