@@ -545,13 +545,7 @@ void QuassetQuitOnSignals() {
     char note = 0;
     while (read(gSignalPipe[0], &note, 1) < 0 && errno == EINTR) {
     }
-    EventRef quit = nullptr;
-    if (CreateEvent(nullptr, kEventClassCommand, kEventCommandProcess, 0, kEventAttributeNone, &quit) != noErr) return;
-    HICommand command{};
-    command.commandID = kHICommandQuit;
-    SetEventParameter(quit, kEventParamDirectObject, typeHICommand, sizeof command, &command);
-    PostEventToQueue(GetMainEventQueue(), quit, kEventPriorityHigh);
-    ReleaseEvent(quit);
+    TBQuitWithoutAsking();
   }).detach();
 }
 int QuassetStopSignal() { return gStopSignal; }
@@ -705,9 +699,6 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
   OSStatus answer = eventNotHandledErr;
   if (GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command) ==
       noErr) {
-    // The display went away: as after a signal, a busy scanner is waited
-    // for no longer while the scan stops and the run winds down.
-    if (command.commandID == kHICommandQuit && TBDisplayLost()) TBEndDeviceWaits();
     if (command.commandID == kHICommandPreferences) {
       DoPreferenceDialog(0);
       answer = noErr;

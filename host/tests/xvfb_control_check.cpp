@@ -154,14 +154,18 @@ void MakeLongJob(Session& session) {
   }
 }
 
-// Presses Scan and names the file in the save dialog; the progress
-// dialog once the scan runs (not found when it never came).
-DesktopWindow StartScan(Session& session, const char* name) {
+// Presses Scan; the save dialog (not found when it never came).
+DesktopWindow PressScan(Session& session) {
   const Point2 scan = session.Layout().Control(148);
   ActivateByTitle(session.Preview());
   session.Preview().Click(scan.h, scan.v + kMenuBarRows);
-  const DesktopWindow save = session.Window("Save scanned images as", 60);
-  if (!save.Found()) return {};
+  return session.Window("Save scanned images as", 60);
+}
+
+// Presses Scan and names the file in the save dialog; the progress
+// dialog once the scan runs (not found when it never came).
+DesktopWindow StartScan(Session& session, const char* name) {
+  if (!PressScan(session).Found()) return {};
   Type(name);
   Key("Return");
   return session.Window(kProgressTitle, 60);
@@ -181,6 +185,13 @@ const DialogStep kClosedDialogs[] = {
     {"about-scanner-software", false, 2, 14, "About"},
     {"scanner-driver-manager", false, 1, 1 + 5, "Scanner Driver Manager"},
 };
+
+// Opens the dialog `step` names and waits until it shows.
+void OpenDialog(Session& session, const DialogStep& step) {
+  if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
+  else session.ChooseMenu(step.menu, step.item);
+  EXPECT_TRUE(session.Window(step.title, 20).Found()) << step.title;
+}
 
 // Waits until the four windows show again after a scan.
 bool WindowsBack(double seconds) {
@@ -254,8 +265,7 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
 
   // The dialogs' close boxes close them as their own buttons do.
   for (const DialogStep& step : kClosedDialogs) {
-    if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
-    else session.ChooseMenu(step.menu, step.item);
+    OpenDialog(session, step);
     const DesktopWindow dialog = session.Window(step.title, 20);
     ASSERT_TRUE(dialog.Found()) << step.title;
     session.Picture(std::string(step.name) + "-open");
@@ -645,8 +655,9 @@ bool WaitForSaid(const Session& session, const std::string& words, double second
 
 }  // namespace life
 
-// The X server ends under Quasset's windows: Quasset keeps the person's
-// job and the windows' places, says so in one line and ends with status 1.
+// The X server ends under Quasset's windows, the save dialog in front:
+// Quasset closes the dialog (no scan starts), keeps the person's job and
+// the windows' places, says so in one line and ends with status 1.
 // Quasset is held still while the window manager and the server end, as a
 // busy program would be: what they sent on the way (the window manager
 // handing the windows back, taking its notes off the screen) waits unread
@@ -660,6 +671,7 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
     ASSERT_TRUE(desktop.Up());
     ASSERT_TRUE(session.Start());
     placed = LeaveSomethingToKeep(session, "Kept", "321", 700);
+    ASSERT_TRUE(PressScan(session).Found());
     session.Picture("left-to-keep");
     session.Send(SIGSTOP);
     desktop.End();
@@ -669,14 +681,16 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
   const std::string said = session.Said();
   ExpectNoReport(said);
   EXPECT_NE(said.find(kDisplayWentAway), std::string::npos) << said;
+  EXPECT_TRUE(FilesIn(session.Folders().Documents()).empty());
   ExpectKept(session, "Kept", 321, placed);
   session.Picture("kept");
   session.Quit();
 }
 
-// SIGTERM, SIGINT and SIGHUP with the windows open: each ends Quasset as
-// Quit does, and what the person left is there at the next start, which
-// the next signal ends.
+// SIGTERM, SIGINT and SIGHUP with the windows open and a dialog in front
+// (each signal another): each ends Quasset as Quit does, the dialog closed
+// as its close box would, and what the person left is there at the next
+// start, which the next signal ends.
 TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
   using namespace life;
   Session session("chart", "xvfb-life-signal");
@@ -688,6 +702,8 @@ TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
     const std::string job = std::string("Kept ") + ending.name;
     const std::string resolution = std::to_string(300 + step);
     const Area placed = LeaveSomethingToKeep(session, job, resolution.c_str(), 600 + 20 * step);
+    const DialogStep& dialog = kClosedDialogs[step - 1];
+    OpenDialog(session, dialog);
     session.Picture(std::string(ending.name) + "-before");
     ExpectEndedAsByQuit(session, ending);
     ExpectKept(session, job, UInt32(std::stoul(resolution)), placed);

@@ -100,10 +100,6 @@ int Height(const Rect& r) { return std::max(1, r.bottom - r.top); }
 bool SameRect(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 bool IsPopUp(WindowClass c) { return c == kOverlayWindowClass || c == kHelpWindowClass; }
-bool IsModal(WindowClass c) {
-  return c == kModalWindowClass || c == kMovableModalWindowClass || c == kAlertWindowClass ||
-         c == kMovableAlertWindowClass;
-}
 
 DesktopWindow* Find(WindowRef w) {
   for (auto& d : S().windows) {
@@ -328,7 +324,7 @@ bool Open(WindowRef w, Rect content, int bar) {
       SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
   }
   DesktopWindow* owner = w && !IsPopUp(d->windowClass) ? OwnerOf(w) : nullptr;
-  const bool modal = w && (IsModal(d->windowClass) || w->modality != kWindowModalityNone);
+  const bool modal = w && wm::IsModalWindow(w);
   // Dialogs and alerts open centred on the window they belong to (on the
   // screen when that is the menu bar's own window).
   if (modal) MoveToolboxWindow(*d, content = CentredOn(owner && owner->window ? owner : nullptr, content), 0);
@@ -699,18 +695,10 @@ void OnText(const char* utf8) {
 }
 
 // The window manager closed a desktop window: the menu-bar window is the
-// host's main window (quit), a window with a close box gets its close
-// event, and the front dialog is cancelled as Escape would.
+// host's main window (quit); any other is closed as its close box would.
 void OnClose(const DesktopWindow& d) {
-  if (!d.window) {
-    PostQuit();
-  } else if (d.window->attributes & kWindowCloseBoxAttribute) {
-    EventRef e = evt::NewEvent(kEventClassWindow, kEventWindowClose);
-    evt::SetParam(e, kEventParamDirectObject, typeWindowRef, d.window);
-    Post(e);
-  } else if (d.window == FrontNonFloatingWindow()) {
-    PostKey(kEventRawKeyDown, kVK_Escape, 0x1B);
-  }
+  if (d.window) evt::PostWindowClose(d.window, S().modifiers);
+  else PostQuit();
 }
 
 // Whether the pointer is on the menu-bar rows of a desktop window.
@@ -736,8 +724,8 @@ void OnFocus(const DesktopWindow& d) {
   if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
   WindowRef front = FrontNonFloatingWindow();
   const bool refused = front && front != w &&
-                       (IsModal(front->windowClass) || front->modality != kWindowModalityNone ||
-                        (w && evt::IsRefusedByModalState(w)) || (w == s.carrier && PointerOnBar(d)));
+                       (wm::IsModalWindow(front) || (w && evt::IsRefusedByModalState(w)) ||
+                        (w == s.carrier && PointerOnBar(d)));
   if (refused) {
     if (DesktopWindow* f = Find(front)) SDL_RaiseWindow(f->sdl);
   } else if (w) {
@@ -948,7 +936,8 @@ OSStatus OpenDesktop() {
 // The desktop went away under the windows: nothing may reach its dead
 // connection any more (SDL's own ending included), so SDL's objects are
 // left as they are, the windows live on in memory as without a display,
-// and the program is asked to quit, as when its main window is closed.
+// and the program is asked to quit, a dialog or alert open then closed
+// first (nobody can answer it).
 void Abandon() {
   DisplayState& s = S();
   TBSetInputSource(nullptr);
@@ -959,7 +948,7 @@ void Abandon() {
   gSdlOpen = false;
   s.kind = kTBDisplayHeadless;
   s.lost = true;
-  PostQuit();
+  TBQuitWithoutAsking();
 }
 
 // Whether the desktop is gone; abandoned once found so, on its own thread.

@@ -157,6 +157,13 @@ OSStatus AppStandardHandler(EventTargetRef target, EventRef e, void* refCon);
 // True once after QuitEventLoop (or a loop's quit) asked the current loop to end.
 bool TakeQuitRequest();
 
+// ---- Ending without a question (Ending.cpp) ---------------------------------
+// Closes `w` as the desktop's close would: its close event when it has a
+// close box, else Escape (with `modifiers`) when it is the front window.
+void PostWindowClose(WindowRef w, UInt32 modifiers);
+// Takes the request to quit without asking; false for any other event.
+bool DispatchEnding(EventRef e);
+
 // Empty the queue; end every modal state and forget quit requests (test
 // sessions).
 void ResetQueue();

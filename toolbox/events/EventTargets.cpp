@@ -156,6 +156,7 @@ EventTargetRef RouteTarget(EventRef e) {
 }
 
 OSStatus Dispatch(EventRef e) {
+  if (DispatchEnding(e)) return noErr;
   if (e->eventClass == kEventClassMouse && e->kind == kEventMouseDown) {
     Point where = Input().mouse;
     GetParam(e, kEventParamMouseLocation, typeQDPoint, &where);

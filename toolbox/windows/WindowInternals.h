@@ -72,6 +72,8 @@ std::vector<WindowRef> AllWindows();
 void AddWindow(WindowRef w, WindowRef behind);
 void RemoveWindow(WindowRef w);
 bool IsFloatingClass(WindowClass c);
+// A dialog or an alert that holds the application until it is answered.
+bool IsModalWindow(WindowRef w);
 WindowGroupRef ClassGroup(WindowClass c);
 // Recomputes what every visible window shows; parts that became visible join
 // their window's update region.

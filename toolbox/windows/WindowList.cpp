@@ -108,6 +108,12 @@ bool IsFloatingClass(WindowClass c) {
   return c == kFloatingWindowClass || c == kUtilityWindowClass || c == kHelpWindowClass || c == kOverlayWindowClass;
 }
 
+bool IsModalWindow(WindowRef w) {
+  const WindowClass c = w->windowClass;
+  return c == kModalWindowClass || c == kMovableModalWindowClass || c == kAlertWindowClass ||
+         c == kMovableAlertWindowClass || w->modality != kWindowModalityNone;
+}
+
 WindowGroupRef ClassGroup(WindowClass c) {
   for (WindowGroupRef g : S().groups) {
     if (g->ofClass == c) return g;

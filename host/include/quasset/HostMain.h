@@ -37,8 +37,9 @@ void QuassetStopOnSignal(int signal);
 int QuassetStopSignal();
 // With windows a signal also ends the run as Quit does (a running scan
 // stopped without asking, what the person keeps saved): the signal's note is
-// taken from the handler by a thread that posts the Quit command, which the
-// windows' wait takes at once. Called once, before the handlers are set.
+// taken from the handler by a thread that has the toolbox quit without
+// asking (a dialog or alert open closed first), which the windows' wait
+// takes at once. Called once, before the handlers are set.
 void QuassetQuitOnSignals();
 
 // The hand-over of written files to the target application has been

@@ -442,6 +442,76 @@ TEST_F(CarbonEventsTest, AModalStateRefusesClicksInOtherWindows) {
   (void)quit;
 }
 
+// Told from another thread to quit without asking, the program gets its
+// Quit, the modal window in front what the desktop's close would give it
+// (its close event when it has a close box, else Escape), and once that
+// window has gone the Quit again (its loop may have taken the first).
+struct Ending {
+  WindowRef dialog;
+  int closes = 0, quits = 0;
+};
+
+OSStatus EndingClosed(EventHandlerCallRef, EventRef e, void* data) {
+  auto* s = static_cast<Ending*>(data);
+  char ch = 0;
+  const bool key = GetEventClass(e) == kEventClassKeyboard;
+  if (key) GetEventParameter(e, kEventParamKeyMacCharCodes, typeChar, nullptr, 1, nullptr, &ch);
+  if (key && ch != 0x1B) return eventNotHandledErr;
+  ++s->closes;
+  QuitAppModalLoopForWindow(s->dialog);
+  return noErr;
+}
+
+OSStatus EndingQuit(EventHandlerCallRef, EventRef e, void* data) {
+  HICommand command{};
+  GetEventParameter(e, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+  if (command.commandID != kHICommandQuit) return eventNotHandledErr;
+  ++static_cast<Ending*>(data)->quits;
+  return noErr;
+}
+
+TEST_F(CarbonEventsTest, QuittingWithoutAskingClosesTheModalWindowInFront) {
+  struct Case {
+    const char* what;
+    WindowClass windowClass;
+    WindowAttributes attributes;
+    UInt32 eventClass, kind;  // how it is closed
+  };
+  const Case cases[] = {
+      {"a modal dialog, by Escape", kMovableModalWindowClass, kWindowNoAttributes, kEventClassKeyboard,
+       kEventRawKeyDown},
+      {"a window run modally, by its close box", kDocumentWindowClass, kWindowCloseBoxAttribute, kEventClassWindow,
+       kEventWindowClose},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WindowRef dialog = nullptr;
+    Rect r{120, 120, 220, 320};
+    ASSERT_EQ(noErr, CreateNewWindow(c.windowClass, c.attributes, &r, &dialog));
+    ShowWindow(dialog);
+    Ending seen{dialog};
+    EventHandlerRef closes = nullptr, quits = nullptr;
+    const EventTypeSpec closing{c.eventClass, c.kind}, command{kEventClassCommand, kEventCommandProcess};
+    InstallEventHandler(GetWindowEventTarget(dialog), EndingClosed, 1, &closing, &seen, &closes);
+    InstallEventHandler(GetApplicationEventTarget(), EndingQuit, 1, &command, &seen, &quits);
+    std::thread(TBQuitWithoutAsking).join();
+    EXPECT_EQ(noErr, RunAppModalLoopForWindow(dialog));
+    EXPECT_EQ(1, seen.closes);
+    EXPECT_EQ(1, seen.quits);
+    DisposeWindow(dialog);
+    // The modal loop's end is a quit request its next wait takes first.
+    EventRef again = nullptr;
+    OSStatus received = eventLoopQuitErr;
+    while (received == eventLoopQuitErr) received = ReceiveNextEvent(1, &command, 1.0, true, &again);
+    ASSERT_EQ(noErr, received);
+    SendEventToEventTarget(again, GetEventDispatcherTarget());
+    ReleaseEvent(again);
+    EXPECT_EQ(2, seen.quits);
+    RemoveEventHandler(quits);
+  }
+  EXPECT_TRUE(TBDeviceWaitsEnded());
+}
+
 TEST_F(CarbonEventsTest, TheQuitCommandEndsTheApplicationLoop) {
   TBUITestChooseCommand(kHICommandQuit);
   RunApplicationEventLoop();  // returns: the standard handler quit

@@ -365,6 +365,14 @@ OSStatus EndAppModalStateForWindow(WindowRef inWindow);
 OSStatus RunAppModalLoopForWindow(WindowRef inWindow);
 OSStatus QuitAppModalLoopForWindow(WindowRef inWindow);
 WindowRef TBAppModalWindow();  // the window of the innermost modal state, or null
+// For a program told to end without a question (a signal, its display
+// gone): the waits for a busy device end (TBEndDeviceWaits), the
+// application gets a kHICommandQuit command, and the modal windows in
+// front (a dialog, an alert, each in turn) are closed as the desktop's
+// close would close them, so that no question nobody is there to answer
+// holds the ending; when any was, the command comes again once they are
+// gone. Any thread may call it.
+void TBQuitWithoutAsking();
 
 // ---- Timers -------------------------------------------------------------------
 
