@@ -15,7 +15,7 @@ namespace {
 
 // The request to close them, posted from whichever thread asked, taken on
 // the main one.
-constexpr UInt32 kEventClassEnding = 'tbEn', kEventEndingClose = 'clos';
+constexpr UInt32 kEventClassEnding = FourCC("tbEn"), kEventEndingClose = FourCC("clos");
 // A modal window is looked at again this often until it has gone, for at
 // most this many looks while it stays in front (it may have no way out);
 // the Quit comes then all the same.

@@ -92,7 +92,7 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
 // Seconds the wait for another thread's post lasted; -1 when it ended
 // without the event.
 double WokenAfter() {
-  static constexpr EventTypeSpec kPosted{'prob', 'post'};
+  static constexpr EventTypeSpec kPosted{FourCC("prob"), FourCC("post")};
   std::thread poster([] {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EventRef e = nullptr;
