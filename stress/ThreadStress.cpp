@@ -6,6 +6,8 @@
 //   - Carbon and classic events posted by tasks while the main thread waits
 //     for them and takes them (also through a tracking loop), mouse events
 //     moving the input state that the posters read;
+//   - the program told by several tasks at once to quit without asking:
+//     one Quit command each, taken by the main thread;
 //   - MP queues, semaphores and critical regions contended by producers and
 //     consumers;
 //   - colour transforms evaluated by several tasks at once, each on its own
@@ -32,6 +34,7 @@
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Multiprocessing.h>
+#include <toolbox/Time.h>
 
 #include <atomic>
 #include <cstdio>
@@ -160,6 +163,33 @@ void EventsWhileWaiting() {
   if (taken != kExpected) std::fprintf(stderr, "thread_stress: %d of %d events taken\n", taken, kExpected);
   Check(taken == kExpected, "events were lost or the wait gave up");
   Check(GetNumEventsInQueue(GetMainEventQueue()) == 0, "events left in the queue");
+}
+
+OSStatus QuitWithoutAsking(void*) {
+  TBQuitWithoutAsking();
+  return noErr;
+}
+
+// Several tasks at once tell the program to quit without asking; the main
+// thread then takes and dispatches what came: a Quit command from each (no
+// modal window is open, so none comes again), the device waits ended.
+void QuitsFromTasks() {
+  RunTasks(QuitWithoutAsking, nullptr);
+  int quits = 0;
+  EventRef e = nullptr;
+  while (ReceiveNextEvent(0, nullptr, kEventDurationNoWait, true, &e) == noErr) {
+    HICommand command{};
+    if (GetEventClass(e) == kEventClassCommand &&
+        GetEventParameter(e, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command) ==
+            noErr &&
+        command.commandID == kHICommandQuit)
+      ++quits;
+    SendEventToEventTarget(e, GetEventDispatcherTarget());
+    ReleaseEvent(e);
+  }
+  if (quits != kTasks) std::fprintf(stderr, "thread_stress: %d of %d quits taken\n", quits, kTasks);
+  Check(quits == kTasks, "quit commands were lost or doubled");
+  Check(TBDeviceWaitsEnded(), "the device waits did not end");
 }
 
 // ---- MP queues, semaphores, critical regions ----------------------------------
@@ -525,6 +555,7 @@ int main() {
   RunTasks(Handles, nullptr);
   Check(gHandleErrors == 0, "handles misbehaved under tasks");
   EventsWhileWaiting();
+  QuitsFromTasks();
   QueuesUnderContention();
   ColourTransformsTogether();
   TIFFStripsTogether();

@@ -616,14 +616,6 @@ void PostKey(UInt32 kind, UInt16 keyCode, UInt8 charCode) {
 
 void PostSimple(UInt32 eventClass, UInt32 kind) { Post(evt::NewEvent(eventClass, kind)); }
 
-void PostQuit() {
-  EventRef e = evt::NewEvent(kEventClassCommand, kEventCommandProcess);
-  HICommand command{};
-  command.commandID = kHICommandQuit;
-  evt::SetParam(e, kEventParamDirectObject, typeHICommand, command);
-  Post(e);
-}
-
 // Keys without text: their key code and character.
 struct SpecialKey {
   SDL_Keycode key;
@@ -698,7 +690,7 @@ void OnText(const char* utf8) {
 // host's main window (quit); any other is closed as its close box would.
 void OnClose(const DesktopWindow& d) {
   if (d.window) evt::PostWindowClose(d.window, S().modifiers);
-  else PostQuit();
+  else evt::PostQuit(kEventPriorityStandard);
 }
 
 // Whether the pointer is on the menu-bar rows of a desktop window.
@@ -868,7 +860,7 @@ void Translate(const SDL_Event& e) {
     case SDL_KEYUP: OnKey(e.key); break;
     case SDL_TEXTINPUT: OnText(e.text.text); break;
     case SDL_WINDOWEVENT: OnWindowEvent(e.window); break;
-    case SDL_QUIT: PostQuit(); break;
+    case SDL_QUIT: evt::PostQuit(kEventPriorityStandard); break;
     default: break;
   }
 }

@@ -40,18 +40,10 @@ void PostEvent(EventRef e, EventPriority priority = kEventPriorityStandard) {
   ReleaseEvent(e);
 }
 
-void PostQuit() {
-  EventRef e = evt::NewEvent(kEventClassCommand, kEventCommandProcess);
-  HICommand command{};
-  command.commandID = kHICommandQuit;
-  evt::SetParam(e, kEventParamDirectObject, typeHICommand, command);
-  PostEvent(e, kEventPriorityHigh);
-}
-
 void StopClosing() {
   Closing& c = C();
   if (c.timer) RemoveEventLoopTimer(c.timer);
-  if (c.window) PostQuit();
+  if (c.window) evt::PostQuit(kEventPriorityHigh);
   c = Closing{};
 }
 
@@ -72,6 +64,14 @@ void CloseModalInFront(EventLoopTimerRef, void*) {
 }  // namespace
 
 namespace evt {
+
+void PostQuit(EventPriority priority) {
+  EventRef e = NewEvent(kEventClassCommand, kEventCommandProcess);
+  HICommand command{};
+  command.commandID = kHICommandQuit;
+  SetParam(e, kEventParamDirectObject, typeHICommand, command);
+  PostEvent(e, priority);
+}
 
 void PostWindowClose(WindowRef w, UInt32 modifiers) {
   EventRef e = nullptr;
@@ -101,6 +101,6 @@ bool DispatchEnding(EventRef e) {
 
 void TBQuitWithoutAsking() {
   TBEndDeviceWaits();
-  PostQuit();
+  evt::PostQuit(kEventPriorityHigh);
   PostEvent(evt::NewEvent(kEventClassEnding, kEventEndingClose));
 }

@@ -158,6 +158,8 @@ OSStatus AppStandardHandler(EventTargetRef target, EventRef e, void* refCon);
 bool TakeQuitRequest();
 
 // ---- Ending without a question (Ending.cpp) ---------------------------------
+// Posts a kHICommandQuit command.
+void PostQuit(EventPriority priority);
 // Closes `w` as the desktop's close would: its close event when it has a
 // close box, else Escape (with `modifiers`) when it is the front window.
 void PostWindowClose(WindowRef w, UInt32 modifiers);
