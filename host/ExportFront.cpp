@@ -26,9 +26,6 @@ SInt16 gIsExpModuleLoaded = 0;
 SInt16 gIEFMExportIndex = 0;
 SInt16 gTIFFExportIndex = 0;
 
-// The longest name the file system takes, in bytes.
-constexpr std::size_t kMaxDiskName = 255;
-
 const UInt8* Entry(const IEFM_ShowUI* list, SInt32 index) {
   return reinterpret_cast<const UInt8*>(list) + 4 + std::size_t(index) * kShowUIEntryBytes;
 }
@@ -222,7 +219,7 @@ SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension,
   for (SInt32 n = number; n <= kLastFileNumber; n = n + 1) {
     std::string name = n ? base + "_" + std::to_string(n) : base;
     name += extension;
-    if (name.size() > kMaxDiskName) return -1;
+    if (name.size() > kMaxDiskName) return *error = pathTooLongErr, -1;
     const std::string candidate = folder + "/" + name;
     // A refusal names the file it met.
     auto refuse = [&](OSErr err) {

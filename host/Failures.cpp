@@ -5,6 +5,8 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 
+#include <utilkit/TerminalText.h>
+
 #include <toolbox/Resources.h>
 
 #include <cstdio>
@@ -31,7 +33,8 @@ void ClearQuassetFailure() { gLastFailure = 0; }
 std::string QuassetFailure(const std::string& what, SInt16 code) {
   const std::string text = ErrorText(code);
   const std::string line = what + (text.empty() ? std::string() : ": " + text) + " (" + std::to_string(code) + ")";
-  std::fprintf(stderr, "Quasset: %s\n", line.c_str());
+  // The names in it (a file's, a folder's, a format's) are outside text.
+  std::fprintf(stderr, "Quasset: %s\n", Printable(line).c_str());
   gLastFailure = code;
   return line;
 }

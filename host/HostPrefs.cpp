@@ -14,6 +14,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -167,8 +168,11 @@ OSErr FolderContents(const std::string& path, FSSpec* contents) {
     pb.dirInfo.ioNamePtr = folder.name;
     err = PBGetCatInfoSync(&pb);
   }
-  // A missing folder, or a file in its place, is no folder.
-  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
+  // A missing folder, or a file in its place, is no folder; a symbolic link
+  // that leads round in a loop is said as such.
+  struct stat st {};
+  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask)))
+    err = stat(path.c_str(), &st) != 0 && errno == ELOOP ? OSErr(linkLoopErr) : OSErr(dirNFErr);
   if (err == noErr) *contents = FSSpec{folder.vRefNum, pb.dirInfo.ioDrDirID, {}};
   return err;
 }

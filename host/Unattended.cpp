@@ -193,18 +193,20 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
     FSSpec folder{};
     std::string path;
     FSSpec named{};
-    OSErr err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
+    // Named as the file would be: the name given, numbered and with the
+    // format's extension, which must fit one name on the disk too.
+    QSSETHeader applied = working;
+    ApplySaveAnswer(&applied, formats, *answer);
+    const std::string first = FirstNameToBeWritten(applied, gScan.name);
+    OSErr err = first.size() > kMaxDiskName ? OSErr(pathTooLongErr) : OSErr(noErr);
+    if (err == noErr) err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
     if (err == noErr) err = FSSpecToPath(&folder, &path);
     if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
     // A folder that may not be entered refuses the file as one that may not
     // be written does.
     if (err == accessRefusedErr) err = permErr;
     if (err != noErr && err != fnfErr) {
-      // Named as the file would be: the name given, numbered and with the
-      // format's extension.
-      QSSETHeader applied = working;
-      ApplySaveAnswer(&applied, formats, *answer);
-      QuassetFailure(QuassetMessage(5, {FirstNameToBeWritten(applied, gScan.name)}), err);
+      QuassetFailure(QuassetMessage(5, {first}), err);
       return false;
     }
     std::memcpy(answer->file.name, named.name, sizeof named.name);
@@ -286,8 +288,10 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
     } else if (args.Flag("--numbered")) {
       scan->numbering = 1;
     } else if (args.Text("--folder", &text)) {
-      scan->folder = text;
-      scan->answered = true;
+      // An empty folder (a variable not set) is no answer: the folder of an
+      // earlier run would be written instead.
+      if (text.empty()) args.Refuse("a folder");
+      else scan->folder = text, scan->answered = true;
     } else if (args.Text("--name", &text)) {
       if (!IsValidNameComponent(text) || text.size() > 255)
         args.Refuse("a file name of 1 to 255 bytes without '/' or ':'");

@@ -11,6 +11,7 @@
 #include <quasset/Unattended.h>
 
 #include <utilkit/CommandLine.h>
+#include <utilkit/TerminalText.h>
 
 #include <toolbox/Display.h>
 #include <toolbox/Folders.h>
@@ -25,7 +26,7 @@ int main(int argc, char** argv) {
   UnattendedScan scan;
   std::string error;
   if (!ParseUnattendedArguments(argc, argv, &scan, &error)) {
-    std::fprintf(stderr, "Quasset: %s (Quasset --help lists the arguments)\n", error.c_str());
+    std::fprintf(stderr, "Quasset: %s (Quasset --help lists the arguments)\n", Printable(error).c_str());
     return 2;
   }
   if (scan.help || scan.version) {

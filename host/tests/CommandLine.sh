@@ -3,8 +3,8 @@
 # Quasset as a person meets it on the command line, on the simulated
 # scanner in a throw-away home: --help (or -h) and --version on standard
 # output, a hint for what it does not know, each wrong argument or value out
-# of range named (exit 2), values after an '=' as GNU programs take them;
-# a run that writes nothing says why in words with the error's number and
+# of range named (exit 2), an empty folder too, values after an '=' as GNU
+# programs take them; a run that writes nothing says why in words with the error's number and
 # fails; a job a failed run left behind is not scanned by the next runs,
 # which write only the file they were asked for. An install without the
 # suite's files is named, and no line asks a question nobody can answer.
@@ -41,6 +41,7 @@ done <<'EOF'
 --height=2.5|--height takes a whole number from 1 to 40, not 2.5
 --name=a/b|--name takes a file name of 1 to 255 bytes without '/' or ':', not a/b
 --replace=yes|--replace takes no value
+--folder=|--folder takes a folder, not nothing
 EOF
 test -z "$(ls "$home/out")"
 
@@ -54,6 +55,14 @@ grep -q "cannot be saved in \"$home/missing\": The folder could not be found. (-
 tiffinfo "$home/out/b.tif" | grep -q "Image Width: \(.*\) Image Length: \1$"
 "$1" --folder "$home/out" --name c
 test "$(ls "$home/out")" = "$(printf 'b.tif\nc.tif')"
+
+# An empty folder (a variable not set) is a usage error: the folder of the
+# run before is not written instead.
+status=0
+"$1" --folder "" --name f 2>"$home/err.txt" || status=$?
+test "$status" = 2
+test "$(cat "$home/err.txt")" = "Quasset: --folder takes a folder, not nothing (Quasset --help lists the arguments)"
+test ! -e "$home/out/f.tif"
 
 status=0
 SUITE_USB=none "$1" --folder "$home/out" --name d 2>"$home/err.txt" || status=$?

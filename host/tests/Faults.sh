@@ -12,7 +12,9 @@
 # for the next run), special files and symbolic links given with --replace,
 # a batch that would pass number 999, a read-only preferences folder, HOME
 # unset, an empty SUITE_USB, a scanner list naming a removed engine under a
-# name with control characters and a folder it may not enter. Read-only
+# name with control characters, a folder it may not enter, names too long
+# with their extension, a folder that is a loop of symbolic links, and
+# control characters in names and arguments. Read-only
 # folders and files are made in a mount namespace of the test's own, which
 # stops root as well.
 set -eu
@@ -379,3 +381,34 @@ status=0
 "$1" --folder "$deep" --name deep --type grey 2>err.txt || status=$?
 test $status = 1
 test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\": The path or a name in it is too long. (-2110)"
+
+# Names that do not fit, folders and arguments said in true words: a name
+# of 252 to 255 bytes is too long once ".tif" follows it (named whole), a
+# folder that is a loop of symbolic links is said as such, and control
+# characters in names and arguments are shown as \xNN, nothing raw.
+for length in 252 255; do
+  name=$(printf 'n%.0s' $(seq $length))
+  status=0
+  "$1" --folder out --name "$name" --type grey 2>err.txt || status=$?
+  test $status = 1
+  test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$name.tif\": The path or a name in it is too long. (-2110)"
+done
+ln -s loop-b loop-a
+ln -s loop-a loop-b
+status=0
+"$1" --folder loop-a --name q --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"loop-a\": The path's symbolic links lead round in a loop. (-2112)"
+rm loop-a loop-b
+"$1" --folder out --name "$(printf 'e\033[2Jx')" --type grey
+while IFS='|' read -r arguments said; do
+  status=0
+  eval "set -- \"\$1\" $arguments"
+  "$@" --type grey 2>err.txt || status=$?
+  test $status = 1 || { echo "$arguments: exit $status"; exit 1; }
+  test "$(cat err.txt)" = "Quasset: $said" || { echo "$arguments:"; cat err.txt; exit 1; }
+done <<'EOF'
+--folder out --name "$(printf 'e\033[2Jx')"|"e\x1B[2Jx.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
+--folder out --name f --format "$(printf 'T\033FF')"|No export module writes the format "T\x1BFF" (-50)
+--folder "$(printf 'no\nwhere')" --name f|The scanned files cannot be saved in "no\x0Awhere": The folder could not be found. (-120)
+EOF

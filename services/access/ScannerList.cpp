@@ -10,6 +10,8 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 
+#include <utilkit/TerminalText.h>
+
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
@@ -27,22 +29,6 @@
 SInt16 gScannerNumber = 0;
 
 namespace {
-
-// A name read from a file or a device, fit for a terminal: control
-// characters become \xNN.
-std::string Printable(const std::string& name) {
-  std::string shown;
-  for (const unsigned char c : name) {
-    if (c >= 0x20 && c != 0x7F) {
-      shown += char(c);
-    } else {
-      char escaped[5];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      shown += escaped;
-    }
-  }
-  return shown;
-}
 
 SEM2_SCANNER gScannerList[kMaxScanners];
 SInt16 gScannerIndex = -1;

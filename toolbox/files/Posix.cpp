@@ -32,6 +32,7 @@ OSErr ErrnoToOSErr(int err, Access access) {
     case ENOSPC:
     case EDQUOT: return dskFulErr;
     case ENAMETOOLONG: return pathTooLongErr;
+    case ELOOP: return linkLoopErr;
     case EMFILE:
     case ENFILE: return tmfoErr;
     case EISDIR: return notAFileErr;

@@ -5,8 +5,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -126,11 +128,31 @@ static std::string LinkTarget(const char* path) {
   return at;
 }
 
+// A file of the kernel's own file systems (process and system information,
+// control groups, tracing): it holds no data, its folder takes no new file,
+// and writing it talks to the kernel. It is not a file to replace.
+static bool KernelFile(const char* path) {
+  struct statfs fs {};
+  if (statfs(path, &fs) != 0) return false;
+  switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case SECURITYFS_MAGIC:
+      return true;
+    default:
+      return false;
+  }
+}
+
 OSErr TBCheckReplaceable(const char* path) {
   if (!path || !*path) return paramErr;
   struct stat st {};
   if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(noErr) : TBErrnoToOSErr(errno, true);
-  if (!S_ISREG(st.st_mode)) return notAFileErr;
+  if (!S_ISREG(st.st_mode) || KernelFile(path)) return notAFileErr;
   // A regular file opens without waiting; the open is the kernel's own
   // answer to whether this process may write it.
   const int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);

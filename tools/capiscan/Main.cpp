@@ -22,6 +22,7 @@
 #include <pixelmill/ImageBuf.h>
 
 #include <utilkit/CommandLine.h>
+#include <utilkit/TerminalText.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
@@ -132,8 +133,10 @@ bool FileLayout(const AcquireRecord& r, SInt16* bits, SInt16* format) {
   return true;
 }
 
+// Names in the line (the output's, an argument) are said with their control
+// characters shown.
 int Fail(const char* what, const std::string& error) {
-  std::fprintf(stderr, "capiscan: %s: %s\n", what, error.c_str());
+  std::fprintf(stderr, "capiscan: %s\n", Printable(std::string(what) + ": " + error).c_str());
   return 1;
 }
 
@@ -229,7 +232,7 @@ int Scan(Client& c, const Options& o) {
   // The line is the run's result for whoever reads it: one not written is a
   // failure, though the file is whole.
   const std::string said = "Scanned " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
-                           std::to_string(bits) + " bits per pixel, into " + o.output + "\n";
+                           std::to_string(bits) + " bits per pixel, into " + Printable(o.output) + "\n";
   if (!WriteStandardOutput(said)) return Fail("standard output could not be written", std::strerror(errno));
   return 0;
 }
@@ -323,6 +326,10 @@ bool Parse(int argc, char** argv, Options* o, std::string* error) {
   if (depthGiven && o->depth != 8 && o->typeBit == 1 << 0)
     return *error = "--depth " + std::to_string(o->depth) + " does not go with --type lineart (1 bit a sample)", false;
   if (output.empty()) return *error = "the output file is missing", false;
+  // A name ending in '/', "." or ".." is a folder's: never the file written.
+  const std::string leaf = output.substr(output.rfind('/') + 1);
+  if (leaf.empty() || leaf == "." || leaf == "..")
+    return *error = "the output " + output + " names a folder, not a file", false;
   o->output = output;
   return true;
 }
@@ -333,7 +340,7 @@ int main(int argc, char** argv) {
   Options options;
   std::string error;
   if (!Parse(argc, argv, &options, &error)) {
-    std::fprintf(stderr, "capiscan: %s (capiscan --help lists the arguments)\n", error.c_str());
+    std::fprintf(stderr, "capiscan: %s (capiscan --help lists the arguments)\n", Printable(error).c_str());
     return 2;
   }
   if (options.help || options.version) {

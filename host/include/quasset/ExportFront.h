@@ -71,6 +71,8 @@ SInt16 PIStuff2IBFormat(const AcquireRecord* record);
 bool IsValidNameComponent(const std::string& name);
 // Numbered names run from 1 to this.
 constexpr SInt16 kLastFileNumber = 999;
+// The longest name the file system takes, in bytes.
+constexpr std::size_t kMaxDiskName = 255;
 
 // Names the output file in file->parID and reserves it: base name (the
 // disk name of file->name), then "_N" when number is not 0, then the

@@ -125,6 +125,7 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-5000, "The progress window could not be opened."},            // the progress window's alone
       {-2110, "The path or a name in it is too long."},               // list 2100, item 11
       {-2111, "The file or a folder on its path may not be opened."},  // a refused look-up or read
+      {-2112, "The path's symbolic links lead round in a loop."},     // ELOOP
       {-120, "The folder could not be found."},                       // a preview file without its working folder
       {-54, "The file may not be written."},                          // a refused write
       {kPlainError, "Plain message"},

@@ -4,7 +4,8 @@
 # arguments on standard output, --version says the suite's version (exit 0);
 # a value follows its option or an '=', and the last of a repeated option
 # counts. Every wrong argument, and every number that is not whole or not in
-# its range, is named on one line with exit 2 before any scan. A result line
+# its range, is named on one line with exit 2 before any scan, and so is an
+# output that names a folder. A result line
 # that cannot be written is a failure.
 # Arguments: the program and the suite's version.
 set -eu
@@ -44,6 +45,25 @@ done <<'EOF'
 other.tif|unexpected argument out.tif
 EOF
 test ! -e out.tif
+
+# An output that names a folder (a trailing '/', "." or "..") is a usage
+# error naming it, whether the folder exists or not: no plain file is made
+# in its place. An argument is named with its control characters shown.
+mkdir dir
+for output in x/ nonexist/ dir/ dir/. dir/..; do
+  status=0
+  "$1" "$output" >out.txt 2>err.txt || status=$?
+  test "$status" = 2 || { echo "$output: exit $status"; exit 1; }
+  test "$(cat err.txt)" = "capiscan: the output $output names a folder, not a file (capiscan --help lists the arguments)"
+done
+test ! -e x
+test ! -e nonexist
+test -z "$(ls -A dir)"
+status=0
+"$1" "$(printf -- '--bo\033[2Jgus')" out.tif 2>err.txt || status=$?
+test "$status" = 2
+test "$(cat err.txt)" = 'capiscan: unknown argument --bo\x1B[2Jgus (capiscan --help lists the arguments)'
+
 for arguments in "" "--contrast"; do
   status=0
   # shellcheck disable=SC2086

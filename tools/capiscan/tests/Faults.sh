@@ -10,7 +10,9 @@
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
 # the file it names. A frame under a pixel at the resolution is said so, and
-# a path longer than the system takes is said to be too long. The run's
+# a path longer than the system takes is said to be too long; a file of
+# /proc and a loop of symbolic links are said in their own words, and
+# control characters in the output's name are shown as \xNN. The run's
 # working folder goes to the temporary folder when the cache cannot hold it
 # (both named when neither can), and one a killed run left is removed by
 # the next run.
@@ -164,6 +166,40 @@ for special in $specials; do
 done
 test -p out/pipe.tif
 test ! -e out/null.tif || test -c out/null.tif
+
+# Files that cannot be written are said in true words before the scan: a
+# file of the kernel's information (no file to replace), a symbolic link
+# that leads round in a loop.
+ln -s loop-b out/loop-a.tif
+ln -s loop-a.tif out/loop-b
+while IFS='|' read -r output said; do
+  status=0
+  "$1" --type grey "$output" 2>err.txt || status=$?
+  test $status = 1 || { echo "$output: exit $status"; exit 1; }
+  test "$(cat err.txt)" = "capiscan: $output could not be written: $said" || { echo "$output:"; cat err.txt; exit 1; }
+done <<'EOF'
+/proc/version|It is not a regular file. (-1302)
+out/loop-a.tif|The path's symbolic links lead round in a loop. (-2112)
+EOF
+rm out/loop-a.tif out/loop-b
+
+# Control characters in the output's name are shown as \xNN in the result
+# line (one line, a line end in the name too) and in a failure.
+while IFS='|' read -r name shown; do
+  name=$(printf "$name")
+  scan "$1" "out/$name.tif" >said.txt
+  test "$(wc -l <said.txt)" = 1
+  test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 24 bits per pixel, into out/$shown.tif"
+  tiffinfo "out/$name.tif" >/dev/null
+  rm "out/$name.tif"
+done <<'EOF'
+esc\033[31mred\a|esc\x1B[31mred\x07
+line\nend|line\x0Aend
+EOF
+status=0
+"$1" --type grey "out/$(printf 'no\033dir')/a.tif" 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = 'capiscan: out/no\x1Bdir/a.tif could not be written: The folder could not be found. (-120)'
 
 # A symbolic link: the file it names is replaced, the link stays.
 echo old >out/real.tif

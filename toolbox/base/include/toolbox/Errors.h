@@ -38,6 +38,8 @@ enum : short {
   // A look-up, read or listing the file's permissions (or a folder's on its
   // path) refuse; writes refused are permErr.
   accessRefusedErr = -2111,
+  // A path whose symbolic links lead round in a circle.
+  linkLoopErr = -2112,
   // Memory
   memFullErr = -108,
   nilHandleErr = -109,

@@ -402,7 +402,8 @@ void TBAbandonReplacement(TBFileReplacement* r);
 // Whether a file written through a replacement may take the place of what
 // is at path, asked before the work to write it is done: noErr for a name
 // not taken or a regular file this process may write (symbolic links
-// followed); notAFileErr for a folder, device, FIFO or socket; otherwise
+// followed); notAFileErr for a folder, device, FIFO or socket, and for a
+// file of the kernel's information file systems (/proc, /sys); otherwise
 // the reason it may not be written (permErr for a read-only file). Never
 // waits (a FIFO is not opened).
 OSErr TBCheckReplaceable(const char* path);
