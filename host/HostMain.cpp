@@ -448,8 +448,9 @@ class AcquisitionLoop {
     // A run killed while it wrote left its temporary beside the files.
     if (std::string path; FSSpecToPath(file, &path) == noErr)
       TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
-    // The next run's number: after the last one, the first again.
-    if (numbering) gFileIndexNum = number >= kLastFileNumber ? SInt16(1) : SInt16(number + 1);
+    // The next run's number: the one after, past 999 too (never back to 1,
+    // whose file is there); the last number stays, to be found taken.
+    if (numbering) gFileIndexNum = number < kLastFileNumber ? SInt16(number + 1) : kLastFileNumber;
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
     SaveQuassetPreference(&gStHeader);
     *existed = !created;

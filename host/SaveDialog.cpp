@@ -9,6 +9,8 @@
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -26,6 +28,29 @@ bool EndsWithNoCase(const std::string& s, const std::string& tail) {
   if (tail.empty() || s.size() < tail.size()) return false;
   return std::equal(tail.begin(), tail.end(), s.end() - std::ptrdiff_t(tail.size()),
                     [](char a, char b) { return std::tolower(UInt8(a)) == std::tolower(UInt8(b)); });
+}
+
+// A name on disk that is taken: a file is there that no killed run
+// reserved and left empty.
+bool Taken(const std::string& path) {
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0 && !TBNameAbandoned(path.c_str());
+}
+
+// The first number from `from` on at which the names of `jobs` numbered
+// files of the base name `save` names are all free; 0 when none is before
+// kLastFileNumber. The names are checked on disk, long ones included.
+SInt16 FirstFreeNumbers(const FSSpec& save, SInt16 from, SInt16 jobs, const std::string& extension) {
+  std::string base;
+  if (FSSpecToPath(&save, &base) != noErr) return from;
+  SInt32 first = std::max<SInt16>(from, 1);
+  for (SInt32 k = first; k <= kLastFileNumber && k < first + jobs; ++k)
+    if (Taken(base + "_" + std::to_string(k) + extension)) first = k + 1;
+  return first + jobs - 1 <= kLastFileNumber ? SInt16(first) : SInt16(0);
+}
+
+bool SameFolderAndName(const FSSpec& a, const FSSpec& b) {
+  return a.vRefNum == b.vRefNum && a.parID == b.parID && SpecName(a) == SpecName(b);
 }
 
 bool ExistsIn(const FSSpec& folder, const std::string& name) {
@@ -201,6 +226,7 @@ std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& n
 
 SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats, SaveEventProc eventProc) {
   if (!record || !formats) return -1;
+  const QSSETHeader before = *record;
   QSSETHeader working = *record;
   CheckQuassetHeaders(&working);
   AddHostAppFromLog(&working);
@@ -217,9 +243,10 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const bool answered = gSaveDialogProc ? gSaveDialogProc(working, formats, &answer)
                                         : RunSaveDialogWindow(&working, formats, eventProc, &answer);
 
-  // The controls' values go into the record whatever the user did.
+  // The controls' values go into the record whatever the person did; the
+  // arguments of a refused run change nothing.
   ApplySaveAnswer(&working, formats, answer);
-  *record = working;
+  *record = answer.fromArguments && !answered ? before : working;
   if (!answered || !answer.save) {
     if (accepted) *accepted = 0;
     return 1;
@@ -228,16 +255,26 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const bool numbering = QSSETNumbersFiles(working);
   const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
   const std::string extension = QSSETExtension(working);
-  const SInt16 start = working.s16(qsset::kNextNumber);
   const std::string base = SaveBaseName(working, SpecName(answer.file));
+  FSSpec save = answer.file;
+  SetPString(save.name, base, 63);
+  SInt16 start = working.s16(qsset::kNextNumber);
+  if (numbering && answer.nextFree && IsValidNameComponent(base)) {
+    const FSSpec last = before.fsspec(qsset::kSaveSpec);
+    start = FirstFreeNumbers(save, SameFolderAndName(last, save) ? before.s16(qsset::kNextNumber) : SInt16(1),
+                             std::max<SInt16>(jobs, 1), withExtension ? extension : std::string());
+    if (start > 0) working.setS16(qsset::kNextNumber, start);
+  }
   SInt16 go = 0;
   // Every job's number must lie in the range: a batch that would pass it is
-  // refused before anything is scanned.
-  if (numbering && start + std::max<SInt16>(jobs, 1) - 1 > kLastFileNumber) {
+  // refused before anything is scanned. A start number given ends its batch
+  // by kLastStartNumber; the counter the runs advance, or the next free
+  // number, goes on to kLastFileNumber.
+  const bool counted = answer.nextFree || start == before.s16(qsset::kNextNumber);
+  const SInt32 last = counted ? kLastFileNumber : kLastStartNumber;
+  if (numbering && (start < 1 || start + std::max<SInt16>(jobs, 1) - 1 > last)) {
     QuassetFailure(QuassetMessage(4), paramErr);
   } else if (IsValidNameComponent(base)) {
-    FSSpec save = answer.file;
-    SetPString(save.name, base, 63);
     working.setFSSpec(qsset::kSaveSpec, save);
     // The file the user agreed to replace in the dialog is asked about no more.
     std::string existing;
@@ -253,7 +290,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
     }
   }
   CheckQuassetHeaders(&working);
-  *record = working;
+  *record = answer.fromArguments && !go ? before : working;
   if (accepted) *accepted = go;
   return 0;
 }

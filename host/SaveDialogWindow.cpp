@@ -46,6 +46,7 @@ struct SaveDialogState {
   bool customized = false;           // the custom items were added
   SInt16 lastTryWidth = 0, lastTryHeight = 0;
   SInt16 previousNumber = 1;
+  SInt16 counter = 1;                // the number the runs reached, shown at the start
   std::vector<SInt16> appEntries;    // the application-list entry of each application item
   MenuRef formatMenu = nullptr;
   MenuRef appMenu = nullptr;
@@ -140,11 +141,12 @@ void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   SetControlValue(Custom(s, rec, kSend), s.working->s16(qsset::kSendToApp) ? 1 : 0);
   const SInt16 start = s.working->s16(qsset::kNextNumber) > 0 ? s.working->s16(qsset::kNextNumber) : SInt16(1);
   s.previousNumber = start;
+  s.counter = start;
   SetText(Custom(s, rec, kStartNumber), std::to_string(start));
   ControlRef arrows = Custom(s, rec, kArrows);
   SetControlMinimum(arrows, 1);
-  SetControlMaximum(arrows, 999);
-  SetControlValue(arrows, std::clamp<SInt16>(start, 1, 999));
+  SetControlMaximum(arrows, kLastStartNumber);
+  SetControlValue(arrows, std::clamp<SInt16>(start, 1, kLastStartNumber));
   SetControlAction(arrows, LittleArrowFunction);
   SetControlReference(arrows, reinterpret_cast<long>(Custom(s, rec, kStartNumber)));
   ControlRef numbering = Custom(s, rec, kNumbering);
@@ -240,11 +242,12 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   ControlPartCode part = kControlNoPart;
   ControlRef control = nullptr;
   if (FindControl(local, rec->window, &control) == kControlNoPart || !control) return;
-  // The start number must leave room for every job's number.
+  // A start number typed must leave room for every job's number; the
+  // counter's own, past 999 once the runs went there, is the save's to check.
   const SInt16 number = NumberIn(Custom(s, rec, kStartNumber));
   const SInt16 jobs = std::max<SInt16>(s.working->s16(qsset::kJobsInScan), 1);
-  if (SInt32(number) + jobs - 1 > 999) StartNumberAlert(4);
-  else if (number < 1 || number > 999) StartNumberAlert(3);
+  if (number != s.counter && SInt32(number) + jobs - 1 > kLastStartNumber) StartNumberAlert(4);
+  else if (number != s.counter && (number < 1 || number > kLastStartNumber)) StartNumberAlert(3);
   SInt16 n = 0;
   for (SInt16 i = 1; i <= kAppPopup && n == 0; ++i)
     if (Custom(s, rec, i) == control) n = i;

@@ -160,6 +160,7 @@ SInt16 PressScan(EventRecord*) {
 
 bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAnswer* answer) {
   answer->save = true;
+  answer->fromArguments = true;
   if (!gScan.folder.empty()) {
     FSSpec folder{};
     if (const OSErr err = FolderContents(gScan.folder, &folder); err != noErr) {
@@ -184,6 +185,7 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
   // always numbered), whatever an earlier run left in the settings.
   answer->numbering = gScan.numbering > 0 ? 1 : 0;
   if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
+  answer->nextFree = gScan.startNumber == 0;
   if (gScan.send) answer->send = 1;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
   if (!gScan.name.empty()) {
@@ -225,7 +227,7 @@ const char* UnattendedUsage() {
          "  --format TYPE      the export format's four-character file type (TIFF)\n"
          "  --type KIND        lineart, grey, grey16, color, color16, cmyk, lab or indexed\n"
          "  --jobs N           scan N jobs (1 to 99), into numbered files\n"
-         "  --numbered         numbered file names (BASE_N)\n"
+         "  --numbered         numbered file names (BASE_N), from the name's next free N\n"
          "  --start N          the first number (1 to 999)\n"
          "  --replace          write over existing numbered files\n"
          "  --send             hand the files to the receiving application\n"
@@ -302,7 +304,7 @@ bool ParseUnattendedArguments(int argc, char** argv, UnattendedScan* scan, std::
       else scan->format = be::Get32(text.data());
     } else if (args.Number("--jobs", 1, 99, &n)) {
       scan->jobs = SInt16(n);
-    } else if (args.Number("--start", 1, 999, &n)) {
+    } else if (args.Number("--start", 1, kLastStartNumber, &n)) {
       scan->startNumber = SInt16(n);
     } else if (args.Text("--type", &text)) {
       const auto* type =

@@ -10,7 +10,8 @@
 # answering busy (said, and its wait ended by SIGTERM), a disk full at the
 # first write and a killed run's reserved name (no file left, the name free
 # for the next run), special files and symbolic links given with --replace,
-# a batch that would pass number 999, a read-only preferences folder, HOME
+# numbered names going on past 999 to the next free number of their name (a
+# refused run changing no setting), a read-only preferences folder, HOME
 # unset, an empty SUITE_USB, a scanner list naming a removed engine under a
 # name with control characters, a folder it may not enter, names too long
 # with their extension, a folder that is a loop of symbolic links, and
@@ -279,16 +280,35 @@ ln -s real.tif out/link.tif
 test "$(readlink out/link.tif)" = real.tif
 tiffinfo out/real.tif >/dev/null
 
-# Numbers run from 1 to 999: a batch that would pass 999 is refused before
-# it scans; after 999 the next run starts again at 1.
-status=0
-"$1" --folder out --name x --jobs 3 --start 998 --type grey 2>err.txt || status=$?
-test $status = 1
-grep -q "The start number is too large for the number of jobs to scan" err.txt
-test -z "$(ls out | grep '^x_')"
-"$1" --folder out --name x --numbered --start 999 --type grey
-"$1" --folder out --name x --numbered --type grey
-test "$(ls out | grep '^x_' | tr '\n' ' ')" = "x_1.tif x_999.tif "
+# Numbers: without --start a numbered run takes the next free numbers of its
+# name in its folder, counting on from the stored counter when the folder
+# and name are the last run's, else from 1; numbers go on past 999 (a file
+# there is skipped, never written over). A start number given ends its
+# batch by 999. A refused run changes no setting (neither the counter nor
+# the folder). Each step: the arguments, the exit, the numbered files of x
+# and y afterwards (x_999.tif is another program's, and kept), and what a
+# refusal says.
+echo mine >out/x_999.tif
+while IFS='|' read -r arguments expected names said; do
+  status=0
+  # shellcheck disable=SC2086
+  "$1" --type grey $arguments 2>err.txt || status=$?
+  test $status = "$expected" || { echo "$arguments: exit $status"; cat err.txt; exit 1; }
+  test "$(echo $(ls out | grep '^[xy]_' | sort -V))" = "$names" || { echo "$arguments:"; ls out; exit 1; }
+  test -z "$said" || grep -qF "$said" err.txt || { echo "$arguments:"; cat err.txt; exit 1; }
+done <<'EOF'
+--folder out --name x --numbered|0|x_1.tif x_999.tif
+--folder out --name x --jobs 3 --start 998|1|x_1.tif x_999.tif|The start number is too large for the number of jobs to scan
+--folder out --name x --numbered|0|x_1.tif x_2.tif x_999.tif
+--folder out --name x --numbered --start 998|0|x_1.tif x_2.tif x_998.tif x_999.tif
+--folder out --name x --numbered|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif
+--folder out --name x --jobs 2|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif
+--folder out --name y --numbered|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif
+--folder missing --name y --numbered|1|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif|cannot be saved in "missing"
+--name y --numbered|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif y_2.tif
+--folder out --name x --numbered|0|x_1.tif x_2.tif x_3.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif y_2.tif
+EOF
+test "$(cat out/x_999.tif)" = mine
 
 # Damaged preferences in a folder that may not be written: said, left as
 # they are, and no copy claimed that is not there.

@@ -50,6 +50,12 @@ class SaveWindow : public HostTest {
       TBUITestTypeText(digits);
     });
   }
+  static std::string GetText(ControlRef c) {
+    char text[16] = {};
+    Size size = 0;
+    GetControlData(c, kControlEditTextPart, kControlEditTextTextTag, sizeof text, text, &size);
+    return std::string(text, std::size_t(std::min<Size>(size, sizeof text)));
+  }
   SInt16 Run(SInt16* accepted) { return Navi_GetSaveFile(&record_, accepted, formats_); }
   std::string BaseName() const { return SpecName(record_.fsspec(qsset::kSaveSpec)); }
 
@@ -172,6 +178,35 @@ TEST_F(SaveWindow, TheArrowsStayWithin1And999AndTheLastNumberFits) {
   TBUITestFileDialogPress(kTBFileDialogCancel);
   Run(&accepted);
   EXPECT_EQ(1, record_.s16(qsset::kNextNumber));
+}
+
+// The counter the runs took past 999 is shown and saved without an alert;
+// a number typed past 999 is still the person's to mend.
+TEST_F(SaveWindow, TheCounterPast999IsTakenAsItStands) {
+  record_.setS16(qsset::kJobsInScan, 2);
+  record_.setS16(qsset::kNextNumber, 1000);
+  TBUITestFileDialogGoTo(SpecOf(out_));
+  TBUITestFileDialogClickItem(7);  // a click on a control checks the number
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    shown = GetText(Custom(3));
+    TBUITestSaveWindowPNG(FrontWindow(), "quasset_save_counter_past_999.png");
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  EXPECT_EQ("1000", shown);
+  EXPECT_EQ(1, accepted);
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(1000, record_.s16(qsset::kNextNumber));
+
+  TypeStartNumber("1001");
+  TBUITestFileDialogClickItem(7);
+  TBUITestAnswerAlert(1);
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  EXPECT_EQ(1, Run(&accepted));
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_NE(std::string::npos, TBUITestEffects().back().text.find(QuassetMessage(4)));
 }
 
 // A name typed with its extension keeps the number before the extension,

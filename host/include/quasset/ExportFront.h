@@ -69,8 +69,11 @@ SInt16 PIStuff2IBFormat(const AcquireRecord* record);
 // 1 when a name component typed by the user or read from a file can be
 // part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
 bool IsValidNameComponent(const std::string& name);
-// Numbered names run from 1 to this.
-constexpr SInt16 kLastFileNumber = 999;
+// A start number given (--start, the save dialog's field) lies in 1 to
+// kLastStartNumber; the numbers a name's files run through go on past it up
+// to kLastFileNumber, the most the preferences' 16-bit counter holds.
+constexpr SInt16 kLastStartNumber = 999;
+constexpr SInt16 kLastFileNumber = 0x7FFF;
 // The longest name the file system takes, in bytes.
 constexpr std::size_t kMaxDiskName = 255;
 

@@ -24,7 +24,14 @@ struct SaveDialogAnswer {
   FSSpec file{};                // the chosen folder and the name in the name field
   OSType format = 0;            // 0 keeps the record's
   SInt16 numbering = 0;
-  SInt16 startNumber = 1;       // 1 to 999
+  SInt16 startNumber = 1;       // 1 to kLastStartNumber as given; the counter may be past it
+  // No start number was given: a numbered scan takes the first numbers of
+  // its name free in its folder, from the stored counter when the folder
+  // and name are those of the save before, else from 1.
+  bool nextFree = false;
+  // The answer is the program's arguments, not a person's: refused, it
+  // changes no setting.
+  bool fromArguments = false;
   SInt16 extensionFlag = 1;
   SInt16 send = 0;
   SInt16 target = -1;           // application-list entry; -1 keeps the record's target
