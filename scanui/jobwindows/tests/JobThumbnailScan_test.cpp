@@ -426,4 +426,57 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemp
   EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
 }
 
+
+// A job prescanned in an earlier run, started again: the job comes back
+// with its stored prescan (as the loading of its job file marks it) and
+// the picture it kept, and the preview with the stored overview. Its film,
+// colour temperature and exposure change what the preview shows of it, and
+// its thumbnail with them (it stayed the picture of the earlier run).
+class RestoredPrescannedJobThumbnailTest : public BlackAndWhiteNegativeJobThumbnailTest {
+ protected:
+  void BeforeJobWindow() override {
+    PRVMSetPVFlag(&PRVMGetPreviewImage()->flags, kPVStateMask, kPVStateStored);
+    namespace originals = simscanner::originals;
+    const originals::Rect f = originals::Film::Frame(1);
+    constexpr double kInset = 0.05;
+    const auto units = [](double inches) { return SInt32(std::lround(inches * kUnitsPerInch)); };
+    const LONGRECT frame{units(f.left + kInset), units(f.top + kInset), units(f.right() - kInset),
+                         units(f.bottom() - kInset)};
+    Job()->setRect(uisb::kScanFrame, frame);
+    UInt32 reference = 0;
+    ASSERT_TRUE(SJDBGetJobRefCon(job_, &reference));
+    ASSERT_TRUE(SJDBSetJobRefCon(job_, reference | kPVStateStored | kPVKindPrescan));
+    ASSERT_TRUE(SJDBSetPvBounds(job_, &frame));
+    ASSERT_EQ(1, SJDB_IsJobPrescaned(job_));
+  }
+};
+
+TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureAndExposure) {
+  // The picture the job file kept: here the stock one, which no film
+  // changes.
+  ASSERT_EQ(1, WMSJWSetPrescanThumbnail(job_, 1));
+  const auto bytes = [](Handle h) { return h ? std::string(*h, std::size_t(GetHandleSize(h))) : std::string(); };
+  const std::string kept = bytes(Thumbnail(job_));
+  SaveJobWindow("scan_job_window_restored_job_kept");
+  SInt16 blackAndWhite = -1;
+  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+  Finish();
+  ASSERT_NE(kept, bytes(Thumbnail(job_))) << "the film changed the thumbnail";
+  const Look neutral = Shown();
+  SaveJobWindow("scan_job_window_restored_job_bw_film");
+  EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
+  Job()->setS16(uisb::kColorTemperature, 7300);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+  Finish();
+  const Look warmer = Shown();
+  EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
+  Job()->setF64(uisb::kNegExposure, 2.0);
+  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+  Finish();
+  EXPECT_GT(Shown().green - warmer.green, 0x400) << "lighter at exposure +2.0";
+  SaveJobWindow("scan_job_window_restored_job_warmer_lighter");
+}
+
 }  // namespace
