@@ -294,20 +294,26 @@ bool LongStatusShows(const xdesktop::DesktopWindow& preview) {
              .dark > 0.02;
 }
 
+// Quasset started on a scanner whose lamp was just switched on and warms
+// for `seconds`; false (with a test failure) when its windows do not come.
+bool StartWithAColdLamp(Session& session, const char* seconds) {
+  setenv("SUITE_SIM_LAMP", "cold", 1);
+  setenv("SUITE_SIM_WARMUP", seconds, 1);
+  const bool started = session.Start();
+  unsetenv("SUITE_SIM_LAMP");
+  unsetenv("SUITE_SIM_WARMUP");
+  return started;
+}
+
 // A lamp just switched on: Preview answers the warm-up question with Ignore,
 // and while the scanner waits for the lamp the status says so (a long line,
 // in the picture); Stop, clicked as a person clicks it, ends the wait long
 // before the lamp is warm and the preview is idle again.
 TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   Session session("negative", "xvfb-film-lamp");
-  setenv("SUITE_SIM_LAMP", "cold", 1);
   // Long enough to outlast Quasset's start, which the lamp's warm-up
   // begins with, and a stop well before its end.
-  setenv("SUITE_SIM_WARMUP", "45", 1);
-  const bool started = session.Start();
-  unsetenv("SUITE_SIM_LAMP");
-  unsetenv("SUITE_SIM_WARMUP");
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(StartWithAColdLamp(session, "45"));
   constexpr SInt16 kPreviewButton = 143;
   const Point2 preview = session.Layout().Control(kPreviewButton);
   session.Preview().Click(preview.h, preview.v + kMenuBarRows);
@@ -345,12 +351,7 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
 // ends cleanly, and its next start asks about no jobs left marked.
 TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
   Session session("negative", "xvfb-film-warm-up-cancel");
-  setenv("SUITE_SIM_LAMP", "cold", 1);
-  setenv("SUITE_SIM_WARMUP", "60", 1);
-  const bool started = session.Start();
-  unsetenv("SUITE_SIM_LAMP");
-  unsetenv("SUITE_SIM_WARMUP");
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(StartWithAColdLamp(session, "60"));
   ASSERT_TRUE(NegativeFilmChosen(session).Found());
   constexpr SInt16 kScanButton = 148, kWarmUpDialog = 3600, kCancelItem = 2;
   const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);

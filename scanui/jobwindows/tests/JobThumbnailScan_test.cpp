@@ -371,6 +371,30 @@ class BlackAndWhiteNegativeJobThumbnailTest : public NegativeJobThumbnailTest {
     look.red /= n, look.green /= n, look.blue /= n;
     return look;
   }
+  // Black & White 100 chosen in the film type dialog, posted as it posts it.
+  void ChooseBlackAndWhiteFilm() {
+    SInt16 blackAndWhite = -1;
+    ASSERT_EQ(0,
+              NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+    Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+    Finish();
+  }
+  // From the thumbnail on a neutral film, a warmer colour temperature and
+  // then more exposure in the negative scan settings window each show in it.
+  void ExpectWarmerThenLighter(const Look& neutral, const char* picture) {
+    Job()->setS16(uisb::kColorTemperature, 7300);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+    Finish();
+    const Look warmer = Shown();
+    EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
+    Job()->setF64(uisb::kNegExposure, 2.0);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+    Finish();
+    const Look lighter = Shown();
+    SaveJobWindow(picture);
+    EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
+  }
 };
 
 // A prescanned job's thumbnail, made from its prescan, follows its film too.
@@ -380,11 +404,7 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, APrescannedJobsThumbnailFollowsIts
   Finish();
   CIMCallSelf(CIM_MakePrescanThumbnail, kCIMScanJob, long(job_), 0);
   ASSERT_GT(Shown().spread, 0x1000);
-  SInt16 blackAndWhite = -1;
-  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
-  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
-  Finish();
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
   EXPECT_LE(Shown().spread, 0x400) << "the prescan's thumbnail is grey on Black & White 100";
 }
 
@@ -401,29 +421,11 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemp
   // Through a colour negative's film the black-and-white negative is tinted.
   ASSERT_GT(colourNegativeFilm.spread, 0x1000);
 
-  // Black & White 100 chosen in the film type dialog.
-  SInt16 blackAndWhite = -1;
-  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
-  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
-  Finish();
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
   const Look neutral = Shown();
   SaveJobWindow("scan_job_window_bw_negative_on_bw_film");
   EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
-
-  // A warmer colour temperature, then more exposure, in the negative scan
-  // settings window.
-  Job()->setS16(uisb::kColorTemperature, 7300);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
-  Finish();
-  const Look warmer = Shown();
-  EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
-  Job()->setF64(uisb::kNegExposure, 2.0);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
-  Finish();
-  const Look lighter = Shown();
-  SaveJobWindow("scan_job_window_bw_negative_warmer_lighter");
-  EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
+  ExpectWarmerThenLighter(neutral, "scan_job_window_bw_negative_warmer_lighter");
 }
 
 
@@ -458,25 +460,12 @@ TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTempera
   const auto bytes = [](Handle h) { return h ? std::string(*h, std::size_t(GetHandleSize(h))) : std::string(); };
   const std::string kept = bytes(Thumbnail(job_));
   SaveJobWindow("scan_job_window_restored_job_kept");
-  SInt16 blackAndWhite = -1;
-  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
-  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
-  Finish();
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
   ASSERT_NE(kept, bytes(Thumbnail(job_))) << "the film changed the thumbnail";
   const Look neutral = Shown();
   SaveJobWindow("scan_job_window_restored_job_bw_film");
   EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
-  Job()->setS16(uisb::kColorTemperature, 7300);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
-  Finish();
-  const Look warmer = Shown();
-  EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
-  Job()->setF64(uisb::kNegExposure, 2.0);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
-  Finish();
-  EXPECT_GT(Shown().green - warmer.green, 0x400) << "lighter at exposure +2.0";
-  SaveJobWindow("scan_job_window_restored_job_warmer_lighter");
+  ExpectWarmerThenLighter(neutral, "scan_job_window_restored_job_warmer_lighter");
 }
 
 }  // namespace
