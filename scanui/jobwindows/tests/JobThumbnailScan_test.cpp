@@ -432,8 +432,9 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemp
 // A job prescanned in an earlier run, started again: the job comes back
 // with its stored prescan (as the loading of its job file marks it) and
 // the picture it kept, and the preview with the stored overview. Its film,
-// colour temperature and exposure change what the preview shows of it, and
-// its thumbnail with them (it stayed the picture of the earlier run).
+// colour temperature, exposure and frame change what the preview shows of
+// it, and its thumbnail with them (it stayed the picture of the earlier
+// run).
 class RestoredPrescannedJobThumbnailTest : public BlackAndWhiteNegativeJobThumbnailTest {
  protected:
   void BeforeJobWindow() override {
@@ -453,7 +454,7 @@ class RestoredPrescannedJobThumbnailTest : public BlackAndWhiteNegativeJobThumbn
   }
 };
 
-TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureAndExposure) {
+TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureExposureAndFrame) {
   // The picture the job file kept: here the stock one, which no film
   // changes.
   ASSERT_EQ(1, WMSJWSetPrescanThumbnail(job_, 1));
@@ -466,6 +467,18 @@ TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTempera
   SaveJobWindow("scan_job_window_restored_job_bw_film");
   EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
   ExpectWarmerThenLighter(neutral, "scan_job_window_restored_job_warmer_lighter");
+  // The frame moved to the strip's next frame, as the preview posts it.
+  const std::string before = bytes(Thumbnail(job_));
+  LONGRECT frame = Job()->rect(uisb::kScanFrame);
+  const SInt32 step = SInt32(std::lround(simscanner::originals::Film::Frame(2).left * kUnitsPerInch)) -
+                      SInt32(std::lround(simscanner::originals::Film::Frame(1).left * kUnitsPerInch));
+  frame.left += step;
+  frame.right += step;
+  Job()->setRect(uisb::kScanFrame, frame);
+  CIMEvent(CIM_SettingsEdited, kCIMPreview, kCIMFrameChanged, long(job_));
+  Finish();
+  EXPECT_NE(before, bytes(Thumbnail(job_))) << "the moved frame changed the thumbnail";
+  SaveJobWindow("scan_job_window_restored_job_moved");
 }
 
 }  // namespace
