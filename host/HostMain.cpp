@@ -302,8 +302,12 @@ class AcquisitionLoop {
       gLampWarming = false;
       if (Call(kSelStart) != 0) {
         // Stop pressed while the scan started (the scanner getting ready,
-        // no image yet): the person's choice, and the windows come back.
-        if (result_ == kAcqUserStopped && !gQuitAfterScan) {
+        // no image yet), or the scan called off in a question before it
+        // (Cancel in the lamp's warm-up): the person's choice, and the
+        // windows come back. An unattended run has no windows to go back to.
+        const bool calledOff = result_ == kAcqUserStopped ||
+                               (result_ == kAcqJobCancelled && !QuassetUnattended() && !EndingWithoutAsking());
+        if (calledOff && !gQuitAfterScan) {
           gScanning = false;
           SayCancelled();
           PrepareNextScan();

@@ -224,19 +224,25 @@ TEST_F(HostTest, AFolderGoneBeforeTheFileIsWrittenIsNamed) {
   }
 }
 
-// Stop pressed while the scan starts, before its image: no failure, the
-// output says the scan was cancelled, and Quasset goes on to the person's
-// next Scan.
-TEST_F(HostTest, AScanStoppedAsItStartsIsCancelledAndQuassetGoesOn) {
-  Image stopped = Mode(3, 8, 3);
-  stopped.startAnswer = kAcqUserStopped;
-  testing::internal::CaptureStderr();
-  ASSERT_EQ(0, Run({stopped, Mode(3, 8, 3)}));
-  const std::string said = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(0, QuassetLastFailure()) << said;
-  EXPECT_NE(std::string::npos, said.find("The scan was cancelled")) << said;
-  EXPECT_EQ(2, S().starts);
-  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
+// Stop pressed while the scan starts, before its image, or Cancel in a
+// question before it (the lamp's warm-up): no failure, the output says the
+// scan was cancelled, and Quasset goes on to the person's next Scan.
+TEST_F(HostTest, AScanCalledOffAsItStartsIsCancelledAndQuassetGoesOn) {
+  for (const SInt16 answer : {kAcqUserStopped, kAcqJobCancelled}) {
+    SCOPED_TRACE(answer);
+    S() = Script{};
+    Image stopped = Mode(3, 8, 3);
+    stopped.startAnswer = answer;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, Run({stopped, Mode(3, 8, 3)}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, QuassetLastFailure()) << said;
+    EXPECT_NE(std::string::npos, said.find("The scan was cancelled")) << said;
+    EXPECT_EQ(std::string::npos, said.find("could not start")) << said;
+    EXPECT_EQ(2, S().starts);
+    EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
+    std::filesystem::remove(Out("Scan.tif"));
+  }
 }
 
 // Replacing the chosen file: nothing is deleted before the scan; a failed

@@ -627,6 +627,15 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   return home_.Documents() + "/" + name + extension;
 }
 
+bool Session::WindowsBack(double seconds) {
+  for (int i = 0; i < int(seconds * 4) && Running() && !WindowShows("Preview"); ++i) Pause(0.25);
+  if (!WindowShows("Preview") || !FindWindows()) {
+    ADD_FAILURE() << "the windows did not come back\n" << Said();
+    return false;
+  }
+  return true;
+}
+
 bool Session::OpenSettingsOut() const {
   // In front or not, the window opens out at the first click on its button.
   settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);

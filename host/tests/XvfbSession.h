@@ -229,6 +229,10 @@ class Session {
   // with a resolution.
   bool ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit = false,
                    unsigned darkBelow = kOverviewDark);
+  // Waits (at most `seconds`) for the four windows to show again after
+  // they went (a scan started); false (with a test failure) when they do
+  // not come back.
+  bool WindowsBack(double seconds);
   // Brings the settings window forward and opens its tool rows out; false
   // (with a test failure) when the window has not grown by the rows, drawn
   // (text and outlines, not an empty background), within 30 seconds.

@@ -237,10 +237,9 @@ std::vector<std::uint8_t> FilmTypeText(Session& session) {
 }
 
 // Negative Film chosen with the material button (its menu drops below it,
-// Reflective first; the negative scan settings window comes up) and the
-// holder previewed; the negative scan settings window, not found (with a
-// test failure) when a step fails.
-xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
+// Reflective first); the negative scan settings window that comes up, not
+// found (with a test failure) when it does not.
+xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;
   ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
@@ -253,6 +252,14 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   }
   Pause(1);
   session.Picture("negative-film");
+  return negative;
+}
+
+// Negative Film chosen and the holder previewed; the negative scan
+// settings window, not found (with a test failure) when a step fails.
+xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
+  const xdesktop::DesktopWindow negative = NegativeFilmChosen(session);
+  if (!negative.Found()) return negative;
 
   // The holder: dark around the strips, the film lighter. The glass is
   // black before the overview: it is done when the lower strip's window
@@ -287,20 +294,26 @@ bool LongStatusShows(const xdesktop::DesktopWindow& preview) {
              .dark > 0.02;
 }
 
+// Quasset started on a scanner whose lamp was just switched on and warms
+// for `seconds`; false (with a test failure) when its windows do not come.
+bool StartWithAColdLamp(Session& session, const char* seconds) {
+  setenv("SUITE_SIM_LAMP", "cold", 1);
+  setenv("SUITE_SIM_WARMUP", seconds, 1);
+  const bool started = session.Start();
+  unsetenv("SUITE_SIM_LAMP");
+  unsetenv("SUITE_SIM_WARMUP");
+  return started;
+}
+
 // A lamp just switched on: Preview answers the warm-up question with Ignore,
 // and while the scanner waits for the lamp the status says so (a long line,
 // in the picture); Stop, clicked as a person clicks it, ends the wait long
 // before the lamp is warm and the preview is idle again.
 TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   Session session("negative", "xvfb-film-lamp");
-  setenv("SUITE_SIM_LAMP", "cold", 1);
   // Long enough to outlast Quasset's start, which the lamp's warm-up
   // begins with, and a stop well before its end.
-  setenv("SUITE_SIM_WARMUP", "45", 1);
-  const bool started = session.Start();
-  unsetenv("SUITE_SIM_LAMP");
-  unsetenv("SUITE_SIM_WARMUP");
-  ASSERT_TRUE(started);
+  ASSERT_TRUE(StartWithAColdLamp(session, "45"));
   constexpr SInt16 kPreviewButton = 143;
   const Point2 preview = session.Layout().Control(kPreviewButton);
   session.Preview().Click(preview.h, preview.v + kMenuBarRows);
@@ -328,6 +341,67 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   session.Picture("lamp-wait-stopped");
   EXPECT_TRUE(ended) << "Stop did not end the lamp's wait within three seconds\n" << session.Said();
   EXPECT_EQ(Showing("Scanner Warm-Up"), 0);
+  session.Quit();
+}
+
+// The film lamp just switched on: Scan (the save dialog answered) asks for
+// the lamp's warm-up, and Cancel there, and then Escape, bring the windows
+// back as Stop in the progress window does, with nothing written and no
+// failure said (all windows closed, the scan "could not start"); Quasset
+// ends cleanly, and its next start asks about no jobs left marked.
+TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
+  Session session("negative", "xvfb-film-warm-up-cancel");
+  ASSERT_TRUE(StartWithAColdLamp(session, "60"));
+  ASSERT_TRUE(NegativeFilmChosen(session).Found());
+  constexpr SInt16 kScanButton = 148, kWarmUpDialog = 3600, kCancelItem = 2;
+  const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);
+  const struct {
+    const char* name;
+    bool escape;
+  } ways[] = {{"cancel", false}, {"escape", true}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    const Point2 scan = session.Layout().Control(kScanButton);
+    session.Preview().Click(scan.h, scan.v + kMenuBarRows);
+    ASSERT_TRUE(session.Window("Save scanned images as", 60).Found());
+    Type(way.name);
+    Key("Return");
+    const xdesktop::DesktopWindow warmUp = session.Window("Scanner Warm-Up", 60);
+    ASSERT_TRUE(warmUp.Found()) << "the cold lamp asked for no warm-up";
+    session.Picture(std::string("warm-up-") + way.name);
+    if (way.escape)
+      Key("Escape");
+    else
+      warmUp.Click(cancel.h, cancel.v);
+    EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up", 10)) << way.name << " left the warm-up open";
+    ASSERT_TRUE(session.WindowsBack(30)) << way.name << " in the warm-up";
+    Pause(1);
+    session.Picture(std::string("back-after-") + way.name);
+    EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
+  }
+  const std::string documents = session.Folders().Documents();
+  session.Quit();
+  const std::string said = session.Said();
+  EXPECT_EQ(said.find("could not start"), std::string::npos) << said;
+  EXPECT_NE(said.find("The scan was cancelled"), std::string::npos) << said;
+  EXPECT_TRUE(std::filesystem::is_empty(documents)) << "a file was left";
+
+  // Started again: the windows come up with no question about marked jobs
+  // (an alert of Quasset's in front of them).
+  ASSERT_TRUE(session.Restart());
+  EXPECT_EQ(Showing("Quasset"), 0) << "the start asked about jobs left marked";
+  session.Quit();
+}
+
+// A warm lamp, the first scan of the run on film (the preview lit no film
+// lamp before it): no warm-up dialog, not even one of 00:00 for a moment.
+TEST(XvfbFilm, AWarmLampScansWithoutAWarmUp) {
+  Session session("negative", "xvfb-film-warm-lamp");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(NegativeFilmChosen(session).Found());
+  const std::string file = session.Scan("Warm");
+  EXPECT_FALSE(file.empty());
+  session.Picture("scanned");
   session.Quit();
 }
 

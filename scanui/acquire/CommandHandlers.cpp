@@ -426,7 +426,7 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       // A film, colour temperature or exposure changed: it shows the job's
       // picture as the preview now does.
       if (p1 & (kCIMFrameChanged | kCIMFilmChanged | kCIMNegativeSettingsEdited))
-        BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, p2 == 0 ? long(SJDBGetCur()) : p2);
+        BodyCall(&WindowBodies::WMSJWRemakeJobThumbnail, p2 == 0 ? long(SJDBGetCur()) : p2);
       [[fallthrough]];
     case CIM_JobRowChanged:
       BodyCall(&WindowBodies::WMSJWUpdateCell, message == CIM_SettingsChanged && p2 == 0 ? long(SJDBGetCur())
@@ -454,18 +454,12 @@ SInt16 WM_SJWCommand(SInt16 message, SInt16, long p1, long p2) {
       BodyCall(&WindowBodies::WMSJWSetPrescanThumbnail, p1, p2);
       BodyCall(&WindowBodies::WMSJWUpdateCell, p1, SInt16(3));
       break;
-    case CIM_ImageTypeChanged: {
-      // The thumbnail shows the job's new kind at once: made again from the
-      // job's prescan while the preview holds it, else from the overview.
-      const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
-      if (preview && preview->job != 0 && preview->job == UInt32(p1))
-        BodyCall(&WindowBodies::WMSJWCreateJobPrescanThumbnail, p1);
-      else
-        BodyCall(&WindowBodies::WMSJWCreateJobOverviewThumbnail, p1);
+    case CIM_ImageTypeChanged:
+      // The thumbnail shows the job's new kind at once.
+      BodyCall(&WindowBodies::WMSJWRemakeJobThumbnail, p1);
       BodyCall(&WindowBodies::WMSJWUpdateCell, p1, SInt16(2));
       BodyCall(&WindowBodies::WMSJWUpdateCell, p1, SInt16(3));
       break;
-    }
     case CIM_RestorePrescanThumbnail: RestorePrescanThumbnail(SJDBJobID(p1)); break;
     default: break;
   }

@@ -394,10 +394,23 @@ bool JobExists(SJDBJobID wanted) {
                    nullptr) == 0;
 }
 
+// Every job's prescan is outdated by a new overview: its thumbnail shows
+// the placeholder until the job is prescanned again.
+void OutdateAllPrescans() {
+  SJDBDoAll(
+      [](SJDBJobID job, long) -> SInt16 {
+        MarkPrescanOutdated(job);
+        SJWCall(CIM_SetPrescanThumbnail, 0, long(job), 0);
+        return 0;
+      },
+      0, nullptr);
+  PWCall(CIM_RebuildViewMenu, 0, 0, 0);
+}
+
 // A new overview of the preview frame on its thread: jobs whose frames
-// fall outside the frame go (when the user agrees), every prescan is
-// outdated, and the windows show the preview busy until the thread posts
-// its end.
+// fall outside the frame go (when the user agrees), and the windows show
+// the preview busy until the thread posts its end. The prescans are
+// outdated once the overview has replaced the preview's image.
 SInt16 StartOverview(const Rect* display, ProgBase* bar) {
   if (!display) {
     delete bar;
@@ -425,14 +438,6 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
       SJDB_JobSelect(1, SJDBFirst());
     }
   }
-  SJDBDoAll(
-      [](SJDBJobID job, long) -> SInt16 {
-        MarkPrescanOutdated(job);
-        SJWCall(CIM_SetPrescanThumbnail, 0, long(job), 0);
-        return 0;
-      },
-      0, nullptr);
-  PWCall(CIM_RebuildViewMenu, 0, 0, 0);
   PWCall(CIM_OverviewBusy, 0, 1, 0);
   SWCall(CIM_OverviewBusy, 0, 1, 0);
   auto* thread = new (std::nothrow) MOverviewThread(long(BaseGetPreviewBufRef(nullptr, nullptr)), *display, nullptr);
@@ -653,6 +658,9 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
     case CIM_OverviewFinished:
       PWCall(CIM_OverviewBusy, 0, 0, 0);
       SWCall(CIM_OverviewBusy, 0, 0, 0);
+      // An overview stopped before its first rows kept the image the
+      // preview showed, and the prescans with it.
+      if (!PRVMLastRunKeptImage()) OutdateAllPrescans();
       if (p1 == 1 || p1 == kCancelled) {
         RefitFrame();
         SJDBAdrCheck();

@@ -44,6 +44,11 @@ SInt16 ReadLamp(std::uint16_t words[2]) {
   return status;
 }
 
+// A lamp ready, or warming with a moment left, is not waited for.
+bool NothingToWaitFor(const std::uint16_t lamp[2]) {
+  return lamp[0] == kLampReady || (lamp[0] == kLampWarming && SInt16(lamp[1]) <= kNearlyReadySeconds);
+}
+
 void ShowRemaining() {
   const SInt16 seconds = gWarmUpData.remaining < 0 ? SInt16(0) : gWarmUpData.remaining;
   char text[16];
@@ -133,6 +138,8 @@ UInt8 RunCountDown(UIPB* uipb) {
     CentreCancel(loop.dialog);
   else
     SetDialogDefaultItem(loop.dialog, kIgnoreItem);
+  // Escape cancels, as in every other dialog with a Cancel button.
+  SetDialogCancelItem(loop.dialog, kCancelItem);
   SetItemCommands(loop.dialog, {kIgnoreItem, kCancelItem});
   EventLoopTimerRef timer = nullptr;
   InstallEventLoopTimer(GetMainEventLoop(), kEventDurationSecond, 0.2 * kEventDurationSecond, WarmUpDlgIdleEvent,
@@ -156,8 +163,7 @@ SInt16 DoScannerWarmUpDialog(UIPB* uipb) {
   std::uint16_t lamp[2] = {};
   if (ReadLamp(lamp) != kSEStatusOK) return 1;
   gWarmUpData.remaining = SInt16(lamp[1]);
-  if (lamp[0] == kLampReady) return 1;
-  if (lamp[0] == kLampWarming && gWarmUpData.remaining <= kNearlyReadySeconds) return 1;
+  if (NothingToWaitFor(lamp)) return 1;
   if (lamp[0] != kLampWarming) {
     std::uint16_t on[3] = {kLampOn, std::uint16_t(uipb->s16(uipb::kCap131Word)), 0};
     if (on[1] == 0) {
@@ -165,6 +171,9 @@ SInt16 DoScannerWarmUpDialog(UIPB* uipb) {
       on[0] = kLampOn;
     }
     SESet(kSECmdLampControl, SEData(on), 0, &status);
+    // A lamp that was lit already (for the other source, as at the first
+    // scan of a run on film) is warm at once: no count-down to show.
+    if (ReadLamp(lamp) == kSEStatusOK && NothingToWaitFor(lamp)) return 1;
   }
   SetAutoLampOff(0, 1);
   const UInt8 result = RunCountDown(uipb);

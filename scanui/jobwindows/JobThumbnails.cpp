@@ -204,11 +204,15 @@ SInt16 WMSJWDoThumbnailSSEQ(SJDBJobID job, IMAGEBUF* out) {
                               out);
 }
 
-SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
+namespace {
+
+// The job's thumbnail from its frame's part of the overview the preview
+// shows; 0 (the picture kept) for a frame outside it or no overview shown.
+SInt16 FromOverview(SJDBJobID job) {
   UISB* settings = thumbs::SettingsOf(job);
   const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
   if (!settings || !gScanJobWindow || !preview || preview->job != 0 ||
-      !PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindOverview) || SJDB_IsJobPrescaned(job))
+      !PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindOverview))
     return 0;
   const LONGRECT frame = settings->rect(uisb::kScanFrame);
   Rect area{};
@@ -218,6 +222,18 @@ SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) {
   const SInt16 result = RunThumbnailSequence(settings, area, &image);
   if (result == 1) WMSJWDoThumbnailPICT(job, &image);
   return result;
+}
+
+}  // namespace
+
+SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job) { return SJDB_IsJobPrescaned(job) ? 0 : FromOverview(job); }
+
+SInt16 WMSJWRemakeJobThumbnail(SJDBJobID job) {
+  const PREVIEWIMAGE* preview = PRVMGetPreviewImage();
+  if (preview && preview->job != 0 && preview->job == UInt32(job) &&
+      PRVMCheckFlag(preview->flags, kPVKindMask, kPVKindPrescan))
+    return WMSJWCreateJobPrescanThumbnail(job);
+  return FromOverview(job);
 }
 
 void WMSJWCreateStoredOverviewThumbnails() {

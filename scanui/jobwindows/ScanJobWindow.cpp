@@ -376,5 +376,6 @@ void InstallScanJobWindowBodies() {
   b.WMSJWSetButtonsActive = [](Boolean active) { WMSJWSetBusyButtons(active ? 0 : 2); };
   b.WMSJWCreateJobPrescanThumbnail = [](long job) { WMSJWCreateJobPrescanThumbnail(SJDBJobID(job)); };
   b.WMSJWCreateJobOverviewThumbnail = [](long job) { WMSJWCreateJobOverviewThumbnail(SJDBJobID(job)); };
+  b.WMSJWRemakeJobThumbnail = [](long job) { WMSJWRemakeJobThumbnail(SJDBJobID(job)); };
   b.WMSJWSetPrescanThumbnail = [](long job, long kind) { WMSJWSetPrescanThumbnail(SJDBJobID(job), SInt16(kind)); };
 }

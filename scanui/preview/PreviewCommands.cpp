@@ -55,13 +55,14 @@ SInt16 HandleOverviewClick(SInt16 force) {
     const SInt16 answer = SInt16(ErrorMessage(FourCC("PWOV"), 1, 2, -18004, 1));
     if (answer != 1) return answer;
   }
+  // A warm-up cancelled leaves the preview as it was.
+  if (hooks.DoScannerWarmUpDialog(prefs) == 0) return 0;
   hooks.InvalPreviewWindow();
   UInt16 resolution = 0;
   PRVMGetPreviewInfo(&resolution, nullptr, nullptr, nullptr, nullptr);
   hooks.DrawPreviewResolution(1, resolution);
   Clear(kPreviewDisplayBuffer, 255);
   if (prefs && prefs->s16(uipb::kFrameToolWord) == 1) Clear(kPreviewImageBuffer, material == kMaterialNegative ? 0 : 255);
-  if (hooks.DoScannerWarmUpDialog(prefs) == 0) return 0;
   ProgBase* bar = hooks.NewPWProgBar(2);
   AIMSetUIProgBarRef(reinterpret_cast<long>(bar));
   hooks.GetDisplayArea(&gOverviewArea);

@@ -105,8 +105,9 @@ void AddJobWith(const UISB* s, const LONGRECT& frame, NewFrame kind) {
   {
     HandleStateLock lock(copy);
     auto* c = reinterpret_cast<UISB*>(*copy);
-    CopyUISB2UISB(s, c, SInt32(0x80000000), 15);
-    if (Handle thumb = c->blockHandle(kBlockThumbnail)) DisposeHandle(thumb);
+    // The copy shares the thumbnail with the job it was made from, which
+    // keeps it: the new job gets its own from the overview.
+    CopyUISB2UISB(s, c, SInt32(0x80000000), kBlocksButThumbnailMask);
     c->clearBlock(kBlockThumbnail);
     c->set32(uisb::kProfileSetRef, 0);
     LONGRECT f = frame;
@@ -122,7 +123,7 @@ void AddJobWith(const UISB* s, const LONGRECT& frame, NewFrame kind) {
   Str255 name{};
   NewJobName(name);
   CIMEvent(CIM_NewJob, kCIMPreview, reinterpret_cast<long>(copy), reinterpret_cast<long>(name));
-  DisposeUISBHandle(copy, 15);
+  DisposeUISBHandle(copy, kBlocksButThumbnailMask);
 }
 
 void PenBlack() {

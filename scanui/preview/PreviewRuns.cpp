@@ -186,8 +186,13 @@ struct RunOptions {
   bool background;
 };
 
+// The options of a run into the preview's own buffers in the foreground.
+constexpr RunOptions kForegroundRun{true, true, true, false};
+
+// `rows` (when given) is set to the rows that came from the scanner.
 SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
-                ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o) {
+                ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o,
+                SInt32* rows = nullptr) {
   if (!settings || !*settings) return 0;
   const SInt8 state = HGetState(reinterpret_cast<Handle>(settings));
   HLock(reinterpret_cast<Handle>(settings));
@@ -250,6 +255,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
       if (got.bottom <= strip.bottom) break;
       strip = got;
     }
+    if (rows) *rows = strip.bottom;
   }
   // A preview stopped before its first rows (its start's wait ended by
   // Stop) keeps its image as one stopped later does.
@@ -281,6 +287,20 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   return status;
 }
 
+// How the preview image lies in its buffer; all 0 without one.
+struct ImageLayout {
+  SInt32 width = 0, height = 0, rowBytes = 0;
+  bool operator==(const ImageLayout&) const = default;
+};
+ImageLayout PreviewImageLayout() {
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return {};
+  PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  return {image.width, image.height, image.rowBytes};
+}
+
+bool gLastRunKeptImage = false;
+
 // The preview image's bounds on the bed, in internal units.
 LONGRECT BoundsInUnits(const PREVIEWIMAGE& image) {
   LONGRECT units{};
@@ -296,8 +316,7 @@ void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text) {
 
 SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                         ProgBase* progress, FILEREADRESULT* result, SInt16, SInt16, long option) {
-  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, (option & 1) == 0,
-                  RunOptions{true, true, true, false});
+  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, (option & 1) == 0, kForegroundRun);
 }
 
 SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
@@ -333,6 +352,10 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   const UInt16 engineRes = EngineResolutionWithin(res);
   SInt16 status = -108;
   const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
+  // What the preview shows, and how its image lies in the buffer.
+  const PREVIEWIMAGE shown = image ? *image : PREVIEWIMAGE{};
+  const ImageLayout before = PreviewImageLayout();
+  SInt32 rows = 0;
   if (engineRes != 0) {
     OptionWord w(prefs, option);
     RunBlock block;
@@ -340,8 +363,16 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
       FillRunBlock(block, prefs, frame, engineRes, jobFrame ? jobID : 0);
       SetScanFrom(block, prefs);
       const SInt16 id = SInt16(SQID_GetPreviewWindID(-1, 3, depth > 8 ? 1 : 0, 0, 1));
-      status = PRVMGetImageSSEQ(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr);
+      status = RunSteps(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr, true,
+                        kForegroundRun, &rows);
     }
+  }
+  // Stopped before its first rows (the scanner still waiting for its lamp)
+  // over the image laid out as it was: the preview keeps what it showed.
+  gLastRunKeptImage = status == kSSEQUserStopErr && rows == 0 && image && before == PreviewImageLayout();
+  if (gLastRunKeptImage) {
+    *image = shown;
+    return status;
   }
   if (image) image->flags = 0;
   if (status == 1 && image) {
@@ -374,6 +405,8 @@ SInt16 PRVMDoPreviewSSEQ(long bufRef, const Rect* displayRect, const Rect* jobRe
   return PRVMDoPreviewSSEQNew(bufRef, displayRect, jobRect ? &units : nullptr, PRVMGetPreviewImage(), progress,
                               SJDBGetCur());
 }
+
+bool PRVMLastRunKeptImage() { return gLastRunKeptImage; }
 
 SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGRECT* jobFrame, UInt16* outRes,
                        PREVIEWIMAGE* image, ProgBase* progress) {

@@ -42,6 +42,7 @@ constexpr UInt32 kFinalScan = 1;        // init-flag bit 0
 // Init-flag bit 2: a negative is read in bytes of equal density steps (the
 // preview of a scanner deeper than a byte).
 constexpr UInt32 kNegativeDensityBytes = 4;
+constexpr SInt16 kDensityBytesDepth = 24;  // a byte for each of three channels
 constexpr SInt16 kEngineScanStopped = -185;
 constexpr SInt16 kEngineNoMemory = -109;
 constexpr long kDefaultBlockKB = 1024;
@@ -556,10 +557,14 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
     IMAGEBUF dst = *image;
     dst.planes[0] = o->image.planes[0];
     dst.rowBytes = fInput.rowBytes;
-    if (fDensityBytes)
+    if (fDensityBytes) {
       WordsToDensityBytes(*image, dst, take);
-    else
+      // What goes on are the bytes now: taken for the engine's words, their
+      // rows would be turned round as words, across the row's end.
+      image->depth = kDensityBytesDepth;
+    } else {
       IPExtractBits(image, &dst, nullptr, nullptr);
+    }
     // The progress is shown the rows as delivered: the block's own rows
     // may be handed back below.
     image->planes[0] = dst.planes[0];

@@ -77,20 +77,59 @@ TEST_F(WarmUpTest, AWarmingLampIsCountedDownToTheEnd) {
 }
 
 // Selecting the flatbed lights the simulated scanner's lamp, which then
-// warms for the engine's 180 seconds.
+// warms for the engine's 180 seconds. Escape is Cancel.
 TEST_F(WarmUpTest, CancelStopsTheScanAndIgnoreGoesOn) {
-  for (const auto& [item, answer] : {std::pair{SInt16(2), SInt16(0)}, std::pair{SInt16(1), SInt16(1)}}) {
+  const struct {
+    const char* name;
+    void (*press)(DialogRef);
+    SInt16 answer;
+  } cases[] = {
+      {"Cancel", [](DialogRef dialog) { ClickItem(dialog, 2); }, 0},
+      {"Escape", [](DialogRef) { TBUITestPressKey(kVK_Escape, 0x1B); }, 0},
+      {"Ignore", [](DialogRef dialog) { ClickItem(dialog, 1); }, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     LampOff();
-    TBUITestWhenIdle([item = item] {
+    TBUITestWhenIdle([press = c.press] {
       DialogRef dialog = ModalDialogUp();
       ASSERT_NE(nullptr, dialog);
-      ClickItem(dialog, item);
+      press(dialog);
     });
-    EXPECT_EQ(answer, DoScannerWarmUpDialog(&pb_));
+    EXPECT_EQ(c.answer, DoScannerWarmUpDialog(&pb_));
+    EXPECT_EQ(nullptr, TBAppModalWindow());
     EXPECT_EQ(kLampWarmingState, Lamp());  // the lamp keeps warming
     EXPECT_EQ((std::pair<std::uint16_t, std::uint16_t>{1, 900}), AutoOff());
   }
 }
+
+// A run that starts with the lamp warm: film selects the transparency
+// source, whose lamp the engine reads as out until it is switched on; lit
+// then, it is ready at once, and no count-down (of 00:00) is shown for it.
+class WarmLampTest : public CommandAPITest, public ::testing::WithParamInterface<SInt16> {};
+
+TEST_P(WarmLampTest, AsksForNoWarmUp) {
+  ASSERT_EQ(0, Open());
+  UIPB& pb = gAIM.uipb;
+  pb.setS16(uipb::kMaterial, GetParam());
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    if (DialogRef dialog = ModalDialogUp()) {
+      shown = ItemText(dialog, 4);
+      ClickItem(dialog, 1);
+    }
+  });
+  EXPECT_EQ(1, DoScannerWarmUpDialog(&pb));
+  EXPECT_EQ("", shown) << "a count-down was shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Materials, WarmLampTest,
+                         ::testing::Values(kMaterialReflective, kMaterialPositive, kMaterialNegative),
+                         [](const auto& info) {
+                           return std::string(info.param == kMaterialReflective ? "Reflective"
+                                              : info.param == kMaterialPositive ? "PositiveFilm"
+                                                                                : "NegativeFilm");
+                         });
 
 TEST_F(WarmUpTest, WithoutIgnoreOnlyACentredCancelIsShown) {
   SetLamp(1, 60);
@@ -140,6 +179,7 @@ TEST_F(WarmUpTest, AFlatbedScannerHasNoPaperToCheck) {
   EXPECT_EQ(1, StartScanPaperCheck(0));
   EXPECT_EQ(nullptr, TBAppModalWindow());
 }
+
 
 }  // namespace
 }  // namespace capitest

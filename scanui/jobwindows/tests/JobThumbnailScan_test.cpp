@@ -371,6 +371,30 @@ class BlackAndWhiteNegativeJobThumbnailTest : public NegativeJobThumbnailTest {
     look.red /= n, look.green /= n, look.blue /= n;
     return look;
   }
+  // Black & White 100 chosen in the film type dialog, posted as it posts it.
+  void ChooseBlackAndWhiteFilm() {
+    SInt16 blackAndWhite = -1;
+    ASSERT_EQ(0,
+              NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
+    Job()->setS16(uisb::kNegFilmType, blackAndWhite);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
+    Finish();
+  }
+  // From the thumbnail on a neutral film, a warmer colour temperature and
+  // then more exposure in the negative scan settings window each show in it.
+  void ExpectWarmerThenLighter(const Look& neutral, const char* picture) {
+    Job()->setS16(uisb::kColorTemperature, 7300);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+    Finish();
+    const Look warmer = Shown();
+    EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
+    Job()->setF64(uisb::kNegExposure, 2.0);
+    CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+    Finish();
+    const Look lighter = Shown();
+    SaveJobWindow(picture);
+    EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
+  }
 };
 
 // A prescanned job's thumbnail, made from its prescan, follows its film too.
@@ -380,11 +404,7 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, APrescannedJobsThumbnailFollowsIts
   Finish();
   CIMCallSelf(CIM_MakePrescanThumbnail, kCIMScanJob, long(job_), 0);
   ASSERT_GT(Shown().spread, 0x1000);
-  SInt16 blackAndWhite = -1;
-  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
-  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
-  Finish();
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
   EXPECT_LE(Shown().spread, 0x400) << "the prescan's thumbnail is grey on Black & White 100";
 }
 
@@ -401,29 +421,64 @@ TEST_F(BlackAndWhiteNegativeJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemp
   // Through a colour negative's film the black-and-white negative is tinted.
   ASSERT_GT(colourNegativeFilm.spread, 0x1000);
 
-  // Black & White 100 chosen in the film type dialog.
-  SInt16 blackAndWhite = -1;
-  ASSERT_EQ(0, NEGCFPM_GetProfileIndexByFileName(&blackAndWhite, reinterpret_cast<const unsigned char*>("MN100.00N7")));
-  Job()->setS16(uisb::kNegFilmType, blackAndWhite);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
-  Finish();
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
   const Look neutral = Shown();
   SaveJobWindow("scan_job_window_bw_negative_on_bw_film");
   EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
+  ExpectWarmerThenLighter(neutral, "scan_job_window_bw_negative_warmer_lighter");
+}
 
-  // A warmer colour temperature, then more exposure, in the negative scan
-  // settings window.
-  Job()->setS16(uisb::kColorTemperature, 7300);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
+
+// A job prescanned in an earlier run, started again: the job comes back
+// with its stored prescan (as the loading of its job file marks it) and
+// the picture it kept, and the preview with the stored overview. Its film,
+// colour temperature, exposure and frame change what the preview shows of
+// it, and its thumbnail with them (it stayed the picture of the earlier
+// run).
+class RestoredPrescannedJobThumbnailTest : public BlackAndWhiteNegativeJobThumbnailTest {
+ protected:
+  void BeforeJobWindow() override {
+    PRVMSetPVFlag(&PRVMGetPreviewImage()->flags, kPVStateMask, kPVStateStored);
+    namespace originals = simscanner::originals;
+    const originals::Rect f = originals::Film::Frame(1);
+    constexpr double kInset = 0.05;
+    const auto units = [](double inches) { return SInt32(std::lround(inches * kUnitsPerInch)); };
+    const LONGRECT frame{units(f.left + kInset), units(f.top + kInset), units(f.right() - kInset),
+                         units(f.bottom() - kInset)};
+    Job()->setRect(uisb::kScanFrame, frame);
+    UInt32 reference = 0;
+    ASSERT_TRUE(SJDBGetJobRefCon(job_, &reference));
+    ASSERT_TRUE(SJDBSetJobRefCon(job_, reference | kPVStateStored | kPVKindPrescan));
+    ASSERT_TRUE(SJDBSetPvBounds(job_, &frame));
+    ASSERT_EQ(1, SJDB_IsJobPrescaned(job_));
+  }
+};
+
+TEST_F(RestoredPrescannedJobThumbnailTest, TheThumbnailFollowsTheJobsFilmTemperatureExposureAndFrame) {
+  // The picture the job file kept: here the stock one, which no film
+  // changes.
+  ASSERT_EQ(1, WMSJWSetPrescanThumbnail(job_, 1));
+  const auto bytes = [](Handle h) { return h ? std::string(*h, std::size_t(GetHandleSize(h))) : std::string(); };
+  const std::string kept = bytes(Thumbnail(job_));
+  SaveJobWindow("scan_job_window_restored_job_kept");
+  ASSERT_NO_FATAL_FAILURE(ChooseBlackAndWhiteFilm());
+  ASSERT_NE(kept, bytes(Thumbnail(job_))) << "the film changed the thumbnail";
+  const Look neutral = Shown();
+  SaveJobWindow("scan_job_window_restored_job_bw_film");
+  EXPECT_LE(neutral.spread, 0x400) << "the thumbnail is grey on Black & White 100";
+  ExpectWarmerThenLighter(neutral, "scan_job_window_restored_job_warmer_lighter");
+  // The frame moved to the strip's next frame, as the preview posts it.
+  const std::string before = bytes(Thumbnail(job_));
+  LONGRECT frame = Job()->rect(uisb::kScanFrame);
+  const SInt32 step = SInt32(std::lround(simscanner::originals::Film::Frame(2).left * kUnitsPerInch)) -
+                      SInt32(std::lround(simscanner::originals::Film::Frame(1).left * kUnitsPerInch));
+  frame.left += step;
+  frame.right += step;
+  Job()->setRect(uisb::kScanFrame, frame);
+  CIMEvent(CIM_SettingsEdited, kCIMPreview, kCIMFrameChanged, long(job_));
   Finish();
-  const Look warmer = Shown();
-  EXPECT_GT((warmer.red - warmer.blue) - (neutral.red - neutral.blue), 0x800) << "warmer at 7300 K";
-  Job()->setF64(uisb::kNegExposure, 2.0);
-  CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0);
-  Finish();
-  const Look lighter = Shown();
-  SaveJobWindow("scan_job_window_bw_negative_warmer_lighter");
-  EXPECT_GT(lighter.green - warmer.green, 0x400) << "lighter at exposure +2.0";
+  EXPECT_NE(before, bytes(Thumbnail(job_))) << "the moved frame changed the thumbnail";
+  SaveJobWindow("scan_job_window_restored_job_moved");
 }
 
 }  // namespace

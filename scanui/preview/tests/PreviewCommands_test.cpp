@@ -98,13 +98,21 @@ TEST_F(PreviewCommands, NothingHappensWhileAnOverviewRuns) {
   EXPECT_TRUE(Bus().empty());
 }
 
-TEST_F(PreviewCommands, ACancelledWarmUpStartsNothing) {
+// A cancelled warm-up starts nothing and leaves the preview as it was, with
+// smoked glass too (its display and image were cleared before the warm-up).
+TEST_F(PreviewCommands, ACancelledWarmUpStartsNothingAndLeavesThePreview) {
   PreviewHooks hooks = GetPreviewHooks();
   hooks.DoScannerWarmUpDialog = [](UIPB*) -> SInt16 { return 0; };
   SetPreviewHooks(&hooks);
+  prefs_.setS16(kSmokedGlassWord, 1);
+  Overview();
+  const auto image = PreviewPixels(), shown = PreviewPixels(kPreviewDisplayBuffer);
+  ASSERT_NE(255, FirstSample(kPreviewDisplayBuffer) & FirstSample(kPreviewImageBuffer));
   EXPECT_EQ(0, HandleOverviewClick(1));
   EXPECT_TRUE(Bus().empty());
   EXPECT_EQ(0, AIMGetUIProgBarRef());
+  EXPECT_TRUE(image == PreviewPixels()) << "the preview's image";
+  EXPECT_TRUE(shown == PreviewPixels(kPreviewDisplayBuffer)) << "what the window shows";
 }
 
 TEST_F(PreviewCommands, APrescanIsOutdatedWhenTheFrameLeavesItsBounds) {

@@ -961,15 +961,16 @@ TEST_F(NegativeOverview, TheDensityReadoutReadsTheBytesAsDensitySteps) {
   }
 }
 
-// The automatic density range of the job ends near the densest green byte
-// of its frame, read as a density step.
+// The automatic density range of the job ends near the densest byte of its
+// frame, read as a density step: the master range ends at the shadow of
+// whichever channel holds it (the orange mask's blue).
 TEST_F(NegativeOverview, TheAutomaticDensityRangeReadsTheBytesAsDensitySteps) {
   const auto pixels = PreviewPixels();
   const LONGRECT px = JobPixels();
   int densest = 255;
   for (SInt32 y = px.top; y < px.bottom; ++y)
     for (SInt32 x = px.left; x < px.right; ++x)
-      densest = std::min<int>(densest, pixels[std::size_t(y * Width() + x) * 3 + 1]);
+      for (std::size_t c = 0; c < 3; ++c) densest = std::min<int>(densest, pixels[std::size_t(y * Width() + x) * 3 + c]);
   Job()->set16(uisb::kAutoFlags, 0x0003);
   LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
   ASSERT_NE(nullptr, list);

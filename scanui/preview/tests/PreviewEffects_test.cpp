@@ -380,5 +380,36 @@ TEST_F(NegativePreview, TheNegativesPreviewIsItsScan) {
   }
 }
 
+
+// The overview of the holder as the window shows it (its display pixels,
+// under the frames drawn over them) has no row that stands apart from both
+// its neighbours while they agree with each other: no seam where one strip
+// of the scan meets the next (the first row of each strip came out with its
+// bytes turned round in pairs, a red and yellow dotted line every 64 rows).
+// An edge of the picture is no seam: the rows on either side of it differ.
+TEST_F(NegativePreview, TheOverviewsRowsJoinWithoutSeams) {
+  FrameTheChosenFrame();
+  Update();
+  Picture("negative_rows");
+  const std::vector<UInt8> shown = PreviewPixels(kPreviewDisplayBuffer);
+  const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const int width = image->bounds.right - image->bounds.left, height = image->bounds.bottom - image->bounds.top;
+  ASSERT_EQ(std::size_t(width) * std::size_t(height) * 4, shown.size());
+  ASSERT_GT(height, 128);
+  // The mean difference of two rows over the three colour bytes of each
+  // display pixel (the first is padding), in levels.
+  const auto apart = [&](int a, int b) {
+    double sum = 0;
+    for (std::size_t i = 0; i < std::size_t(width) * 4; ++i)
+      if (i % 4 != 0) sum += std::abs(shown[std::size_t(a * width) * 4 + i] - shown[std::size_t(b * width) * 4 + i]);
+    return sum / (3.0 * width);
+  };
+  constexpr double kSeam = 4;
+  for (int y = 1; y + 1 < height; ++y) {
+    const double across = apart(y - 1, y + 1);
+    EXPECT_LT(std::min(apart(y, y - 1), apart(y, y + 1)), 2 * across + kSeam) << "row " << y;
+  }
+}
+
 }  // namespace
 }  // namespace previewtest

@@ -13,6 +13,7 @@
 
 #include <toolbox/Endian.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -344,6 +345,44 @@ TEST_F(FrameTool, AFrameCopiedWithOptionBecomesTheCurrentJob) {
   EXPECT_EQ(copied.right - copied.left, aFrame.right - aFrame.left);
   EXPECT_GT(copied.left, aFrame.left);
 }
+
+// A new job drawn with Shift or copied with Option from a job leaves that
+// job its thumbnail (it turned into the placeholder for good). One new job
+// a test: the names of new jobs count on across the run.
+struct NewJobWay {
+  const char* name;
+  SInt16 cursor;
+  EventModifiers modifiers;
+};
+
+class NewJobFromAFrame : public FrameTool, public ::testing::WithParamInterface<NewJobWay> {};
+
+TEST_P(NewJobFromAFrame, LeavesItsJobTheThumbnail) {
+  const std::string picture = "the job's own picture";
+  Handle h = nullptr;
+  ASSERT_TRUE(SJDBGetUISB(job_, nullptr, &h));
+  Handle thumbnail = NewHandle(Size(picture.size()));
+  ASSERT_NE(nullptr, thumbnail);
+  std::memcpy(*thumbnail, picture.data(), picture.size());
+  UISB* settings = reinterpret_cast<UISB*>(*h);
+  if (Handle old = settings->blockHandle(kBlockThumbnail)) DisposeHandle(old);
+  settings->setBlock(kBlockThumbnail, thumbnail, SInt32(picture.size()));
+  const SInt32 jobs = SJDBGetTotal();
+  gPWCurrentCursor = GetParam().cursor;
+  const Rect a = WindowFrame(job_);
+  const Point from = GetParam().modifiers == shiftKey ? Point{SInt16(a.bottom + 20), a.left} : Centre(job_);
+  Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 60)}, GetParam().modifiers);
+  ASSERT_EQ(jobs + 1, SJDBGetTotal());
+  ASSERT_TRUE(SJDBGetUISB(job_, nullptr, &h));
+  const Handle kept = reinterpret_cast<UISB*>(*h)->blockHandle(kBlockThumbnail);
+  ASSERT_NE(nullptr, kept);
+  EXPECT_EQ(picture, std::string(*kept, std::size_t(GetHandleSize(kept))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NewJobFromAFrame,
+                         ::testing::Values(NewJobWay{"DrawnWithShift", kPWCursorNewFrame, shiftKey},
+                                           NewJobWay{"CopiedWithOption", kPWCursorMoveFrame, optionKey}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FrameTool, AResizeSelectsTheCurrentJobAlone) {
   SJDB_SetJobSelection(b_, 1);

@@ -814,6 +814,66 @@ TEST_F(ColdLampTest, ThePreviewSaysTheLampIsWarmingAndStopEndsTheWait) {
   EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_cold_lamp_stopped").c_str()));
 }
 
+// The bytes of a preview buffer as it lies; empty without one.
+std::vector<UInt8> BufferBytes(BufferType type) {
+  IMAGEBUF image{};
+  if (!PRVMLockPreviewBuffer(type, &image)) return {};
+  const auto* bytes = reinterpret_cast<const UInt8*>(image.planes[0]);
+  std::vector<UInt8> out(bytes, bytes + std::size_t(image.rowBytes) * std::size_t(image.height));
+  PRVMUnlockPreviewBuffer(type);
+  return out;
+}
+
+// The picture a job keeps as its thumbnail, as bytes; empty without one.
+std::string ThumbnailOf(SJDBJobID job) {
+  Handle h = nullptr;
+  if (!SJDBGetUISB(job, nullptr, &h) || !h) return {};
+  Handle thumbnail = reinterpret_cast<UISB*>(*h)->blockHandle(kBlockThumbnail);
+  return thumbnail ? std::string(*thumbnail, std::size_t(GetHandleSize(thumbnail))) : std::string();
+}
+
+// An overview taken, then another stopped while the scanner waits for its
+// lamp (switched off in between): the preview keeps the first, in its
+// image and its window, and the job its thumbnail made from it (the bed
+// went blank, every thumbnail the placeholder).
+TEST_F(ColdLampTest, AnOverviewStoppedInTheLampsWaitKeepsTheEarlierOne) {
+  ShowWindows();
+  const auto ignore = [](DialogRef d) {
+    DialogItemType type = 0;
+    Handle h = nullptr;
+    Rect r{};
+    GetDialogItem(d, 1, &type, &h, &r);
+    TBUITestClick(GetDialogWindow(d), MiddleOfRect(r));
+  };
+  const auto idle = [] { return gPreviewWindow->busy == 0 && *AIMGetUIProgBarRefPtr() == 0; };
+  WhenDialogUp(ignore);
+  ClickOn(gPreviewWindow->overviewButton);
+  ForgetIdleActions();
+  ASSERT_TRUE(RunUntil(idle, 3 * 60 * 60)) << "the first overview ended";
+  const SJDBJobID job = SJDBFirst();
+  const std::vector<UInt8> image = BufferBytes(kPreviewImageBuffer), shown = BufferBytes(kPreviewDisplayBuffer);
+  const std::string thumbnail = ThumbnailOf(job);
+  ASSERT_FALSE(image.empty());
+  ASSERT_FALSE(thumbnail.empty()) << "the job's thumbnail from the overview";
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_overview_before_stop").c_str()));
+
+  std::uint16_t off[2] = {0, 0};
+  SInt16 status = 0;
+  SESet(kSECmdLampControl, SEData(off), 0, &status);
+  ASSERT_EQ(kSEStatusOK, status);
+  WhenDialogUp(ignore);
+  ClickOn(gPreviewWindow->overviewButton);
+  ForgetIdleActions();
+  const auto warming = [] { return PreviewProgressBarStatus().find("lamp is warming up") != std::string::npos; };
+  ASSERT_TRUE(RunUntil(warming, 5 * 60)) << "the status reads \"" << PreviewProgressBarStatus() << '"';
+  ClickOn(gPreviewWindow->overviewCancelButton);
+  ASSERT_TRUE(RunUntil(idle, 2 * 60)) << "Stop ended the lamp's wait";
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(Preview(), TBUITestPicturePath("preview_overview_stopped_in_lamp_wait").c_str()));
+  EXPECT_TRUE(image == BufferBytes(kPreviewImageBuffer)) << "the preview's image";
+  EXPECT_TRUE(shown == BufferBytes(kPreviewDisplayBuffer)) << "what the window shows of it";
+  EXPECT_EQ(thumbnail, ThumbnailOf(job)) << "the job's thumbnail";
+}
+
 // The simulated scanner attached by the test itself, so that a fault can
 // be armed on it after the first overview.
 class FailedPreviewTest : public MenuChangesTest {

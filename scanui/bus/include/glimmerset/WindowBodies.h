@@ -165,6 +165,9 @@ struct WindowBodies {
   // The job's thumbnail from the overview shown, for a job without a
   // prescan of its own.
   void (*WMSJWCreateJobOverviewThumbnail)(long job);
+  // The job's thumbnail made again as the preview shows the job now (its
+  // settings changed), whether it has a prescan or not.
+  void (*WMSJWRemakeJobThumbnail)(long job);
   void (*WMSJWSetPrescanThumbnail)(long job, long how);
   void (*DrawScanJobWindow)();
   void (*HandleScanJobWindowClick)(EventRecord* event, Point local);

@@ -30,6 +30,13 @@ SInt16 WMSJWCreateJobPrescanThumbnail(SJDBJobID job);
 // shows, as the prescan answers; 0 (the picture kept) for a job with a
 // prescan of its own, a frame outside the overview, or no overview shown.
 SInt16 WMSJWCreateJobOverviewThumbnail(SJDBJobID job);
+// The job's thumbnail made again after a change of its frame, film, colour
+// temperature, exposure or image type: from its prescan while the preview
+// holds it, else from its frame's part of the overview shown, a job with a
+// prescan of its own too (the picture its prescan gave shows the settings
+// of then). The run's answer; 0 (the picture kept) when the preview shows
+// neither.
+SInt16 WMSJWRemakeJobThumbnail(SJDBJobID job);
 // Every job's thumbnail from the overview stored by an earlier run, when the
 // preview shows one (the window's set-up: the overview came back before it).
 void WMSJWCreateStoredOverviewThumbnails();

@@ -56,6 +56,10 @@ SInt16 PRVMSetupDisplayBuffer(SInt16 model);
 SInt16 PRVMDoPreviewSSEQ(long bufRef, const Rect* displayRect, const Rect* jobRect, ProgBase* progress);
 SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT* jobFrame, PREVIEWIMAGE* image,
                             ProgBase* progress, UInt32 jobID);
+// Whether the last overview or prescan left the preview image as it was:
+// one stopped before the scanner sent its first rows (while it waited for
+// its lamp) keeps the image the preview showed.
+bool PRVMLastRunKeptImage();
 SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGRECT* jobFrame, UInt16* outRes,
                        PREVIEWIMAGE* image, ProgBase* progress);
 // Runs a preview sequence over the buffers of bufRef. option bit 0 leaves
