@@ -472,6 +472,12 @@ OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt3
     }
     if (pending_ == Pending::ImageIn) {
       FillImage(out, n);
+      // A fault's line at or past the image's end: once all of it is read.
+      if (lineFaultArmed_ && imagePos_ == UInt64(scan_->rawLines) * scan_->lineBytes &&
+          config_.faultLine >= scan_->rawLines) {
+        faults_.push_back(*config_.lineFault);
+        lineFaultArmed_ = false;
+      }
     } else {
       const std::vector<UInt8>& src = pending_ == Pending::ShadingIn ? shading_[pendingQualifier_] : gamma_[pendingQualifier_];
       for (UInt32 i = 0; i < n; ++i) out[i] = i < src.size() ? src[i] : 0;
