@@ -40,7 +40,7 @@ rm out/*.tmp out/q.tif
 
 # SIGTERM while the scanner answers busy after the image's last line: the
 # file was whole (the name reserved empty is filled, no temporary is left).
-SUITE_SIM_FAULT=busy@1000000 "$1" --folder out --name late --type grey 2>err.txt &
+SUITE_SIM_FAULT=busy@end "$1" --folder out --name late --type grey 2>err.txt &
 late=$!
 wait_for $late "test -s out/late.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
 kill -TERM $late
@@ -52,7 +52,7 @@ cmp out/whole.tif out/late.tif
 ls -A "$engine" | diff jobs-before.txt -
 
 # The same after the first of two jobs: the second is not scanned, a cancel.
-SUITE_SIM_FAULT=busy@1000000 "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &
+SUITE_SIM_FAULT=busy@end "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &
 batch=$!
 wait_for $batch "test -s out/batch_1.tif && grep -q 'scanner is busy' err.txt"
 kill -TERM $batch

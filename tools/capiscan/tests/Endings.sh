@@ -44,7 +44,7 @@ rm out/*.tmp
 # SIGTERM while the scanner answers busy after the image's last line: the
 # file was whole, and stays whole and said.
 small "$1" out/whole.tif >/dev/null
-SUITE_SIM_FAULT=busy@1000000 "$1" --type grey --resolution 100 --frame 2000,1500 out/late.tif >said.txt 2>err.txt &
+SUITE_SIM_FAULT=busy@end "$1" --type grey --resolution 100 --frame 2000,1500 out/late.tif >said.txt 2>err.txt &
 late=$!
 wait_for $late "test -e out/late.tif && grep -q 'scanner is busy' err.txt"
 kill -TERM $late
