@@ -11,18 +11,9 @@
 # writes nothing into the lock file.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../testsupport/Signals.sh"
 mkdir "$home/out"
 cd "$home"
-# Waits (up to a minute) until the condition holds while the run goes on.
-wait_for() {
-  tries=0
-  until eval "$2"; do
-    tries=$((tries + 1))
-    test $tries -lt 600
-    kill -0 "$1"
-    sleep 0.1
-  done
-}
 "$1" --folder out --name whole --type grey
 engine="$home/data/Korvessa/Scanner Engine R26QT"
 ls -A "$engine" >jobs-before.txt
@@ -43,9 +34,7 @@ rm out/*.tmp out/q.tif
 SUITE_SIM_FAULT=busy@end "$1" --folder out --name late --type grey 2>err.txt &
 late=$!
 wait_for $late "test -s out/late.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
-kill -TERM $late
-status=0
-wait $late || status=$?
+end_with $late TERM
 test $status = 0
 test "$(tail -n 1 err.txt)" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
 cmp out/whole.tif out/late.tif
@@ -55,9 +44,7 @@ ls -A "$engine" | diff jobs-before.txt -
 SUITE_SIM_FAULT=busy@end "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &
 batch=$!
 wait_for $batch "test -s out/batch_1.tif && grep -q 'scanner is busy' err.txt"
-kill -TERM $batch
-status=0
-wait $batch || status=$?
+end_with $batch TERM
 test $status = 143
 test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
 cmp out/whole.tif out/batch_1.tif
@@ -68,9 +55,7 @@ ls -A "$engine" | diff jobs-before.txt -
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --folder out --name cold --type grey 2>err.txt &
 cold=$!
 wait_for $cold "grep -q 'lamp is warming up' err.txt"
-kill -INT $cold
-status=0
-wait $cold || status=$?
+end_with $cold INT
 test $status = 130
 test "$(sed 1d err.txt)" = "Quasset: the scan was cancelled"
 test -z "$(ls out | grep '^cold')"

@@ -11,19 +11,10 @@
 # working folder. Standard output closed at the start is no failure.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../../testsupport/Signals.sh"
 mkdir "$home/out"
 cd "$home"
 small() { "$1" --type grey --resolution 100 --frame 2000,1500 "$2"; }
-# Waits (up to a minute) until the condition holds while the run goes on.
-wait_for() {
-  tries=0
-  until eval "$2"; do
-    tries=$((tries + 1))
-    test $tries -lt 600
-    kill -0 "$1"
-    sleep 0.1
-  done
-}
 
 # The person's files of a temporary's shape, one naming a process that no
 # longer runs, beside a temporary a run killed while it wrote left.
@@ -47,9 +38,7 @@ small "$1" out/whole.tif >/dev/null
 SUITE_SIM_FAULT=busy@end "$1" --type grey --resolution 100 --frame 2000,1500 out/late.tif >said.txt 2>err.txt &
 late=$!
 wait_for $late "test -e out/late.tif && grep -q 'scanner is busy' err.txt"
-kill -TERM $late
-status=0
-wait $late || status=$?
+end_with $late TERM
 test $status = 0
 test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/late.tif"
 test "$(tail -n 1 err.txt)" = "capiscan: the scan was complete when signal 15 (Terminated) came: out/late.tif is kept"
@@ -60,9 +49,7 @@ SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --type grey --resolution 100 --fr
   >said.txt 2>err.txt &
 cold=$!
 wait_for $cold "grep -q 'lamp is warming up' err.txt"
-kill -INT $cold
-status=0
-wait $cold || status=$?
+end_with $cold INT
 test $status = 130
 test "$(tail -n 1 err.txt)" = "capiscan: the scan was cancelled"
 test ! -s said.txt
@@ -73,9 +60,7 @@ test ! -e out/cold.tif
 "$1" --type color --resolution 1200 --frame 8268,11693 out/hup.tif >said.txt 2>&1 &
 hup=$!
 wait_for $hup "ls out | grep -q '^hup\.tif\..*\.tmp$'"
-kill -HUP $hup
-status=0
-wait $hup || status=$?
+end_with $hup HUP
 test $status = 129
 test "$(cat said.txt)" = "capiscan: the scan was cancelled"
 test -z "$(ls out | grep '^hup')"
