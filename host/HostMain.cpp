@@ -313,7 +313,10 @@ class AcquisitionLoop {
           PrepareNextScan();
           continue;
         }
-        if (result_ != kAcqUserLeft && result_ != kAcqUserStopped) QuassetFailure(ScanFailureWords(7, result_), result_);
+        // A signal ended the wait the start was in (a lamp warming, a busy
+        // scanner): a cancel, said as one, not the scanner's failure.
+        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kAcqUserStopped)
+          QuassetFailure(ScanFailureWords(7, result_), result_);
         break;
       }
       const bool written = OneImage();

@@ -4,6 +4,7 @@
 #include <quasset/Unattended.h>
 
 #include <quasset/Failures.h>
+#include <quasset/HostMain.h>
 
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/ScanJobUtils.h>
@@ -253,6 +254,13 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
   } else {
     hooks.showUI = ShowJobs;
     hooks.processEvent = PressScan;
+    // A start that ends with no scan (a signal in the lamp's warm-up, a
+    // scanner failing to start) ends the run, and so does a signal, which
+    // may come while a scan is being finished: either leaves the job list
+    // as the run found it.
+    hooks.jobsPutAway = [](SInt16 afterScan) {
+      if (!afterScan || QuassetStopSignal()) EndUnattendedRun();
+    };
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);
   SetQuassetUnattended(!scan.person);

@@ -11,6 +11,7 @@
 #include <quasset/Unattended.h>
 
 #include <utilkit/CommandLine.h>
+#include <utilkit/ProgramStart.h>
 #include <utilkit/TerminalText.h>
 
 #include <toolbox/Display.h>
@@ -23,6 +24,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
+  HoldStandardDescriptors();
   UnattendedScan scan;
   std::string error;
   if (!ParseUnattendedArguments(argc, argv, &scan, &error)) {
@@ -54,17 +56,20 @@ int main(int argc, char** argv) {
   // Ctrl-C, a polite kill or the end of the session ends the scan cleanly:
   // no half file is left. With windows it ends the run as Quit does.
   if (scan.person) QuassetQuitOnSignals();
-  struct sigaction stop {};
-  stop.sa_handler = QuassetStopOnSignal;
-  stop.sa_flags = SA_RESTART;
-  sigemptyset(&stop.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &stop, nullptr);
+  OnEndingSignals(QuassetStopOnSignal, SA_RESTART);
   const int ran = QuassetMain(ScannerServiceEntry);
   if (TBDisplayLost()) {
     std::fprintf(stderr, "Quasset: the display went away; the scan jobs, settings and window places are saved\n");
     return 1;
   }
   if (const int signal = QuassetStopSignal()) {
+    // Unattended, a signal that came once every file asked for was whole
+    // cancelled nothing: the run is what it would have been without it.
+    if (!scan.person && QuassetFilesWritten() >= scan.jobs && QuassetLastFailure() == 0) {
+      std::fprintf(stderr, "Quasset: the scan was complete when signal %d (%s) came: its files are kept\n", signal,
+                   strsignal(signal));
+      return 0;
+    }
     if (scan.person)
       std::fprintf(stderr, "Quasset: ended by signal %d (%s) as by Quit; the scan jobs and settings are saved\n", signal,
                    strsignal(signal));

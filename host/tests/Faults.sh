@@ -131,9 +131,9 @@ test -d "$prefs"
 rmdir "$prefs"
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
-# reserved name too, "the scan was cancelled", 128 + the signal. A
-# temporary a killed run left is removed by the next run; another
-# program's file that only looks alike is not.
+# reserved name too, "the scan was cancelled", 128 + the signal. Files
+# that only look like a temporary a killed run left (one naming a process
+# that no longer runs) are kept.
 gone=$(sh -c 'echo $$')
 touch "out/left.tif.$gone.0.tmp" out/other.1.tmp
 for signal in INT:130 TERM:143; do
@@ -152,7 +152,7 @@ for signal in INT:130 TERM:143; do
   test "$(cat err.txt)" = "Quasset: the scan was cancelled"
   test -z "$(ls out | grep "^s$signal")"
 done
-test ! -e "out/left.tif.$gone.0.tmp"
+test -e "out/left.tif.$gone.0.tmp"
 test -e out/other.1.tmp
 
 # The job list is left as the run found it: no job file, no preview file

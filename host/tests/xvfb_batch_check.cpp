@@ -48,6 +48,17 @@ std::string Listing(const std::string& folder) {
   return said;
 }
 
+// The empty files a folder holds: a job never previewed has no image file,
+// not an empty one.
+std::vector<std::string> EmptyFiles(const std::string& folder) {
+  std::vector<std::string> empty;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder, ec))
+    if (e.is_regular_file() && e.file_size() == 0) empty.push_back(e.path().filename().string());
+  std::sort(empty.begin(), empty.end());
+  return empty;
+}
+
 std::vector<std::string> Names(const std::map<std::string, std::string>& files) {
   std::vector<std::string> names;
   for (const auto& [name, bytes] : files) names.push_back(name);
@@ -161,6 +172,9 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   EXPECT_EQ(Names(JobFiles(working)), changedNames) << Listing(working);
   const std::map<std::string, std::string> loaded = JobFiles(context);
   ASSERT_EQ(Names(loaded), savedNames) << Listing(context);
+  // No job was previewed: none has an image file, in any folder of jobs.
+  for (const std::string& folder : {home.ScannerContext(), context, working})
+    EXPECT_EQ(EmptyFiles(folder), std::vector<std::string>{}) << Listing(folder);
   for (const auto& [name, bytes] : saved) EXPECT_EQ(Differences(bytes, loaded.at(name)), "") << name;
 }
 

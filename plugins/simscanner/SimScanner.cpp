@@ -472,6 +472,11 @@ OSStatus Scanner::ReadPipe(UInt8 interfaceIndex, UInt8 pipe, void* buffer, UInt3
     }
     if (pending_ == Pending::ImageIn) {
       FillImage(out, n);
+      if (lineFaultArmed_ && config_.faultLine == Config::kFaultAtImageEnd &&
+          imagePos_ == UInt64(scan_->rawLines) * scan_->lineBytes) {
+        faults_.push_back(*config_.lineFault);
+        lineFaultArmed_ = false;
+      }
     } else {
       const std::vector<UInt8>& src = pending_ == Pending::ShadingIn ? shading_[pendingQualifier_] : gamma_[pendingQualifier_];
       for (UInt32 i = 0; i < n; ++i) out[i] = i < src.size() ? src[i] : 0;
@@ -1054,17 +1059,21 @@ Config ConfigFromEnvironment() {
     };
     const std::string text = fault;
     const std::size_t at = text.find('@');
-    char* end = nullptr;
-    const unsigned long line = at == std::string::npos ? 0 : std::strtoul(text.c_str() + at + 1, &end, 10);
+    bool valid = at != std::string::npos;
+    unsigned long line = Config::kFaultAtImageEnd;  // KIND@end: once the whole image is read
+    if (valid && text.compare(at + 1, std::string::npos, "end") != 0) {
+      char* end = nullptr;
+      line = std::strtoul(text.c_str() + at + 1, &end, 10);
+      valid = end != text.c_str() + at + 1 && *end == 0 && line < Config::kFaultAtImageEnd;
+    }
     for (const auto& k : kFaults)
-      if (at != std::string::npos && text.compare(0, at, k.name) == 0 && std::strlen(k.name) == at && end &&
-          end != text.c_str() + at + 1 && *end == 0 && line <= 0xFFFFFFFFul) {
+      if (valid && text.compare(0, at, k.name) == 0 && std::strlen(k.name) == at) {
         config.lineFault = k.fault;
         config.faultLine = UInt32(line);
       }
     if (!config.lineFault)
       std::fprintf(stderr,
-                   "simulated scanner: fault \"%s\" is not KIND@LINE (busy, stall, short-read, bad-status, "
+                   "simulated scanner: fault \"%s\" is not KIND@LINE or KIND@end (busy, stall, short-read, bad-status, "
                    "check-condition or disconnect)\n",
                    fault);
   }

@@ -81,6 +81,7 @@ SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fall
 
 // Teardown of a start that leaves no scan running.
 SInt16 EndStart(SInt16 result) {
+  if (GetAcquireHooks().jobsPutAway) GetAcquireHooks().jobsPutAway(0);
   SaveAutoFiles(GetCurrentModelCode());
   SJDBFlush();
   SJDBTerm();
@@ -444,6 +445,7 @@ SInt16 acquireDoFinish(AcquireRecord* r) {
   const SInt16 model = GetCurrentModelCode();
   SaveAutoFiles(model);
   gAIM.job = nullptr;
+  if (GetAcquireHooks().jobsPutAway) GetAcquireHooks().jobsPutAway(1);
   SJDBFlush();
   SJDBTerm();
   UInt32 now = 0;

@@ -120,6 +120,16 @@ SInt16 CopyBetween(const UISB* from, UISB* to, Handle a, Handle b, SInt32 flags)
   return 1;
 }
 
+// The job's image file, found empty: the placeholder its settings file's
+// first open made (a job without a settings file has no image file either).
+bool EmptyImageFile(const SJDBNode& rec, FSSpec* image) {
+  if (rec.file.name[0] == 0) return false;
+  Str255 imageName;
+  NSJGetImageFileFromScanJobSettingsName(rec.file.name, imageName);
+  const FSSpec folder{rec.file.vRefNum, rec.file.parID, {}};
+  return NSJMakeFileSpec(&folder, imageName, image) == noErr && NSJGetImageFileSize(image) == 0;
+}
+
 }  // namespace
 
 // ---- Opening and closing ----------------------------------------------------
@@ -263,7 +273,13 @@ SInt16 SJDBDelete(SJDBJobID job) {
 }
 
 void SJDBFlush() {
-  while (NodeHandle node = DLGetFirst(gSJDBDList)) SJDBDelete(IDOf(node));
+  while (NodeHandle node = DLGetFirst(gSJDBDList)) {
+    // A job that never had a preview leaves no empty image file behind.
+    FSSpec image;
+    if (const SJDBNode* rec = RecOf(IDOf(node)); rec && !(rec->refCon & kPVStateMask) && EmptyImageFile(*rec, &image))
+      FSpDelete(&image);
+    SJDBDelete(IDOf(node));
+  }
 }
 
 // ---- One job ---------------------------------------------------------------
@@ -433,16 +449,9 @@ SJDBJobID SJDB_FindNextJobInArray(Handle array, SJDBJobID after) {
 SInt16 SJDB_IsJobPrescaned(SJDBJobID job) {
   SJDBNode* rec = RecOf(job);
   if (!rec) return 0;
-  // A job without a settings file has no image file either.
-  if (rec->file.name[0] > 0) {
-    Str255 imageName;
-    NSJGetImageFileFromScanJobSettingsName(rec->file.name, imageName);
-    const FSSpec folder{rec->file.vRefNum, rec->file.parID, {}};
-    FSSpec image;
-    if (NSJMakeFileSpec(&folder, imageName, &image) == noErr && NSJGetImageFileSize(&image) == 0) {
-      PRVMSetPVFlag(&rec->refCon, kPVStateMask, 0);
-      return 0;
-    }
+  if (FSSpec image; EmptyImageFile(*rec, &image)) {
+    PRVMSetPVFlag(&rec->refCon, kPVStateMask, 0);
+    return 0;
   }
   const UInt32 word = rec->refCon;
   return (word & (kPVStateStored | kPVStateScanned)) && (word & kPVKindPrescan) ? 1 : 0;

@@ -22,8 +22,8 @@ OSErr ErrnoToOSErr(int err, Access access);
 // noErr for a POSIX call that returned 0, else the code of errno.
 OSErr ResultOf(int rc, Access access);
 
-// The process a reserved name's mark names (the attribute's bytes, written
-// by any program of the user): a whole decimal number from 1 to the largest
+// The process a mark names, a reserved name's or a temporary's (the
+// attribute's bytes, written by any program of the user): a whole decimal number from 1 to the largest
 // process number; 0 for anything else, which marks no reservation.
 long ReservingProcess(const char* mark, std::size_t size);
 

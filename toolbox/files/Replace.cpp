@@ -27,8 +27,15 @@ namespace {
 // The longest name the file system takes, in bytes.
 constexpr std::size_t kMaxNameBytes = 255;
 
+// Marks a temporary this suite made (its process number in decimal) while
+// it is one: only a temporary so marked, by a process no longer running, is
+// ever removed as left behind. The mark goes before the rename.
+constexpr char kTemporaryOfAttribute[] = "user.suite.temporaryof";
+
 // Creates a new temporary beside path as open() creates files, so that a
-// file replacing nothing gets the mode the process's umask allows.
+// file replacing nothing gets the mode the process's umask allows. On a file
+// system without extended attributes it stays unmarked: a run killed while
+// it wrote leaves it to be removed by hand.
 int CreateTemporary(const char* path, std::string* temp) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 64; ++attempt) {
@@ -44,6 +51,10 @@ int CreateTemporary(const char* path, std::string* temp) {
     temp->resize(leaf + keep);
     *temp += suffix;
     int fd = open(temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      const std::string owner = std::to_string(long(getpid()));
+      fsetxattr(fd, kTemporaryOfAttribute, owner.data(), owner.size(), 0);
+    }
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
@@ -85,7 +96,7 @@ void CopyMetadata(const char* from, int toFd) {
   len = listxattr(from, names.data(), names.size() - 1);
   for (ssize_t at = 0; at < len; at += ssize_t(std::strlen(names.data() + at)) + 1) {
     const char* name = names.data() + at;
-    if (std::strcmp(name, kReservedByAttribute) == 0) continue;
+    if (std::strcmp(name, kReservedByAttribute) == 0 || std::strcmp(name, kTemporaryOfAttribute) == 0) continue;
     ssize_t valueSize = getxattr(from, name, nullptr, 0);
     if (valueSize < 0) continue;
     std::vector<char> value(static_cast<std::size_t>(valueSize));
@@ -180,6 +191,7 @@ OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen) {
   if (keepOpen) *keepOpen = -1;
   if (!r || r->fd < 0) return paramErr;
   int err = fsync(r->fd) != 0 ? errno : 0;
+  fremovexattr(r->fd, kTemporaryOfAttribute);
   if (!err && rename(r->temp.c_str(), r->path.c_str()) != 0) err = errno;
   if (err) {
     TBAbandonReplacement(r);
@@ -202,16 +214,27 @@ void TBAbandonReplacement(TBFileReplacement* r) {
   r->temp.clear();
 }
 
+// A temporary this user's process `pid` made, marked so, in fd: the
+// name's process number and the mark's agree.
+static bool TemporaryOf(int fd, long pid) {
+  char owner[24]{};
+  struct stat st {};
+  const ssize_t size = fgetxattr(fd, kTemporaryOfAttribute, owner, sizeof owner);
+  return size > 0 && tbfiles::ReservingProcess(owner, std::size_t(size)) == pid && fstat(fd, &st) == 0 &&
+         S_ISREG(st.st_mode) && st.st_uid == geteuid();
+}
+
 int TBRemoveLeftTemporaries(const char* folder) {
   DIR* d = folder ? opendir(folder) : nullptr;
   if (!d) return 0;
   int removed = 0;
   while (dirent* e = readdir(d)) {
-    if (!ProcessGone(TemporaryOwner(e->d_name))) continue;
-    struct stat st {};
-    if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
-        unlinkat(dirfd(d), e->d_name, 0) == 0)
-      ++removed;
+    const long pid = TemporaryOwner(e->d_name);
+    if (!ProcessGone(pid)) continue;
+    const int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    if (TemporaryOf(fd, pid) && unlinkat(dirfd(d), e->d_name, 0) == 0) ++removed;
+    close(fd);
   }
   closedir(d);
   return removed;

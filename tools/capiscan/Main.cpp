@@ -3,8 +3,9 @@
 //          [--frame width,height] [--brightness n] [--contrast n]
 //          [--uncompressed] out.tif   (and --help, -h, --version)
 // Scans through the command API into a TIFF file: opens a run, sets the
-// job, installs a progress procedure (Ctrl-C or SIGTERM cancels the scan
-// through it, exit 130 or 143), scans band by band into the TIFF file module
+// job, installs a progress procedure (Ctrl-C, SIGTERM or SIGHUP cancels the
+// scan through it, exit 130, 143 or 129; one that comes once the file is
+// whole cancels nothing), scans band by band into the TIFF file module
 // (LZW-packed unless --uncompressed), and closes the run. The frame is in
 // thousandths of an inch from the bed's corner. Prints what it wrote, or the
 // failure in words (the setting refused, the file's reason) with the error's
@@ -22,6 +23,7 @@
 #include <pixelmill/ImageBuf.h>
 
 #include <utilkit/CommandLine.h>
+#include <utilkit/ProgramStart.h>
 #include <utilkit/TerminalText.h>
 
 #include <toolbox/Files.h>
@@ -142,6 +144,13 @@ int Fail(const char* what, const std::string& error) {
 
 int Fail(Client& c, const char* what) { return Fail(what, c.LastError()); }
 
+// A run a signal ended before its file was whole, whatever the engine
+// answered as the wait it was in ended.
+int Cancelled() {
+  std::fprintf(stderr, "capiscan: the scan was cancelled\n");
+  return 128 + gInterrupted;
+}
+
 int Scan(Client& c, const Options& o) {
   // A frame under a pixel at the resolution makes no image.
   if (SInt64(o.frameWidth) * o.resolution < 1000 || SInt64(o.frameHeight) * o.resolution < 1000)
@@ -178,7 +187,7 @@ int Scan(Client& c, const Options& o) {
   const UInt32 progress = TBNewPointerToken(reinterpret_cast<void*>(&Progress));
   c.Command(kPrfProgressProc, kActionSet, 0, 0, progress, 0);
 
-  if (c.Call(kCAPIStart) != 0) return Fail(c, "the scan did not start");
+  if (c.Call(kCAPIStart) != 0) return gInterrupted ? Cancelled() : Fail(c, "the scan did not start");
   const AcquireRecord& r = c.rec_;
   const SInt32 width = r.s32(acquirerecord::kWidth32), height = r.s32(acquirerecord::kHeight32);
   SInt16 bits = 0, format = 0;
@@ -223,10 +232,9 @@ int Scan(Client& c, const Options& o) {
   IEFMTerm();
   c.Call(kCAPIFinish);
   TBReleasePointerToken(progress);
-  if (gInterrupted) {
-    std::fprintf(stderr, "capiscan: the scan was cancelled\n");
-    return 128 + gInterrupted;
-  }
+  // A file whole when the signal came is the run's result, as if none had.
+  const bool whole = answer == 0 && failure == noErr;
+  if (gInterrupted && !whole) return Cancelled();
   if (answer != 0) return Fail("the scan failed", error);
   if (failure != noErr) return Fail((o.output + " could not be written").c_str(), why);
   // The line is the run's result for whoever reads it: one not written is a
@@ -234,6 +242,9 @@ int Scan(Client& c, const Options& o) {
   const std::string said = "Scanned " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
                            std::to_string(bits) + " bits per pixel, into " + Printable(o.output) + "\n";
   if (!WriteStandardOutput(said)) return Fail("standard output could not be written", std::strerror(errno));
+  if (const int signal = gInterrupted)
+    std::fprintf(stderr, "capiscan: the scan was complete when signal %d (%s) came: %s is kept\n", signal,
+                 strsignal(signal), Printable(o.output).c_str());
   return 0;
 }
 
@@ -337,6 +348,7 @@ bool Parse(int argc, char** argv, Options* o, std::string* error) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  HoldStandardDescriptors();
   Options options;
   std::string error;
   if (!Parse(argc, argv, &options, &error)) {
@@ -357,13 +369,12 @@ int main(int argc, char** argv) {
   const std::string& path = options.output;
   const std::size_t slash = path.rfind('/');
   TBRemoveLeftTemporaries(slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash).c_str());
-  struct sigaction cancel {};
-  cancel.sa_handler = [](int signal) {
-    gInterrupted = signal;
-    TBEndDeviceWaits();
-  };
-  sigemptyset(&cancel.sa_mask);
-  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &cancel, nullptr);
+  OnEndingSignals(
+      [](int signal) {
+        gInterrupted = signal;
+        TBEndDeviceWaits();
+      },
+      0);
   SetSENoticeHandler(LampNotice);
   Client client;
   client.rec_.setS32(acquirerecord::kMaxDataSize, kMemory);

@@ -506,6 +506,25 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
   EXPECT_EQ(FilmKind::Slide, dynamic_cast<const Film&>(*slide).Kind());
 }
 
+// SUITE_SIM_FAULT is KIND@LINE, or KIND@end for once the whole image is
+// read; anything else sets no fault.
+TEST(SimScannerSetting, AFaultIsGivenByItsKindAndLineOrTheImagesEnd) {
+  const struct {
+    const char* text;
+    bool fault;
+    UInt32 line;
+  } cases[] = {{"busy@50", true, 50},  {"disconnect@0", true, 0}, {"busy@end", true, Config::kFaultAtImageEnd},
+               {"busy@", false, 0},    {"busy@ends", false, 0},  {"busy@4294967295", false, 0},
+               {"sleepy@5", false, 0}, {"busy", false, 0}};
+  for (const auto& c : cases) {
+    setenv("SUITE_SIM_FAULT", c.text, 1);
+    const Config config = simscanner::ConfigFromEnvironment();
+    unsetenv("SUITE_SIM_FAULT");
+    EXPECT_EQ(config.lineFault.has_value(), c.fault) << c.text;
+    if (c.fault) EXPECT_EQ(config.faultLine, c.line) << c.text;
+  }
+}
+
 TEST(SimScannerSetting, SimulatedSettingLoadsTheLibrary) {
   setenv("SUITE_USB", "simulated", 1);
   TBUSBSetBackend(nullptr);

@@ -5,6 +5,8 @@
 
 #include <toolbox/Endian.h>
 
+#include <unistd.h>
+
 #include <vector>
 
 namespace {
@@ -212,6 +214,34 @@ TEST_F(JobDatabaseTest, PrescanStateFollowsTheImageFile) {
   UInt32 word = 0;
   SJDBGetJobRefCon(job, &word);
   EXPECT_EQ(word, 0x2u) << "its state bits cleared";
+}
+
+// Emptying the list leaves no empty image file (the placeholder a job's
+// settings file gets when first opened) beside a job that never had a
+// preview; one whose state still shows a preview, and a stored preview,
+// keep theirs.
+TEST_F(JobDatabaseTest, FlushRemovesTheEmptyImageFilesOfJobsNeverPreviewed) {
+  const struct {
+    const char* job;
+    UInt32 refCon;
+    const char* image;
+    bool kept;
+  } kCases[] = {{"Never.rsj", 0, "", false}, {"Shown.rsj", 0x22, "", true}, {"Stored.rsj", 0, "tiff", true}};
+  for (const auto& c : kCases) {
+    const SJDBJobID job = Add(c.job);
+    root_.WriteFile(c.job, "x");
+    root_.WriteFile(std::string("_") + c.job + ".tif", c.image);
+    const FSSpec file = jobstest::SpecOf(root_.Join(c.job));
+    SJDBSetJobFSSp(job, &file);
+    SJDBSetJobRefCon(job, c.refCon);
+  }
+  SJDBFlush();
+  EXPECT_EQ(SJDBGetTotal(), 0);
+  for (const auto& c : kCases) {
+    const std::string image = root_.Join(std::string("_") + c.job + ".tif");
+    EXPECT_EQ(access(image.c_str(), F_OK) == 0, c.kept) << image;
+    EXPECT_EQ(root_.ReadFile(c.job), "x") << "the job's own file stays";
+  }
 }
 
 }  // namespace

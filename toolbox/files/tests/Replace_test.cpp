@@ -7,6 +7,8 @@
 #include <testsupport/TempRoot.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -88,6 +90,46 @@ TEST_F(Replace, StepsKeepTheOldFileUntilTheCommit) {
   EXPECT_EQ(root_.ReadFile("f.bin"), "newer");
   EXPECT_EQ(ItemsInRoot(), 1u);
   EXPECT_EQ(TBCommitReplacement(&r), paramErr);
+}
+
+// Only a temporary a replacement made, and a process no longer running
+// left, is removed as left behind: a file of the same shape of a name,
+// unmarked or naming another process, is someone's own and stays. A file
+// written whole carries no mark.
+TEST_F(Replace, OnlyMarkedTemporariesOfEndedProcessesAreRemoved) {
+  const std::string path = root_.Join("scan.tif");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TBFileReplacement left;
+    _exit(TBBeginReplacement(path.c_str(), &left) == noErr ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(status, 0);
+  // Its counter goes on from this process's replacements before the fork.
+  std::string left;
+  for (const auto& e : std::filesystem::directory_iterator(root_.path()))
+    if (e.path().filename().string().rfind("scan.tif." + std::to_string(child) + ".", 0) == 0)
+      left = e.path().filename().string();
+  ASSERT_FALSE(left.empty()) << "no temporary was left";
+  // The user's files: shapes of a temporary's name, one of them marked
+  // with a process other than the one its name gives.
+  root_.WriteFile("budget.2023.12.tmp", "data");
+  root_.WriteFile("notes.77777.0.tmp", "x");
+  root_.WriteFile("copy." + std::to_string(child) + ".1.tmp", "mine");
+  const std::string other = "77777";
+  ASSERT_EQ(setxattr(root_.Join("copy." + std::to_string(child) + ".1.tmp").c_str(), "user.suite.temporaryof",
+                     other.data(), other.size(), 0),
+            0);
+  EXPECT_EQ(TBRemoveLeftTemporaries(root_.path().c_str()), 1);
+  EXPECT_FALSE(std::filesystem::exists(root_.Join(left)));
+  EXPECT_EQ(root_.ReadFile("budget.2023.12.tmp"), "data");
+  EXPECT_EQ(root_.ReadFile("notes.77777.0.tmp"), "x");
+  EXPECT_EQ(root_.ReadFile("copy." + std::to_string(child) + ".1.tmp"), "mine");
+
+  ASSERT_EQ(TBReplaceFile(path.c_str(), "whole", 5), noErr);
+  EXPECT_LT(getxattr(path.c_str(), "user.suite.temporaryof", nullptr, 0), 0);
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # capiscan where things go wrong, each said in words with exit 1 and no file
 # left: an output path that is a folder, a full disk (a 64 KB file system in
 # a mount namespace of the test's own; skipped, and said, where none can be
-# had). SIGTERM cancels as Ctrl-C does (exit 143), and a temporary a killed
-# run left beside the file is removed by the next run. Names in UTF-8 are
+# had). SIGTERM cancels as Ctrl-C does (exit 143), and a file beside it that
+# only has the shape of a temporary's name is kept. Names in UTF-8 are
 # kept as given, beyond 63 bytes too. A lamp still warming is said, and so
 # is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
 # or a new name is written: a device, a FIFO and a read-only file are
@@ -62,7 +62,7 @@ wait $big || status=$?
 test $status = 143
 test "$(cat said.txt)" = "capiscan: the scan was cancelled"
 test -z "$(ls out | grep '^big')"
-test ! -e "out/old.tif.$gone.3.tmp"
+test -e "out/old.tif.$gone.3.tmp"
 test -e out/other.1.tmp
 
 # A device fault in the middle of the scan ends it with the scanner's words,

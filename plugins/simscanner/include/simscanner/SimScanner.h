@@ -166,7 +166,9 @@ struct Config {
   double warmUpSeconds = kDemoWarmUpSeconds;
   double warmUpLeft = 0;
   // A fault injected once a scan has delivered `faultLine` lines of its
-  // image (the fault's afterRequests then counting from there).
+  // image (the fault's afterRequests then counting from there), or, with
+  // kFaultAtImageEnd, once a scan has delivered all of it.
+  static constexpr UInt32 kFaultAtImageEnd = 0xFFFFFFFF;
   std::optional<Fault> lineFault;
   UInt32 faultLine = 0;
 };

@@ -74,6 +74,11 @@ struct AcquireHooks {
   // A start (1) or end (2) notice of `code` to the applications of list
   // `listID`; 0 when every listed application was told.
   SInt16 (*sendNotice)(SInt16 notice, UInt32 code, SInt16 listID);
+  // The job list is about to be stored and put away, at the end of a start
+  // that leaves no scan running (left, refused, failed or cancelled;
+  // afterScan 0) or of a scan's finish (afterScan 1): the host may still
+  // change the jobs. None by default.
+  void (*jobsPutAway)(SInt16 afterScan);
 };
 
 // The table in force; change its entries, or put back the defaults.

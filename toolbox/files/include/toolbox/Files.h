@@ -409,6 +409,9 @@ void TBAbandonReplacement(TBFileReplacement* r);
 OSErr TBCheckReplaceable(const char* path);
 // Removes the temporaries in folder that replacements of processes no longer
 // running left behind (a program killed while writing); the number removed.
+// Only a temporary a replacement made and marked (NAME.PID.N.tmp, a regular
+// file of this user, the mark naming the same process) goes: a file that
+// only has such a name is kept.
 int TBRemoveLeftTemporaries(const char* folder);
 // Reserves a name for a file written later, so that another run choosing
 // at the same time moves on: the name is created empty and exclusively and

@@ -1,0 +1,68 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How an unattended Quasset run ends: said as it happened, and nothing of
+# the person's touched. Files in the output folder that only have the shape
+# of a temporary's name (NAME.N.M.tmp) are kept. A signal that comes once
+# the file is whole (the scanner held busy after the image's last line)
+# cancels nothing: the file is the uninterrupted scan's, said kept, exit 0;
+# in a batch with a job still to scan it is a cancel. A signal in the
+# lamp's warm-up is a cancel, not a failure of the lamp. Every ending leaves
+# the job list as the run found it. Standard error closed at the start
+# writes nothing into the lock file.
+set -eu
+. "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../testsupport/Signals.sh"
+mkdir "$home/out"
+cd "$home"
+"$1" --folder out --name whole --type grey
+engine="$home/data/Korvessa/Scanner Engine R26QT"
+ls -A "$engine" >jobs-before.txt
+
+# The person's files of a temporary's shape, one naming a process that no
+# longer runs.
+gone=$(sh -c 'echo $$')
+echo data >out/x.2023.12.tmp
+echo x >out/y.77777.0.tmp
+echo z >"out/z.$gone.0.tmp"
+"$1" --folder out --name q --type grey
+test "$(ls out | tr '\n' ' ')" = "q.tif whole.tif x.2023.12.tmp y.77777.0.tmp z.$gone.0.tmp "
+test "$(cat out/x.2023.12.tmp out/y.77777.0.tmp "out/z.$gone.0.tmp" | tr '\n' ' ')" = "data x z "
+rm out/*.tmp out/q.tif
+
+# SIGTERM while the scanner answers busy after the image's last line: the
+# file was whole (the name reserved empty is filled, no temporary is left).
+SUITE_SIM_FAULT=busy@end "$1" --folder out --name late --type grey 2>err.txt &
+late=$!
+wait_for $late "test -s out/late.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
+end_with $late TERM
+test $status = 0
+test "$(tail -n 1 err.txt)" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
+cmp out/whole.tif out/late.tif
+ls -A "$engine" | diff jobs-before.txt -
+
+# The same after the first of two jobs: the second is not scanned, a cancel.
+SUITE_SIM_FAULT=busy@end "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &
+batch=$!
+wait_for $batch "test -s out/batch_1.tif && grep -q 'scanner is busy' err.txt"
+end_with $batch TERM
+test $status = 143
+test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+cmp out/whole.tif out/batch_1.tif
+test -z "$(ls out | grep '^batch_2')"
+ls -A "$engine" | diff jobs-before.txt -
+
+# Ctrl-C while the lamp warms up: cancelled, said once, no file.
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --folder out --name cold --type grey 2>err.txt &
+cold=$!
+wait_for $cold "grep -q 'lamp is warming up' err.txt"
+end_with $cold INT
+test $status = 130
+test "$(sed 1d err.txt)" = "Quasset: the scan was cancelled"
+test -z "$(ls out | grep '^cold')"
+ls -A "$engine" | diff jobs-before.txt -
+
+# Standard error closed: the lamp's line goes nowhere, the lock file stays
+# empty and the file is written.
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&-
+test ! -s "$home/config/Quasset.lock"
+cmp out/whole.tif out/closed.tif

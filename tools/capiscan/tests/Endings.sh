@@ -1,0 +1,73 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# How a capiscan run ends: said as it happened, and nothing of the person's
+# touched. A file in the output folder that only has the shape of a
+# temporary's name (NAME.N.M.tmp) is kept, while a temporary a killed run
+# left is removed by the next run. A signal that comes once the file is
+# whole (the scanner held busy after the image's last line) cancels
+# nothing: the file is the uninterrupted scan's, said written, exit 0. A
+# signal in the lamp's warm-up is a cancel (exit 130), and SIGHUP (the
+# terminal closed) cancels as SIGTERM does, leaving no temporary and no
+# working folder. Standard output closed at the start is no failure.
+set -eu
+. "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../../testsupport/Signals.sh"
+mkdir "$home/out"
+cd "$home"
+small() { "$1" --type grey --resolution 100 --frame 2000,1500 "$2"; }
+
+# The person's files of a temporary's shape, one naming a process that no
+# longer runs, beside a temporary a run killed while it wrote left.
+gone=$(sh -c 'echo $$')
+echo data >out/x.2023.12.tmp
+echo x >out/y.77777.0.tmp
+echo z >"out/z.$gone.0.tmp"
+"$1" --type color --resolution 1200 --frame 8268,11693 out/killed.tif 2>/dev/null &
+killed=$!
+wait_for $killed "ls out | grep -q '^killed\.tif\..*\.tmp$'"
+kill -KILL $killed
+wait $killed || true
+small "$1" out/scan.tif >/dev/null
+test "$(ls out | tr '\n' ' ')" = "scan.tif x.2023.12.tmp y.77777.0.tmp z.$gone.0.tmp "
+test "$(cat out/x.2023.12.tmp out/y.77777.0.tmp "out/z.$gone.0.tmp" | tr '\n' ' ')" = "data x z "
+rm out/*.tmp
+
+# SIGTERM while the scanner answers busy after the image's last line: the
+# file was whole, and stays whole and said.
+small "$1" out/whole.tif >/dev/null
+SUITE_SIM_FAULT=busy@end "$1" --type grey --resolution 100 --frame 2000,1500 out/late.tif >said.txt 2>err.txt &
+late=$!
+wait_for $late "test -e out/late.tif && grep -q 'scanner is busy' err.txt"
+end_with $late TERM
+test $status = 0
+test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/late.tif"
+test "$(tail -n 1 err.txt)" = "capiscan: the scan was complete when signal 15 (Terminated) came: out/late.tif is kept"
+cmp out/whole.tif out/late.tif
+
+# Ctrl-C while the lamp warms up: the scan was cancelled, no file.
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --type grey --resolution 100 --frame 2000,1500 out/cold.tif \
+  >said.txt 2>err.txt &
+cold=$!
+wait_for $cold "grep -q 'lamp is warming up' err.txt"
+end_with $cold INT
+test $status = 130
+test "$(tail -n 1 err.txt)" = "capiscan: the scan was cancelled"
+test ! -s said.txt
+test ! -e out/cold.tif
+
+# SIGHUP while the file is written: cancelled, its temporary and the run's
+# working folder gone.
+"$1" --type color --resolution 1200 --frame 8268,11693 out/hup.tif >said.txt 2>&1 &
+hup=$!
+wait_for $hup "ls out | grep -q '^hup\.tif\..*\.tmp$'"
+end_with $hup HUP
+test $status = 129
+test "$(cat said.txt)" = "capiscan: the scan was cancelled"
+test -z "$(ls out | grep '^hup')"
+test -z "$(ls cache | grep '^Command API Run-')"
+
+# Standard output closed: the line goes nowhere, the file is written.
+status=0
+small "$1" out/closed.tif >&- || status=$?
+test $status = 0
+tiffinfo out/closed.tif >/dev/null
