@@ -316,7 +316,10 @@ void RunLoop(NavContext ctx) {
       }
       default: break;
     }
-    if (!ctx->done && event.what == nullEvent && NothingCanHappen()) End(ctx, kNavUserActionCancel);
+    // Nobody answers a program that quits without asking, nor a wait that
+    // nothing could end.
+    if (!ctx->done && (TBQuittingWithoutAsking() || (event.what == nullEvent && NothingCanHappen())))
+      End(ctx, kNavUserActionCancel);
   }
 }
 

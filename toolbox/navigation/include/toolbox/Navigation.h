@@ -56,7 +56,8 @@
 //
 // Headless (Display.h), the modal loop runs on queued events and the test
 // driver's file-dialog steps (UITestDriver.h); when nothing could ever end
-// it, the dialog ends as cancelled. All calls belong to the main thread.
+// it, the dialog ends as cancelled, as it does once the program quits
+// without asking (TBQuitWithoutAsking). All calls belong to the main thread.
 #pragma once
 
 #include <toolbox/AppleEvents.h>
