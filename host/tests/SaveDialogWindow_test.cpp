@@ -7,7 +7,10 @@
 
 #include <toolbox/Folders.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 namespace hosttest {
 namespace {
@@ -114,6 +117,30 @@ TEST_F(SaveWindow, TheDialogOpensInTheLastScansFolder) {
   ASSERT_EQ(noErr, FindFolder(kUserDomain, kDocumentsFolderType, kCreateFolder, &vRef, &documents));
   chosen = record_.fsspec(qsset::kSaveSpec);
   EXPECT_EQ(documents, chosen.parID) << "Documents when the last folder is gone";
+}
+
+// A folder that cannot hold files is refused at Save, before any scan,
+// and the dialog after it opens where the last scan went, not there.
+TEST_F(SaveWindow, AFolderThatCannotHoldFilesIsRefusedAndNotReopened) {
+  const FSSpec system = SpecOf("/proc/" + std::to_string(getpid()));
+  TBUITestFileDialogGoTo(system);
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  TBUITestWhenIdle([] {
+    TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_dialog_cannot_hold").c_str());
+    TBUITestPressKey(kVK_Return, '\r');
+  });
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  SInt16 accepted = -1;
+  EXPECT_EQ(1, Run(&accepted));
+  EXPECT_EQ(0, accepted);
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_NE(TBUITestEffects().back().text.find("/proc/" + std::to_string(getpid())), std::string::npos)
+      << TBUITestEffects().back().text;
+
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  EXPECT_EQ(0, Run(&accepted));
+  ASSERT_EQ(1, accepted);
+  EXPECT_EQ(SpecOf(out_ + "/Photo").parID, record_.fsspec(qsset::kSaveSpec).parID) << "not where the last scan went";
 }
 
 TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {

@@ -662,12 +662,19 @@ void Session::ChooseMenu(int title, int item) const {
                            kMenuItemRows / 2);
 }
 
-void Session::ChooseHostMenu(int title, int item, const char* picture) {
+int Session::OpenHostMenu(int title) {
   const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
-  ASSERT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
+  EXPECT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
+  if (int(titles.size()) <= title) return -1;
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
   Pause(0.4);
+  return h;
+}
+
+void Session::ChooseHostMenu(int title, int item, const char* picture) {
+  const int h = OpenHostMenu(title);
+  if (h < 0) return;
   if (picture) Picture(picture);
   // The host's menus open with their first item just below the bar.
   preview_.Click(h + 8, kMenuBarRows + 1 + (item - 1) * kMenuItemRows + kMenuItemRows / 2);

@@ -244,6 +244,10 @@ class Session {
   // name, a picture of the open menu is kept as a step before the item is
   // clicked.
   void ChooseHostMenu(int title, int item, const char* picture = nullptr);
+  // Only clicks the title: the menu stays open until the next click. The
+  // title's place across the window (-1, with a test failure, when it does
+  // not show).
+  int OpenHostMenu(int title);
   // Clicks a button of the scan-job window (by its control resource):
   // across from its layout, up from the window's bottom edge.
   void PressJobButton(SInt16 id) const;

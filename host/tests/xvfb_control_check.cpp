@@ -720,6 +720,49 @@ TEST(XvfbLife, ASignalEndsQuassetAsQuitDoes) {
   session.Quit();
 }
 
+// The same with an alert in front: the scan's folder removed from a shell
+// as the scan starts, its file cannot be saved, and the alert saying so
+// waits for OK. A signal ends Quasset as Quit does, the alert left
+// unanswered, and the job the person added is kept.
+TEST(XvfbLife, ASignalEndsQuassetUnderTheSaveFailureAlert) {
+  using namespace life;
+  Session session("chart", "xvfb-life-alert");
+  ASSERT_TRUE(session.Start());
+  LeaveSomethingToKeep(session, "Kept alert", "345", 660);
+  const int shownBefore = Showing("Quasset");
+  ASSERT_TRUE(PressScan(session).Found());
+  Type("Lost");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("Save scanned images as", 20));
+  const std::string documents = session.Folders().Documents();
+  fs::remove_all(documents);
+  ASSERT_TRUE(WaitForSaid(session, "The scanned files cannot be saved in", 120)) << session.Said();
+  // The small Quasset window shows while the scan's windows are away, and
+  // the alert beside it.
+  ASSERT_TRUE(QuassetWindows(shownBefore + 2, 20)) << "the alert never showed\n" << session.Said();
+  session.Picture("alert-open");
+  fs::create_directory(documents);
+  ExpectEndedAsByQuit(session, kEndings[0]);
+  const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
+  const auto kept = jobs.find("Kept alert.rsj");
+  ASSERT_NE(kept, jobs.end()) << "the added job was not kept";
+  EXPECT_EQ(typed::Resolution(kept->second), 345u);
+}
+
+// And with a menu open, waiting for the click that chooses from it: the
+// menu closes and Quasset ends as Quit ends it.
+TEST(XvfbLife, ASignalEndsQuassetWithAMenuOpen) {
+  using namespace life;
+  Session session("chart", "xvfb-life-menu");
+  ASSERT_TRUE(session.Start());
+  const Area placed = LeaveSomethingToKeep(session, "Kept menu", "346", 680);
+  ASSERT_GE(session.OpenHostMenu(0), 0);
+  session.Picture("menu-open");
+  ExpectEndedAsByQuit(session, kEndings[0]);
+  ExpectKept(session, "Kept menu", 346, placed);
+  session.Quit();
+}
+
 namespace life {
 
 // A scan held halfway: two jobs are ticked, the first job's small scan,

@@ -9,6 +9,7 @@
 
 #include "DialogItems.h"
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
@@ -155,7 +156,7 @@ void MDUModalDialog(SInt16 movable, DialogRef dialog, ModalFilterUPP filter, Dia
     } else {
       WaitNextEvent(kLoopEventMask, &event, GetCaretTime(), nullptr);
     }
-    if (record->flags & kCloseRequested) {
+    if ((record->flags & kCloseRequested) || TBQuittingWithoutAsking()) {
       record->flags &= ~kCloseRequested;
       record->flags |= kLoopDisposing;
       MDUDisposeDialog(dialog);

@@ -115,15 +115,9 @@ bool Expect(const Child& c, const std::string& prefix, std::string* rest) {
 
 std::vector<std::string> DesktopEnvironment() {
   std::vector<std::string> env;
-  std::string asan = "ASAN_OPTIONS=";
   for (char** e = environ; *e; ++e) {
-    if (std::strncmp(*e, "ASAN_OPTIONS=", 13) == 0) {
-      asan = std::string(*e) + ":";
-    } else if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) {
-      env.emplace_back(*e);
-    }
+    if (std::strncmp(*e, "SUITE_DISPLAY=", 14) != 0) env.emplace_back(*e);
   }
-  env.push_back(asan + "detect_leaks=0");
   env.emplace_back("SUITE_DISPLAY=sdl");
   return env;
 }

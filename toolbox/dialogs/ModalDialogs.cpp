@@ -3,6 +3,7 @@
 // dialog, the standard filter and the modal loop.
 #include "DialogRecord.h"
 
+#include <toolbox/CarbonEvents.h>
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
 
@@ -189,6 +190,12 @@ void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit) {
     WaitNextEvent(everyEvent, &event, GetCaretTime(), nullptr);
     if (filter(d, &event, &hit)) break;
     if (!LiveDialog(d)) break;
+    // Nobody is there to answer once the program quits without asking; the
+    // close sent to the window in front was filtered above.
+    if (TBQuittingWithoutAsking()) {
+      hit = d->cancelItem;
+      break;
+    }
     if (event.what == mouseDown) {
       WindowRef window = nullptr;
       WindowPartCode part = FindWindow(event.where, &window);

@@ -447,21 +447,29 @@ void Sync() {
 
 // ---- Showing ---------------------------------------------------------------------------------
 
+void DisposeBarWorld() {
+  DisplayState& s = S();
+  if (s.barWorld) DisposeGWorld(s.barWorld);
+  s.barWorld = nullptr;
+}
+
 // The menu bar drawn in its own world, kept from turn to turn, when the menu
 // layer changed what it shows, its place changed or `again` (a window shows
 // it anew); null when it is not drawn or there is no room for it.
 const PixMap* DrawBar(bool again) {
   DisplayState& s = S();
   const Rect bar = wm::MenuBarRect();
-  if (s.barWorld && !SameRect((**GetGWorldPixMap(s.barWorld)).bounds, bar)) {
-    DisposeGWorld(s.barWorld);
-    s.barWorld = nullptr;
-  }
+  if (s.barWorld && !SameRect((**GetGWorldPixMap(s.barWorld)).bounds, bar)) DisposeBarWorld();
   if (s.barWorld && !again && s.barChanges == TBMenuBarChanges()) return nullptr;
   if (!s.barWorld && NewGWorld(&s.barWorld, 32, &bar, nullptr, nullptr, 0) != noErr) {
     s.barWorld = nullptr;
     return nullptr;
   }
+  // The world goes at exit too (the desktop is never closed then), by a hook
+  // set once a world exists, so that it runs while the ports it is known
+  // among still do.
+  static const bool disposedAtExit = (std::atexit(DisposeBarWorld), true);
+  (void)disposedAtExit;
   s.barChanges = TBMenuBarChanges();
   CGrafPtr savedPort = nullptr;
   GDHandle savedDevice = nullptr;
@@ -877,8 +885,7 @@ void CloseDesktop() {
   s.focused = s.buttonDown = false;
   s.modifiers = 0;
   s.lastKeyCode = 0xFF;
-  if (s.barWorld) DisposeGWorld(s.barWorld);
-  s.barWorld = nullptr;
+  DisposeBarWorld();
   s.frames[0].reset();  // another desktop may frame its windows otherwise
   s.frames[1].reset();
   wm::SetDesktopWindows(nullptr);

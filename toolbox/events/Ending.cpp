@@ -11,16 +11,20 @@
 #include <toolbox/Events.h>
 #include <toolbox/Time.h>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<bool> gQuitting{false};
 
 // The request to close them, posted from whichever thread asked, taken on
 // the main one.
 constexpr UInt32 kEventClassEnding = FourCC("tbEn"), kEventEndingClose = FourCC("clos");
 // A modal window is looked at again this often until it has gone, for at
 // most this many looks while it stays in front (it may have no way out);
-// the Quit comes then all the same.
+// its loop is ended then, and the Quit comes all the same.
 constexpr EventTimerInterval kLookAgain = 0.05;
-constexpr int kPatience = 40;
+constexpr int kPatience = 10;
 
 struct Closing {
   EventLoopTimerRef timer = nullptr;
@@ -56,6 +60,7 @@ void CloseModalInFront(EventLoopTimerRef, void*) {
     c.looks = 0;
     evt::PostWindowClose(front, 0);
   } else if (++c.looks > kPatience) {
+    QuitAppModalLoopForWindow(front);
     return StopClosing();
   }
   if (!c.timer) InstallEventLoopTimer(GetMainEventLoop(), kLookAgain, kLookAgain, CloseModalInFront, nullptr, &c.timer);
@@ -91,6 +96,13 @@ void PostWindowClose(WindowRef w, UInt32 modifiers) {
   PostEvent(e);
 }
 
+void ForgetEnding() {
+  Closing& c = C();
+  if (c.timer) RemoveEventLoopTimer(c.timer);
+  c = Closing{};
+  gQuitting = false;
+}
+
 bool DispatchEnding(EventRef e) {
   if (e->eventClass != kEventClassEnding) return false;
   CloseModalInFront(nullptr, nullptr);
@@ -100,7 +112,10 @@ bool DispatchEnding(EventRef e) {
 }  // namespace evt
 
 void TBQuitWithoutAsking() {
+  gQuitting = true;
   TBEndDeviceWaits();
   evt::PostQuit(kEventPriorityHigh);
   PostEvent(evt::NewEvent(kEventClassEnding, kEventEndingClose));
 }
+
+Boolean TBQuittingWithoutAsking() { return gQuitting; }

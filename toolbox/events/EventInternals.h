@@ -165,6 +165,8 @@ void PostQuit(EventPriority priority);
 void PostWindowClose(WindowRef w, UInt32 modifiers);
 // Takes the request to quit without asking; false for any other event.
 bool DispatchEnding(EventRef e);
+// Forgets that the program was told to quit without asking (test sessions).
+void ForgetEnding();
 
 // Empty the queue; end every modal state and forget quit requests (test
 // sessions).

@@ -42,10 +42,12 @@ EventRef FirstQueuedMouse(Keys keys) {
 // fire before the next event is taken; StillDown is no wait and fires none.
 // With `moved`, a movement of the mouse with the button up (the display
 // posts none: it only moves the mouse) ends the wait too, with null and
-// *moved set, so that a tracking loop follows the free hand.
+// *moved set, so that a tracking loop follows the free hand. Null at once
+// when the program quits without asking: no hand will come.
 EventRef NextQueuedMouse(Keys keys, bool timers, bool* moved = nullptr) {
   const Point start = evt::Input().mouse;
   for (;;) {
+    if (TBQuittingWithoutAsking()) return nullptr;
     if (EventRef e = FirstQueuedMouse(keys)) return e;
     if (timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction()) continue;
     if (moved && (evt::Input().mouse.h != start.h || evt::Input().mouse.v != start.v)) {
@@ -70,14 +72,16 @@ Point ToPortLocal(CGrafPtr port, Point global) {
 }
 
 // One step of a tracking loop: the next mouse movement, release or cancel,
-// or with Keys::kAll a key pressed (its code in *keyCode).
+// or with Keys::kAll a key pressed (its code in *keyCode). A program that
+// quits without asking cancels the tracking: a release would choose what
+// lies under the pointer.
 MouseTrackingResult TrackStep(Keys keys = Keys::kEscape, UInt16* keyCode = nullptr) {
   bool moved = false;
   EventRef e = NextQueuedMouse(keys, true, &moved);
   if (moved) return kMouseTrackingMouseMoved;
   if (!e) {
     evt::ReleaseButton();
-    return kMouseTrackingMouseUp;
+    return TBQuittingWithoutAsking() ? kMouseTrackingUserCancelled : kMouseTrackingMouseUp;
   }
   const UInt32 eventClass = e->eventClass, kind = e->kind;
   const UInt32 code = eventClass == kEventClassKeyboard ? KeyCodeOf(e) : 0;

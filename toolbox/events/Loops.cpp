@@ -111,6 +111,7 @@ void ForgetModalWindow(WindowRef w) {
 void ResetLoops() {
   L() = LoopState{};
   TakeQuitRequest();
+  ForgetEnding();
 }
 
 }  // namespace evt

@@ -5,9 +5,11 @@
 
 #include <toolbox/Endian.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 using namespace tbfiles;
@@ -26,6 +28,22 @@ OSErr FSSpecToPath(const FSSpec* spec, std::string* path) {
   OSErr err = ResolveSpec(spec, &t);
   if (err != noErr && err != fnfErr) return err;
   *path = t.path;
+  return noErr;
+}
+
+OSErr TBFolderTakesFiles(SInt16 vRefNum, SInt32 dirID) {
+  std::string dir;
+  if (OSErr err = ResolveDirectory(vRefNum, dirID, &dir); err != noErr) return err;
+  // A file without a name where the file system makes one; elsewhere one
+  // under a name made for it alone, removed at once.
+  int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd < 0 && (errno == EOPNOTSUPP || errno == EISDIR)) {
+    std::string name = JoinPath(dir, ".suite-probe-XXXXXX");
+    fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0) unlink(name.c_str());
+  }
+  if (fd < 0) return ErrnoToOSErr(errno, Access::kWrite);
+  close(fd);
   return noErr;
 }
 

@@ -173,6 +173,10 @@ void DisposeList(NavContext ctx) {
 
 void ShowFolder(NavContext ctx, SInt32 dirID) {
   ctx->dirID = dirID;
+  FSSpec folder{};
+  std::string path;
+  if (FSMakeFSSpec(kTBVolumeRefNum, dirID, nullptr, &folder) == noErr && FSSpecToPath(&folder, &path) == noErr)
+    ctx->path = path;
   ReadFolder(ctx);
   const bool hadSelection = ctx->selected >= 0;
   ctx->selected = -1;

@@ -14,8 +14,10 @@
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -111,12 +113,116 @@ bool ValidName(const std::string& name) {
          name.find_first_of(std::string(":\0", 2)) == std::string::npos;
 }
 
+void PString(const std::string& text, Str255 out) {
+  out[0] = UInt8(std::min<size_t>(text.size(), 255));
+  std::memcpy(out + 1, text.data(), out[0]);
+}
+
+// A movable alert over the dialog; the button hit.
+SInt16 Say(AlertType type, const std::string& error, const std::string& explanation,
+           const AlertStdAlertParamRec* buttons = nullptr) {
+  Str255 e, x;
+  PString(error, e);
+  PString(explanation, x);
+  AlertStdAlertParamRec param{};
+  if (buttons) {
+    param = *buttons;
+  } else {
+    param.defaultText = kAlertDefaultOKText;
+    param.defaultButton = kAlertStdAlertOKButton;
+  }
+  param.movable = true;
+  SInt16 hit = 0;
+  StandardAlert(type, e, x, &param, &hit);
+  return hit;
+}
+
+std::string Quoted(const std::string& text) { return "\xD2" + text + "\xD3"; }
+
+// A path (UTF-8, as the disk names it) in the dialog's words (Mac Roman).
+std::string Shown(const std::string& path) {
+  std::string text;
+  TBUTF8ToMacRoman(path, &text);
+  return text;
+}
+
+// The folder a path names, 0 when none is there.
+SInt32 FolderAt(const std::string& path) {
+  FSSpec spec{};
+  return PathToFSSpec(path.c_str(), &spec) == noErr ? FolderID(spec) : 0;
+}
+
+// The folder shown went away under the dialog (removed or renamed from
+// elsewhere): said, and the nearest folder above it that is there shown
+// instead. False when it is there.
+bool LeaveVanishedFolder(NavContext ctx) {
+  if (FolderExists(ctx->dirID)) return false;
+  Say(kAlertCautionAlert, "The folder " + Quoted(Shown(ctx->path)) + " is no longer there.",
+      "It was removed or renamed. The nearest folder above it is shown.");
+  std::string path = ctx->path;
+  SInt32 nearest = 0;
+  while (!nearest && path.size() > 1) {
+    const size_t slash = path.rfind('/');
+    path = slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+    nearest = FolderAt(path);
+  }
+  nav::ShowFolder(ctx, nearest ? nearest : SInt32(fsRtDirID));
+  return true;
+}
+
+// A name typed with '/' in it is a path, as on every desktop of this system
+// (no file's name holds one): absolute, from the home folder ("~/"), or
+// from the folder shown. Its folder is shown and its last part left in the
+// name field; false (said) when that folder is not there, or when the path
+// ends in '/' (then only its folder is shown).
+bool GoToTypedFolder(NavContext ctx, std::string* name) {
+  const size_t slash = name->rfind('/');
+  std::string folder = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(name->data()), slash);
+  const char* home = std::getenv("HOME");
+  if (folder.rfind("~", 0) == 0 && (folder.size() == 1 || folder[1] == '/') && home && *home)
+    folder = home + folder.substr(1);
+  else if (name->front() != '/')
+    folder = ctx->path + "/" + folder;
+  if (folder.empty()) folder = "/";
+  const SInt32 id = FolderAt(folder);
+  if (!id) {
+    Say(kAlertCautionAlert, "The folder " + Quoted(name->substr(0, slash)) + " does not exist.",
+        "Type the path of a folder that is there, or choose one in the list.");
+    return false;
+  }
+  nav::ShowFolder(ctx, id);
+  *name = name->substr(slash + 1);
+  Str255 leaf;
+  PString(*name, leaf);
+  NavCustomControl(ctx, kNavCtlSetEditFileName, leaf);
+  SelectDialogItemText(ctx->dialog, nav::kItemName, 0, 32767);
+  return !name->empty();
+}
+
+// Whether the folder shown takes new files; said, naming it, when not.
+bool FolderTakesFiles(NavContext ctx) {
+  const OSErr err = TBFolderTakesFiles(kTBVolumeRefNum, ctx->dirID);
+  if (err == noErr) return true;
+  std::string why;
+  switch (err) {
+    case permErr:
+    case accessRefusedErr: why = "You may not write in it."; break;
+    case wPrErr:
+    case vLckdErr: why = "Its disk is read-only."; break;
+    case dskFulErr: why = "Its disk is full."; break;
+    case fnfErr: why = "It belongs to the system and holds no files."; break;
+    default: why = "It refuses new files (error " + std::to_string(err) + ")."; break;
+  }
+  Say(kAlertStopAlert, "The folder " + Quoted(Shown(ctx->path)) + " cannot hold files.",
+      why + " Choose another folder.");
+  return false;
+}
+
 // A save to a name that exists: confirmation, then the replace flag.
 bool ConfirmReplace(NavContext ctx, const std::string& name, bool* replacing) {
   FSSpec spec{};
   Str255 n;
-  n[0] = UInt8(name.size());
-  std::memcpy(n + 1, name.data(), name.size());
+  PString(name, n);
   const OSErr err = FSMakeFSSpec(kTBVolumeRefNum, ctx->dirID, n, &spec);
   *replacing = false;
   if (err == fnfErr) return true;
@@ -124,22 +230,13 @@ bool ConfirmReplace(NavContext ctx, const std::string& name, bool* replacing) {
     SysBeep(1);
     return false;  // a folder is never replaced
   }
-  const std::string error = "\xD2" + name + "\xD3 already exists. Do you want to replace it?";
-  const std::string explanation = "A file with the same name already exists in this folder.";
-  Str255 e, x;
-  e[0] = UInt8(std::min<size_t>(error.size(), 255));
-  std::memcpy(e + 1, error.data(), e[0]);
-  x[0] = UInt8(explanation.size());
-  std::memcpy(x + 1, explanation.data(), x[0]);
   AlertStdAlertParamRec param{};
-  param.movable = true;
   param.defaultText = reinterpret_cast<ConstStringPtr>("\x07Replace");
   param.cancelText = kAlertDefaultCancelText;
   param.defaultButton = kAlertStdAlertCancelButton;
   param.cancelButton = kAlertStdAlertCancelButton;
-  SInt16 hit = 0;
-  StandardAlert(kAlertCautionAlert, e, x, &param, &hit);
-  *replacing = hit == kAlertStdAlertOKButton;
+  *replacing = Say(kAlertCautionAlert, Quoted(name) + " already exists. Do you want to replace it?",
+                   "A file with the same name already exists in this folder.", &param) == kAlertStdAlertOKButton;
   return *replacing;
 }
 
@@ -164,11 +261,14 @@ void PressDefault(NavContext ctx) {
       End(ctx, kNavUserActionChoose);
       break;
     case nav::Kind::kSave: {
-      const std::string name = NameField(ctx);
+      std::string name = NameField(ctx);
+      if (name.find('/') != std::string::npos && !GoToTypedFolder(ctx, &name)) break;
+      if (LeaveVanishedFolder(ctx)) break;
       if (!ValidName(name)) {
         SysBeep(1);
         break;
       }
+      if (!FolderTakesFiles(ctx)) break;
       bool replacing = false;
       if (!ConfirmReplace(ctx, name, &replacing)) break;
       ctx->replacing = replacing;
@@ -188,7 +288,7 @@ void HandleItem(NavContext ctx, DialogItemIndex hit) {
       End(ctx, kNavUserActionCancel);
       break;
     case nav::kItemUp:
-      if (ctx->dirID != fsRtDirID) nav::ShowFolder(ctx, ParentOf(ctx->dirID));
+      if (!LeaveVanishedFolder(ctx) && ctx->dirID != fsRtDirID) nav::ShowFolder(ctx, ParentOf(ctx->dirID));
       break;
     case nav::kItemShow:
       if (GetDialogItemAsControl(ctx->dialog, nav::kItemShow, &show) == noErr) {
@@ -316,7 +416,10 @@ void RunLoop(NavContext ctx) {
       }
       default: break;
     }
-    if (!ctx->done && event.what == nullEvent && NothingCanHappen()) End(ctx, kNavUserActionCancel);
+    // Nobody answers a program that quits without asking, nor a wait that
+    // nothing could end.
+    if (!ctx->done && (TBQuittingWithoutAsking() || (event.what == nullEvent && NothingCanHappen())))
+      End(ctx, kNavUserActionCancel);
   }
 }
 

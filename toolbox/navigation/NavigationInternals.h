@@ -54,6 +54,7 @@ struct OpaqueNavContext {
 
   // Browser.
   SInt32 dirID = 0;  // the folder shown
+  std::string path;  // its path (UTF-8), kept when the folder goes away under the dialog
   std::vector<nav::Entry> entries;
   int selected = -1;  // index in entries
   ListHandle list = nullptr;

@@ -8,6 +8,7 @@
 
 #include <toolbox/Menus.h>
 
+#include <thread>
 #include <vector>
 
 namespace {
@@ -124,6 +125,19 @@ TEST_F(TrackingTest, EscapeWhileDraggingPutsTheValueBack) {
   TBUITestPressKey(kVK_Escape, 0x1B);
   EXPECT_EQ(TrackNextPress(), kControlNoPart);
   EXPECT_EQ(GetControlValue(slider), 0);
+}
+
+// A press being tracked when the program is told to quit without asking:
+// the tracking ends as cancelled, nothing hit and the value put back,
+// where the release that will not come would have set it.
+TEST_F(TrackingTest, QuittingWithoutAskingCancelsTheTracking) {
+  ControlRef slider = Make(kControlSliderProc + kControlSliderLiveFeedback, Rect{20, 20, 40, 220}, "", 0, 0, 188);
+  TBUITestMouseDownGlobal(Global(26, 30));
+  TBUITestMouseMoveGlobal(Global(100, 30));
+  std::thread(TBQuitWithoutAsking).join();
+  EXPECT_EQ(TrackNextPress(), kControlNoPart);
+  EXPECT_EQ(GetControlValue(slider), 0);
+  EXPECT_FALSE(StillDown());
 }
 
 // A vertical bar 16 wide and 200 high: arrows of 16, a track of 168 and a

@@ -3,7 +3,10 @@
 // or run modally and ended by keys, with their stages, signs and effects.
 #include <testsupport/DialogResources.h>
 
+#include <toolbox/CarbonEvents.h>
+
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -96,6 +99,30 @@ TEST_F(AlertsTest, StandardAlertAnsweredAndRecorded) {
   ASSERT_EQ(effects.size(), 1u);
   EXPECT_EQ(effects[0].value, kAlertNoteAlert);
   EXPECT_EQ(effects[0].text, "Calibration done.\nThe scanner is ready.");
+}
+
+// Told to quit without asking, an alert nobody answers ends at once as if
+// its cancel item had been hit (an alert with OK alone has none: 0), while
+// a timer keeps the wait alive; it stops after many firings, so that the
+// test ends either way.
+TEST_F(AlertsTest, QuittingWithoutAskingEndsAnAlertNobodyAnswers) {
+  struct Ticks {
+    EventLoopTimerRef timer = nullptr;
+    int fired = 0;
+  } ticks;
+  constexpr int kFiresAtMost = 50;
+  const EventLoopTimerUPP tick = [](EventLoopTimerRef timer, void* data) {
+    auto* ticks = static_cast<Ticks*>(data);
+    if (++ticks->fired == 1) std::thread(TBQuitWithoutAsking).join();
+    if (ticks->fired == kFiresAtMost) RemoveEventLoopTimer(timer);
+  };
+  ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.1, 0.1, tick, &ticks, &ticks.timer), noErr);
+  SInt16 item = -1;
+  EXPECT_EQ(StandardAlert(kAlertStopAlert, PStr("The file could not be written."), nullptr, nullptr, &item), noErr);
+  EXPECT_EQ(item, 0);
+  EXPECT_LT(ticks.fired, 5);
+  if (ticks.fired < kFiresAtMost) RemoveEventLoopTimer(ticks.timer);
+  EXPECT_EQ(GetDialogFromWindow(FrontWindow()), nullptr) << "the alert is still there";
 }
 
 TEST_F(AlertsTest, StandardAlertButtonsFollowTheParameters) {

@@ -512,6 +512,19 @@ TEST_F(CarbonEventsTest, QuittingWithoutAskingClosesTheModalWindowInFront) {
   EXPECT_TRUE(TBDeviceWaitsEnded());
 }
 
+// A window run modally that neither its close nor Escape takes away: its
+// loop is ended once it has stayed in front a while (headless, the wait
+// would otherwise end only as one that nothing could end).
+TEST_F(CarbonEventsTest, QuittingWithoutAskingEndsTheLoopOfAWindowWithNoWayOut) {
+  WindowRef dialog = nullptr;
+  Rect r{120, 120, 220, 320};
+  ASSERT_EQ(noErr, CreateNewWindow(kMovableModalWindowClass, kWindowNoAttributes, &r, &dialog));
+  std::thread(TBQuitWithoutAsking).join();
+  EXPECT_EQ(noErr, RunAppModalLoopForWindow(dialog));
+  EXPECT_TRUE(TBQuittingWithoutAsking());
+  DisposeWindow(dialog);
+}
+
 TEST_F(CarbonEventsTest, TheQuitCommandEndsTheApplicationLoop) {
   TBUITestChooseCommand(kHICommandQuit);
   RunApplicationEventLoop();  // returns: the standard handler quit

@@ -7,7 +7,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using filestest::FolderID;
 using filestest::PathOf;
@@ -137,6 +140,23 @@ TEST_F(Specs, PosixPathsAndBack) {
   EXPECT_EQ("later.txt", Text(spec.name));
   EXPECT_EQ(dirNFErr, PathToFSSpec((dir_ + "/gone/later.txt").c_str(), &spec));
   EXPECT_EQ(paramErr, PathToFSSpec("", &spec));
+}
+
+// Whether a folder takes new files, found by making one that leaves no
+// trace: a folder of ours does, a system folder under /proc and a folder
+// removed since it was known do not.
+TEST_F(Specs, AFolderTakesFilesOrSaysWhyNot) {
+  EXPECT_EQ(noErr, TBFolderTakesFiles(0, subID_));
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(dir_ + "/sub")) left.push_back(e.path().filename());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{"file.txt", "inner"}));
+  const SInt32 system = FolderID("/proc/" + std::to_string(getpid()));
+  const OSErr refused = TBFolderTakesFiles(0, system);
+  EXPECT_NE(noErr, refused);
+  const SInt32 inner = FolderID(dir_ + "/sub/inner");
+  std::filesystem::remove_all(dir_ + "/sub/inner");
+  EXPECT_EQ(dirNFErr, TBFolderTakesFiles(0, inner));
 }
 
 TEST_F(Specs, MadeSpecsStoreTheSameBytesWhateverTheRecordHeld) {

@@ -8,6 +8,8 @@
 #include <toolbox/MoreFiles.h>
 #include <toolbox/Navigation.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -349,6 +351,96 @@ TEST_F(NavDialogsTest, SaveDialogNamesTheFileAndAsksBeforeReplacing) {
     NavDisposeReply(&reply_);
   }
   EXPECT_TRUE(std::filesystem::exists("file_dialog_save.png"));
+}
+
+// The folder a path names.
+SInt32 FolderOf(const std::string& path) {
+  FSSpec spec{};
+  SInt32 id = 0;
+  Boolean folder = false;
+  EXPECT_EQ(PathToFSSpec(path.c_str(), &spec), noErr) << path;
+  EXPECT_EQ(GetDirectoryID(spec.vRefNum, spec.parID, spec.name, &id, &folder), noErr) << path;
+  return id;
+}
+
+// A person saving where the save cannot go as asked: the folder shown
+// removed from a shell meanwhile (Save, or Up, says so and shows the
+// nearest folder above it, where the next Save goes), a path typed as the
+// name (its folder is where the file goes, as on every desktop here; a
+// folder that is not there is said), and a folder that cannot hold files
+// (said, naming it, before anything is written). Each alert is answered
+// with Return; pictures of the alert and of the dialog after it.
+TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
+  const std::string deep = root_.Join("pick/Alpha/Deep"), system = "/proc/" + std::to_string(getpid());
+  const std::string pick = root_.Join("pick"), gamma = root_.Join("pick/Gamma");
+  // A folder whose name the disk holds in UTF-8 and the dialog in Mac Roman.
+  root_.WriteFile("pick/\xC3\x96lfarbe/x.txt", "x");
+  const std::string paints = root_.Join("pick/\xC3\x96lfarbe");
+  struct Case {
+    const char* what;  // names the pictures
+    std::string from;  // the folder shown first
+    bool removed;      // its parent removed while the dialog is open
+    bool up;           // Up pressed before the name is typed
+    std::string typed;
+    std::string said;     // how the alert begins; empty: none
+    std::string savedIn;  // empty: the save is refused (then Cancel)
+    const char* savedAs;
+  };
+  const Case cases[] = {
+      {"gone_save", deep, true, false, "Scan", "The folder \xD2" + deep + "\xD3 is no longer there.", pick, "Scan"},
+      {"gone_up", deep, true, true, "Scan", "The folder \xD2" + deep + "\xD3 is no longer there.", pick, "Scan"},
+      {"path", pick, false, false, gamma + "/Typed", "", gamma, "Typed"},
+      {"relative_path", pick, false, false, "Gamma/Typed", "", gamma, "Typed"},
+      {"accented_path", pick, false, false, "\x85lfarbe/Typed", "", paints, "Typed"},
+      {"missing_path", pick, false, false, root_.Join("nowhere/Typed"),
+       "The folder \xD2" + root_.Join("nowhere") + "\xD3 does not exist.", "", ""},
+      {"system_folder", system, false, false, "Scan", "The folder \xD2" + system + "\xD3 cannot hold files.", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TBUITestClearEffects();
+    root_.WriteFile("pick/Alpha/Deep/x.txt", "x");
+    FSSpec from{};
+    ASSERT_EQ(PathToFSSpec(c.from.c_str(), &from), noErr);
+    TBUITestFileDialogGoTo(from);
+    if (c.removed) TBUITestWhenIdle([this] { std::filesystem::remove_all(root_.Join("pick/Alpha")); });
+    const std::string alert = TBUITestPicturePath((std::string("file_dialog_") + c.what + "_alert").c_str());
+    const std::string after = TBUITestPicturePath((std::string("file_dialog_") + c.what).c_str());
+    const auto answer = [&] {
+      if (c.said.empty()) return;
+      TBUITestWhenIdle([alert] {
+        EXPECT_EQ(TBUITestSaveWindowPNG(FrontWindow(), alert.c_str()), noErr);
+        TBUITestPressKey(kVK_Return, '\r');
+      });
+      TBUITestWhenIdle([after] { EXPECT_EQ(TBUITestSaveWindowPNG(FrontWindow(), after.c_str()), noErr); });
+    };
+    if (c.up) {
+      TBUITestFileDialogPress(kTBFileDialogUp);
+      answer();
+    }
+    TBUITestFileDialogTypeName(c.typed.c_str());
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    if (!c.up) answer();
+    if (c.savedIn.empty()) TBUITestFileDialogPress(kTBFileDialogCancel);
+    else if (!c.said.empty() && !c.up) TBUITestFileDialogPress(kTBFileDialogDefault);
+    NavDialogOptions o = Options();
+    const OSErr result = NavPutFile(nullptr, &reply_, &o, nullptr, FourCC("TIFF"), FourCC("zrQ5"), nullptr);
+    const std::vector<TBEffect> effects = TBUITestEffects();
+    std::vector<std::string> alerts;
+    for (const TBEffect& e : effects)
+      if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+    ASSERT_EQ(alerts.size(), c.said.empty() ? 0u : 1u);
+    if (!c.said.empty()) EXPECT_EQ(alerts[0].substr(0, c.said.size()), c.said) << alerts[0];
+    if (c.savedIn.empty()) {
+      EXPECT_EQ(result, userCanceledErr);
+    } else {
+      ASSERT_EQ(result, noErr);
+      const FSSpec spec = Spec(reply_);
+      EXPECT_EQ(FromPStr(spec.name), c.savedAs);
+      EXPECT_EQ(spec.parID, FolderOf(c.savedIn));
+    }
+    NavDisposeReply(&reply_);
+  }
 }
 
 // The browser's scroll bar in the dialog in front: the tall, narrow control

@@ -32,7 +32,8 @@ void MDUTerm();
 // Null when it cannot be made.
 DialogRef MDUGetNewDialog(SInt16 dialogID, void* storage, WindowRef behind);
 // Runs the dialog until an item is hit (*itemHit) or closing was requested
-// (*itemHit kMDUDialogClosed; the dialog is gone then).
+// (*itemHit kMDUDialogClosed; the dialog is gone then), as it is once the
+// program quits without asking (TBQuitWithoutAsking).
 void MDUModalDialog(SInt16 movable, DialogRef dialog, ModalFilterUPP filter, DialogItemIndex* itemHit);
 // The loop's filter: true when the event is fully handled.
 Boolean DialogFilter(DialogRef dialog, EventRecord* event, DialogItemIndex* itemHit);

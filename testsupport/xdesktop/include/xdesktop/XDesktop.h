@@ -36,10 +36,9 @@ bool ReadLine(const Child& c, std::string* line, double seconds = 30);
 bool Expect(const Child& c, const std::string& prefix, std::string* rest);
 
 // The environment of a program on the desktop display: this one's, with
-// the display on and no leak report at exit (the desktop's libraries keep
-// blocks for the life of the process that they allocate without frame
-// pointers, so their allocation stacks cannot be told apart from ours; the
-// display code's own leaks are checked on SDL's dummy driver).
+// the display on. Its leak check at exit is the test command's, whose
+// suppressions name the desktop's system libraries (which keep blocks for
+// the life of the process).
 std::vector<std::string> DesktopEnvironment();
 // Starts a program on the desktop display.
 Child StartOnDesktop(const std::vector<std::string>& args, const std::string& errorLog = "");

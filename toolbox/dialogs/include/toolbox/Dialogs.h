@@ -188,7 +188,9 @@ Boolean IsDialogEvent(const EventRecord* theEvent);
 Boolean DialogSelect(const EventRecord* theEvent, DialogRef* theDialog, DialogItemIndex* itemHit);
 // Runs the front window's dialog until an enabled item is hit or the filter
 // answers true. The filter (StdFilterProc when null) sees every event first.
-// The dialog's title bar drags it; clicks in other windows beep.
+// The dialog's title bar drags it; clicks in other windows beep. Once the
+// program quits without asking (TBQuitWithoutAsking) it ends as if the
+// cancel item (0 for none) had been hit.
 void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit);
 // Return and Enter hit the default item, Escape and Command-period the
 // cancel item, each after highlighting its button for 8 ticks, when that

@@ -371,8 +371,14 @@ WindowRef TBAppModalWindow();  // the window of the innermost modal state, or nu
 // front (a dialog, an alert, each in turn) are closed as the desktop's
 // close would close them, so that no question nobody is there to answer
 // holds the ending; when any was, the command comes again once they are
-// gone. Any thread may call it.
+// gone. A window run modally that stays in front has its loop ended
+// (QuitAppModalLoopForWindow), and from the call on the loops that wait for
+// a person leave as with no answer: modal dialogs and alerts (their cancel
+// item, 0 for none), the file dialogs (cancelled), menu and control
+// tracking (cancelled, nothing chosen). Any thread may call it.
 void TBQuitWithoutAsking();
+// True once TBQuitWithoutAsking was called.
+Boolean TBQuittingWithoutAsking();
 
 // ---- Timers -------------------------------------------------------------------
 

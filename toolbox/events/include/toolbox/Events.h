@@ -15,7 +15,9 @@
 // them) take queued mouse-moved, mouse-dragged and mouse-up events in order.
 // Headless, no one holds the button beyond the queued events: while the
 // button is down and no mouse event is queued, the tracking calls treat the
-// button as released where the mouse is.
+// button as released where the mouse is. Once the program quits without
+// asking (TBQuitWithoutAsking) they wait no more: the button counts as
+// released and a tracking step as cancelled.
 //
 // WaitNextEvent never sleeps: when nothing is queued it yields to the
 // cooperative threads, runs the event-loop timers that are due on the
@@ -184,7 +186,8 @@ enum : MouseTrackingResult {
 
 // Takes the next mouse event of a tracking loop: its position (local to
 // inPort, or to the current port when null) and what happened. A waiting
-// Escape key-down ends the tracking as kMouseTrackingUserCancelled.
+// Escape key-down, or the program quitting without asking, ends the
+// tracking as kMouseTrackingUserCancelled.
 OSStatus TrackMouseLocation(CGrafPtr inPort, Point* outPt, MouseTrackingResult* outResult);
 // As TrackMouseLocation, and a key pressed meanwhile (Escape too) ends the
 // step as kTBMouseTrackingKeyDown with the key's virtual code in

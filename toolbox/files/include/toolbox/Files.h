@@ -351,6 +351,12 @@ OSErr FSSpecToPath(const FSSpec* spec, std::string* path);
 // itself is missing (the spec is still filled). A relative path starts at
 // the working directory; "/" is the root.
 OSErr PathToFSSpec(const char* path, FSSpec* spec);
+// noErr when a new file can be made in the folder (one is made and gone
+// again, without a name where the file system allows), else why not:
+// dirNFErr for a folder that is not there, permErr, wPrErr (read-only
+// disk), dskFulErr, fnfErr (a system folder that holds no files, as those
+// under /proc) ...
+OSErr TBFolderTakesFiles(SInt16 vRefNum, SInt32 dirID);
 // The folder an XDG base-directory variable names when it holds an absolute
 // path, else fallback in the user's home (HOME, or the password database's
 // home when HOME is unset or empty), as every folder of the suite is found.

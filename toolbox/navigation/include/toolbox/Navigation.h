@@ -51,12 +51,17 @@
 //
 // Replies hold typeFSS descriptors (native FSSpec data). A save to a name that
 // exists asks for confirmation (a caution alert; Replace is item 1) and sets
-// replacing. Results: noErr when accepted, userCanceledErr when cancelled
+// replacing. Before that, Save takes a name with '/' as a path (absolute,
+// "~/..." or from the folder shown) and goes to its folder, and refuses
+// with an alert naming the folder: a typed folder that is not there, the
+// folder shown when it went away meanwhile (the nearest folder above it is
+// shown then, as Up shows it), and a folder that cannot hold files. Results: noErr when accepted, userCanceledErr when cancelled
 // (validRecord false), paramErr for a missing reply.
 //
 // Headless (Display.h), the modal loop runs on queued events and the test
 // driver's file-dialog steps (UITestDriver.h); when nothing could ever end
-// it, the dialog ends as cancelled. All calls belong to the main thread.
+// it, the dialog ends as cancelled, as it does once the program quits
+// without asking (TBQuitWithoutAsking). All calls belong to the main thread.
 #pragma once
 
 #include <toolbox/AppleEvents.h>
