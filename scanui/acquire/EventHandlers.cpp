@@ -728,6 +728,10 @@ SInt16 SWEvent(SInt16 message, long p1, long p2) {
       if (!BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)) || (gPWUIPB && (gPWUIPB->s16(uipb::kPrefWord124) & 0x2)))
         PWCall(CIM_SettingsChanged, 0, p1, p2);
       SJWCall(CIM_SettingsChanged, 0, p1, p2);
+      // A film goes to every selected job: each one's thumbnail shows it.
+      if (p2 == 0 && (p1 == kCIMNegativeSettingsEdited || (p1 & kCIMFilmChanged)))
+        for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j))
+          if (j != SJDBGetCur()) SJWCall(CIM_SettingsChanged, 0, p1, long(j));
       return 1;
     case CIM_DisplayOptionsChanged: PWCall(CIM_DisplayOptionsChanged, 0, p1, p2); return 1;
     case CIM_JobValueChanged: SJWCall(CIM_JobRowChanged, 0, p1, p2); return 1;
