@@ -110,4 +110,118 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
   }
 }
 
+// The pixels of the text part of each window's film pop-up: the settings
+// window's Film Type (in the scanner profile pop-up's place) and the
+// negative scan settings window's film type, read with the preview in
+// front (so that both show as they do at rest).
+struct FilmShown {
+  std::vector<std::uint8_t> settings, negative;
+};
+FilmShown FilmNamed(Session& session, const xdesktop::DesktopWindow& negative, const char* what) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5, kArrow = 24;
+  ActivateByTitle(session.Preview());
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  Pause(1.5);
+  session.Picture(what);
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Rect type = negativeLayout.ItemRect(kNegativeSettings, kFilmTypeItem);
+  const int middle = (type.top + type.bottom) / 2;
+  FilmShown shown{ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                                popup.v + kHalfHeight),
+                  ContentPixels(negative, type.left + 4, middle - kHalfHeight, type.right - kArrow,
+                                middle + kHalfHeight)};
+  EXPECT_FALSE(shown.settings.empty() || shown.negative.empty()) << what << ": the screen cannot be read";
+  return shown;
+}
+
+// A favourite ("Daylight") of the job's first film is added in Settings, a
+// film ("Studio BW") saved in the film-table editor, then the favourite
+// chosen in Settings: after each step the settings window and the negative
+// scan settings window name the job's film, and Quasset started again
+// shows the same in both.
+TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
+  Session session("negative", "xvfb-films-names");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.OpenSettingsOut());
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
+  const FilmShown first = FilmNamed(session, negative, "first-film");
+
+  // The favourite: Favorites... of the settings window's Film Type (its
+  // fourth item), named and added; Settings ticks it.
+  const Point2 filmPopup = session.Layout().Control(182);
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
+                "favourites");
+  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
+  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
+  Retype("Daylight");
+  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
+  constexpr SInt16 kFavourites = 16578;
+  constexpr int kDoneItem = 2, kAddItem = 4;
+  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
+  favourites.Click(add.h, add.v);
+  Pause(0.5);
+  favourites.Click(done.h, done.v);
+  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  const FilmShown favourite = FilmNamed(session, negative, "favourite");
+  EXPECT_FALSE(favourite.settings == first.settings) << "Settings does not tick the favourite";
+  EXPECT_TRUE(favourite.negative == first.negative) << "the favourite is of the job's film";
+
+  // A film saved in the film-table editor (the red curve's eighth point
+  // pulled up, so that there is something to save), named in its save
+  // dialog; Save (Return) closes the editor and gives the job the film.
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  constexpr int kFilmTableItem = 5;
+  ActivateFromTheRight(negative);
+  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
+  negative.Click(button.h, button.v);
+  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
+  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  constexpr SInt16 kScreenItems = 26130;
+  constexpr int kRedButton = 17, kSaveButton = 13;
+  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
+  editor.Click(red.h, red.v);
+  Pause(0.5);
+  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
+  editor.Drag(point.h, point.v, point.h, point.v - 20);
+  Pause(1);
+  const Point2 save = editorLayout.Item(kScreenItems, kSaveButton);
+  editor.Click(save.h, save.v);
+  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
+  Retype("Studio BW");
+  session.Picture("film-table-named");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
+  if (Showing("Film Table Editor") == 1) {
+    const Point2 ok = editorLayout.Item(26100, 1);
+    editor.Click(ok.h, ok.v);
+  }
+  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  const FilmShown saved = FilmNamed(session, negative, "film-saved");
+  EXPECT_FALSE(saved.negative == first.negative) << "the negative scan settings window does not name the saved film";
+  EXPECT_FALSE(saved.settings == first.settings) << "Settings names the first film, not the saved one";
+  EXPECT_FALSE(saved.settings == favourite.settings) << "Settings still ticks the favourite, not the saved film";
+
+  // The favourite chosen in Settings: the first film again in both windows
+  // (the pop-up opens with the job's film, its first item, under the
+  // pointer; the favourite is its sixth).
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 5 * kMenuItemHeight},
+                "favourite-chosen");
+  const FilmShown chosen = FilmNamed(session, negative, "favourite-again");
+  EXPECT_TRUE(chosen.settings == favourite.settings) << "Settings does not tick the favourite chosen";
+  EXPECT_TRUE(chosen.negative == first.negative) << "the negative scan settings window kept the saved film";
+
+  session.Quit();
+  ASSERT_TRUE(session.Restart());
+  const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
+  ASSERT_TRUE(again.Found()) << "negative film was not kept";
+  const FilmShown restarted = FilmNamed(session, again, "restarted");
+  EXPECT_TRUE(restarted.settings == chosen.settings) << "Settings names another film after the restart";
+  EXPECT_TRUE(restarted.negative == chosen.negative) << "the job is on another film after the restart";
+  session.Quit();
+}
+
 }  // namespace
