@@ -27,6 +27,7 @@ class FrameTool : public PreviewJobFilesTest {
     c_ = AddJob(LONGRECT{kUnitsPerInch, 4 * kUnitsPerInch, 2 * kUnitsPerInch, 5 * kUnitsPerInch});
     Reset();
   }
+  void ExpectACopyDraggedWith(EventModifiers key);
   void TearDown() override {
     gPWCurrentCursor = 0;
     gPreviewWindow->busy = 0;
@@ -331,29 +332,22 @@ TEST_F(FrameTool, AFrameDrawnWithShiftIsNamedAsAddNamesAJobAndKeepsTheScaling) {
 // A frame moved with Ctrl (or Alt, where the desktop leaves Alt-drag to the
 // program) leaves a copy as a new job, which becomes the current job; the
 // frame it was copied from stays where it was.
-TEST_F(FrameTool, AFrameCopiedWithCtrlOrAltBecomesTheCurrentJob) {
-  const struct {
-    EventModifiers key;
-    const char* name;
-  } keys[] = {{cmdKey, "Ctrl"}, {optionKey, "Alt"}};
-  for (const auto& [key, name] : keys) {
-    SCOPED_TRACE(name);
-    SJDBSetCur(job_);
-    gPWCurrentCursor = kPWCursorMoveFrame;
-    const SJDBJobID last = SJDBLast();
-    const LONGRECT aFrame = FrameUnits(job_);
-    const Point from = Centre(job_);
-    Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 120)}, key);
-    const SJDBJobID copy = SJDBLast();
-    ASSERT_NE(copy, last) << "no copy was made";
-    EXPECT_EQ(SJDBGetCur(), copy);
-    EXPECT_EQ("", Selection());
-    EXPECT_TRUE(FrameIs(job_, aFrame));
-    const LONGRECT copied = FrameUnits(copy);
-    EXPECT_EQ(copied.right - copied.left, aFrame.right - aFrame.left);
-    EXPECT_GT(copied.left, aFrame.left);
-  }
+void FrameTool::ExpectACopyDraggedWith(EventModifiers key) {
+  gPWCurrentCursor = kPWCursorMoveFrame;
+  const LONGRECT aFrame = FrameUnits(job_);
+  const Point from = Centre(job_);
+  Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 120)}, key);
+  const SJDBJobID copy = SJDBLast();
+  ASSERT_NE(copy, c_) << "no copy was made";
+  EXPECT_EQ(SJDBGetCur(), copy);
+  EXPECT_EQ("", Selection());
+  EXPECT_TRUE(FrameIs(job_, aFrame));
+  const LONGRECT copied = FrameUnits(copy);
+  EXPECT_EQ(copied.right - copied.left, aFrame.right - aFrame.left);
+  EXPECT_GT(copied.left, aFrame.left);
 }
+TEST_F(FrameTool, AFrameCopiedWithCtrlBecomesTheCurrentJob) { ExpectACopyDraggedWith(cmdKey); }
+TEST_F(FrameTool, AFrameCopiedWithAltBecomesTheCurrentJob) { ExpectACopyDraggedWith(optionKey); }
 
 TEST_F(FrameTool, AResizeSelectsTheCurrentJobAlone) {
   SJDB_SetJobSelection(b_, 1);
