@@ -4,6 +4,7 @@
 // once for every road of the run.
 #include "XvfbSession.h"
 
+#include <simscanner/originals/Film.h>
 #include <toolbox/Appearance.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
@@ -881,6 +882,75 @@ Placement Place(const Picture& picture, const std::vector<float>& reference, int
       if (const double c = Correlation(luma, width, height, reference, referenceWidth, x, y, 3); c > best.correlation)
         best = {x, y, c};
   return best;
+}
+
+void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
+  w.Click(ContentSize(w).h - 5, 5);
+  Pause(0.5);
+}
+
+void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
+  using xdesktop::RunProgram;
+  const auto move = [&](Point2 at) {
+    RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(at.h), std::to_string(at.v)});
+  };
+  move(from);
+  Pause(0.2);
+  RunProgram({"xdotool", "mousedown", "1"});
+  Pause(0.5);
+  session.Picture((std::string(what) + "-open").c_str());
+  for (int i = 1; i <= 4; ++i) {
+    move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
+    Pause(0.2);
+  }
+  session.Picture((std::string(what) + "-at").c_str());
+  RunProgram({"xdotool", "mouseup", "1"});
+  Pause(1);
+  session.Picture((std::string(what) + "-chosen").c_str());
+}
+
+xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
+  constexpr SInt16 kMaterialButton = 18005;
+  constexpr int kNegativeFilmItem = 3;
+  const Point2 material = session.Layout().Control(kMaterialButton);
+  const int menuTop = material.v + kMenuBarRows + 10;
+  ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
+                Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
+                "material");
+  const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
+  if (!negative.Found()) {
+    ADD_FAILURE() << "the material stayed as it was";
+    return negative;
+  }
+  Pause(1);
+  session.Picture("negative-film");
+  return negative;
+}
+
+xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
+  const xdesktop::DesktopWindow negative = NegativeFilmChosen(session);
+  if (!negative.Found()) return negative;
+
+  // The holder: dark around the strips, the film lighter. The glass is
+  // black before the overview: it is done when the lower strip's window
+  // shows (it comes last).
+  if (!session.Overview(kHolderShown)) return xdesktop::DesktopWindow();
+  const Ruled rulers = session.Rulers();
+  const auto lower = simscanner::originals::Film::StripWindow(simscanner::originals::Film::kStrips - 1);
+  const Point2 lowerFrom = rulers.At(lower.left, lower.top), lowerTo = rulers.At(lower.right(), lower.bottom());
+  bool shown = false;
+  for (int i = 0; i < 480 && !shown; ++i) {
+    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
+                        lowerTo.v + kMenuBarRows) > 40;
+    if (!shown) Pause(0.25);
+  }
+  if (!shown) {
+    ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
+    return xdesktop::DesktopWindow();
+  }
+  Pause(1);
+  session.Picture("holder");
+  return negative;
 }
 
 }  // namespace xvfbroad

@@ -292,6 +292,24 @@ class Session {
   xdesktop::DesktopWindow preview_, settings_, information_, jobs_;
 };
 
+// The rows of a menu that a pop-up or a button opens.
+constexpr int kMenuItemHeight = 16;
+
+// Presses on a pop-up at `from` in the window's content, keeps a picture of
+// the menu it opens, moves to `to` and keeps one there, and lets go.
+void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what);
+// The negative scan settings window brought to the front by a click on
+// the empty top right corner of its content: the part of it that the
+// preview, in front after a click there, leaves in sight.
+void ActivateFromTheRight(const xdesktop::DesktopWindow& w);
+// Negative Film chosen with the material button (its menu drops below it,
+// Reflective first); the negative scan settings window that comes up, not
+// found (with a test failure) when it does not.
+xdesktop::DesktopWindow NegativeFilmChosen(Session& session);
+// Negative Film chosen and the film holder previewed; the negative scan
+// settings window, not found (with a test failure) when a step fails.
+xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session);
+
 // An image file as a reader takes it: its size, samples a pixel, bits a
 // sample, resolution, and each sample scaled to 0..1, pixel by pixel.
 struct Picture {

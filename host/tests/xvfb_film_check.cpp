@@ -34,8 +34,6 @@ using namespace xvfbroad;
 using simscanner::originals::Film;
 using simscanner::originals::FilmKind;
 
-constexpr SInt16 kMaterialButton = 18005;
-constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 // The negative scan settings window's layout and its film-type pop-up.
 constexpr SInt16 kNegativeSettings = 16700;
 constexpr int kPresetItem = 1, kFilmTypeItem = 3;
@@ -60,36 +58,6 @@ constexpr int kChosenFrame = 1;
 constexpr int kContextMenu = 0, kTemplatesItem = 5;
 constexpr SInt16 kMarkButton = 19007;
 constexpr int kTemplateJobs = Film::kFramesPerStrip, kFramesScanned = 2;
-
-// The negative scan settings window brought to the front by a click on
-// the empty top right corner of its content: the part of it that the
-// preview, in front after a click there, leaves in sight.
-void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
-  w.Click(ContentSize(w).h - 5, 5);
-  Pause(0.5);
-}
-
-// Presses on a pop-up at `from` in the window's content, keeps a picture of
-// the menu it opens, moves to `to` and keeps one there, and lets go.
-void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
-  using xdesktop::RunProgram;
-  const auto move = [&](Point2 at) {
-    RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(at.h), std::to_string(at.v)});
-  };
-  move(from);
-  Pause(0.2);
-  RunProgram({"xdotool", "mousedown", "1"});
-  Pause(0.5);
-  session.Picture((std::string(what) + "-open").c_str());
-  for (int i = 1; i <= 4; ++i) {
-    move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
-    Pause(0.2);
-  }
-  session.Picture((std::string(what) + "-at").c_str());
-  RunProgram({"xdotool", "mouseup", "1"});
-  Pause(1);
-  session.Picture((std::string(what) + "-chosen").c_str());
-}
 
 // The luminance of the film's scene (its linear reflectance brought to a
 // display's gamma) over the holder at `dpi`, `width` pixels a row.
@@ -234,53 +202,6 @@ std::vector<std::uint8_t> FilmTypeText(Session& session) {
   const Point2 popup = session.Layout().Control(kProfilePopup);
   return ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
                        popup.v + kHalfHeight);
-}
-
-// Negative Film chosen with the material button (its menu drops below it,
-// Reflective first); the negative scan settings window that comes up, not
-// found (with a test failure) when it does not.
-xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
-  const Point2 material = session.Layout().Control(kMaterialButton);
-  const int menuTop = material.v + kMenuBarRows + 10;
-  ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
-                Point2{material.h - 10, menuTop + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2},
-                "material");
-  const xdesktop::DesktopWindow negative = session.Window("Negative Scan Settings");
-  if (!negative.Found()) {
-    ADD_FAILURE() << "the material stayed as it was";
-    return negative;
-  }
-  Pause(1);
-  session.Picture("negative-film");
-  return negative;
-}
-
-// Negative Film chosen and the holder previewed; the negative scan
-// settings window, not found (with a test failure) when a step fails.
-xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
-  const xdesktop::DesktopWindow negative = NegativeFilmChosen(session);
-  if (!negative.Found()) return negative;
-
-  // The holder: dark around the strips, the film lighter. The glass is
-  // black before the overview: it is done when the lower strip's window
-  // shows (it comes last).
-  if (!session.Overview(kHolderShown)) return xdesktop::DesktopWindow();
-  const Ruled rulers = session.Rulers();
-  const auto lower = Film::StripWindow(Film::kStrips - 1);
-  const Point2 lowerFrom = rulers.At(lower.left, lower.top), lowerTo = rulers.At(lower.right(), lower.bottom());
-  bool shown = false;
-  for (int i = 0; i < 480 && !shown; ++i) {
-    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
-                        lowerTo.v + kMenuBarRows) > 40;
-    if (!shown) Pause(0.25);
-  }
-  if (!shown) {
-    ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
-    return xdesktop::DesktopWindow();
-  }
-  Pause(1);
-  session.Picture("holder");
-  return negative;
 }
 
 // The far right of the preview's status text, where a line as long as the

@@ -568,6 +568,14 @@ SInt16 ViewJobPreview(long* wanted, long p2) {
   return 0;
 }
 
+// The negative scan settings window shows the current job's film again.
+void ShowJobsFilmInNegativeWindow() {
+  Handle settings = nullptr;
+  if (gNegScanSettingWindow && BaseGetUIPB()->s16(uipb::kMaterial) == kMaterialNegative &&
+      SJDBGetUISB(SJDBGetCur(), nullptr, &settings) == 1)
+    gNegScanSettingWindow->ChangeUisb(settings);
+}
+
 }  // namespace
 
 SInt16 PWEvent(SInt16 message, long p1, long p2) {
@@ -721,9 +729,17 @@ SInt16 SWEvent(SInt16 message, long p1, long p2) {
       // settings window may have given the job another (a job of a
       // template takes its film there).
       if (p1 == kCIMNegativeSettingsEdited) SWSMShowJobsFilm();
+      // And the other way: the settings window's film (a favourite, the
+      // film chosen in its dialog) shows in the negative scan settings
+      // window.
+      if ((p1 & kCIMFilmChanged) && p1 != kCIMNegativeSettingsEdited) ShowJobsFilmInNegativeWindow();
       if (!BodyCall(&WindowBodies::ToolDialogWindow, WindowRef(nullptr)) || (gPWUIPB && (gPWUIPB->s16(uipb::kPrefWord124) & 0x2)))
         PWCall(CIM_SettingsChanged, 0, p1, p2);
       SJWCall(CIM_SettingsChanged, 0, p1, p2);
+      // A film goes to every selected job: each one's thumbnail shows it.
+      if (p2 == 0 && (p1 == kCIMNegativeSettingsEdited || (p1 & kCIMFilmChanged)))
+        for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j))
+          if (j != SJDBGetCur()) SJWCall(CIM_SettingsChanged, 0, p1, long(j));
       return 1;
     case CIM_DisplayOptionsChanged: PWCall(CIM_DisplayOptionsChanged, 0, p1, p2); return 1;
     case CIM_JobValueChanged: SJWCall(CIM_JobRowChanged, 0, p1, p2); return 1;
@@ -750,10 +766,7 @@ SInt16 SJWEvent(SInt16 message, long p1, long p2) {
       PWCall(CIM_JobSwitch, 0, job, p2);
       SWCall(CIM_JobSwitch, 0, p1, p2);
       IWCall(CIM_JobSwitch, 0, p1, p2);
-      Handle settings = nullptr;
-      if (gNegScanSettingWindow && BaseGetUIPB()->s16(uipb::kMaterial) == kMaterialNegative &&
-          SJDBGetUISB(SJDBGetCur(), nullptr, &settings) == 1)
-        gNegScanSettingWindow->ChangeUisb(settings);
+      ShowJobsFilmInNegativeWindow();
       return r;
     }
     case CIM_ViewJobPreview: {

@@ -110,6 +110,24 @@ SInt16 ShownItem(const UISB* job, MenuRef menu, const FSRef& favorites) {
                                                                                                     : SInt16(1);
 }
 
+// The film and colour temperature chosen, and the film-type item that
+// shows them (0 the job's film), given to the job and every other selected
+// job: a film is known by its names across runs, which follow, and no
+// preset of the negative scan settings window names what was chosen here.
+void GiveFilm(Handle current, SInt16 profile, SInt16 temperature, SInt16 item) {
+  const auto give = [&](UISB* job) {
+    if (!job || NEGCFPM_GiveFilmToJob(job, profile) != 1) return;
+    job->setS16(uisb::kColorTemperature, temperature);
+    job->setS16(kFilmTypeItem, item);
+    std::memset(job->at(uisb::kNamePreset), 0, kStr31Size);
+  };
+  for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j)) {
+    Handle other = nullptr;
+    if (SJDBGetUISB(j, nullptr, &other) == 1 && other != current) give(Block(other));
+  }
+  give(Block(current));
+}
+
 }  // namespace swfilm
 }  // namespace
 
@@ -252,16 +270,7 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
         CallHook(GetFamilyLinks().NegFilmTypeDialog, settings, profile, haveFile ? &file : nullptr, &picked);
     job = Block(settings);
     if (accepted) {
-      for (SJDBJobID j = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); j; j = SJDB_FindNextSelectedJob(j)) {
-        Handle other = nullptr;
-        SJDBGetUISB(j, nullptr, &other);
-        if (UISB* o = Block(other)) {
-          o->setS16(uisb::kNegFilmType, picked);
-          o->setS16(kFilmTypeItem, 0);
-        }
-      }
-      job->setS16(uisb::kNegFilmType, picked);
-      job->setS16(kFilmTypeItem, 0);
+      GiveFilm(settings, picked, job->s16(uisb::kColorTemperature), 0);
     } else {
       job->setS16(uisb::kNegFilmType, profile);
       job->setS16(kFilmTypeItem, item);
@@ -283,9 +292,7 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
     SInt32 number = 0, favProfile = -1, favTemperature = 0;
     if (CallHook(GetFamilyLinks().AddRmvFavoritesDialog, profile, temperature, haveFile ? &file : nullptr, &number,
                  &favProfile, &favTemperature)) {
-      job->setS16(uisb::kNegFilmType, SInt16(favProfile));
-      job->setS16(uisb::kColorTemperature, SInt16(favTemperature));
-      job->setS16(kFilmTypeItem, SInt16(number + kFirstFavoriteItem - 1));
+      GiveFilm(settings, SInt16(favProfile), SInt16(favTemperature), SInt16(number + kFirstFavoriteItem - 1));
     } else {
       int standard = 0;
       NEGCFPM_GetFilmProfileInfo(0, nullptr, nullptr, nullptr, nullptr, &standard);
@@ -301,9 +308,7 @@ void HandleNegFilmTypeSelection(UInt32 command, ControlRef control, SInt32 previ
     SInt32 profile = job->s16(uisb::kNegFilmType), temperature = job->s16(uisb::kColorTemperature);
     CallHook(GetFamilyLinks().GetFavSetting, &file, name, &profile, &temperature);
     if (name) CFRelease(name);
-    job->setS16(uisb::kNegFilmType, SInt16(profile));
-    job->setS16(uisb::kColorTemperature, SInt16(temperature));
-    job->setS16(kFilmTypeItem, chosen);
+    GiveFilm(settings, SInt16(profile), SInt16(temperature), chosen);
   }
   SWSMRebuildFilmTypeMenu();
 }

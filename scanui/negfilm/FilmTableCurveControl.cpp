@@ -163,8 +163,9 @@ int QFT_CurveScreenCurveControl::updateCurvesegement(handle_ty, Point, Point whe
     if (!active) break;
     const UPOINT next = LimitDragPoint(start, HandlePoint(m), active[index - 1].input, active[index + 1].input);
     SetOldRGBPoint(data->master, data->red, data->green, data->blue);
-    // Alt is the window manager's on many desktops: Control does the same.
-    const bool onePoint = IsPressed(kVK_Option) || IsPressed(kVK_Control);
+    // Alt-drag is the window manager's on many desktops: Ctrl (the key map's
+    // command key) does the same.
+    const bool onePoint = IsPressed(kVK_Option) || IsPressed(kVK_Command);
     const bool taken = ApplyFilmTableDragStep(*data, index, count, start, next, onePoint) == 0;
     if (taken) start = next;
     DrawAllChannelCurve();

@@ -230,7 +230,8 @@ void FilmTableMainDlg::ReleaseWorkingTable(FTB_CurveData* data) {
 SInt16 FilmTableMainDlg::SetUpScreenData(FTB_CurveData* data) {
   UISB* job = Job();
   if (!job || mPreviewDepth > 16) return 0;  // no working table deeper than 16 bits
-  data->channel = kFTChannelNone;
+  // The master curve answers a drag from the start.
+  data->channel = kFTChannelMaster;
   data->depth = mPreviewDepth;
   data->tool = kFTToolHandle;
   unsigned char path[256] = {};
@@ -358,7 +359,7 @@ void FilmTableMainDlg::Reset() {
   SendCommandToScreen(qcmd_SetValue, data);
   SInt32 any = 0;
   SendCommandToScreen(kFTSaveDisableCommand, &any);
-  SendCommandToScreen(kFTClearChannelButtons, &any);
+  SendCommandToScreen(kFTShowChannelButtons, &any);
   HUnlock(mScreenData);
   UpdateThumbnail(0, 1);
 }

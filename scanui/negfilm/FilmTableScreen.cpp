@@ -64,7 +64,8 @@ int QFT_CurveScreen::Init(void* data) {
   mSaveButton = new QMsgButton;
   bound &= SetupControlObj(kFTSaveItem, mSaveButton, 0, 0, 0, nullptr);
   for (short item = kFTMasterButtonItem; item < kFTMasterButtonItem + 4; ++item)
-    bound &= SetupControlObj(item, new QMsgCheckBox, 1, 0, 0, nullptr);
+    bound &= SetupControlObj(item, new QMsgCheckBox, 1, 0, item - kFTMasterButtonItem == mData.channel ? 1 : 0,
+                             nullptr);
   if (!bound) {
     mCurve = nullptr;
     mSaveButton = nullptr;
@@ -220,8 +221,8 @@ void QFT_CurveScreen::ListenToCommand(long command, void* param) {
       SendCommand(kFTCurveItem, qcmd_MoveScreen, param);
       break;
     }
-    case kFTClearChannelButtons:
-      for (short c = 0; c < 4; ++c) SetValueOf(short(kFTMasterButtonItem + c), 0);
+    case kFTShowChannelButtons:
+      for (short c = 0; c < 4; ++c) SetValueOf(short(kFTMasterButtonItem + c), c == mData.channel ? 1 : 0);
       break;
     default: break;
   }

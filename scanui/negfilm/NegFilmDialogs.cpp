@@ -14,6 +14,7 @@
 #include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 
@@ -330,8 +331,9 @@ void T3DLG_NegFilmType::handlePreviewCheckClicked() {
   UISB* j = JobOf(job_);
   if (!live_ || !j) return;
   const SInt32 profile = getCurrentProfile();
-  // A selection that names no film leaves the job's film as it is.
-  if (profile >= 0) j->setS16(uisb::kNegFilmType, SInt16(profile));
+  // A selection that names no film leaves the job's film as it is; a film
+  // goes with its names, which the negative scan settings window shows.
+  if (profile >= 0) NEGCFPM_GiveFilmToJob(j, SInt16(profile));
   j->set16(uisb::kColorTemperature, UInt16(GetControl32BitValue(item(kFilmSliderItem)) * 100));
   wroteJob_ = true;
   CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
@@ -347,7 +349,7 @@ SInt16 T3DLG_NegFilmType::HandleItemHit(SInt16 hit) {
       const SInt32 profile = getCurrentProfile();
       if (j) {
         j->set16(uisb::kColorTemperature, UInt16(GetControl32BitValue(item(kFilmSliderItem)) * 100));
-        if (profile >= 0) j->setS16(uisb::kNegFilmType, SInt16(profile));
+        if (profile >= 0) NEGCFPM_GiveFilmToJob(j, SInt16(profile));
       }
       break;
     }
@@ -357,7 +359,7 @@ SInt16 T3DLG_NegFilmType::HandleItemHit(SInt16 hit) {
       accept_ = 0;
       // What live preview wrote goes back, the colour temperature with the film.
       if (j && wroteJob_) {
-        j->setS16(uisb::kNegFilmType, openingProfile_);
+        NEGCFPM_GiveFilmToJob(j, openingProfile_);
         j->set16(uisb::kColorTemperature, openingColorTemp_);
         CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMFilmChanged, 0);
       }
@@ -411,6 +413,10 @@ SInt16 DoNegFilmTypeDialog(Handle job, const NEGCPF_XML_Rep& catalogue, const FS
   const SInt16 rememberedIndex = current->s16(uisb::kNegFilmType);
   const SInt16 rememberedState = current->s16(kFilmTypeMenuState);
   const UInt16 rememberedTemp = current->u16(uisb::kColorTemperature);
+  // The preset and the film's names, which live preview may change.
+  constexpr std::size_t kNamesAt = uisb::kNamePreset, kNamesSize = uisb::kFilmSpeed + 2 - uisb::kNamePreset;
+  std::array<UInt8, kNamesSize> rememberedNames{};
+  std::memcpy(rememberedNames.data(), current->at(kNamesAt), kNamesSize);
   T3DLG_NegFilmType dialog(job, new NEGCPF_XML_Rep(catalogue), rememberedIndex, favorites);
   const SInt32 profile = dialog.getCurrentProfile();
   current = JobOf(job);
@@ -420,18 +426,19 @@ SInt16 DoNegFilmTypeDialog(Handle job, const NEGCPF_XML_Rep& catalogue, const FS
         Handle h = nullptr;
         if (SJDB_IsJobSelected(id) && SJDBGetUISB(id, nullptr, &h) == 1)
           if (UISB* j = JobOf(h)) {
-            j->setS16(uisb::kNegFilmType, SInt16(film));
+            NEGCFPM_GiveFilmToJob(j, SInt16(film));
             j->setS16(kFilmTypeMenuState, 0);
           }
         return 0;
       }
     };
     SJDBDoAll(Give::Visit, long(profile), nullptr);
-    current->setS16(uisb::kNegFilmType, SInt16(profile));
+    NEGCFPM_GiveFilmToJob(current, SInt16(profile));
     current->setS16(kFilmTypeMenuState, 0);
     return 1;
   }
   current->setS16(uisb::kNegFilmType, rememberedIndex);
+  std::memcpy(current->at(kNamesAt), rememberedNames.data(), kNamesSize);
   current->setS16(kFilmTypeMenuState, rememberedState);
   current->set16(uisb::kColorTemperature, rememberedTemp);
   return 0;

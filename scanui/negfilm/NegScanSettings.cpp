@@ -300,6 +300,29 @@ OSStatus CWMNegScanSettings::NSSEventHandler(EventHandlerCallRef, EventRef event
 
 void CWMNegScanSettings::toCustom() { SetValue(control(kNSSPreset), customItem()); }
 
+// With several jobs selected each takes the film shown (its colour
+// temperature and the preset naming it with it), as the settings window's
+// edits go to every selected job: each scans as the preview shows it.
+void CWMNegScanSettings::giveFilmToSelection() {
+  UISB* job = Job();
+  if (!job || SJDB_SelectedJobNum() <= 1) return;
+  constexpr std::pair<std::size_t, std::size_t> kFilmFields[] = {
+      {uisb::kNegFilmType, 2},
+      {uisb::kColorTemperature, 2},
+      {uisb::kNamePreset, uisb::kFilmSpeed + 2 - uisb::kNamePreset}};  // preset, brand, type, ISO
+  for (SJDBJobID id = SJDB_FindNextSelectedJob(kSJDBBeforeFirst); id; id = SJDB_FindNextSelectedJob(id)) {
+    Handle other = nullptr;
+    if (SJDBGetUISB(id, nullptr, &other) != 1 || !other || !*other || other == job_) continue;
+    for (const auto& [at, size] : kFilmFields) std::memcpy(reinterpret_cast<UISB*>(*other)->at(at), job->at(at), size);
+  }
+}
+
+void CWMNegScanSettings::apply() {
+  NSSW2UISB(0);
+  giveFilmToSelection();
+  post();
+}
+
 void CWMNegScanSettings::post() {
   if (UISB* j = Job()) AUTMResetAutoFlagsUisb(j, kAllAutoFunctions);
   PostSettingsChanged();
@@ -448,6 +471,7 @@ void CWMNegScanSettings::reset() {
   SwitchOff(job, uisb::kNegCastAuto);
   for (int i = 0; i < 3; ++i) job->setS16(uisb::kNegCast + 2 * i, 0);
   job->set16(uisb::kNegCurveOn, UInt16(job->u16(uisb::kNegCurveOn) | 1));
+  giveFilmToSelection();
   UISB2NSSW();
 }
 
@@ -637,6 +661,9 @@ SInt32 CWMNegScanSettings::AfterSaveFilmTable(const FILM_PROFILE_INFO* saved) {
   job->set16(uisb::kNegCastAuto, savedAutoCast_);
   toCustom();
   NSSW2UISB(0);
+  if (index >= 0) giveFilmToSelection();
+  // The other windows name the job's film as this one does.
+  post();
   return code;
 }
 

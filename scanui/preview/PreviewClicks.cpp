@@ -439,7 +439,8 @@ void HandleFrameToolClick(Point where, EventRecord* event) {
   } else if (gPWCurrentCursor == kPWCursorMoveFrame) {
     if (shift) {
       WMPWHandleJobSelect(2, SJDBGetCur(), 1);
-    } else if (modifiers & optionKey) {
+    } else if (modifiers & (cmdKey | optionKey)) {
+      // A copy by Ctrl-drag: Alt-drag moves the window on many desktops.
       NewJobFromDrag(where, true);
     } else if (twice) {
       if (!prescanShown) PrescanOrShowCurrent(pw);

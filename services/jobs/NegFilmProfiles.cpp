@@ -14,6 +14,7 @@
 #include <toolbox/Sound.h>
 #include <utilkit/DList.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -177,6 +178,21 @@ SInt16 NEGCFPM_GetFilmProfileInfo(SInt16 index, unsigned char* brand, unsigned c
   copy(path, e.path, sizeof e.path);
   if (iso) *iso = int(e.filmValue);
   if (temperature) *temperature = int(e.colorTemperature);
+  return 1;
+}
+
+SInt16 NEGCFPM_GiveFilmToJob(UISB* job, SInt16 index) {
+  if (!job || !gFPInfoArray || !InTable(index)) return 0;
+  const FILM_PROFILE_INFO& e = *Entry(index);
+  const auto name = [job](std::size_t field, const char* text, std::size_t size) {
+    std::memset(job->at(field), 0, kStr31Size);
+    std::memcpy(job->at(field), text, std::min(strnlen(text, size), kStr31Size - 1));
+  };
+  if (job->s16(uisb::kNegFilmType) != index) std::memset(job->at(uisb::kNamePreset), 0, kStr31Size);
+  job->setS16(uisb::kNegFilmType, index);
+  name(uisb::kFilmBrand, e.filmName, sizeof e.filmName);
+  name(uisb::kFilmType, e.secondName, sizeof e.secondName);
+  job->set16(uisb::kFilmSpeed, UInt16(e.filmValue));
   return 1;
 }
 

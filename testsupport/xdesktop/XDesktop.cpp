@@ -202,12 +202,14 @@ void DesktopWindow::Click(int h, int v) const {
   RunProgram({"xdotool", "mousemove", "--window", Id(), "--sync", std::to_string(h), std::to_string(v), "click", "1"});
 }
 
-void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
+void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV, const char* held) const {
   // The pointer rests a moment where it lands before the press, as a
   // person's does: the window's cursor tracking (a few times a second)
   // tells the press what lies under it.
   std::vector<std::string> args{"xdotool", "mousemove", "--window", Id(), "--sync", std::to_string(fromH),
-                                std::to_string(fromV), "sleep", "0.2", "mousedown", "1"};
+                                std::to_string(fromV), "sleep", "0.2"};
+  if (held) args.insert(args.end(), {"keydown", held, "sleep", "0.2"});
+  args.insert(args.end(), {"mousedown", "1"});
   constexpr int kSteps = 4;
   for (int i = 1; i <= kSteps; ++i) {
     args.insert(args.end(), {"sleep", "0.2", "mousemove", "--window", Id(), "--sync",
@@ -215,6 +217,7 @@ void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV) const {
                              std::to_string(fromV + (toV - fromV) * i / kSteps)});
   }
   args.insert(args.end(), {"sleep", "0.2", "mouseup", "1"});
+  if (held) args.insert(args.end(), {"sleep", "0.2", "keyup", held});
   RunProgram(args);
 }
 

@@ -258,13 +258,28 @@ TEST_F(FilmTableEditorTest, OpensOnTheJobsFilmTableAndPointsTheJobAtItsWorkingCo
   const FTB_CurveData* data = gFilmTableDlgObj->ScreenData();
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), HandleToID(data->filmTable));
-  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelNone);
   EXPECT_FALSE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
   Picture("negfilm_film_table_editor");
   EXPECT_EQ(Click(2) & kFTClosed, kFTClosed);
   EXPECT_EQ(gFilmTableDlgObj, nullptr);
   EXPECT_EQ(Job()->s16(uisb::kKeepNegProfile), 0);
   EXPECT_EQ(Job()->u32(uisb::kNegProfileRef), 0u);
+}
+
+// The editor opens on the master curve, its button pressed and the channel
+// pop-up naming it: a drag bends it at once.
+TEST_F(FilmTableEditorTest, OpensOnTheMasterCurveWhichADragBends) {
+  Open();
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelMaster);
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTMasterButtonItem))), 1);
+  EXPECT_EQ(Face(kFTMasterButtonItem), "down");
+  const auto before = JobRedTable();
+  const UPOINT point = gFilmTableDlgObj->Screen()->Data().master[6];
+  DragPoint(6, 20);
+  EXPECT_GT(gFilmTableDlgObj->Screen()->Data().master[6].output, point.output) << "the drag moved no point";
+  EXPECT_NE(JobRedTable(), before);
+  EXPECT_TRUE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
+  Picture("negfilm_film_table_editor_master_dragged");
 }
 
 TEST_F(FilmTableEditorTest, DraggingARedPointBendsTheJobsTableAndEnablesSave) {
@@ -284,26 +299,35 @@ TEST_F(FilmTableEditorTest, DraggingARedPointBendsTheJobsTableAndEnablesSave) {
   EXPECT_TRUE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
   Picture("negfilm_film_table_editor_red_dragged");
 
-  // Reset: the stored curves, no channel, Save off.
+  // Reset: the stored curves, the master curve (its button pressed), Save
+  // off.
   Click(3);
   EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().red[6].output, point.output);
-  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelNone);
+  EXPECT_EQ(gFilmTableDlgObj->Screen()->Data().channel, kFTChannelMaster);
   EXPECT_FALSE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
   EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + 17))), 0);
+  EXPECT_EQ(GetControl32BitValue(Item(SInt16(Base() + kFTMasterButtonItem))), 1);
   EXPECT_EQ(JobRedTable(), before);
   Picture("negfilm_film_table_editor_reset");
 }
 
-// Control held moves the dragged point alone, as Alt does (many desktops
-// keep Alt-drag for moving windows).
-TEST_F(FilmTableEditorTest, ControlMovesOnlyTheDraggedPoint) {
+// Ctrl held moves the dragged point alone, as Alt does where it reaches the
+// program (many desktops keep Alt-drag for moving windows).
+TEST_F(FilmTableEditorTest, CtrlOrAltMovesOnlyTheDraggedPoint) {
   Open();
   Click(SInt16(Base() + 17));  // red
-  const FTB_CurveData before = gFilmTableDlgObj->Screen()->Data();
-  DragPoint(6, 20, controlKey);
-  const FTB_CurveData& after = gFilmTableDlgObj->Screen()->Data();
-  EXPECT_GT(after.red[6].output, before.red[6].output);
-  for (int k : {5, 7}) EXPECT_EQ(after.red[k].output, before.red[k].output) << "point " << k << " moved too";
+  const struct {
+    EventModifiers key;
+    const char* name;
+  } keys[] = {{cmdKey, "Ctrl"}, {optionKey, "Alt"}};
+  for (const auto& [key, name] : keys) {
+    SCOPED_TRACE(name);
+    const FTB_CurveData before = gFilmTableDlgObj->Screen()->Data();
+    DragPoint(6, 20, key);
+    const FTB_CurveData& after = gFilmTableDlgObj->Screen()->Data();
+    EXPECT_GT(after.red[6].output, before.red[6].output);
+    for (int k : {5, 7}) EXPECT_EQ(after.red[k].output, before.red[k].output) << "point " << k << " moved too";
+  }
 }
 
 TEST_F(FilmTableEditorTest, TheHandleToolSelectsTheMasterAndChannelsKeepTheTool) {

@@ -287,7 +287,13 @@ TEST_F(FilmTypeCommandTest, OKGivesTheFilmToTheSelectedJobsAndTheCurrentOne) {
               Then([d] { dialogtest::ClickItem(d, 1); });
             }),
             1);
-  for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), IndexOf("negfilm002.00N7")) << i;
+  for (int i : {0, 1, 2}) {
+    EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), IndexOf("negfilm002.00N7")) << i;
+    // The film's names go with it: the negative scan settings window and a
+    // later run find the job's film by them.
+    EXPECT_STREQ(reinterpret_cast<const char*>(At(i)->at(uisb::kFilmType)), "Alpha") << i;
+    EXPECT_EQ(At(i)->u16(uisb::kFilmSpeed), 400) << i;
+  }
   EXPECT_EQ(At(1)->s16(kMenuState), 0);
 }
 
@@ -301,14 +307,25 @@ TEST_F(FilmTypeCommandTest, NoFilmFoundOrCancelLeavesEveryJobAlone) {
             0);
   for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), film) << i;
   EXPECT_EQ(At(1)->s16(kMenuState), 3);
-  EXPECT_EQ(Run([](DialogRef d) {
+  // Live preview writes the film with its names and takes the preset off;
+  // Cancel puts all of it back.
+  std::strcpy(reinterpret_cast<char*>(At(1)->at(uisb::kNamePreset)), "Studio");
+  std::strcpy(reinterpret_cast<char*>(At(1)->at(uisb::kFilmType)), "Alpha");
+  At(1)->set16(uisb::kFilmSpeed, 160);
+  EXPECT_EQ(Run([this](DialogRef d) {
               dialogtest::ClickItem(d, 9);  // live preview writes the job
               ChoosePopupItem(Item(d, 7), 2);
-              Then([] { TBUITestPressKey(kVK_Escape, 27); });
+              Then([this] {
+                EXPECT_EQ(At(1)->u16(uisb::kFilmSpeed), 400) << "live preview wrote the film's names";
+                EXPECT_STREQ(reinterpret_cast<const char*>(At(1)->at(uisb::kNamePreset)), "");
+                TBUITestPressKey(kVK_Escape, 27);
+              });
             }),
             0);
   for (int i : {0, 1, 2}) EXPECT_EQ(At(i)->s16(uisb::kNegFilmType), film) << i;
   EXPECT_EQ(At(1)->u16(uisb::kColorTemperature), 5000);
+  EXPECT_EQ(At(1)->u16(uisb::kFilmSpeed), 160);
+  EXPECT_STREQ(reinterpret_cast<const char*>(At(1)->at(uisb::kNamePreset)), "Studio");
 }
 
 }  // namespace

@@ -85,6 +85,44 @@ TEST_F(NegScanSettingsTest, ChoosingAFilmWritesItIntoTheJob) {
   Save("negfilm_scan_settings_film");
 }
 
+// With several jobs selected, the film chosen goes to each of them (its
+// names, which keep it across runs, with it), as the settings window's edits
+// do; a job not selected keeps its own.
+TEST_F(NegScanSettingsTest, AFilmChosenWithSeveralJobsSelectedGoesToEach) {
+  ASSERT_EQ(SJDBInit(), 1);
+  std::vector<SJDBJobID> jobs;
+  for (unsigned char n = '1'; n <= '4'; ++n) {
+    Str255 name{1, n};
+    jobs.push_back(SJDBAdd(job_, name, nullptr));
+  }
+  SJDBSetCur(jobs[0]);
+  for (std::size_t i = 0; i < 3; ++i) SJDB_SetJobSelection(jobs[i], 1);
+  ASSERT_EQ(SJDB_SelectedJobNum(), 3);
+  const auto settings = [](SJDBJobID id) {
+    Handle h = nullptr;
+    SJDBGetUISB(id, nullptr, &h);
+    return reinterpret_cast<UISB*>(*h);
+  };
+  Handle first = nullptr;
+  SJDBGetUISB(jobs[0], nullptr, &first);
+  ASSERT_EQ(NegScanSettingsFollowMaterial(first, &parameters_), noErr);
+  const SInt16 own = settings(jobs[3])->s16(uisb::kNegFilmType);
+  Choose(kNSSBrand, "Orrin");
+  Choose(kNSSISO, "160");
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE("job " + std::to_string(i + 1));
+    const UISB* job = settings(jobs[i]);
+    EXPECT_EQ(job->s16(uisb::kNegFilmType), IndexOf("UserNFP1.00N7"));
+    EXPECT_STREQ(reinterpret_cast<const char*>(job->at(uisb::kFilmBrand)), "Orrin");
+    EXPECT_STREQ(reinterpret_cast<const char*>(job->at(uisb::kFilmType)), "Vista");
+    EXPECT_EQ(job->u16(uisb::kFilmSpeed), 160);
+    EXPECT_EQ(job->u16(uisb::kColorTemperature), settings(jobs[0])->u16(uisb::kColorTemperature));
+  }
+  EXPECT_EQ(settings(jobs[3])->s16(uisb::kNegFilmType), own) << "a job not selected took the film";
+  delete gNegScanSettingWindow;
+  SJDBTerm();
+}
+
 TEST_F(NegScanSettingsTest, TypedExposureIsShownAndStored) {
   Window();
   Job()->set16(uisb::kNegAutoExposure, 0x13);

@@ -28,6 +28,7 @@ class FrameTool : public PreviewJobFilesTest {
     c_ = AddJob(LONGRECT{kUnitsPerInch, 4 * kUnitsPerInch, 2 * kUnitsPerInch, 5 * kUnitsPerInch});
     Reset();
   }
+  void ExpectACopyDraggedWith(EventModifiers key);
   void TearDown() override {
     gPWCurrentCursor = 0;
     gPreviewWindow->busy = 0;
@@ -329,15 +330,16 @@ TEST_F(FrameTool, AFrameDrawnWithShiftIsNamedAsAddNamesAJobAndKeepsTheScaling) {
   }
 }
 
-// A frame moved with Option leaves a copy as a new job, which becomes the
-// current job; the frame it was copied from stays where it was.
-TEST_F(FrameTool, AFrameCopiedWithOptionBecomesTheCurrentJob) {
+// A frame moved with Ctrl (or Alt, where the desktop leaves Alt-drag to the
+// program) leaves a copy as a new job, which becomes the current job; the
+// frame it was copied from stays where it was.
+void FrameTool::ExpectACopyDraggedWith(EventModifiers key) {
   gPWCurrentCursor = kPWCursorMoveFrame;
   const LONGRECT aFrame = FrameUnits(job_);
   const Point from = Centre(job_);
-  Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 120)}, optionKey);
+  Drag(from, Point{SInt16(from.v + 30), SInt16(from.h + 120)}, key);
   const SJDBJobID copy = SJDBLast();
-  ASSERT_NE(copy, c_);
+  ASSERT_NE(copy, c_) << "no copy was made";
   EXPECT_EQ(SJDBGetCur(), copy);
   EXPECT_EQ("", Selection());
   EXPECT_TRUE(FrameIs(job_, aFrame));
@@ -345,6 +347,8 @@ TEST_F(FrameTool, AFrameCopiedWithOptionBecomesTheCurrentJob) {
   EXPECT_EQ(copied.right - copied.left, aFrame.right - aFrame.left);
   EXPECT_GT(copied.left, aFrame.left);
 }
+TEST_F(FrameTool, AFrameCopiedWithCtrlBecomesTheCurrentJob) { ExpectACopyDraggedWith(cmdKey); }
+TEST_F(FrameTool, AFrameCopiedWithAltBecomesTheCurrentJob) { ExpectACopyDraggedWith(optionKey); }
 
 // A new job drawn with Shift or copied with Option from a job leaves that
 // job its thumbnail (it turned into the placeholder for good). One new job

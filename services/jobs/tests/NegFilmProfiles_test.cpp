@@ -72,6 +72,31 @@ TEST_F(NegFilmProfilesTest, FilmProfilesOfTheModelAreListed) {
   EXPECT_EQ(NEGCFPM_GetFilmProfileInfo(0, nullptr, nullptr, nullptr, nullptr, nullptr), -1);
 }
 
+// A film given to a job brings its names along (the job keeps its film by
+// them across runs); another film takes the job's preset off, the same film
+// keeps it; an index outside the table leaves the job as it was.
+TEST_F(NegFilmProfilesTest, AFilmGivenToAJobBringsItsNames) {
+  WriteFive();
+  ASSERT_EQ(NEGCFPM_Init(2, kModel), 1);
+  UISB job = Job(0, 0);
+  const auto text = [&job](std::size_t at) { return std::string(reinterpret_cast<const char*>(job.at(at))); };
+  std::strcpy(reinterpret_cast<char*>(job.at(uisb::kNamePreset)), "Studio");
+  ASSERT_EQ(NEGCFPM_GiveFilmToJob(&job, 0), 1);
+  EXPECT_EQ(text(uisb::kNamePreset), "Studio") << "the same film keeps the preset";
+  ASSERT_EQ(NEGCFPM_GiveFilmToJob(&job, 1), 1);
+  EXPECT_EQ(job.s16(uisb::kNegFilmType), 1);
+  EXPECT_EQ(text(uisb::kFilmBrand), "Generic");
+  EXPECT_EQ(text(uisb::kFilmType), "Color Negative 400");
+  EXPECT_EQ(job.u16(uisb::kFilmSpeed), 400);
+  EXPECT_EQ(text(uisb::kNamePreset), "") << "another film takes the preset off";
+  const UISB before = job;
+  for (SInt16 outside : {SInt16(-1), SInt16(5)}) {
+    EXPECT_EQ(NEGCFPM_GiveFilmToJob(&job, outside), 0) << outside;
+    EXPECT_EQ(std::memcmp(job.at(0), before.at(0), sizeof job), 0) << outside;
+  }
+  EXPECT_EQ(NEGCFPM_GiveFilmToJob(nullptr, 1), 0);
+}
+
 TEST_F(NegFilmProfilesTest, FileNamesMatchExactly) {
   WriteFilms({"CN100.00N7", "XCN100.00N7", "CN100.00N7.old.00N7"});
   ASSERT_EQ(NEGCFPM_Init(2, kModel), 1);

@@ -23,8 +23,9 @@ enum : short {
 };
 // The note's text (STR# list).
 constexpr SInt16 kFTPointHeldStrings = 16733;
-// The channel buttons show no selection (the editor's Reset sends it).
-constexpr long kFTClearChannelButtons = 2022;
+// The channel buttons show the curve's channel pressed (the editor's Reset
+// sends it).
+constexpr long kFTShowChannelButtons = 2022;
 // Sent to the screen before the editor closes with OK (a flag to clear to
 // refuse: this screen never does).
 constexpr long kFTMayClose = 20505;

@@ -135,7 +135,10 @@ class CWMNegScanSettings {
   FilmPopups popups() const;
   SInt16 customItem() const { return SInt16(presets_.size() + 2); }
   void toCustom();
-  void apply() { NSSW2UISB(1); }
+  // An edit: the job takes what the window shows, every other selected job
+  // its film, and the preview runs again.
+  void apply();
+  void giveFilmToSelection();
   void post();
   void commitExposureField();
   void presetCommand();

@@ -30,6 +30,12 @@ SInt16 NEGCFPM_CopyProfileInfo(SInt16 index, FILM_PROFILE_INFO* info);
 // 1, -1 without a table, -2 for an index outside it.
 SInt16 NEGCFPM_GetFilmProfileInfo(SInt16 index, unsigned char* brand, unsigned char* type, unsigned char* path,
                                   int* iso, int* temperature);
+// The job takes entry `index` as its film: the index, and the brand, film
+// type and ISO speed that name the film across runs (an index may name
+// another table once tables are added). A job given another film than it
+// had names no preset. 1; 0 for a null job or an index outside the table
+// (the job as it was).
+SInt16 NEGCFPM_GiveFilmToJob(UISB* job, SInt16 index);
 // The entry's three exposure values (an index outside the table reads entry
 // 0): 1, -1 without a table.
 SInt16 NEGCFPM_GetExposure(SInt16 index, SInt16* exposures);

@@ -56,8 +56,9 @@ struct DesktopWindow {
   void Click(const std::string& at) const;
   void Click(int h, int v) const;
   // Presses the button at `from`, moves the mouse to `to` in steps and
-  // lets go, as a hand drags.
-  void Drag(int fromH, int fromV, int toH, int toV) const;
+  // lets go, as a hand drags; with `held` (an xdotool key name, "ctrl")
+  // that key is held down from before the press until after it ends.
+  void Drag(int fromH, int fromV, int toH, int toV, const char* held = nullptr) const;
   // The window manager's frame: its title bar's height (0 when it drew
   // none within two seconds).
   long TitleBar() const;

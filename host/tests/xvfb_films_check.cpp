@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A job's film as a person meets it in every window. The frames of a strip
+// of black-and-white negatives made into jobs by the holder's template, all
+// of them selected in the scan-job window, given Black & White 400 in the
+// negative scan settings window and scanned in one go: each file is as
+// neutral as the preview showed it. A film saved in the film-table editor
+// and a favourite chosen in the settings window: the settings window, the
+// negative scan settings window and the job file name the same film, and
+// after Quasset is started again still do.
+#include "XvfbSession.h"
+
+#include <simscanner/originals/Film.h>
+#include <testsupport/GroundTruth.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace xvfbroad;
+using simscanner::originals::Film;
+
+// The settings context menu's Templates... item, the scan-job window's
+// Select All button.
+constexpr int kContextMenu = 0, kTemplatesItem = 5;
+constexpr SInt16 kSelectAllButton = 19008;
+// The negative scan settings window's layout and its film-type pop-up.
+constexpr SInt16 kNegativeSettings = 16700;
+constexpr int kFilmTypeItem = 3;
+// Black & White 400 among the shipped films of the Generic brand: the
+// colour negatives 100 to 800, then black and white 100 and 400.
+constexpr int kBlackAndWhite400 = 6;
+// A neutral picture's mean chroma stays below this (a b&w negative through
+// a colour negative's table comes out orange, near 70).
+constexpr double kNeutralChroma = 8;
+
+// How far the middle of a job's thumbnail (the scan-job list's thumbnail
+// column in that row) lies from grey: the mean difference between its
+// largest and smallest channel.
+double ThumbnailChroma(Session& session, int row) {
+  constexpr int kThumbnailColumn = 221, kHalfWidth = 14, kHalfHeight = 8;
+  const Point2 name = JobRow(row);
+  const std::vector<std::uint8_t> pixels = ContentPixels(session.Jobs(), kThumbnailColumn - kHalfWidth, name.v - kHalfHeight,
+                                                         kThumbnailColumn + kHalfWidth, name.v + kHalfHeight);
+  double spread = 0;
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+    spread += std::max({pixels[i], pixels[i + 1], pixels[i + 2]}) - std::min({pixels[i], pixels[i + 1], pixels[i + 2]});
+  return pixels.empty() ? 255.0 : spread / double(pixels.size() / 3);
+}
+constexpr double kNeutralThumbnail = 12;
+
+// The frames of the holder's first strip, each a job of the template, all
+// selected with the scan-job window's Select All, Black & White
+// 400 chosen in the negative scan settings window: every file the batch
+// writes is neutral, as the preview shows every frame.
+TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
+  Session session("bw-negative", "xvfb-films-batch");
+  ASSERT_TRUE(session.Start());
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
+
+  session.ChooseMenu(kContextMenu, kTemplatesItem);
+  ASSERT_TRUE(session.Window("New Settings from a Template").Found()) << "Templates... opened nothing";
+  Retype("Strip");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
+  Pause(2);
+  session.PressJobButton(kSelectAllButton);
+  Pause(1);
+  session.Picture("all-selected");
+
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
+  ActivateFromTheRight(negative);
+  // The pop-up's menu opens with the job's film (the first) under the
+  // pointer.
+  ChooseLooking(session, negative, filmType,
+                Point2{filmType.h, filmType.v + (kBlackAndWhite400 - 1) * kMenuItemHeight}, "black-and-white");
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  Pause(3);
+  session.Picture("preview-grey");
+  // Each job's thumbnail shows its frame grey, as the preview does.
+  for (int row = 1; row <= Film::kFramesPerStrip; ++row)
+    EXPECT_LT(ThumbnailChroma(session, row), kNeutralThumbnail) << "the thumbnail of job " << row << " is not grey";
+
+  ASSERT_FALSE(session.Scan("Batch").empty());
+  session.Picture("scanned");
+  const std::string documents = session.Folders().Documents();
+  session.Quit();
+
+  std::vector<std::string> written;
+  for (const auto& e : std::filesystem::directory_iterator(documents))
+    if (e.is_regular_file()) written.push_back(e.path().filename().string());
+  std::sort(written.begin(), written.end());
+  ASSERT_EQ(written.size(), std::size_t(Film::kFramesPerStrip));
+  for (const std::string& name : written) {
+    testsupport::TruthImage file;
+    ASSERT_TRUE(file.Read(documents + "/" + name)) << name << ": " << file.Error();
+    const testsupport::LabD50 mean =
+        file.MeanLab({file.Width() / 4, file.Height() / 4, 3 * file.Width() / 4, 3 * file.Height() / 4});
+    std::printf("%s: L %.1f a %.1f b %.1f, chroma %.1f\n", name.c_str(), mean.L, mean.a, mean.b, mean.Chroma());
+    EXPECT_LT(mean.Chroma(), kNeutralChroma) << name << " is not neutral: Lab " << mean.L << " " << mean.a << " "
+                                             << mean.b;
+  }
+}
+
+// The pixels of the text part of each window's film pop-up: the settings
+// window's Film Type (in the scanner profile pop-up's place) and the
+// negative scan settings window's film type, read with the preview in
+// front (so that both show as they do at rest).
+struct FilmShown {
+  std::vector<std::uint8_t> settings, negative;
+};
+FilmShown FilmNamed(Session& session, const xdesktop::DesktopWindow& negative, const char* what) {
+  constexpr SInt16 kProfilePopup = 182;
+  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5, kArrow = 24;
+  ActivateByTitle(session.Preview());
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  Pause(1.5);
+  session.Picture(what);
+  const Point2 popup = session.Layout().Control(kProfilePopup);
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Rect type = negativeLayout.ItemRect(kNegativeSettings, kFilmTypeItem);
+  const int middle = (type.top + type.bottom) / 2;
+  FilmShown shown{ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                                popup.v + kHalfHeight),
+                  ContentPixels(negative, type.left + 4, middle - kHalfHeight, type.right - kArrow,
+                                middle + kHalfHeight)};
+  EXPECT_FALSE(shown.settings.empty() || shown.negative.empty()) << what << ": the screen cannot be read";
+  return shown;
+}
+
+// A favourite ("Daylight") of the job's first film is added in Settings, a
+// film ("Studio BW") saved in the film-table editor, then the favourite
+// chosen in Settings: after each step the settings window and the negative
+// scan settings window name the job's film, and Quasset started again
+// shows the same in both.
+TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
+  Session session("negative", "xvfb-films-names");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(session.OpenSettingsOut());
+  const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
+  ASSERT_TRUE(negative.Found());
+  const FilmShown first = FilmNamed(session, negative, "first-film");
+
+  // The favourite: Favorites... of the settings window's Film Type (its
+  // fourth item), named and added; Settings ticks it.
+  const Point2 filmPopup = session.Layout().Control(182);
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
+                "favourites");
+  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
+  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
+  Retype("Daylight");
+  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
+  constexpr SInt16 kFavourites = 16578;
+  constexpr int kDoneItem = 2, kAddItem = 4;
+  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
+  favourites.Click(add.h, add.v);
+  Pause(0.5);
+  favourites.Click(done.h, done.v);
+  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  const FilmShown favourite = FilmNamed(session, negative, "favourite");
+  EXPECT_FALSE(favourite.settings == first.settings) << "Settings does not tick the favourite";
+  EXPECT_TRUE(favourite.negative == first.negative) << "the favourite is of the job's film";
+
+  // A film saved in the film-table editor (the red curve's eighth point
+  // pulled up, so that there is something to save), named in its save
+  // dialog; Save (Return) closes the editor and gives the job the film.
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  constexpr int kFilmTableItem = 5;
+  ActivateFromTheRight(negative);
+  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
+  negative.Click(button.h, button.v);
+  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
+  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  constexpr SInt16 kScreenItems = 26130;
+  constexpr int kRedButton = 17, kSaveButton = 13;
+  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
+  editor.Click(red.h, red.v);
+  Pause(0.5);
+  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
+  editor.Drag(point.h, point.v, point.h, point.v - 20);
+  Pause(1);
+  const Point2 save = editorLayout.Item(kScreenItems, kSaveButton);
+  editor.Click(save.h, save.v);
+  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
+  Retype("Studio BW");
+  session.Picture("film-table-named");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
+  if (Showing("Film Table Editor") == 1) {
+    const Point2 ok = editorLayout.Item(26100, 1);
+    editor.Click(ok.h, ok.v);
+  }
+  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  const FilmShown saved = FilmNamed(session, negative, "film-saved");
+  EXPECT_FALSE(saved.negative == first.negative) << "the negative scan settings window does not name the saved film";
+  EXPECT_FALSE(saved.settings == first.settings) << "Settings names the first film, not the saved one";
+  EXPECT_FALSE(saved.settings == favourite.settings) << "Settings still ticks the favourite, not the saved film";
+
+  // The favourite chosen in Settings: the first film again in both windows
+  // (the pop-up opens with the job's film, its first item, under the
+  // pointer; the favourite is its sixth).
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 5 * kMenuItemHeight},
+                "favourite-chosen");
+  const FilmShown chosen = FilmNamed(session, negative, "favourite-again");
+  EXPECT_TRUE(chosen.settings == favourite.settings) << "Settings does not tick the favourite chosen";
+  EXPECT_TRUE(chosen.negative == first.negative) << "the negative scan settings window kept the saved film";
+
+  session.Quit();
+  ASSERT_TRUE(session.Restart());
+  const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
+  ASSERT_TRUE(again.Found()) << "negative film was not kept";
+  const FilmShown restarted = FilmNamed(session, again, "restarted");
+  EXPECT_TRUE(restarted.settings == chosen.settings) << "Settings names another film after the restart";
+  EXPECT_TRUE(restarted.negative == chosen.negative) << "the job is on another film after the restart";
+  session.Quit();
+}
+
+}  // namespace
