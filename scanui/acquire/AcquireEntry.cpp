@@ -78,9 +78,9 @@ SInt16 OfferElsewhere(short selector, AcquireRecord* record, long* data) {
 
 }  // namespace
 
-// Reported failures come back positive, so the host knows the user saw them.
 void AcquireCloseOwnResources() { CloseOwnResources(); }
 
+// Reported failures come back positive, so the host knows the user saw them.
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
