@@ -4,6 +4,8 @@
 // reported to the user.
 #include "AcquireState.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -140,7 +142,7 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
     // parameter block.
     SInt16 model = GetCurrentModelCode();
     if (model <= 0) model = gAIM.uipb.s16(uipb::kModelCode);
-    if (model == 53 || model == 65) *result = ErrorReport(result);
+    if (IsDualFrameModel(model)) *result = ErrorReport(result);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include "AcquireFields.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
 
@@ -179,7 +181,7 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   const FSSpec remembered = SMLoadModelPreferences(model, uipb);
 
   SInt16 calibration = 1;
-  if (uipb->s32(uipb::kCalReminder) == -1 && model != 31) calibration = T3_showCalibrationAlert(uipb, nullptr);
+  if (uipb->s32(uipb::kCalReminder) == -1 && model != kFilmHolderModel) calibration = T3_showCalibrationAlert(uipb, nullptr);
 
   SMStorePreferences(model, remembered, uipb);
   return calibration == -6300 ? SInt16(-6300) : SInt16(1);
@@ -268,7 +270,7 @@ void SMTermDoScan() {
 SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,
                   long palData, SInt16* result) {
   const AcquireHooks& hooks = GetAcquireHooks();
-  if (model == 53 || model == 65) {
+  if (IsDualFrameModel(model)) {
     const SInt16 mode = uipb->s16(uipb->s16(uipb::kMaterial) == 0 ? aimfield::kAutoFocusReflective : aimfield::kAutoFocusFilm);
     SEMSetAutoFocus(mode, 0, 0, Job(job)->rect(uisb::kSecondFrame), Job(job)->rect(uisb::kScanFrame));
   }

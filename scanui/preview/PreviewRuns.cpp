@@ -2,6 +2,8 @@
 // The preview's sequence runs: overview and prescan into the preview
 // buffers, the background prescan into the job's stored preview, the
 // stored preview read back, and the stored image turned and mirrored.
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
@@ -128,9 +130,9 @@ void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
   ShowStatus(progress, kPreviewStatusLampWarming, left);
 }
 
-// The status before the scanner starts: models 53 and 65 focus first.
+// The status before the scanner starts: the dual-frame models focus first.
 SInt16 PreparingText(SInt16 model, const UIPB* prefs, bool background) {
-  if (model != 53 && model != 65) return kPreviewStatusPreparing;
+  if (!IsDualFrameModel(model)) return kPreviewStatusPreparing;
   UInt32 value = 0;
   SInt16 status = 0;
   SEGet(151, 0, SEData(&value), &status);

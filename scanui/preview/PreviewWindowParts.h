@@ -134,7 +134,8 @@ Rect PWVisibleImage();
 // The target mark over a small window rectangle: a 14 x 14 circle at its
 // centre with a cross broken around the circle line, in the current pen.
 void PWDrawTargetMark(const Rect& window);
-// Whether the scanner focuses on one place of the frame (models 53, 65).
+// Whether the scanner focuses on one place of the frame (the dual-frame
+// models).
 bool PWAutoFocusModel();
 
 // The next mouse position of a drag; false once the button is up.

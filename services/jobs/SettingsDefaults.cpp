@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Default settings blocks and parameter blocks, and the default filter.
+#include <devicecodes/ModelCodes.h>
+
 #include <servicore/FolderUtils.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/ScannerAccess.h>
@@ -21,9 +23,6 @@ namespace {
 using namespace uisb;
 
 constexpr UInt16 kNegativeCurve[][2] = {{0, 0}, {12050, 16563}, {33143, 33127}, {55356, 49691}, {65535, 65535}};
-
-// Models whose frame engine keeps a second frame and whose lamp warms longer.
-bool IsDualFrameModel(SInt16 model) { return model == 53 || model == 65; }
 
 void SetWords(StoredRecord<kUISBSize>& r, std::size_t offset, int count, UInt16 value) {
   for (int i = 0; i < count; ++i) r.set16(offset + 2 * i, value);
