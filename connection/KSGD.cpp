@@ -4,6 +4,7 @@
 #include "KSGD.h"
 #include "ResourceM.h"
 
+#include <devicecodes/ModelCodes.h>
 #include <devicecodes/SenseTables.h>
 #include <toolbox/Time.h>
 
@@ -107,7 +108,7 @@ SInt16 KSGD::ReleaseUnit() { return Command6(0x17, 0, 0, nullptr); }
 
 SInt16 KSGD::AccessSystemStatus(int direction, UInt8* buffer, int length) {
   const SInt16 r = Command10(direction == kDirectionIn ? 0x28 : 0x2A, 0x81, 0, 0, direction, buffer, length);
-  if (r == 1 && direction == kDirectionIn && length > 1 && (modelCode_ == 163 || modelCode_ == 182))
+  if (r == 1 && direction == kDirectionIn && length > 1 && IsStatusTopBitModel(SInt16(modelCode_)))
     buffer[1] &= 0x7F;
   return r;
 }

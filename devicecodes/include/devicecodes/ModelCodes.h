@@ -25,3 +25,9 @@ constexpr bool IsEdgeModel(SInt16 model) { return model == kYv20Model || IsW67Mo
 // Dust removal by an infrared pass; the scanner leaves the tone curve to
 // the pipeline.
 constexpr bool IsDustRemovalModel(SInt16 model) { return model == kW73Model || IsEdgeModel(model); }
+
+// The connection manager's scanners: the one that is given the built-in
+// product name, and those whose second system-status byte carries a top bit
+// that is no status.
+enum : SInt16 { kBuiltInNameModel = 180 };
+constexpr bool IsStatusTopBitModel(SInt16 model) { return model == 163 || model == 182; }
