@@ -80,7 +80,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
   UISB* defaultSB = nullptr;
   if (!uipb) {
     defaultPB = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
-    if (!defaultPB) return -108;
+    if (!defaultPB) return memFullErr;
     GetDefaultUIPB(defaultPB);
     uipb = defaultPB;
   }
@@ -88,7 +88,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
     defaultSB = NewUISBPtrClear();
     if (!defaultSB) {
       DisposePtr(Ptr(defaultPB));
-      return -108;
+      return memFullErr;
     }
     GetDefaultUISB(defaultSB, model, 0);
     uisb = defaultSB;

@@ -276,7 +276,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
   }
   auto* r = new (std::nothrow) SMRecord{};
   if (!r) {
-    *result = -108;
+    *result = memFullErr;
     return 0;
   }
   const SInt8 jobState = HGetState(job);
@@ -297,7 +297,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     const bool dustRemoval = capStatus == 1 && s->s16(uisb::kDustRemoval) > 0 && (type == 3 || type == 2) &&
                              s->s16(uisb::kDescreen) == 0;
     r->sequence = hooks.newSequence(r->table, dustRemoval ? 1 : 0);
-    if (!r->sequence) return void(answer = -108);
+    if (!r->sequence) return void(answer = memFullErr);
     stage = kSequence;
     if (r->sequence->constructResult() != 0 && r->sequence->constructResult() != 1)
       return void(answer = r->sequence->constructResult());
@@ -325,16 +325,17 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     r->sequence->getModule(nullptr, 0, kObjWorkBufferReq, 0, 0, std::intptr_t(work.words), 0);
 
     r->buffers = r->sequence->allocation(long(channelSize), long(req.minimumSize));
-    if (!r->buffers) return void(answer = -108);
+    if (!r->buffers) return void(answer = memFullErr);
     stage = kBuffers;
-    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1) return void(answer = -108);
+    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1)
+      return void(answer = memFullErr);
     const SInt16 assigned = r->sequence->assignWorkBuffers(&r->work);
-    if (assigned != 0 && assigned != 1) return void(answer = -108);
+    if (assigned != 0 && assigned != 1) return void(answer = memFullErr);
     // The modules' minimum counts one channel (the filter and descreen
     // modules divide theirs by the channels); the scan buffer holds it for
     // every channel of the job's image.
     if (BUFMGetBufferSize(r->buffers, kScanBuffer) < Size(ScanChannels(s->s16(uisb::kImageType))) * req.minimumSize)
-      return void(answer = -108);
+      return void(answer = memFullErr);
     if ((answer = r->sequence->assignBuffers(r->buffers)) != 1) return;
 
     SInt32 diskNeeds = 0;
@@ -396,7 +397,7 @@ SInt16 SMContinueScan(SMRef smRef) {
   const SInt32 rowBytes = r->out.rowBytes > 0 ? r->out.rowBytes : r->info.rowBytes;
   const Size lines = rowBytes > 0 ? BUFMGetBufferSize(r->buffers, kScanBuffer) / rowBytes : 0;
   // A buffer that cannot hold one row would never finish the image.
-  if (lines < 1) return -108;
+  if (lines < 1) return memFullErr;
   LONGRECT band{0, r->rowsDone, r->info.width, SInt32(std::min<Size>(r->rowsDone + lines, r->info.height))};
   LONGRECT produced{};
   const SInt16 answer = r->sequence->cont(&band, &produced, &r->out, r->progress);
@@ -437,11 +438,12 @@ SInt16 SMGetImageInfo(SMRef smRef, SInt32* width, SInt32* height, SInt32* rowByt
 
 SInt16 SMSetupPaletteUniform(SMRef, long, Handle job, UIPB*, SInt16, ProgBase*, long) {
   Handle palette = NewHandleClear(768);
-  if (!palette) return -108;
+  if (!palette) return memFullErr;
   IMAGEBUF none{};
   const AcquireHooks& hooks = GetAcquireHooks();
-  const SInt16 answer =
-      hooks.createPalette ? hooks.createPalette(UInt16(Job(job)->s16(uisb::kPaletteMethod)), &none, palette) : -108;
+  const SInt16 answer = hooks.createPalette
+                            ? hooks.createPalette(UInt16(Job(job)->s16(uisb::kPaletteMethod)), &none, palette)
+                            : SInt16(memFullErr);
   if (answer == 1) {
     Job(job)->setBlockHandle(kBlockPalette, palette);
     Job(job)->setS32(UISB::sizeAt(kBlockPalette), 768);
@@ -461,7 +463,7 @@ SInt16 SMSetupPalette(SMRef smRef, long, Handle job, UIPB* uipb, SInt16 model, P
   Handle temp = NewUISBHandleClear();
   if (!temp) {
     HSetState(job, jobState);
-    return -108;
+    return memFullErr;
   }
   // The pass scans the whole frame once at 100 %, with nothing that would
   // change its colours or its geometry; the job's blocks are shared, not copied.

@@ -302,7 +302,7 @@ SInt16 WMPW_FixRectListForAutoFunctions(LongRectNode** list) {
         }
         result = 1;
       } else {
-        result = -108;
+        result = memFullErr;
       }
     }
     // The next job: every other job in the database's order.

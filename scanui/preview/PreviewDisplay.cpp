@@ -672,7 +672,7 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
   auto* progress = thread ? new (std::nothrow) ProgBarFaceless(delay, start) : nullptr;
   if (!progress) {
     delete thread;
-    return -108;
+    return memFullErr;
   }
   gUpdateThread = thread;
   const OSErr err = thread->makeThread(MUpdatePWThreadEntry, reinterpret_cast<long>(progress), &gUpdateThread, nullptr);

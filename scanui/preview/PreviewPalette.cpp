@@ -39,7 +39,7 @@ SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT*, IMAGEB
   UISB* job = *c->job;
   IMAGEBUF part = CoveredPart(job, image);
   Handle palette = NewHandleClear(kPaletteBytes);
-  if (!palette) return -108;
+  if (!palette) return memFullErr;
   if (ICMCreatePalette(UInt16(job->s16(uisb::kPaletteMethod)), &part, palette) != 1) {
     c->palette = nullptr;
     DisposeHandle(palette);

@@ -173,9 +173,9 @@ struct Sequence {
 // Builds the sequence; its construction's result, 1 when it can run.
 SInt16 Build(Sequence* s, SInt16 id) {
   s->table = SSEQ::getSequence(id);
-  if (!s->table) return -108;
+  if (!s->table) return memFullErr;
   s->seq.reset(new (std::nothrow) SSEQ(s->table));
-  if (!s->seq) return -108;
+  if (!s->seq) return memFullErr;
   // A sequence that could not be built is never run.
   return s->seq->constructResult();
 }
@@ -333,7 +333,7 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   if (res == 0) return TestRetVal(kSSEQParamErr);
   // No resolution of the engine's fits the preview buffer: nothing is scanned.
   const UInt16 engineRes = EngineResolutionWithin(res);
-  SInt16 status = -108;
+  SInt16 status = memFullErr;
   const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
   if (engineRes != 0) {
     OptionWord w(prefs, option);
@@ -381,7 +381,7 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
                        PREVIEWIMAGE* image, ProgBase* progress) {
   UIPB* prefs = BaseGetUIPB();
   RunBlock block;
-  if (!block) return -108;
+  if (!block) return memFullErr;
   const SInt16 word = prefs ? prefs->s16(uipb::kPreviewMode) : 0;
   LONGRECT frame = jobFrame ? *jobFrame : MaterialPreviewFrame(prefs);
   if (EmptyFrame(frame)) return TestRetVal(kSSEQParamErr);
@@ -411,7 +411,7 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
     for (long budget = kBackgroundBudget; !list && budget >= minimum; budget -= kBackgroundBudgetStep)
       list = BUFMAllocateBuffers(table, budget / 3, 0, 0);
     if (!list) {
-      status = -108;
+      status = memFullErr;
     } else {
       status = SQUTILSetUpBuffers(table, 8);
       if (status == 0) {
@@ -463,7 +463,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   UIPB* prefs = BaseGetUIPB();
   const SInt16 material = Material(prefs);
   RunBlock block;
-  if (!block) return -108;
+  if (!block) return memFullErr;
   GetDefaultUISB(block.operator->(), model, material);
   // The frame the stored preview's reading lays a blank page out in.
   LONGRECT frame = MaterialPreviewFrame(prefs);
@@ -533,7 +533,7 @@ SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 ang
   Ptr out = NewPtr(Size(copy.rowBytes) * h);
   if (!out) {
     PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-    return -108;
+    return memFullErr;
   }
   copy.planes[0] = out;
   for (SInt32 v = 0; v < stored.height; ++v) {

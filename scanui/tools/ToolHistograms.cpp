@@ -245,7 +245,7 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
       const UInt16 dmax = GetMaximumDMax(Job(), mUIPB), dmin = GetMinimumDMin(Job(), mUIPB);
       if (!(Policy_PreviewHoldsDensityBytes(material) ? GenerateDensityStepHistoTables(dmax, dmin, &setup)
                                                       : GenerateDRangeHistoTables(dmax, dmin, kPreviewImageDepth, &setup)))
-        return -108;
+        return memFullErr;
       callback = GetDRangeHistogramData;
       break;
     }
@@ -271,7 +271,7 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
     default: return -21609;
   }
   setup.storage = NewHistogram256Storage(setup.channels);
-  if (!setup.storage) return -108;
+  if (!setup.storage) return memFullErr;
   mHistogramStorage = setup.storage;
   // The preview image's job area in one strip: 8 bits a sample, as the
   // level tables of an 8-bit preview expect.

@@ -57,7 +57,7 @@ struct DropperRequest {
 };
 
 // Values at the averaging square `avg` of the patch `image` (preview-buffer
-// pixels). 1, kT3DUNoSettings without a settings block or preview, -108
+// pixels). 1, kT3DUNoSettings without a settings block or preview, memFullErr
 // without memory.
 SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
                                  const Rect* avg, DropperRequest* request);

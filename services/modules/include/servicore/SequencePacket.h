@@ -89,7 +89,7 @@ enum : SInt16 {
   kSSEQUserStopErr = -21613,      // the user stopped; never beeps
   kSSEQNoOutputErr = -21614,      // a transfer module without a downstream descriptor
   kSSEQMemoryErr = -21639,        // not enough memory in the buffer manager or a store
-  kSSEQOutOfMemory = -108,
+  kSSEQOutOfMemory = memFullErr,
 };
 
 // The packet: nine words.
