@@ -73,7 +73,7 @@ SInt16 ThreadDelay2(UInt32 ticks, UInt32* finalTicks, std::int32_t (*procedure)(
   UInt32 now = start;
   do {
     std::int32_t r = procedure(std::int16_t(userWord), 0);
-    if (r == -27603) return -27603;
+    if (r == kUserCancelled) return kUserCancelled;
     if (r != 1) {
       ThreadDelay(ticks, finalTicks);
       return 1;

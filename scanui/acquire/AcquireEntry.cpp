@@ -10,6 +10,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/EngineInterface.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ScannerList.h>
@@ -137,7 +138,7 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
   // Only the acquire selectors' failures are reported; command-API and
   // batch answers keep their own sign.
   const bool acquireSelector = selector >= kSelAbout && selector <= kSelPrepare;
-  if (acquireSelector && *result < 0 && *result != kAcqCalibrationStarted && *result != -122) {
+  if (acquireSelector && *result < 0 && *result != kAcqCalibrationStarted && *result != kSEErrNoDocument) {
     // A failed start has already let the scanner go; its model stays in the
     // parameter block.
     SInt16 model = GetCurrentModelCode();

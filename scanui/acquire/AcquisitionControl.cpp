@@ -378,7 +378,7 @@ SInt16 acquireDoStart(AcquireRecord* r) {
       }
     }
     PB().set16(aimfield::kScanSource, kSourceUndecided);
-  } else if (result == -5008) {
+  } else if (result == kJobProfileErr) {
     result = kAcqJobLoadFailed;
   } else {
     --gRemainingJobs;

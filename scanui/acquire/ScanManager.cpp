@@ -7,8 +7,10 @@
 
 #include <devicecodes/ModelCodes.h>
 
+#include <glimmerset/AcquireEntry.h>
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
+#include <glimmerset/Managers.h>
 
 #include <servicore/BaseModule.h>
 #include <servicore/BufferManager.h>
@@ -43,6 +45,8 @@ constexpr BufferType kScanBuffer = FourCC("scn2");
 constexpr SInt32 kComputedRowBytes = SInt32(0x80000004u);
 constexpr SInt16 kDustRemovalCap = 160;
 constexpr SInt16 kEngineReadyTicks = 900;
+// The message that no scanner was found, offering the driver manager.
+constexpr SInt16 kNoScannerFoundMessage = -9301;
 constexpr UInt32 kSearchPauseTicks = 60;
 constexpr SInt16 kSearchStatusString = 64;
 // The palette pass reads the whole frame into at most this much of the
@@ -117,7 +121,7 @@ SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   if (*skipEngineTest) {
     *skipEngineTest = 0;
   } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
-    return StopEngines(answer == 0 ? -9203 : answer);
+    return StopEngines(answer == 0 ? kAcqNoEngine : answer);
   }
   return 1;
 }
@@ -165,13 +169,13 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   SInt16 count = 0;
   SInt16 found = SearchScanners(uipb, &count);
   while (found != 1) {
-    if (!ErrorMessage(FourCC("CIM0"), 1, 2, -9301, 0)) break;
+    if (!ErrorMessage(FourCC("CIM0"), 1, 2, kNoScannerFoundMessage, 0)) break;
     // The driver manager answers how many scanners it found; with none the
     // search starts again.
     const SInt16 managed = GetAcquireHooks().driverManager();
     found = managed > 0 ? SInt16(1) : managed == 0 ? SearchScanners(uipb, &count) : managed;
   }
-  if (found != 1) return StopEngines(-9302);
+  if (found != 1) return StopEngines(kAcqNoScanner);
 
   SEM2_DoMaxDepthFromScannerChain();
   const SInt16 index = SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode));
@@ -184,7 +188,7 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   if (uipb->s32(uipb::kCalReminder) == -1 && model != kFilmHolderModel) calibration = T3_showCalibrationAlert(uipb, nullptr);
 
   SMStorePreferences(model, remembered, uipb);
-  return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+  return calibration == kWMCalibrationStartedErr ? SInt16(kAcqCalibrationStarted) : SInt16(1);
 }
 
 FSSpec SMLoadModelPreferences(SInt16 model, UIPB* uipb) {
@@ -219,9 +223,9 @@ SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, 
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 model = 0;
-  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return -9601;
+  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return kSMInvalidContext;
   SInt16 count = 0;
-  if (SearchScanners(uipb, &count) != 1) return -9302;
+  if (SearchScanners(uipb, &count) != 1) return kAcqNoScanner;
   if ((answer = SEM2_SetCurrentScannerByIndex(SEM2_ModelCode2Index(model))) != 1) return answer;
   CXMSetCurrentContext(context);
   uipb->setFSSpec(uipb::kContext, *context);
@@ -234,7 +238,7 @@ SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB*
   SInt16 count = 0;
   const SInt16 found = SearchScanners(uipb, &count, SEM2_GetScannerList());
   gScannerNumber = count;
-  if (found != 1) return -9302;
+  if (found != 1) return kAcqNoScanner;
   return SEM2_SetCurrentScannerByIndex(0);
 }
 
@@ -287,7 +291,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
 
   [&] {
     r->table = hooks.finalScanTable ? hooks.finalScanTable(Job(job), uipb) : nullptr;
-    if (!r->table) return void(answer = -9312);
+    if (!r->table) return void(answer = kSMNoModuleTable);
     stage = kTable;
     UISB* s = Job(job);
     const SInt16 type = s->s16(uisb::kImageType);
@@ -305,7 +309,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     stage = kInit;
     SEMSetUpScanDCRExposure(s, uipb);
     // Without a profile set the job cannot be colour-matched: colour management is not up.
-    if (PFLM_SetProfileSet2Job(s, uipb) == 0) return void(answer = -16604);
+    if (PFLM_SetProfileSet2Job(s, uipb) == 0) return void(answer = kMgrColourFailed);
     NEGCFPM_SetNegProfileRef2Job(s, uipb);
     if ((answer = r->sequence->parameters(s, uipb, model)) != 1) return;
 
@@ -341,7 +345,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     SInt32 diskNeeds = 0;
     r->sequence->getModule(nullptr, 0, kObjDiskSpaceReq, 0, 0, 0, std::intptr_t(&diskNeeds));
     *freeSpace -= diskNeeds;
-    if (*freeSpace <= 0) return void(answer = -9205);
+    if (*freeSpace <= 0) return void(answer = kAcqNoDiskSpace);
 
     Handle old = s->blockHandle(kBlockPalette);
     if (old) {
@@ -359,11 +363,11 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
 
     FEFrameFromUI(Job(job), uipb->s16(uipb::kRulerUnit));
     SInt32 size[2]{};
-    FEGetParam(0x100000, 4, size);
+    FEGetParam(kFEOutputPixels, kFEKindPair, size);
     r->info = ImageInfo{size[0], size[1], kComputedRowBytes};
     if ((answer = r->sequence->imageInfo(&r->info)) != 1) return;
     stage = kFinish;
-    if (*freeSpace <= 0) return void(answer = -9205);
+    if (*freeSpace <= 0) return void(answer = kAcqNoDiskSpace);
     if ((answer = r->sequence->lockBuffers()) != 1) return;
     stage = kLocked;
     r->progress = bar;

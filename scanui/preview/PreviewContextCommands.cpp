@@ -43,7 +43,6 @@ constexpr SInt16 kContextChangedMessage = 160, kToolModeMessage = 138, kMaterial
 constexpr SInt16 kDisplayOptionsMessage = 179;
 constexpr long kMaterialChangedOption = 0x10;
 constexpr SInt16 kAskAfterContextChange = 0x1;
-constexpr SInt16 kCalibrationQuit = -6300;
 
 SInt16 Material() { return PWPrefWord(uipb::kMaterial); }
 SInt16 ToolMode() { return PWPrefWord(uipb::kAutoCorrectionMode); }
@@ -78,7 +77,7 @@ void NewMaterial(SInt16 material, SInt16 previous, const FSSpec& context, bool f
   TermUIForScanner();
   SEMSetMaterial(3, material);
   if (fromTemplate && GetCurrentModelCode() != kFilmHolderModel &&
-      T3_showCalibrationAlert(PWPrefs(), nullptr) == kCalibrationQuit)
+      T3_showCalibrationAlert(PWPrefs(), nullptr) == kWMCalibrationStartedErr)
     gDone |= 0x1;
   LoadCurrentPreviewFrame(PWPrefs());
   CIMEvent(kDisplayOptionsMessage, kCIMPreview, kMaterialChangedOption, previous);

@@ -52,7 +52,6 @@ constexpr SInt16 kMCScannerCommandItems = 7;
 constexpr SInt16 kMCNotReadyErr = -9402;
 constexpr long kMCReadyTicks = 1200, kMCScannerReadyTicks = 30;
 constexpr long kMCMaterialChangedOption = 0x10, kMCRulerUnitOption = 0x1;
-constexpr SInt16 kMCCalibrationQuit = -6300;
 constexpr SInt16 kMCFocusSourceCapability = 151;
 // Interface strings of the scanner items: the bus kinds, and a SCSI
 // scanner's bus and identifier.
@@ -265,7 +264,7 @@ void HandleMaterialMenuChanged(SInt16 item) {
   KDSP_SetWatchCursor();
   TermUIForScanner();
   SEMSetMaterial(3, material);
-  if (model != kFilmHolderModel && T3_showCalibrationAlert(prefs, nullptr) == kMCCalibrationQuit) gDone |= 0x1;
+  if (model != kFilmHolderModel && T3_showCalibrationAlert(prefs, nullptr) == kWMCalibrationStartedErr) gDone |= 0x1;
   LoadCurrentPreviewFrame(prefs);
   pw_context::NegativeWindow();
   if (CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCMaterialChangedOption, old) != 0) {
