@@ -72,21 +72,21 @@ EBase::~EBase() {
   delete device_;
 }
 
-// The device model's results and the host's error numbers they become; any
-// other result stays as it is, but for those of the range below.
-struct HostCode {
-  SInt16 device, host;
-};
-constexpr HostCode kHostCodes[] = {
-    {kKsdReadFault, -183}, {-2000, -184}, {kKsdNoMemory, kENoMemory}, {kKsdDeviceError, -188}, {-1000, -188},
-    {kKsdNoScan, -185},    {-1002, kEBusy}, {-1001, kEBusy}, {-704, kSEErrNoDocument}, {-3, -143},
-};
-constexpr SInt16 kHostRangeLow = -4191, kHostRangeHigh = -4160, kHostRangeCode = -189;
-
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
-  for (const HostCode& c : kHostCodes)
-    if (c.device == code) return c.host;
-  return code >= kHostRangeLow && code <= kHostRangeHigh ? kHostRangeCode : code;
+  switch (code) {
+    case kKsdReadFault: return -183;
+    case -2000: return -184;
+    case kKsdNoMemory: return kENoMemory;
+    case kKsdDeviceError:
+    case -1000: return -188;
+    case kKsdNoScan: return -185;
+    case -1002:
+    case -1001: return kEBusy;
+    case -704: return kSEErrNoDocument;
+    case -3: return -143;
+    default: break;
+  }
+  return code >= -4191 && code <= -4160 ? SInt16(-189) : code;
 }
 
 SInt16 EBase::Entry(ECDB* b) {

@@ -222,7 +222,7 @@ void LCHColorCastEditControl::ListenToMessage(long message, void* param) {
 // ---- Screen ------------------------------------------------------------------------------
 
 QLCHColorCastScreen::QLCHColorCastScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_ColorCastUp.icns", FourCC("cca1")},
                        {"AIC_Tools_ColorCastDown.icns", FourCC("cca2")}});
 }

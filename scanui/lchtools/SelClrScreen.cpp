@@ -63,7 +63,7 @@ struct QSelClrScreen::Icons {
 
 QSelClrScreen::QSelClrScreen(DialogRef dialog, short placement, QLabConverter* converter, SInt16 maximum)
     : QScreenBase(dialog, placement), QSelClrValues(converter), mMaxSettings(maximum) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_SelClrFromUp.icns", FourCC("slf1")},
                        {"AIC_Tools_SelClrFromDown.icns", FourCC("slf2")},
                        {"AIC_Tools_SelClrToUp.icns", FourCC("slt1")},

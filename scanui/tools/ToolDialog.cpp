@@ -441,7 +441,7 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         if (value != mSettingsMenuValue && value != mSettingsMenuCustomItem) {
           const bool needsPreview = mScreenNumber == 12 || mScreenNumber == 13 || mScreenNumber == 22 ||
                                     mScreenNumber == 23 || mScreenNumber == 24;
-          if (value == 2 && needsPreview && !CheckForPreviewChecked(-16502)) value = mSettingsMenuValue;
+          if (value == 2 && needsPreview && !CheckForPreviewChecked(kToolNeedsPreviewErr)) value = mSettingsMenuValue;
           mSettingsMenuValue = SInt16(value);
           SInt32 stored = value;
           SendCommand(21, qcmd_SetValue, &stored);

@@ -598,7 +598,7 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
     case qmsg_LCHColorCastAutoClicked:
       // An automatic function: the settings menu's automatic item, applied
       // by the settings window as a pick.
-      if (!CheckForPreviewChecked(-16502)) break;
+      if (!CheckForPreviewChecked(kToolNeedsPreviewErr)) break;
       SetSettingsMenuToAutomatic();
       {
         SInt32 value = GetControlValue(ItemControl(21));

@@ -12,6 +12,8 @@
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/LongRectType.h>
 
+#include <servicore/SequencePacket.h>
+
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
@@ -20,7 +22,7 @@ struct UIPB;
 class SSEQ;
 
 // Error of a request without a settings block.
-inline constexpr SInt16 kT3DUNoSettings = -21603;
+inline constexpr SInt16 kT3DUNoSettings = kSSEQParamErr;
 // The tool-screen number of no screen.
 inline constexpr SInt16 kT3DUNoScreen = -99;
 

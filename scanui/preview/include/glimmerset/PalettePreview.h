@@ -19,5 +19,5 @@ struct ICMPaletteContext {
 };
 // Builds the palette of the job's palette type from the part of the preview
 // image the job covers (context: an ICMPaletteContext*). 1, memFullErr without
-// memory, -21626 otherwise.
+// memory, kSSEQPaletteCallbackErr otherwise.
 SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT* unused, IMAGEBUF* image);
