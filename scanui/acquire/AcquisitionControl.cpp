@@ -372,7 +372,7 @@ SInt16 acquireDoStart(AcquireRecord* r) {
             gRemainingJobs = gAIM.markedCount;
             result = 1;
           } else {
-            ErrorMessage(FourCC("AIM1"), 2, 1, -9204, 0);
+            ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 0);
           }
         }
       }

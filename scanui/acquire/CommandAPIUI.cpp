@@ -57,7 +57,7 @@ SInt16 ResultToKind(SInt16 result) {
       gAIM.scanJobs = 1;
       kind = kCAPIUIKindScan;
     } else {
-      ErrorMessage(FourCC("AIM1"), 2, 1, -9204, 1);
+      ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 1);
     }
   } else if (result == kResultOK) {
     kind = kCAPIUIKindOK;
