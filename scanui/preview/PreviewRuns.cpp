@@ -45,6 +45,8 @@ namespace {
 constexpr std::size_t kResolutionX = uisb::kResolution;  // s16 pair the runs read back
 constexpr std::size_t kResolutionY = uisb::kResolution + 2;
 constexpr SInt16 kOverviewBit = 1, kPrescanBit = 2;
+// The alert that the stored preview is too large to read.
+constexpr SInt16 kPreviewTooLargeMessage = -9310;
 
 // A cleared settings block for one run, disposed of with the object.
 class RunBlock {
@@ -493,7 +495,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
       PRVMSetPVFlag(&read.flags, kPVStateMask, kPVStateStored);
       read.flags |= result.preview.flags & kPVFileFlagsMask;
     } else {
-      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, -9310, 1);
+      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, kPreviewTooLargeMessage, 1);
       read.flags = jobID ? 0u : UInt32(kPVKindOverview);
     }
     read.job = jobID;
