@@ -41,7 +41,7 @@ SInt16 KSGD::IssueCommand(CMDOUT* command, int direction, UInt8* buffer, long le
   switch (r) {
     case kTransportDone: return 1;
     // A check condition on REQUEST SENSE itself is not asked about again.
-    case kTransportCheckCondition: return inSense_ ? kCommandSenseFailed : RequestSense();
+    case kTransportCheckCondition: return inSense_ ? SInt16(kCommandSenseFailed) : RequestSense();
     case kTransportFailed: return kCommandFailed;
     case kTransportReserved: return kCommandReserved;
     default: return r;

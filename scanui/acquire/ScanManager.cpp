@@ -121,7 +121,7 @@ SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   if (*skipEngineTest) {
     *skipEngineTest = 0;
   } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
-    return StopEngines(answer == 0 ? kAcqNoEngine : answer);
+    return StopEngines(answer == 0 ? SInt16(kAcqNoEngine) : answer);
   }
   return 1;
 }
