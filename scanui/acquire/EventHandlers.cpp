@@ -61,8 +61,6 @@ constexpr long kTagWindowsShown = 0x1;      // display-option word bit
 constexpr long kSettingsNoWindows = 0x10000;
 constexpr long kProfileOnly = 0x100000;
 constexpr long kMaterialChanged = 0x10;
-constexpr SInt16 kAutoDensityRangeOn = 0x1;  // automatic-flag word bits
-constexpr SInt16 kAutoDensityRangeRecompute = 0x2;
 
 UISB* SettingsOf(SJDBJobID job, Handle* handle = nullptr) {
   Handle h = nullptr;
@@ -457,8 +455,8 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
 void RearmAutoFunctions(SJDBJobID job) {
   if (Handle h = nullptr; UISB* settings = SettingsOf(job, &h)) {
     const HandleStateLock lock(h);
-    if (settings->s16(uisb::kAutoFlags) & kAutoDensityRangeOn)
-      settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | kAutoDensityRangeRecompute));
+    if (settings->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)
+      settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
     AUTMResetAutoFlagsUisb(settings, -1);
   }
 }

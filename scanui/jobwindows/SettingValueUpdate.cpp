@@ -553,7 +553,7 @@ void ApplyEdited(UISB& job, Handle settings, ValueUpdate& u, double typed, bool 
     u.jobFlags |= kJobLocks;
   }
   if (u.changeKind == kFilmTypeChanged) {
-    if (job.s16(kAutoFlags) & 0x1) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+    if (job.s16(kAutoFlags) & kAutoDensityRange) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | kAutoRecompute));
     AUTMResetAutoFlagsUisb(&job, -1);
   }
 }
@@ -622,7 +622,8 @@ void JobChangesIntoEngine(UISB& job, ValueUpdate& u) {
   if (u.jobFlags & kJobFrame) {
     LONGRECT frame = job.rect(kScanFrame);
     FEChangeParam(kFEFrame, kFEKindRect, &frame, &u.changed);
-    if (SettingsWindowInFront() && (job.s16(kAutoFlags) & 0x1)) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+    if (SettingsWindowInFront() && (job.s16(kAutoFlags) & kAutoDensityRange))
+      job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | kAutoRecompute));
     AUTMResetAutoFlagsUisb(&job, -1);
     u.drawSizesNow = true;
   }

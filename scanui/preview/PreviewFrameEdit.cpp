@@ -35,7 +35,6 @@ SInt16 gDrawAnimatedFrame = 1;
 
 namespace pw_frames {
 
-constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
 constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
 constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
 // Numbers new jobs' names from 1 on, as the scan-job window's Add does.
@@ -164,7 +163,7 @@ void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count) {
   PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
   if (PWPrefWord(uipb::kFrameToolWord) == 1)
     PrepareDisplayBuffer(rects, count);
-  else if ((s->u16(uisb::kAutoFlags) & pw_frames::kADRRequest) || s->s16(uisb::kPaletteMethod) == 2 ||
+  else if ((s->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) || s->s16(uisb::kPaletteMethod) == 2 ||
            AUTMIsAutoUpdateNeeded(s, PRVMCheckFlag(flags, 3, 1)))
     PrepareDisplayBuffer(nullptr, 0);
   else
@@ -173,7 +172,7 @@ void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count) {
 
 void PWFinalDisplayUpdate(UISB* s) {
   const UInt16 adr = s->u16(uisb::kAutoFlags);
-  if (adr & pw_frames::kADRAuto) s->set16(uisb::kAutoFlags, adr | pw_frames::kADRRequest);
+  if (adr & uisb::kAutoDensityRange) s->set16(uisb::kAutoFlags, adr | uisb::kAutoRecompute);
   AUTMResetAutoFlagsUisb(s, -1);
   const LONGRECT frame = s->rect(uisb::kScanFrame);
   PWDisplayAfterEdit(s, &frame, 1);

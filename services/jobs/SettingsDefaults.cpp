@@ -139,10 +139,10 @@ SInt16 GetDefaultUISB(UISB* s, SInt16 model, SInt16 material) {
   const SInt16 made = SetDefaultUISB(s);
   if (made != 1 || material < 0 || material > 2) return made;
   if (material == kMaterialNegative) {
-    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) | 0x5));
+    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) | kAutoDensityRange | kAutoNegative));
     SetName(s->at(kNameDensityRange), "Automatic");
   } else {
-    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) & ~0x7));
+    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) & ~(kAutoDensityRange | kAutoRecompute | kAutoNegative)));
     SetName(s->at(kNameDensityRange), "Full Range");
   }
   SInt16 result = 0;
