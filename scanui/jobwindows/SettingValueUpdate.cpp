@@ -53,6 +53,9 @@ constexpr double kMaxTypedResolution = 4294967295.0;
 constexpr UInt32 kTypedFields = kSWResolutionEdit | kSWResolutionMenu | kSWFrameWidth | kSWFrameHeight |
                                 kSWOutputWidth | kSWOutputHeight | kSWScalingEdit | kSWScalingMenu;
 constexpr UInt32 kLockButtons = kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock;
+// The sizes and the scaling, which follow one another.
+constexpr UInt32 kScalingControls = kSWScalingEdit | kSWScalingMenu;
+constexpr UInt32 kSizeControls = kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kScalingControls;
 // The values the window shows of the engine's.
 constexpr UInt32 kShownValues =
     kFEResolution | kFEFrameWidth | kFEFrameHeight | kFEOutputWidth | kFEOutputHeight | kFEScaling | kFEJobSize;
@@ -603,7 +606,7 @@ void JobChangesIntoEngine(UISB& job, ValueUpdate& u) {
   if (u.jobFlags & kJobLocks) {
     SInt32 locks = job.s16(kFrameLock);
     FEChangeParam(kFELock, kFEKindInteger, &locks, &u.changed);
-    u.swRedraw |= 0x73E0;
+    u.swRedraw |= kLockButtons | (kSizeControls & ~kSWScalingMenu);
   }
   if (u.jobFlags & kJobImageType) {
     SInt32 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
@@ -690,17 +693,17 @@ bool UpdateInWindow(Handle settings, SJDBJobID jobID, ValueUpdate& u) {
 // With several jobs edited at once, the settings the current job's update
 // changed go to the others.
 void FollowMultiEdit(UInt32 asked, SJDBJobID jobID) {
-  if (gMECB.active == 1 && gMECB.backupSettings && (!(asked & 0x7EC) || (asked & kSWCommit))) {
+  if (gMECB.active == 1 && gMECB.backupSettings && (!(asked & kTypedFields) || (asked & kSWCommit))) {
     unsigned long sw = 0, aic = 0;
     const UInt32 list[1] = {jobID};
     WMSWMEFindDiffCtrlFlagsInGivenJobs(gMECB.backupSettings, 1, list, &sw, &aic);
     const UInt32 own = asked & ~kSWCommit;
     sw |= own;
-    if (own == kSWFrameWidth) sw &= ~0x7C0ul;
-    if (own == kSWFrameHeight) sw &= ~0x7A0ul;
-    if (own == kSWOutputWidth) sw &= ~0x760ul;
-    if (own == kSWOutputHeight) sw &= ~0x6E0ul;
-    if (own & (kSWScalingEdit | kSWScalingMenu)) sw &= ~0x1E0ul;
+    // Of the sizes only the one typed goes to the other jobs: those that
+    // followed it follow it there too.
+    if (own == kSWFrameWidth || own == kSWFrameHeight || own == kSWOutputWidth || own == kSWOutputHeight)
+      sw &= ~static_cast<unsigned long>(kSizeControls & ~own);
+    if (own & kScalingControls) sw &= ~static_cast<unsigned long>(kSizeControls & ~kScalingControls);
     WMSWMECopyChanges(UInt32(sw), UInt32(aic));
     unsigned long swMarks = 0, aicMarks = 0;
     WMSWMEFindUpdateCtrlFlags(&swMarks, &aicMarks);
