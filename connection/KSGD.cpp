@@ -4,6 +4,7 @@
 #include "KSGD.h"
 #include "ResourceM.h"
 
+#include <devicecodes/ModelCodes.h>
 #include <devicecodes/SenseTables.h>
 #include <toolbox/Time.h>
 
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr UInt32 kBusyRetryTicks = 2000;
-constexpr SInt16 kSenseFailed = -100;
 
 void Put24(UInt8* at, UInt32 value) {
   at[0] = UInt8(value >> 16);
@@ -41,9 +41,9 @@ SInt16 KSGD::IssueCommand(CMDOUT* command, int direction, UInt8* buffer, long le
   switch (r) {
     case kTransportDone: return 1;
     // A check condition on REQUEST SENSE itself is not asked about again.
-    case kTransportCheckCondition: return inSense_ ? kSenseFailed : RequestSense();
-    case kTransportFailed: return -1004;
-    case kTransportReserved: return -501;
+    case kTransportCheckCondition: return inSense_ ? SInt16(kCommandSenseFailed) : RequestSense();
+    case kTransportFailed: return kCommandFailed;
+    case kTransportReserved: return kCommandReserved;
     default: return r;
   }
 }
@@ -76,7 +76,7 @@ SInt16 KSGD::RequestSense() {
   inSense_ = true;
   const SInt16 r = Command6(0x03, kSenseLength, kDirectionIn, sense_);
   inSense_ = false;
-  if (r != 1) return kSenseFailed;
+  if (r != 1) return kCommandSenseFailed;
   const SInt16 mapped = SenseToResult(sense_[12], sense_[13]);
   // The table reads pairs it does not know as "no error"; after a check
   // condition that would report a failed command as done.
@@ -107,7 +107,7 @@ SInt16 KSGD::ReleaseUnit() { return Command6(0x17, 0, 0, nullptr); }
 
 SInt16 KSGD::AccessSystemStatus(int direction, UInt8* buffer, int length) {
   const SInt16 r = Command10(direction == kDirectionIn ? 0x28 : 0x2A, 0x81, 0, 0, direction, buffer, length);
-  if (r == 1 && direction == kDirectionIn && length > 1 && (modelCode_ == 163 || modelCode_ == 182))
+  if (r == 1 && direction == kDirectionIn && length > 1 && IsStatusTopBitModel(SInt16(modelCode_)))
     buffer[1] &= 0x7F;
   return r;
 }

@@ -5,6 +5,7 @@
 // connection manager opens no interface.
 #include "USBN602CM.h"
 
+#include <devicecodes/ModelCodes.h>
 #include <devicecodes/SenseTables.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
@@ -23,7 +24,7 @@ constexpr char kBuiltInName[] = "Vistagrab R31   ";
 USBN602CM::USBN602CM(std::uintptr_t device, SInt16* error) { Open(this, device, error); }
 
 SInt16 USBN602CM::InitSettings() {
-  if (modelCode_ == 180) std::memcpy(deviceName_ + 1, kBuiltInName, 16);
+  if (modelCode_ == kBuiltInNameModel) std::memcpy(deviceName_ + 1, kBuiltInName, 16);
   return 1;
 }
 

@@ -75,7 +75,7 @@ SInt16 InitIEFMSupport(IEFM_ShowUI** list) {
   if (!block) {
     DisposePtr(exports);
     IEFMTerm();
-    return -108;
+    return memFullErr;
   }
   be::Put32(block, UInt32(exportCount));
   gTIFFExportIndex = 0;

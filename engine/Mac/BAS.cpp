@@ -74,15 +74,15 @@ EBase::~EBase() {
 
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
   switch (code) {
-    case -8000: return -183;
+    case kKsdReadFault: return -183;
     case -2000: return -184;
-    case -1007: return -109;
-    case -1004:
+    case kKsdNoMemory: return kENoMemory;
+    case kKsdDeviceError:
     case -1000: return -188;
-    case -1003: return -185;
+    case kKsdNoScan: return -185;
     case -1002:
-    case -1001: return -100;
-    case -704: return -122;
+    case -1001: return kEBusy;
+    case -704: return kSEErrNoDocument;
     case -3: return -143;
     default: break;
   }

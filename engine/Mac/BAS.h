@@ -25,7 +25,7 @@ enum : SInt16 {
   kEDitherName = -105,
   kEImageType = -106,
   kEBitDepth = -107,
-  kEOutOfRange = -108,
+  kEOutOfRange = kValueOutOfRange,
   kENoMemory = -109,
   kEGammaMismatch = -111,
   kENotReady = -112,

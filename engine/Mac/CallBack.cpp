@@ -18,8 +18,6 @@ struct Slots {
 };
 Slots gSlots;
 
-constexpr std::int16_t kUserCancelled = -27603;
-
 // Runs f with the host's resource file current; answers `none` without a
 // procedure.
 template <class Proc, class F, class R>

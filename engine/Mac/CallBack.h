@@ -30,6 +30,10 @@ enum : SInt16 {
   kCBCallerRef = 255,
 };
 
+// A host procedure's answer that the person stopped (also what the
+// calibration and waits answer when it does).
+constexpr std::int16_t kUserCancelled = -27603;
+
 // The caller's current resource file, saved by SE_main at every call.
 extern SInt16 gSavedSWResFile;
 

@@ -3,6 +3,8 @@
 // helpers and the shading-sample filters.
 #include "Util.h"
 
+#include "BAS.h"
+
 #include "CallBack.h"
 
 #include <toolbox/Memory.h>
@@ -44,7 +46,7 @@ SInt16 GetMaxImagePoolLines(long* lines, long step, void** address, std::uintptr
     if (*address) break;
     *lines -= step;
   }
-  return *lines < step ? SInt16(-109) : SInt16(1);
+  return *lines < step ? SInt16(kENoMemory) : SInt16(1);
 }
 
 void ThreadDelay(UInt32 ticks, UInt32* finalTicks) {
@@ -73,7 +75,7 @@ SInt16 ThreadDelay2(UInt32 ticks, UInt32* finalTicks, std::int32_t (*procedure)(
   UInt32 now = start;
   do {
     std::int32_t r = procedure(std::int16_t(userWord), 0);
-    if (r == -27603) return -27603;
+    if (r == kUserCancelled) return kUserCancelled;
     if (r != 1) {
       ThreadDelay(ticks, finalTicks);
       return 1;
@@ -110,7 +112,7 @@ int TrailingZeros(UInt32 v, int limit) {
 
 SInt16 GetDepthMaxVal(UInt32 depth, UInt32* out) {
   int n = TrailingZeros(std::max<UInt32>(depth, 128), 17);
-  if (n < 0) return -107;
+  if (n < 0) return kEBitDepth;
   *out = (1u << (n + 1)) - 1;
   return 1;
 }

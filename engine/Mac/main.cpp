@@ -108,7 +108,7 @@ SInt16 EExpert::InitNewYieldProc(ECDB* block) {
     case kSEOpAvailable:
       return 1;
     case kSEOpSet:
-      if (YieldProc1() != 0) return -108;
+      if (YieldProc1() != 0) return kEOutOfRange;
       SetCallBackfunc(reinterpret_cast<void (*)()>(block->value), kCBNewYield);
       return 1;
     default:

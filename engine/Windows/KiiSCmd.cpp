@@ -24,8 +24,8 @@ SInt16 CSCSICmd::Translate(SInt16 status) {
   switch (status) {
     case kTransportDone: return 1;
     case kTransportCheckCondition: return RequestSense();
-    case kTransportFailed: return -1004;
-    case kTransportReserved: return -501;
+    case kTransportFailed: return kCommandFailed;
+    case kTransportReserved: return kCommandReserved;
     default: return status;
   }
 }
@@ -49,7 +49,7 @@ SInt16 CSCSICmd::IssueUntilNotBusy(CMDOUT* command, int direction, UInt8* buffer
     if (status != kTransportBusy) return status;
     UInt32 now = 0;
     ThreadDelay(command->delay, &now);
-    if (now - start > gETimeOutInfo.busyTimeOut) return -100;
+    if (now - start > gETimeOutInfo.busyTimeOut) return kUSBBusyTimeOut;
   }
 }
 
@@ -163,7 +163,7 @@ SInt16 CSCSICmd::RequestSense() {
   // recurse the command set.
   SInt16 status = IssueUntilNotBusy(&cmd6_, kDataIn, sense_.data(), kSenseBytes);
   cdb6_[4] = 0;
-  if (status != kTransportDone) return -100;
+  if (status != kTransportDone) return kCommandSenseFailed;
   return SenseToResult(sense_[12], sense_[13]);
 }
 

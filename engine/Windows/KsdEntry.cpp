@@ -9,10 +9,6 @@
 
 #include <algorithm>
 
-namespace {
-constexpr SInt32 kUserStop = -27603;
-}  // namespace
-
 CKsdScanner::CKsdScanner(CInterface* transport) : transport_(transport), cmd_(new CSCSICmd(transport)) {}
 
 CKsdScanner::~CKsdScanner() {
@@ -125,8 +121,8 @@ void CKsdScanner::vScannerSetCalibrateMode(void* r) {
 // host's full-calibration procedure may stop it before it starts.
 void CKsdScanner::vScannerDoCalibrate(void* request) {
   auto* r = static_cast<stScannerAttri*>(request);
-  if (pFullCalibration(1, 0) == kUserStop) {
-    r->header.result = kUserStop;
+  if (pFullCalibration(1, 0) == kUserCancelled) {
+    r->header.result = kUserCancelled;
     return;
   }
   if (SetScanSettings(r) && Calibrate(r)) r->header.result = 1;

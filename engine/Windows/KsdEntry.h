@@ -22,6 +22,7 @@ enum : SInt16 {
   kKsdNoScan = -1003,
   kKsdNoMemory = -1007,
   kKsdDeviceError = -1004,  // the device described a scan it cannot deliver
+  kKsdReadFault = -8000,    // an image read the scanner refused; status byte 6 bit 7 may mark it
   kKsdNoColour = -308,
 };
 

@@ -205,7 +205,7 @@ SInt16 CKsdScanner::ReadChunked(UInt8* buffer, UInt32 lineBytes, UInt64 total, S
 SInt16 CKsdScanner::FailedRead(SInt16 code) {
   UInt8 s[9] = {};
   if (ReadStatus(s, 1) != 1) return code;
-  if (code == -8000 && (s[6] & 0x80)) {
+  if (code == kKsdReadFault && (s[6] & 0x80)) {
     s[6] &= 0x7F;
     const SInt16 w = WriteStatus(s);
     return w == 1 ? code : w;

@@ -4,10 +4,13 @@
 // reported to the user.
 #include "AcquireState.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/EngineInterface.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ScannerList.h>
@@ -78,9 +81,9 @@ SInt16 OfferElsewhere(short selector, AcquireRecord* record, long* data) {
 
 }  // namespace
 
-// Reported failures come back positive, so the host knows the user saw them.
 void AcquireCloseOwnResources() { CloseOwnResources(); }
 
+// Reported failures come back positive, so the host knows the user saw them.
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
@@ -135,12 +138,12 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
   // Only the acquire selectors' failures are reported; command-API and
   // batch answers keep their own sign.
   const bool acquireSelector = selector >= kSelAbout && selector <= kSelPrepare;
-  if (acquireSelector && *result < 0 && *result != kAcqCalibrationStarted && *result != -122) {
+  if (acquireSelector && *result < 0 && *result != kAcqCalibrationStarted && *result != kSEErrNoDocument) {
     // A failed start has already let the scanner go; its model stays in the
     // parameter block.
     SInt16 model = GetCurrentModelCode();
     if (model <= 0) model = gAIM.uipb.s16(uipb::kModelCode);
-    if (model == 53 || model == 65) *result = ErrorReport(result);
+    if (IsDualFrameModel(model)) *result = ErrorReport(result);
   }
 }
 

@@ -41,6 +41,8 @@ SInt16 gRemainingJobs = 0;
 namespace {
 
 constexpr SInt16 kLampControlCap = 131;
+// The question whether several jobs are scanned through the document feeder.
+constexpr SInt16 kFeederJobsMessage = -16206;
 constexpr SInt16 kJobEntrySize = 38;
 constexpr SInt16 kListNameMax = 27;
 constexpr UInt32 kNoJob = 0xFFFFFFFF;
@@ -119,7 +121,7 @@ SInt16 CheckFeeder() {
     return 1;
   }, 0, 0, long(&queued));
   if (!(PB().s16(aimfield::kScanSource) & kFeederBit) || marked + queued <= 1) return 0;
-  if (!ErrorMessage(FourCC("CIM0"), 3, 2, -16206, 0)) return kAcqJobCancelled;
+  if (!ErrorMessage(FourCC("CIM0"), 3, 2, kFeederJobsMessage, 0)) return kAcqJobCancelled;
   const SInt16 type = reinterpret_cast<UISB*>(*first)->s16(uisb::kImageType);
   return type >= 3 && type <= 7 ? kAcqFeederColour : kAcqJobCancelled;
 }
@@ -373,13 +375,13 @@ SInt16 acquireDoStart(AcquireRecord* r) {
             gRemainingJobs = gAIM.markedCount;
             result = 1;
           } else {
-            ErrorMessage(FourCC("AIM1"), 2, 1, -9204, 0);
+            ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 0);
           }
         }
       }
     }
     PB().set16(aimfield::kScanSource, kSourceUndecided);
-  } else if (result == -5008) {
+  } else if (result == kJobProfileErr) {
     result = kAcqJobLoadFailed;
   } else {
     --gRemainingJobs;

@@ -62,7 +62,7 @@ SInt16 batchAcquireShowUI(AcquireRecord* r, UInt8* showUI) {
       PB().set16(aimfield::kScanSource, kSourceUndecided);
       SInt16 scan = 0;
       result = acquireDoShowUI(r, kRunBatch, model, &scan, showUI);
-    } else if (result == -5008) {
+    } else if (result == kJobProfileErr) {
       result = kAcqJobLoadFailed;
     }
     FSSpec context{};

@@ -35,8 +35,6 @@ constexpr SInt32 kCAPIRunContext = 0x1;
 constexpr SInt32 kCAPIUserContext = 0x2;
 constexpr SInt32 kCAPIOwnLoop = 0x200;
 constexpr SInt16 kUndecidedSource = SInt16(0xFFFF);
-constexpr SInt16 kJobFilesMissing = -5008;
-constexpr SInt16 kNoUserJobs = -16209;
 constexpr SInt32 kManagersMask = 0xFF;
 
 enum : SInt16 { kResultNothing = -1, kResultLeave = 0, kResultScan = 1, kResultOK = -2, kResultCancel = -3 };
@@ -59,7 +57,7 @@ SInt16 ResultToKind(SInt16 result) {
       gAIM.scanJobs = 1;
       kind = kCAPIUIKindScan;
     } else {
-      ErrorMessage(FourCC("AIM1"), 2, 1, -9204, 1);
+      ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 1);
     }
   } else if (result == kResultOK) {
     kind = kCAPIUIKindOK;
@@ -146,7 +144,7 @@ SInt16 capiAcquireUIOpen(AcquireRecord* record, long options) {
   PB().setS16(aimfield::kRetainWord, gPluginUIRetain == 1 ? SInt16(retain | kRetainByHost) : SInt16(retain & ~0xFF00));
   SInt16 result = 0;
   if (loaded < 0) {
-    result = loaded == kJobFilesMissing ? kNoUserJobs : loaded;
+    result = loaded == kJobProfileErr ? SInt16(kAcqJobLoadFailed) : loaded;
   } else {
     PB().setS16(aimfield::kScanSource, kUndecidedSource);
     result = capiAcquireDoShowUI(record, kRunCommandAPI, GetCurrentModelCode());

@@ -31,8 +31,6 @@ SInt32 updatePWMinTicks = 15;
 
 namespace {
 
-constexpr OSErr kUnconfirmedProfileErr = -5008;
-
 bool PreviewBusy() { return gPreviewWindow && gPreviewWindow->busy != 0; }
 long TagList() { return PreviewTagWindowList(); }
 SInt16 UIPBWord(std::size_t at) { return gPWUIPB ? gPWUIPB->s16(at) : 0; }
@@ -81,9 +79,10 @@ void RestorePrescanThumbnail(SJDBJobID job) {
   Handle h = nullptr;
   if (SJDBGetJobFSSp(job, &file) == 1 && SJDBGetUISB(job, nullptr, &h) == 1 && h && *h) {
     Handle stored = nullptr;
-    // An unconfirmed scanner profile (-5008) still hands the block over.
+    // An unconfirmed scanner profile (kJobProfileErr) still hands the block
+    // over.
     const OSErr read = SJFRead1Job(&file, &stored);
-    if (stored && (read == noErr || read == kUnconfirmedProfileErr)) {
+    if (stored && (read == noErr || read == kJobProfileErr)) {
       auto* from = reinterpret_cast<UISB*>(*stored);
       Handle block = from->blockHandle(kBlockThumbnail);
       const SInt32 size = from->blockSize(kBlockThumbnail);

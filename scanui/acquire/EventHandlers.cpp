@@ -31,6 +31,7 @@
 #include <servicore/PreviewFiles.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/ScannerList.h>
+#include <servicore/SequencePacket.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/SequenceUtils.h>
 #include <servicore/UIPB.h>
@@ -53,13 +54,13 @@
 
 namespace {
 
-constexpr SInt16 kCancelled = -21613;
+constexpr SInt16 kCancelled = kSSEQUserStopErr;  // a run the person stopped
+// The question whether the job frames outside a new overview frame go.
+constexpr SInt16 kFramesOutsideOverviewMessage = -9306;
 constexpr long kTagWindowsShown = 0x1;      // display-option word bit
 constexpr long kSettingsNoWindows = 0x10000;
 constexpr long kProfileOnly = 0x100000;
 constexpr long kMaterialChanged = 0x10;
-constexpr SInt16 kAutoDensityRangeOn = 0x1;  // automatic-flag word bits
-constexpr SInt16 kAutoDensityRangeRecompute = 0x2;
 
 UISB* SettingsOf(SJDBJobID job, Handle* handle = nullptr) {
   Handle h = nullptr;
@@ -424,7 +425,7 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
   const LONGRECT oldFrame = uipb->rect(frameAt);
   if (LONGRECT pending{}; PSDlgGetNewOVFrame(&pending, material)) uipb->setRect(frameAt, pending);
   if (PRVMTestAllSFInsidePreviewFrame()) {
-    if (!ErrorMessage(FourCC("CIME"), 2, 2, -9306, 1)) {
+    if (!ErrorMessage(FourCC("CIME"), 2, 2, kFramesOutsideOverviewMessage, 1)) {
       uipb->setRect(frameAt, oldFrame);
       delete bar;
       PWCall(CIM_OverviewBusy, 0, 0, 0);
@@ -459,8 +460,8 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
 void RearmAutoFunctions(SJDBJobID job) {
   if (Handle h = nullptr; UISB* settings = SettingsOf(job, &h)) {
     const HandleStateLock lock(h);
-    if (settings->s16(uisb::kAutoFlags) & kAutoDensityRangeOn)
-      settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | kAutoDensityRangeRecompute));
+    if (settings->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)
+      settings->setS16(uisb::kAutoFlags, SInt16(settings->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
     AUTMResetAutoFlagsUisb(settings, -1);
   }
 }

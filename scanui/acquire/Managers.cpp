@@ -6,6 +6,7 @@
 #include "AcquireFields.h"
 
 #include <glimmerset/AcquireHooks.h>
+#include <glimmerset/SettingsContexts.h>
 
 #include <servicore/ColorProfiles.h>
 #include <servicore/DensityTables.h>
@@ -51,7 +52,7 @@ SInt16 StartFilters() {
   SInt16 length = 0, found = 0;
   FSSpec folder{};
   FSMakeFSSpec(maker.vRefNum, maker.parID, GetUIString(105, 0, &length, &found), &folder);
-  if (!FM2_Init(nullptr)) return -16601;
+  if (!FM2_Init(nullptr)) return kMgrFiltersFailed;
   FM2_AddFiltersInDirectory(&folder, 1, nullptr, 0, nullptr);
   return 1;
 }
@@ -68,7 +69,7 @@ SInt16 StartDescreening() {
   char library[256] = {};
   if (const unsigned char* name = GetUIString(112, 1, &length, &found))
     std::strncpy(library, reinterpret_cast<const char*>(name), sizeof library - 1);
-  return DSCRN_Init(&maker, library) ? SInt16(1) : SInt16(-16603);
+  return DSCRN_Init(&maker, library) ? SInt16(1) : SInt16(kMgrDescreeningFailed);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
   UISB* defaultSB = nullptr;
   if (!uipb) {
     defaultPB = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
-    if (!defaultPB) return -108;
+    if (!defaultPB) return memFullErr;
     GetDefaultUIPB(defaultPB);
     uipb = defaultPB;
   }
@@ -88,7 +89,7 @@ SInt16 T3InitMgrs(SInt16 model, UIPB* uipb, UISB* uisb, const SInt32* mask, void
     defaultSB = NewUISBPtrClear();
     if (!defaultSB) {
       DisposePtr(Ptr(defaultPB));
-      return -108;
+      return memFullErr;
     }
     GetDefaultUISB(defaultSB, model, 0);
     uisb = defaultSB;
@@ -123,9 +124,9 @@ void T3TermMgrs(UIPB* uipb, UISB*) {
 
 SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) {
   if (!(gInitFlags & kMgrColour)) return 1;
-  if (CMSM_Init(nullptr) != 1 || PFLM_Init(nullptr) != 1 || !T3_LCH2LABInit(nullptr)) return -16604;
+  if (CMSM_Init(nullptr) != 1 || PFLM_Init(nullptr) != 1 || !T3_LCH2LABInit(nullptr)) return kMgrColourFailed;
   const PSGroupRef ref = CMSM_Setup(0);
-  if (!ref) return -16604;
+  if (!ref) return kMgrColourFailed;
   uipb->set32(uipb::kGroupManager, ref);
   // The preferences keep each destination as found, perhaps by its name in
   // the running install; one that went missing falls back to its default,
@@ -168,7 +169,7 @@ SInt16 T3_CMSInitStuff(SInt16 model, UIPB* uipb, UISB* uisb, void (*refresh)()) 
     uipb->setFSSpec(uipb::kCMYKProfile, cmyk);
   }
   if (refresh) refresh();
-  return accepted == 1 ? SInt16(1) : SInt16(-16605);
+  return accepted == 1 ? SInt16(1) : SInt16(kCXMProfilesCancelled);
 }
 
 void T3_CMSTermStuff(UIPB* uipb) {

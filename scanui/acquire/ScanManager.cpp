@@ -5,8 +5,12 @@
 
 #include "AcquireFields.h"
 
+#include <devicecodes/ModelCodes.h>
+
+#include <glimmerset/AcquireEntry.h>
 #include <glimmerset/AcquireHooks.h>
 #include <glimmerset/CalibrationAlert.h>
+#include <glimmerset/Managers.h>
 
 #include <servicore/BaseModule.h>
 #include <servicore/BufferManager.h>
@@ -41,6 +45,8 @@ constexpr BufferType kScanBuffer = FourCC("scn2");
 constexpr SInt32 kComputedRowBytes = SInt32(0x80000004u);
 constexpr SInt16 kDustRemovalCap = 160;
 constexpr SInt16 kEngineReadyTicks = 900;
+// The message that no scanner was found, offering the driver manager.
+constexpr SInt16 kNoScannerFoundMessage = -9301;
 constexpr UInt32 kSearchPauseTicks = 60;
 constexpr SInt16 kSearchStatusString = 64;
 // The palette pass reads the whole frame into at most this much of the
@@ -115,7 +121,7 @@ SInt16 StartEngines(SInt32 memory, SInt16* skipEngineTest) {
   if (*skipEngineTest) {
     *skipEngineTest = 0;
   } else if ((answer = SEMTestSEReady(kEngineReadyTicks)) != 1) {
-    return StopEngines(answer == 0 ? -9203 : answer);
+    return StopEngines(answer == 0 ? SInt16(kAcqNoEngine) : answer);
   }
   return 1;
 }
@@ -163,13 +169,13 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   SInt16 count = 0;
   SInt16 found = SearchScanners(uipb, &count);
   while (found != 1) {
-    if (!ErrorMessage(FourCC("CIM0"), 1, 2, -9301, 0)) break;
+    if (!ErrorMessage(FourCC("CIM0"), 1, 2, kNoScannerFoundMessage, 0)) break;
     // The driver manager answers how many scanners it found; with none the
     // search starts again.
     const SInt16 managed = GetAcquireHooks().driverManager();
     found = managed > 0 ? SInt16(1) : managed == 0 ? SearchScanners(uipb, &count) : managed;
   }
-  if (found != 1) return StopEngines(-9302);
+  if (found != 1) return StopEngines(kAcqNoScanner);
 
   SEM2_DoMaxDepthFromScannerChain();
   const SInt16 index = SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode));
@@ -179,10 +185,10 @@ SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIP
   const FSSpec remembered = SMLoadModelPreferences(model, uipb);
 
   SInt16 calibration = 1;
-  if (uipb->s32(uipb::kCalReminder) == -1 && model != 31) calibration = T3_showCalibrationAlert(uipb, nullptr);
+  if (uipb->s32(uipb::kCalReminder) == -1 && model != kFilmHolderModel) calibration = T3_showCalibrationAlert(uipb, nullptr);
 
   SMStorePreferences(model, remembered, uipb);
-  return calibration == -6300 ? SInt16(-6300) : SInt16(1);
+  return calibration == kWMCalibrationStartedErr ? SInt16(kAcqCalibrationStarted) : SInt16(1);
 }
 
 FSSpec SMLoadModelPreferences(SInt16 model, UIPB* uipb) {
@@ -217,9 +223,9 @@ SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, 
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 model = 0;
-  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return -9601;
+  if (CXMFindModelCodeAndValidateContext(context, &model, uipb) != 1) return kSMInvalidContext;
   SInt16 count = 0;
-  if (SearchScanners(uipb, &count) != 1) return -9302;
+  if (SearchScanners(uipb, &count) != 1) return kAcqNoScanner;
   if ((answer = SEM2_SetCurrentScannerByIndex(SEM2_ModelCode2Index(model))) != 1) return answer;
   CXMSetCurrentContext(context);
   uipb->setFSSpec(uipb::kContext, *context);
@@ -232,7 +238,7 @@ SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB*
   SInt16 count = 0;
   const SInt16 found = SearchScanners(uipb, &count, SEM2_GetScannerList());
   gScannerNumber = count;
-  if (found != 1) return -9302;
+  if (found != 1) return kAcqNoScanner;
   return SEM2_SetCurrentScannerByIndex(0);
 }
 
@@ -268,13 +274,13 @@ void SMTermDoScan() {
 SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,
                   long palData, SInt16* result) {
   const AcquireHooks& hooks = GetAcquireHooks();
-  if (model == 53 || model == 65) {
+  if (IsDualFrameModel(model)) {
     const SInt16 mode = uipb->s16(uipb->s16(uipb::kMaterial) == 0 ? aimfield::kAutoFocusReflective : aimfield::kAutoFocusFilm);
     SEMSetAutoFocus(mode, 0, 0, Job(job)->rect(uisb::kSecondFrame), Job(job)->rect(uisb::kScanFrame));
   }
   auto* r = new (std::nothrow) SMRecord{};
   if (!r) {
-    *result = -108;
+    *result = memFullErr;
     return 0;
   }
   const SInt8 jobState = HGetState(job);
@@ -285,7 +291,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
 
   [&] {
     r->table = hooks.finalScanTable ? hooks.finalScanTable(Job(job), uipb) : nullptr;
-    if (!r->table) return void(answer = -9312);
+    if (!r->table) return void(answer = kSMNoModuleTable);
     stage = kTable;
     UISB* s = Job(job);
     const SInt16 type = s->s16(uisb::kImageType);
@@ -295,7 +301,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     const bool dustRemoval = capStatus == 1 && s->s16(uisb::kDustRemoval) > 0 && (type == 3 || type == 2) &&
                              s->s16(uisb::kDescreen) == 0;
     r->sequence = hooks.newSequence(r->table, dustRemoval ? 1 : 0);
-    if (!r->sequence) return void(answer = -108);
+    if (!r->sequence) return void(answer = memFullErr);
     stage = kSequence;
     if (r->sequence->constructResult() != 0 && r->sequence->constructResult() != 1)
       return void(answer = r->sequence->constructResult());
@@ -303,7 +309,7 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     stage = kInit;
     SEMSetUpScanDCRExposure(s, uipb);
     // Without a profile set the job cannot be colour-matched: colour management is not up.
-    if (PFLM_SetProfileSet2Job(s, uipb) == 0) return void(answer = -16604);
+    if (PFLM_SetProfileSet2Job(s, uipb) == 0) return void(answer = kMgrColourFailed);
     NEGCFPM_SetNegProfileRef2Job(s, uipb);
     if ((answer = r->sequence->parameters(s, uipb, model)) != 1) return;
 
@@ -323,22 +329,23 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
     r->sequence->getModule(nullptr, 0, kObjWorkBufferReq, 0, 0, std::intptr_t(work.words), 0);
 
     r->buffers = r->sequence->allocation(long(channelSize), long(req.minimumSize));
-    if (!r->buffers) return void(answer = -108);
+    if (!r->buffers) return void(answer = memFullErr);
     stage = kBuffers;
-    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1) return void(answer = -108);
+    if (AllocateWorkingBuffers(&r->work, &work, uipb->s16(aimfield::kMemoryKind)) != 1)
+      return void(answer = memFullErr);
     const SInt16 assigned = r->sequence->assignWorkBuffers(&r->work);
-    if (assigned != 0 && assigned != 1) return void(answer = -108);
+    if (assigned != 0 && assigned != 1) return void(answer = memFullErr);
     // The modules' minimum counts one channel (the filter and descreen
     // modules divide theirs by the channels); the scan buffer holds it for
     // every channel of the job's image.
     if (BUFMGetBufferSize(r->buffers, kScanBuffer) < Size(ScanChannels(s->s16(uisb::kImageType))) * req.minimumSize)
-      return void(answer = -108);
+      return void(answer = memFullErr);
     if ((answer = r->sequence->assignBuffers(r->buffers)) != 1) return;
 
     SInt32 diskNeeds = 0;
     r->sequence->getModule(nullptr, 0, kObjDiskSpaceReq, 0, 0, 0, std::intptr_t(&diskNeeds));
     *freeSpace -= diskNeeds;
-    if (*freeSpace <= 0) return void(answer = -9205);
+    if (*freeSpace <= 0) return void(answer = kAcqNoDiskSpace);
 
     Handle old = s->blockHandle(kBlockPalette);
     if (old) {
@@ -356,11 +363,11 @@ SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgB
 
     FEFrameFromUI(Job(job), uipb->s16(uipb::kRulerUnit));
     SInt32 size[2]{};
-    FEGetParam(0x100000, 4, size);
+    FEGetParam(kFEOutputPixels, kFEKindPair, size);
     r->info = ImageInfo{size[0], size[1], kComputedRowBytes};
     if ((answer = r->sequence->imageInfo(&r->info)) != 1) return;
     stage = kFinish;
-    if (*freeSpace <= 0) return void(answer = -9205);
+    if (*freeSpace <= 0) return void(answer = kAcqNoDiskSpace);
     if ((answer = r->sequence->lockBuffers()) != 1) return;
     stage = kLocked;
     r->progress = bar;
@@ -394,7 +401,7 @@ SInt16 SMContinueScan(SMRef smRef) {
   const SInt32 rowBytes = r->out.rowBytes > 0 ? r->out.rowBytes : r->info.rowBytes;
   const Size lines = rowBytes > 0 ? BUFMGetBufferSize(r->buffers, kScanBuffer) / rowBytes : 0;
   // A buffer that cannot hold one row would never finish the image.
-  if (lines < 1) return -108;
+  if (lines < 1) return memFullErr;
   LONGRECT band{0, r->rowsDone, r->info.width, SInt32(std::min<Size>(r->rowsDone + lines, r->info.height))};
   LONGRECT produced{};
   const SInt16 answer = r->sequence->cont(&band, &produced, &r->out, r->progress);
@@ -435,11 +442,12 @@ SInt16 SMGetImageInfo(SMRef smRef, SInt32* width, SInt32* height, SInt32* rowByt
 
 SInt16 SMSetupPaletteUniform(SMRef, long, Handle job, UIPB*, SInt16, ProgBase*, long) {
   Handle palette = NewHandleClear(768);
-  if (!palette) return -108;
+  if (!palette) return memFullErr;
   IMAGEBUF none{};
   const AcquireHooks& hooks = GetAcquireHooks();
-  const SInt16 answer =
-      hooks.createPalette ? hooks.createPalette(UInt16(Job(job)->s16(uisb::kPaletteMethod)), &none, palette) : -108;
+  const SInt16 answer = hooks.createPalette
+                            ? hooks.createPalette(UInt16(Job(job)->s16(uisb::kPaletteMethod)), &none, palette)
+                            : SInt16(memFullErr);
   if (answer == 1) {
     Job(job)->setBlockHandle(kBlockPalette, palette);
     Job(job)->setS32(UISB::sizeAt(kBlockPalette), 768);
@@ -459,7 +467,7 @@ SInt16 SMSetupPalette(SMRef smRef, long, Handle job, UIPB* uipb, SInt16 model, P
   Handle temp = NewUISBHandleClear();
   if (!temp) {
     HSetState(job, jobState);
-    return -108;
+    return memFullErr;
   }
   // The pass scans the whole frame once at 100 %, with nothing that would
   // change its colours or its geometry; the job's blocks are shared, not copied.

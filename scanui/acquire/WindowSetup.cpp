@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Set-up, placement, show and tear-down of the four main windows.
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/WindowManager.h>
 
 #include "AcquireState.h"
@@ -418,7 +420,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
   InitUIForScanner();
   InitT2Menu(1);
-  if (GetCurrentModelCode() != 31 && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
+  if (GetCurrentModelCode() != kFilmHolderModel && T3_showCalibrationAlert(WMPB(), nullptr) == kWMCalibrationStartedErr)
     return FailSetup(kWMCalibrationStartedErr);
   PRVM_EnablePreviewUpdate();
   BodyCall(&WindowBodies::InitSettingWindow);

@@ -375,7 +375,7 @@ template <class Collect>
 SInt16 DropperRequestRun(UISB* settings, UIPB* params, SInt16 modelCode, const Rect* image, const Rect* avg,
                          DropperRequest* request, Collect collect) {
   Handle block = NewHandleClear(sizeof(DropperStruct));
-  if (!block) return -108;
+  if (!block) return memFullErr;
   HLock(block);
   DropperStruct& d = *reinterpret_cast<DropperStruct*>(*block);
   UInt16 local[4][4] = {};

@@ -2,11 +2,13 @@
 // Why the settings window's dust-removal controls are greyed.
 #include "DustRemovalControls.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/FilmHolderCheck.h>
 
 bool ModelOffersDustRemoval(SInt16 material, SInt16 model) {
-  if (material == 0) return model == 31 || model == 12 || model == 30 || model == 53 || model == 65;
-  return model == 53 || model == 65 || (model == kFilmHolderModel && gAIC_VGw67_TICE_Enable != 0);
+  if (material == 0) return IsDustRemovalModel(model);
+  return IsDualFrameModel(model) || (model == kFilmHolderModel && gAIC_VGw67_TICE_Enable != 0);
 }
 
 SInt16 DustRemovalMaterialReason(SInt16 material, SInt16 model) {

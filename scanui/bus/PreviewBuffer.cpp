@@ -75,7 +75,7 @@ void RegisterScenario(ScenarioHandle scenario) {
 SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
   PRVMFreePreviewBuffers();
   pixels = std::max(pixels, kSmallestPreview);
-  if (pixels > 0x7FFFFFFF / 4) return -108;
+  if (pixels > 0x7FFFFFFF / 4) return memFullErr;
   ModuleTableHdl table = SSEQ::getSequence(kPreviewBuffersTable);
   if (!table) return kSSEQNoTableErr;
   BufferListRef list = BUFMAllocateBuffers(table, long(pixels), 0, 0, 1);
@@ -90,7 +90,7 @@ SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels) {
     SQUTILUnsetUpBuffers(table);
     if (list) BUFMFreeBuffers(list);
     SSEQ::disposeSequence(table);
-    return -108;
+    return memFullErr;
   }
   gList = list;
   gTable = table;

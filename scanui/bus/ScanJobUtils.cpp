@@ -13,6 +13,8 @@
 namespace {
 
 constexpr SJDBJobID kNoSettings = SJDBJobID(-9202);
+// The question whether the jobs left queued by the last run are scanned.
+constexpr SInt16 kResidualJobsMessage = -9300;
 
 SInt16 CheckState(Handle settings) { return reinterpret_cast<UISB*>(*settings)->s16(uisb::kMarked); }
 void SetCheckState(Handle settings, SInt16 state) { reinterpret_cast<UISB*>(*settings)->setS16(uisb::kMarked, state); }
@@ -77,7 +79,7 @@ SInt16 SJUtil_FindResidualJobs() {
   if (!SJDBFirst()) return 0;
   SInt16 found = 0;
   DoAllScanJobs(FindQueuedUISB, 0, 0, long(&found));
-  if (found && !ErrorMessage(FourCC("CIM0"), 3, 2, -9300, 0)) {
+  if (found && !ErrorMessage(FourCC("CIM0"), 3, 2, kResidualJobsMessage, 0)) {
     SJUtil_ClearCheckedJobs();
     found = 0;
   }

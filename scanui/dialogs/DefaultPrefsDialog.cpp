@@ -5,6 +5,8 @@
 #include "DialogSupport.h"
 #include "PrefDialogItems.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreferenceDialogs.h>
 
@@ -112,7 +114,7 @@ long RestoreGroup(SInt16 item, const UIPB& d, UIPB* pb) {
                              std::size_t(uipb::kPrescanWords), std::size_t(uipb::kPrescanWords + 2)})
         CopyWord(d, pb, at);
       const SInt16 model = GetCurrentModelCode();
-      if (model == 53 || model == 65) CopyWord(d, pb, kModelWord);
+      if (IsDualFrameModel(model)) CopyWord(d, pb, kModelWord);
       return 0;
     }
     case 9: CopyWord(d, pb, uipb::kScanQuality); return 0;
@@ -145,7 +147,7 @@ SInt16 RunDefaults(UIPB* uipb) {
   if (!file.IsOpen()) return -1;
   DefaultRun run{NewFrameworkDialog(kDefaultDialog), false};
   if (!run.dialog) {
-    ErrorMessage(FourCC("DPRF"), 0, 1, -1000, 0);
+    ErrorMessage(FourCC("DPRF"), 0, 1, kDialogUnavailableErr, 0);
     return -1;
   }
   SetPortWindowPort(GetDialogWindow(run.dialog));

@@ -5,6 +5,8 @@
 // used in this run or through the folder chooser.
 #include "DialogSupport.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/HelpManager.h>
 #include "PrefDialogItems.h"
 
@@ -63,8 +65,7 @@ constexpr std::size_t kRememberedFolders = 4;
 std::array<std::string, kRememberedFolders> MPWorkingDir;
 
 bool FocusModel() {
-  const SInt16 model = GetCurrentModelCode();
-  return model == 53 || model == 65;
+  return IsDualFrameModel(GetCurrentModelCode());
 }
 
 bool SamePath(const std::string& a, const std::string& b) {

@@ -56,7 +56,7 @@ SInt16 CheckedRuling(DialogRef dialog) {
   return SInt16(n);
 }
 
-OSStatus DecreenDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
+OSStatus DescreenDlg_EventHandler(EventHandlerCallRef, EventRef event, void* data) {
   auto* run = static_cast<DescreenRun*>(data);
   switch (CommandOf(event)) {
     case kStdOkItemIndex: {
@@ -145,7 +145,7 @@ SInt16 RunDescreen(UISB** job, SInt16 flag, SInt16* menuItem) {
       SetUpHelpButton(run.dialog, kDescreenHelp, gDescreenHelpMgr, kDescreenHelpIndex);
       Enable(run.dialog, kAddItem, gDescreenMenuAdd != nullptr);
       SetItemCommands(run.dialog, {kStdOkItemIndex, kStdCancelItemIndex, kAddItem});
-      RunDialogModally(run.dialog, DecreenDlg_EventHandler, &run);
+      RunDialogModally(run.dialog, DescreenDlg_EventHandler, &run);
       DisposeDialog(run.dialog);
     }
   }

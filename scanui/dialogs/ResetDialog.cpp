@@ -260,8 +260,8 @@ SInt16 RunReset(UISB* job, UIPB* uipb, long* flags) {
     // Each tool set remembers its own choice.
     uipb->setS32(tools == kLCHTools ? uipb::kResetButtonWord : uipb::kResetWord, SInt32(remembered));
     result = SetDefaultValuesToUISB(job, apply, material);
-    if (result == 1 && (apply & kResetDensityRange) && (job->s16(uisb::kAutoFlags) & 0x1))
-      job->setS16(uisb::kAutoFlags, SInt16(job->s16(uisb::kAutoFlags) | 0x2));
+    if (result == 1 && (apply & kResetDensityRange) && (job->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange))
+      job->setS16(uisb::kAutoFlags, SInt16(job->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
   }
   DisposeDialog(run.dialog);
   gRst_HelpMgr.Term();

@@ -130,7 +130,7 @@ SInt16 SWInitGeneralMenu(SInt16 index) {
   using namespace generalmenus;
   ControlRef control = SWSMGMIndexToMenuControl(index);
   MenuRef menu = GetMenuFromControl(control);
-  if (!control || !menu) return -109;
+  if (!control || !menu) return nilHandleErr;
   GeneralMenuInfo** info = RecordOf(control);
   if (!info) {
     info = reinterpret_cast<GeneralMenuInfo**>(NewHandleClear(sizeof(GeneralMenuInfo)));

@@ -322,7 +322,8 @@ SInt16 addJob2List(const FSSpec& file) {
   }
   if (result == 1) {
     auto* uisb = reinterpret_cast<UISB*>(*block);
-    if (uisb->s16(uisb::kAutoFlags) & 1) uisb->setS16(uisb::kAutoFlags, SInt16(uisb->s16(uisb::kAutoFlags) | 2));
+    if (uisb->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)
+      uisb->setS16(uisb::kAutoFlags, SInt16(uisb->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
     AUTMResetAutoFlagsUisb(uisb, -1);
     // The new job gets no thumbnail of the file's.
     Handle thumbnail = uisb->blockHandle(kBlockThumbnail);

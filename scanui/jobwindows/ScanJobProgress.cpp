@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The progress objects of prescans that grow the prescanned job's
 // thumbnail band by band.
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/JobThumbnails.h>
 #include <glimmerset/PreviewStatus.h>
 #include <glimmerset/ScanJobProgress.h>
@@ -84,7 +86,7 @@ OSErr T3_WMSJWProgBar::closeDialog() {
   CallHook(GetFamilyLinks().WMPWSetPreviewStatusMode, kPWStatusIdle);
   fBuild.Reset();
   const SInt16 model = GetCurrentModelCode();
-  if (model == 53 || model == 65) CallHook(GetFamilyLinks().DrawPreviewStatusBar, 0);
+  if (IsDualFrameModel(model)) CallHook(GetFamilyLinks().DrawPreviewStatusBar, 0);
   return 0;
 }
 

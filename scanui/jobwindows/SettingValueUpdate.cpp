@@ -29,6 +29,8 @@
 
 #include <toolbox/Time.h>
 
+#include <utilkit/HandleStateLock.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -51,16 +53,27 @@ constexpr double kMaxTypedResolution = 4294967295.0;
 constexpr UInt32 kTypedFields = kSWResolutionEdit | kSWResolutionMenu | kSWFrameWidth | kSWFrameHeight |
                                 kSWOutputWidth | kSWOutputHeight | kSWScalingEdit | kSWScalingMenu;
 constexpr UInt32 kLockButtons = kSWLockProportion | kSWFrameSizeLock | kSWOutputSizeLock;
+// The sizes and the scaling, which follow one another.
+constexpr UInt32 kScalingControls = kSWScalingEdit | kSWScalingMenu;
+constexpr UInt32 kSizeControls = kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kScalingControls;
 // The values the window shows of the engine's.
 constexpr UInt32 kShownValues =
     kFEResolution | kFEFrameWidth | kFEFrameHeight | kFEOutputWidth | kFEOutputHeight | kFEScaling | kFEJobSize;
 // A typed value out of its field's range, and out of the range dust
 // removal leaves; the names of the fields and the units of their ranges.
 constexpr SInt16 kOutOfRangeErr = -19, kOutOfRangeDustErr = -20;
+// The current job has no settings block.
+constexpr SInt16 kNoSettingsBlockErr = -1012;
 constexpr SInt16 kFieldNames = 16128, kFieldUnits = 16129;
 enum : SInt16 { kDpiUnit = 1, kPercentUnit, kFirstSizeUnit, kPixelUnit = 8, kLpiUnit };
 constexpr UInt32 kJobImageType = 0x1, kJobFrame = 0x40, kJobResolutionUnit = 0x2000, kJobLocks = 0x4000,
                  kJobRotation = 0x200000;
+// Every change at once: the window shows the job afresh.
+constexpr UInt32 kWholeRefresh = 0xFFFFFFFF;
+// The unit change: the measurement unit of the sizes changed.
+constexpr UInt32 kMeasurementUnitChanged = 0x1;
+// The job's frame locks.
+constexpr SInt16 kLockProportion = 0x1, kLockFrameSize = 0x2, kLockOutputSize = 0x4;
 constexpr long kFilmTypeChanged = 0x2000;
 constexpr SInt16 kDepthCapability = 65;
 // First words of message 178: the frame, the resolution or scaling changed.
@@ -349,262 +362,367 @@ SInt16 CheckForBadTextValue(UInt32 changed, UInt32 feFlag, UInt32 swFlag) {
   return 0;
 }
 
-void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, long changeKind) {
-  if (!gSettingWindow || !W().window || !W().rootControl) return;
-  GrafPtr savedPort;
-  GetPort(&savedPort);
-  const SJDBJobID jobID = SJDBGetCur();
-  Handle settings = nullptr;
-  if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !settings || !*settings) {
-    ErrorMessage(FourCC("UPST"), 2, 1, -1012, 1);
-    return;
-  }
-  RgnHandle savedClip = NewRgn();
-  RgnHandle emptyClip = savedClip ? NewRgn() : nullptr;
-  if (!emptyClip) {
-    if (savedClip) DisposeRgn(savedClip);
-    return;
-  }
-  SetPortWindowPort(W().window);
-  GetClip(savedClip);
-  SetClip(emptyClip);
-  RGBColor savedBack;
-  GetBackColor(&savedBack);
-  const SInt8 state = HGetState(settings);
-  HLock(settings);
-  UISB& job = *reinterpret_cast<UISB*>(*settings);
-  WMSWMEBackupUISB(settings);
-  UIPB* pb = BaseGetUIPB();
+namespace {
 
-  UInt32 jobFlags = UInt32(jobChanges), units = UInt32(unitChange), edited = UInt32(editedControl);
-  UInt32 changed = 0, secondChanged = 0, swRedraw = 0, aicRedraw = 0;
-  bool immediate = false, post179 = false, post178Frame = false, post178Resolution = false;
-  const UInt32 originalEdited = edited;
+// The caller's port, set again when the update ends.
+class SavedPort {
+ public:
+  SavedPort() { GetPort(&port_); }
+  ~SavedPort() { SetPort(port_); }
+  SavedPort(const SavedPort&) = delete;
+  SavedPort& operator=(const SavedPort&) = delete;
 
-  if ((edited & kSWCommit) && (edited & ~kSWCommit)) {
-    const UInt32 l = edited & ~kSWCommit;
-    // The shared engine may have served another job since the keystroke:
-    // it takes the job and the field's value again before it is written.
-    FEFrameFromUI(&job, Unit());
-    const TextField* field = FieldOf(l);
-    double v = 0;
-    UInt32 typedChanged = 0;
-    const bool number = field && ReadNumber(W().*(field->edit), &v) && InRange(l, v);
-    if (number) ApplyTyped(l, v, &typedChanged);
-    if (field && (!number || (typedChanged & field->fe))) {
-      SetClip(savedClip);
-      RefuseTyped(*field, job, typedChanged & kFEChangedDustMinimum);
-      HSetState(settings, state);
-      RGBBackColor(&savedBack);
-      DisposeRgn(savedClip);
-      DisposeRgn(emptyClip);
-      SetPort(savedPort);
-      return;
+ private:
+  GrafPtr port_ = nullptr;
+};
+
+// The drawing of one update, in the settings window's port: clipped away,
+// because the update that follows draws the window, but where a step opens
+// the clip. The clip and back colour it found are put back when it ends.
+class ClippedDrawing {
+ public:
+  ClippedDrawing() : saved_(NewRgn()), empty_(saved_ ? NewRgn() : nullptr) {}
+  ~ClippedDrawing() {
+    if (began_) {
+      RGBBackColor(&savedBack_);
+      SetClip(saved_);
     }
-    gMECB.pendingEdit = 0;
-    FEUIFromFrame(&job);
-    changed |= SWFlag2FEFlag(l);
-    if (l & (kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kSWScalingEdit)) {
-      double value = 0;
-      const UInt32 fe = SWFlag2FEFlag(l);
-      FEGetParam(fe, kFEKindDouble, &value);
-      FEChangeParam(fe, kFEKindDouble, &value, &secondChanged);
-    }
-    if (W().badValueFlags & l) {
-      W().badValueFlags &= ~(l | kSWBadAtSpecialLimit);
-      if (const TextField* f = FieldOf(l)) WMSWSetControlColor(W().*(f->edit), &gGoodValueColor, nullptr);
-    }
-    if (SettingsWindowInFront()) {
-      post178Frame = secondChanged & kFEFrame;
-      post178Resolution = (changed | secondChanged) & (kFEResolution | kFEScaling);
-    }
-    immediate = true;
-    gSWIdleStart = -1;
-    gTEAreaUpdate = -1;
-    changed |= secondChanged;
-    jobFlags = units = edited = 0;
-    changeKind = 0;
+    if (saved_) DisposeRgn(saved_);
+    if (empty_) DisposeRgn(empty_);
   }
+  ClippedDrawing(const ClippedDrawing&) = delete;
+  ClippedDrawing& operator=(const ClippedDrawing&) = delete;
 
-  double typed = 0;
-  bool refused = false;
-  if (edited & kTypedFields) {
-    gMECB.pendingEdit = 1;
-    if (edited & (kSWResolutionMenu | kSWScalingMenu)) {
-      char text[kFieldChars + 1] = {};
-      ControlRef target = (edited & kSWResolutionMenu) ? W().resolutionEdit : W().scalingEdit;
-      if (edited & kSWResolutionMenu) {
-        Str255 item{};
-        GetMenuItemText(MenuOf(W().resolutionMenu), MenuItemIndex(GetControlValue(W().resolutionMenu)), item);
-        GetFirstDigitsFromPString(item);
-        const std::size_t n = std::min<std::size_t>(item[0], kFieldChars);
-        std::memcpy(text, item + 1, n);
-      } else {
-        const long percent = MenuItemToInteger(MenuOf(W().scalingMenu), SInt16(GetControlValue(W().scalingMenu)));
-        FormatFixed(double(percent), text, sizeof text);
-        MDUSetEndZero(text);
-      }
-      SetClip(savedClip);
-      SwitchToNewArea(W().window, target);
-      WMSWSetControlEditText(target, text, SInt16(std::strlen(text)));
-      WMSWSetControlEditSelection(target, 0, 32767);
-      SetClip(emptyClip);
-    }
-    refused = !ReadFocusedNumber(&typed) || !InRange(edited, typed);
-    gSWIdleStart = SInt32(TickCount());
-    gTEAreaUpdate = 1;
+  // False, with nothing changed, when the regions could not be made.
+  bool Begin() {
+    if (!empty_) return false;
+    SetPortWindowPort(W().window);
+    GetClip(saved_);
+    SetClip(empty_);
+    GetBackColor(&savedBack_);
+    began_ = true;
+    return true;
   }
+  void Open() const { SetClip(saved_); }
+  void Close() const { SetClip(empty_); }
 
+ private:
+  RgnHandle saved_;
+  RgnHandle empty_;
+  RGBColor savedBack_{};
+  bool began_ = false;
+};
+
+// What one update is asked to do, and what it finds on the way.
+struct ValueUpdate {
+  const UInt32 asked;  // the edited control as the caller named it
+  UInt32 jobFlags;     // kJob... changes of the job, or kWholeRefresh
+  UInt32 units;        // kMeasurementUnitChanged
+  UInt32 edited;       // the edited control still to take over
+  long changeKind;
+  UIPB* pb;
+  UInt32 changed = 0;  // the engine's values that changed (kFE...)
+  UInt32 swRedraw = 0, aicRedraw = 0;
+  bool drawSizesNow = false;      // a committed value: the size fields are drawn at once
+  bool unitLeftPixels = false;    // the resolution unit left dots per inch and the sizes pixels
+  bool frameEdited = false;       // a committed value moved the frame
+  bool resolutionEdited = false;  // a committed value changed the resolution or scaling
+};
+
+// A typed value at its commit into the job. False when the field cannot
+// take it: the person has been told, and nothing else is done.
+bool CommitTyped(UISB& job, ValueUpdate& u, const ClippedDrawing& drawing) {
+  const UInt32 l = u.edited & ~kSWCommit;
+  // The shared engine may have served another job since the keystroke:
+  // it takes the job and the field's value again before it is written.
   FEFrameFromUI(&job, Unit());
+  const TextField* field = FieldOf(l);
+  double v = 0;
+  UInt32 typedChanged = 0;
+  const bool number = field && ReadNumber(W().*(field->edit), &v) && InRange(l, v);
+  if (number) ApplyTyped(l, v, &typedChanged);
+  if (field && (!number || (typedChanged & field->fe))) {
+    drawing.Open();
+    RefuseTyped(*field, job, typedChanged & kFEChangedDustMinimum);
+    return false;
+  }
+  gMECB.pendingEdit = 0;
+  FEUIFromFrame(&job);
+  UInt32 secondChanged = 0;
+  u.changed |= SWFlag2FEFlag(l);
+  if (l & (kSWFrameWidth | kSWFrameHeight | kSWOutputWidth | kSWOutputHeight | kSWScalingEdit)) {
+    double value = 0;
+    const UInt32 fe = SWFlag2FEFlag(l);
+    FEGetParam(fe, kFEKindDouble, &value);
+    FEChangeParam(fe, kFEKindDouble, &value, &secondChanged);
+  }
+  if (W().badValueFlags & l) {
+    W().badValueFlags &= ~(l | kSWBadAtSpecialLimit);
+    if (const TextField* f = FieldOf(l)) WMSWSetControlColor(W().*(f->edit), &gGoodValueColor, nullptr);
+  }
+  if (SettingsWindowInFront()) {
+    u.frameEdited = secondChanged & kFEFrame;
+    u.resolutionEdited = (u.changed | secondChanged) & (kFEResolution | kFEScaling);
+  }
+  u.drawSizesNow = true;
+  gSWIdleStart = -1;
+  gTEAreaUpdate = -1;
+  u.changed |= secondChanged;
+  u.jobFlags = u.units = u.edited = 0;
+  u.changeKind = 0;
+  return true;
+}
 
-  if (edited & kTypedFields) {
-    if (!refused) ApplyTyped(edited, typed, &changed);
-    if (const UInt32 bad = CheckTyped(edited, &changed, refused)) {
-      // Nothing follows a value out of range: the other fields, and the
-      // resolution presets, show the job.
-      FEFrameFromUI(&job, Unit());
-      changed = kShownValues & ~bad;
-      SelectResolutionItem(job.u32(kResolution));
-    }
-  } else if (edited == kSWImageType) {
-    jobFlags |= ApplyImageType(job, &aicRedraw, &swRedraw);
-  } else if (edited == kSWResolutionUnit) {
+// A resolution or scaling preset's value into its field, selected.
+void PresetToField(UInt32 edited, const ClippedDrawing& drawing) {
+  char text[kFieldChars + 1] = {};
+  ControlRef target = (edited & kSWResolutionMenu) ? W().resolutionEdit : W().scalingEdit;
+  if (edited & kSWResolutionMenu) {
+    Str255 item{};
+    GetMenuItemText(MenuOf(W().resolutionMenu), MenuItemIndex(GetControlValue(W().resolutionMenu)), item);
+    GetFirstDigitsFromPString(item);
+    const std::size_t n = std::min<std::size_t>(item[0], kFieldChars);
+    std::memcpy(text, item + 1, n);
+  } else {
+    const long percent = MenuItemToInteger(MenuOf(W().scalingMenu), SInt16(GetControlValue(W().scalingMenu)));
+    FormatFixed(double(percent), text, sizeof text);
+    MDUSetEndZero(text);
+  }
+  drawing.Open();
+  SwitchToNewArea(W().window, target);
+  WMSWSetControlEditText(target, text, SInt16(std::strlen(text)));
+  WMSWSetControlEditSelection(target, 0, 32767);
+  drawing.Close();
+}
+
+// A field typed into, or a preset picked: its value, the commit left to
+// the idle time. False when the value cannot be taken.
+bool ReadEdited(UInt32 edited, double* typed, const ClippedDrawing& drawing) {
+  gMECB.pendingEdit = 1;
+  if (edited & (kSWResolutionMenu | kSWScalingMenu)) PresetToField(edited, drawing);
+  const bool taken = ReadFocusedNumber(typed) && InRange(edited, *typed);
+  gSWIdleStart = SInt32(TickCount());
+  gTEAreaUpdate = 1;
+  return taken;
+}
+
+// A tentative value into the engine; out of range, the other fields and
+// the resolution presets show the job.
+void TypedIntoEngine(UISB& job, ValueUpdate& u, double typed, bool refused) {
+  if (!refused) ApplyTyped(u.edited, typed, &u.changed);
+  if (const UInt32 bad = CheckTyped(u.edited, &u.changed, refused)) {
+    FEFrameFromUI(&job, Unit());
+    u.changed = kShownValues & ~bad;
+    SelectResolutionItem(job.u32(kResolution));
+  }
+}
+
+// The locks after a lock button's click: the frame size and output size
+// locks exclude each other.
+SInt16 LocksAfter(UInt32 button, SInt16 locks) {
+  if (button == kSWLockProportion)
+    return SInt16(GetControlValue(W().proportionLockButton) == 1 ? (locks | kLockProportion) : (locks & ~kLockProportion));
+  if (button == kSWFrameSizeLock)
+    return SInt16(GetControlValue(W().frameSizeLockButton) == 1 ? ((locks | kLockFrameSize) & ~kLockOutputSize)
+                                                                : (locks & ~kLockFrameSize));
+  return SInt16(GetControlValue(W().outputSizeLockButton) == 1 ? ((locks | kLockOutputSize) & ~kLockFrameSize)
+                                                               : (locks & ~kLockOutputSize));
+}
+
+// The edited control's value into the engine, the job or the preferences.
+void ApplyEdited(UISB& job, Handle settings, ValueUpdate& u, double typed, bool refused,
+                 const ClippedDrawing& drawing) {
+  if (u.edited & kTypedFields) {
+    TypedIntoEngine(job, u, typed, refused);
+  } else if (u.edited == kSWImageType) {
+    u.jobFlags |= ApplyImageType(job, &u.aicRedraw, &u.swRedraw);
+  } else if (u.edited == kSWResolutionUnit) {
     const SInt16 item = GetControlValue(W().resolutionUnitMenu);
     if (item == kCustomResolutionItem) {
-      SetClip(savedClip);
+      drawing.Open();
       BodyCall(&WindowBodies::DoLpiCustomDlg, reinterpret_cast<UISB**>(settings));
-      SetClip(emptyClip);
+      drawing.Close();
     } else {
       job.setS16(kOutputResMode, SInt16((job.s16(kOutputResMode) & ~0x7) | ((item - 1) & 0x7)));
     }
-    jobFlags |= kJobResolutionUnit;
-  } else if (edited == kSWRulerUnit) {
+    u.jobFlags |= kJobResolutionUnit;
+  } else if (u.edited == kSWRulerUnit) {
     SInt16 unit = 0;
     SWRulerUnitToUIPB(GetControlValue(W().rulerUnitMenu), &unit);
-    if (pb) pb->setS16(uipb::kRulerUnit, unit);
-    units |= 0x1;
-  } else if (edited & kLockButtons) {
-    SInt16 locks = job.s16(kFrameLock);
-    if (edited == kSWLockProportion) {
-      locks = SInt16(GetControlValue(W().proportionLockButton) == 1 ? (locks | 0x1) : (locks & ~0x1));
-    } else if (edited == kSWFrameSizeLock) {
-      locks = SInt16(GetControlValue(W().frameSizeLockButton) == 1 ? ((locks | 0x2) & ~0x4) : (locks & ~0x2));
-    } else {
-      locks = SInt16(GetControlValue(W().outputSizeLockButton) == 1 ? ((locks | 0x4) & ~0x2) : (locks & ~0x4));
-    }
-    job.setS16(kFrameLock, locks);
-    jobFlags |= kJobLocks;
+    if (u.pb) u.pb->setS16(uipb::kRulerUnit, unit);
+    u.units |= kMeasurementUnitChanged;
+  } else if (u.edited & kLockButtons) {
+    job.setS16(kFrameLock, LocksAfter(u.edited, job.s16(kFrameLock)));
+    u.jobFlags |= kJobLocks;
   }
-  if (changeKind == kFilmTypeChanged) {
-    if (job.s16(kAutoFlags) & 0x1) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+  if (u.changeKind == kFilmTypeChanged) {
+    if (job.s16(kAutoFlags) & kAutoDensityRange) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | kAutoRecompute));
     AUTMResetAutoFlagsUisb(&job, -1);
   }
+}
 
-  const bool lch = pb && pb->s16(uipb::kAutoCorrectionMode) == 1;  // the tool mode
-  if (jobFlags == 0xFFFFFFFF) {
-    changed = 0xFFFFFFFF;
+// The job's resolution unit into the engine and the unit menus: sizes in
+// pixels only with dots per inch.
+void ResolutionUnitIntoEngine(UISB& job, ValueUpdate& u) {
+  SInt32 mode = job.s16(kOutputResMode);
+  FEChangeParam(kFEOutputResMode, kFEKindInteger, &mode, &u.changed);
+  MenuRef rulerMenu = GetMenuHandle(kRulerUnitMenu), unitMenu = GetMenuHandle(kResolutionUnitMenu);
+  if (rulerMenu && unitMenu) {
+    const bool dpi = (mode & 0x7) == 0;
+    EnableLastItems(rulerMenu, 1, dpi);
+    if (CountMenuItems(unitMenu) > 3) {
+      const MenuItemIndex item = MenuItemIndex(CountMenuItems(unitMenu) - 3);
+      dpi ? EnableMenuItem(unitMenu, item) : DisableMenuItem(unitMenu, item);
+    }
+    if (!dpi && u.pb && u.pb->s16(uipb::kRulerUnit) == -1) {
+      u.pb->setS16(uipb::kRulerUnit, 0);
+      EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, true);
+      u.swRedraw |= kSWRulerUnit;
+      u.unitLeftPixels = u.asked == kSWResolutionUnit;
+      u.units |= kMeasurementUnitChanged;
+    }
+  }
+  u.swRedraw |= kSWResolutionUnit;
+}
+
+// The measurement unit into the engine and the ruler-unit menu.
+void UnitIntoEngine(ValueUpdate& u) {
+  SInt32 unit = Unit();
+  FEChangeParam(kFEUnit, kFEKindInteger, &unit, &u.changed);
+  EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, unit != -1);
+  SInt16 item = 1;
+  SWUIPBToRulerUnit(&item, Unit());
+  SetControlValue(W().rulerUnitMenu, item);
+  u.swRedraw |= kSWRulerUnit;
+}
+
+// The job's changes into the engine, and what they ask to be redrawn.
+void JobChangesIntoEngine(UISB& job, ValueUpdate& u) {
+  const bool lch = u.pb && u.pb->s16(uipb::kAutoCorrectionMode) == 1;  // the tool mode
+  if (u.jobFlags == kWholeRefresh) {
+    u.changed = 0xFFFFFFFF;
     ForgetTypedValues();
   }
-  if (jobFlags & kJobLocks) {
+  if (u.jobFlags & kJobLocks) {
     SInt32 locks = job.s16(kFrameLock);
-    FEChangeParam(kFELock, kFEKindInteger, &locks, &changed);
-    swRedraw |= 0x73E0;
+    FEChangeParam(kFELock, kFEKindInteger, &locks, &u.changed);
+    u.swRedraw |= kLockButtons | (kSizeControls & ~kSWScalingMenu);
   }
-  if (jobFlags & kJobImageType) {
+  if (u.jobFlags & kJobImageType) {
     SInt32 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
-    FEChangeParam(kFEBits, kFEKindInteger, &depth, &changed);
-    FEChangeParam(kFEImageType, kFEKindInteger, &type, &changed);
-    aicRedraw |= lch ? 0x1FFF965u : 0x1003FFFu;
-    swRedraw |= kSWDigitalICE | kSWImageType;
+    FEChangeParam(kFEBits, kFEKindInteger, &depth, &u.changed);
+    FEChangeParam(kFEImageType, kFEKindInteger, &type, &u.changed);
+    u.aicRedraw |= lch ? 0x1FFF965u : 0x1003FFFu;
+    u.swRedraw |= kSWDigitalICE | kSWImageType;
     if (BodyCall(&WindowBodies::SWSMReloadAllSettingsMenus, SInt16(1), W().settingsMenusLoaded) == 0)
       W().settingsMenusLoaded = 1;
     BodyCall(&WindowBodies::WMSWHiliteControls, long(W().hiliteState), SInt16(2));
   }
-  if (jobFlags & kJobRotation) {
-    swRedraw |= kSWRotation;
+  if (u.jobFlags & kJobRotation) {
+    u.swRedraw |= kSWRotation;
     WMSWInvalidateOutputWidthHeightLabels();
   }
-  if (jobFlags & kJobFrame) {
+  if (u.jobFlags & kJobFrame) {
     LONGRECT frame = job.rect(kScanFrame);
-    FEChangeParam(kFEFrame, kFEKindRect, &frame, &changed);
-    if (SettingsWindowInFront() && (job.s16(kAutoFlags) & 0x1)) job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | 0x2));
+    FEChangeParam(kFEFrame, kFEKindRect, &frame, &u.changed);
+    if (SettingsWindowInFront() && (job.s16(kAutoFlags) & kAutoDensityRange))
+      job.setS16(kAutoFlags, SInt16(job.s16(kAutoFlags) | kAutoRecompute));
     AUTMResetAutoFlagsUisb(&job, -1);
-    immediate = true;
+    u.drawSizesNow = true;
   }
-  if (jobFlags & kJobResolutionUnit) {
-    SInt32 mode = job.s16(kOutputResMode);
-    FEChangeParam(kFEOutputResMode, kFEKindInteger, &mode, &changed);
-    MenuRef rulerMenu = GetMenuHandle(kRulerUnitMenu), unitMenu = GetMenuHandle(kResolutionUnitMenu);
-    if (rulerMenu && unitMenu) {
-      const bool dpi = (mode & 0x7) == 0;
-      EnableLastItems(rulerMenu, 1, dpi);
-      if (CountMenuItems(unitMenu) > 3) {
-        const MenuItemIndex item = MenuItemIndex(CountMenuItems(unitMenu) - 3);
-        dpi ? EnableMenuItem(unitMenu, item) : DisableMenuItem(unitMenu, item);
-      }
-      if (!dpi && pb && pb->s16(uipb::kRulerUnit) == -1) {
-        pb->setS16(uipb::kRulerUnit, 0);
-        EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, true);
-        swRedraw |= kSWRulerUnit;
-        post179 = originalEdited == kSWResolutionUnit;
-        units |= 0x1;
-      }
-    }
-    swRedraw |= kSWResolutionUnit;
-  }
-  if (units & 0x1) {
-    SInt32 unit = Unit();
-    FEChangeParam(kFEUnit, kFEKindInteger, &unit, &changed);
-    EnableLastItems(GetMenuHandle(kGeneralSizeMenu), 4, unit != -1);
-    SInt16 item = 1;
-    SWUIPBToRulerUnit(&item, Unit());
-    SetControlValue(W().rulerUnitMenu, item);
-    swRedraw |= kSWRulerUnit;
-  }
-  HSetState(settings, state);
+  if (u.jobFlags & kJobResolutionUnit) ResolutionUnitIntoEngine(job, u);
+  if (u.units & kMeasurementUnitChanged) UnitIntoEngine(u);
+}
 
-  WriteFields(changed, jobID);
+// The update's work on the job, which the caller holds locked. False when
+// a committed value was refused.
+bool UpdateJob(UISB& job, Handle settings, ValueUpdate& u, const ClippedDrawing& drawing) {
+  if ((u.edited & kSWCommit) && (u.edited & ~kSWCommit) && !CommitTyped(job, u, drawing)) return false;
+  double typed = 0;
+  bool refused = false;
+  if (u.edited & kTypedFields) refused = !ReadEdited(u.edited, &typed, drawing);
+  FEFrameFromUI(&job, Unit());
+  ApplyEdited(job, settings, u, typed, refused, drawing);
+  JobChangesIntoEngine(job, u);
+  return true;
+}
 
-  swRedraw |= FEFlag2SWFlag(changed);
-  if (!(edited & kLockButtons)) swRedraw &= ~edited;
-  if (immediate) {
-    SetClip(savedClip);
+// The fields show the engine's values; the rest is redrawn by the next
+// update, and the other windows hear of the change.
+void ShowUpdate(ValueUpdate& u, const ClippedDrawing& drawing, SJDBJobID jobID) {
+  WriteFields(u.changed, jobID);
+
+  u.swRedraw |= FEFlag2SWFlag(u.changed);
+  if (!(u.edited & kLockButtons)) u.swRedraw &= ~u.edited;
+  if (u.drawSizesNow) {
+    drawing.Open();
     for (ControlRef c : {W().jobSizeText, W().frameWidthField, W().frameHeightField, W().outputWidthField,
                          W().outputHeightField, W().scalingEdit})
       if (c) Draw1Control(c);
-    SetClip(emptyClip);
+    drawing.Close();
   }
-  if (jobFlags == 0xFFFFFFFF) {
+  if (u.jobFlags == kWholeRefresh) {
     Rect all{};
     GetWindowPortBounds(W().window, &all);
     InvalWindowRect(W().window, &all);
   } else {
-    InvalidateSWRects(swRedraw, aicRedraw);
+    InvalidateSWRects(u.swRedraw, u.aicRedraw);
   }
-  if (post179) CIMEvent(CIM_DisplayOptionsChanged, kCIMSettings, 1, 0);
-  if (post178Frame) CIMEvent(CIM_SettingsEdited, kCIMSettings, kFrameChangedWord, 0);
-  if (post178Resolution) CIMEvent(CIM_SettingsEdited, kCIMSettings, kResolutionChangedWord, 0);
+  if (u.unitLeftPixels) CIMEvent(CIM_DisplayOptionsChanged, kCIMSettings, 1, 0);
+  if (u.frameEdited) CIMEvent(CIM_SettingsEdited, kCIMSettings, kFrameChangedWord, 0);
+  if (u.resolutionEdited) CIMEvent(CIM_SettingsEdited, kCIMSettings, kResolutionChangedWord, 0);
+}
 
-  RGBBackColor(&savedBack);
-  SetClip(savedClip);
-  DisposeRgn(savedClip);
-  DisposeRgn(emptyClip);
+// One update in the settings window, its job held locked while it is
+// changed. False when nothing is to follow: the window could not be
+// clipped, or a committed value was refused.
+bool UpdateInWindow(Handle settings, SJDBJobID jobID, ValueUpdate& u) {
+  ClippedDrawing drawing;
+  if (!drawing.Begin()) return false;
+  {
+    const HandleStateLock lock(settings);
+    UISB& job = *reinterpret_cast<UISB*>(*settings);
+    WMSWMEBackupUISB(settings);
+    u.pb = BaseGetUIPB();
+    if (!UpdateJob(job, settings, u, drawing)) return false;
+  }
+  ShowUpdate(u, drawing, jobID);
+  return true;
+}
 
-  if (gMECB.active == 1 && gMECB.backupSettings && (!(originalEdited & 0x7EC) || (originalEdited & kSWCommit))) {
+// With several jobs edited at once, the settings the current job's update
+// changed go to the others.
+void FollowMultiEdit(UInt32 asked, SJDBJobID jobID) {
+  if (gMECB.active == 1 && gMECB.backupSettings && (!(asked & kTypedFields) || (asked & kSWCommit))) {
     unsigned long sw = 0, aic = 0;
     const UInt32 list[1] = {jobID};
     WMSWMEFindDiffCtrlFlagsInGivenJobs(gMECB.backupSettings, 1, list, &sw, &aic);
-    const UInt32 own = originalEdited & ~kSWCommit;
+    const UInt32 own = asked & ~kSWCommit;
     sw |= own;
-    if (own == kSWFrameWidth) sw &= ~0x7C0ul;
-    if (own == kSWFrameHeight) sw &= ~0x7A0ul;
-    if (own == kSWOutputWidth) sw &= ~0x760ul;
-    if (own == kSWOutputHeight) sw &= ~0x6E0ul;
-    if (own & (kSWScalingEdit | kSWScalingMenu)) sw &= ~0x1E0ul;
+    // Of the sizes only the one typed goes to the other jobs: those that
+    // followed it follow it there too.
+    if (own == kSWFrameWidth || own == kSWFrameHeight || own == kSWOutputWidth || own == kSWOutputHeight)
+      sw &= ~static_cast<unsigned long>(kSizeControls & ~own);
+    if (own & kScalingControls) sw &= ~static_cast<unsigned long>(kSizeControls & ~kScalingControls);
     WMSWMECopyChanges(UInt32(sw), UInt32(aic));
     unsigned long swMarks = 0, aicMarks = 0;
     WMSWMEFindUpdateCtrlFlags(&swMarks, &aicMarks);
     InvalidateSWRects(UInt32(swMarks), UInt32(aicMarks));
   }
-  SetPort(savedPort);
+}
+
+}  // namespace
+
+void UpdateSettingValue(long jobChanges, long unitChange, long editedControl, long changeKind) {
+  if (!gSettingWindow || !W().window || !W().rootControl) return;
+  const SJDBJobID jobID = SJDBGetCur();
+  Handle settings = nullptr;
+  if (SJDBGetUISB(jobID, nullptr, &settings) != 1 || !settings || !*settings) {
+    ErrorMessage(FourCC("UPST"), 2, 1, kNoSettingsBlockErr, 1);
+    return;
+  }
+  const SavedPort port;
+  ValueUpdate u{UInt32(editedControl), UInt32(jobChanges), UInt32(unitChange), UInt32(editedControl), changeKind,
+                nullptr};
+  if (UpdateInWindow(settings, jobID, u)) FollowMultiEdit(u.asked, jobID);
 }

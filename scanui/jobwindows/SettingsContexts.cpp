@@ -35,6 +35,8 @@ namespace {
 
 // A word of the UIPB that a load never takes from the preference file.
 constexpr std::size_t kKeptOverLoad = 1228;
+// The alert that a destination profile of the preferences is not valid.
+constexpr SInt16 kInvalidDestinationMessage = -20101;
 constexpr UInt16 kRGBUnchecked = 0x80;
 constexpr long kProfileDialogBase = 0x1;
 
@@ -154,7 +156,7 @@ SInt16 cxm_validateUIPBProfiles(UIPB* uipb, UISB** job) {
     return 1;
   }
   CMSM_GetDefaultProfiles(&rgb, &cmyk, nullptr);
-  ErrorMessage(FourCC("CMSM"), 1, 1, -20101, 0);
+  ErrorMessage(FourCC("CMSM"), 1, 1, kInvalidDestinationMessage, 0);
   long options = kProfileDialogBase;
   for (const ProfileFlagBit& f : kProfileFlags)
     if (flags & f.uipbFlag) options |= f.dialogBit;

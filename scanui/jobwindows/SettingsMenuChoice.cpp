@@ -297,7 +297,8 @@ SInt16 SWSMResetOneMenuForDefaultValues(UISB* uisb, const UISB* defaults, SInt16
   DefaultsUISB made;
   if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
-  if ((groups & 0x10200) && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = (groups & ~0x10000) | 0x200;
+  if ((groups & 0x10200) && (uisb->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange))
+    groups = (groups & ~0x10000) | 0x200;
   UISB adjusted;
   std::memcpy(adjusted.bytes, defaults->bytes, kUISBSize);
   if (index == kSMLCHGradation) adjusted.set16(kGradationAuto, UInt16(adjusted.u16(kGradationAuto) & ~0x1F));
@@ -316,7 +317,7 @@ SInt16 SWSMCheckAndSetOneMenuToCustom(UISB* uisb, const UISB* defaults, SInt16 i
   DefaultsUISB made;
   if (!(defaults = DefaultsOr(defaults, uisb, &made))) return memFullErr;
   SInt32 groups = SWSMSMIndexToUISBFlags(index);
-  if (index == kSMDensityRange && (uisb->s16(uisb::kAutoFlags) & 0x1)) groups = 0x200;
+  if (index == kSMDensityRange && (uisb->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)) groups = 0x200;
   if (CompareUISB(defaults, uisb, groups) == 1) return 0;
   WriteCustomName(uisb, index);
   return 1;

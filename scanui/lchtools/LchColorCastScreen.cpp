@@ -222,7 +222,7 @@ void LCHColorCastEditControl::ListenToMessage(long message, void* param) {
 // ---- Screen ------------------------------------------------------------------------------
 
 QLCHColorCastScreen::QLCHColorCastScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_ColorCastUp.icns", FourCC("cca1")},
                        {"AIC_Tools_ColorCastDown.icns", FourCC("cca2")}});
 }
@@ -416,18 +416,7 @@ int QLCHColorCastScreen::ItemHit(short item, EventRecord*) {
   return 0;
 }
 
-int QLCHColorCastScreen::KeyPress(EventRecord* event) {
-  if (!event) return 0;
-  if (QScreenBase::KeyPress(event)) return 1;
-  ControlRef focus = nullptr;
-  if (GetKeyboardFocus(GetDialogWindow(mDialog), &focus) != noErr || !focus) return 0;
-  const SInt16 keyCode = SInt16((event->message & keyCodeMask) >> 8);
-  const SInt16 charCode = SInt16(event->message & charCodeMask);
-  if (!HandleControlKey(focus, keyCode, charCode, event->modifiers)) return 0;
-  auto* field = dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus));
-  if (field) UpdateEditTextObject(field);
-  return 1;
-}
+int QLCHColorCastScreen::KeyPress(EventRecord* event) { return KeyToFocusedField(event); }
 
 void QLCHColorCastScreen::Idle() { IdleControls(GetDialogWindow(mDialog)); }
 

@@ -61,7 +61,7 @@ void LCHGradGammaEditTextControl::ListenToMessage(long message, void* param) {
 // ---- Screen ------------------------------------------------------------------------------------
 
 QLCHGradScreen::QLCHGradScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("gmi1")},
                        {"AIC_Tools_DRangeMaxDown.icns", FourCC("gmi2")},
                        {"AIC_Tools_DRangeMinUp.icns", FourCC("gma1")},

@@ -71,7 +71,7 @@ LCHWBShadowHiliteIndicators::LCHWBShadowHiliteIndicators()
 // ---- Screen ------------------------------------------------------------------------------------
 
 QLCHWBPointsScreen::QLCHWBPointsScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_DRangeMinUp.icns", FourCC("wmi1")},
                        {"AIC_Tools_DRangeMinDown.icns", FourCC("wmi2")},
                        {"AIC_Tools_DRangeMaxUp.icns", FourCC("wma1")},

@@ -63,7 +63,7 @@ struct QSelClrScreen::Icons {
 
 QSelClrScreen::QSelClrScreen(DialogRef dialog, short placement, QLabConverter* converter, SInt16 maximum)
     : QScreenBase(dialog, placement), QSelClrValues(converter), mMaxSettings(maximum) {
-  mErrorNumber = -17201;
+  mErrorNumber = kLchFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_SelClrFromUp.icns", FourCC("slf1")},
                        {"AIC_Tools_SelClrFromDown.icns", FourCC("slf2")},
                        {"AIC_Tools_SelClrToUp.icns", FourCC("slt1")},
@@ -748,18 +748,7 @@ int QSelClrScreen::ItemHit(short item, EventRecord*) {
   return 0;
 }
 
-int QSelClrScreen::KeyPress(EventRecord* event) {
-  if (!event) return 0;
-  if (QScreenBase::KeyPress(event)) return 1;
-  ControlRef focus = nullptr;
-  if (GetKeyboardFocus(GetDialogWindow(mDialog), &focus) != noErr || !focus) return 0;
-  const SInt16 keyCode = SInt16((event->message & keyCodeMask) >> 8);
-  const SInt16 charCode = SInt16(event->message & charCodeMask);
-  if (!HandleControlKey(focus, keyCode, charCode, event->modifiers)) return 0;
-  auto* field = dynamic_cast<QMsgIntEditTextCtrl*>(QMsgBase::FromControl(focus));
-  if (field) UpdateEditTextObject(field);
-  return 1;
-}
+int QSelClrScreen::KeyPress(EventRecord* event) { return KeyToFocusedField(event); }
 
 void QSelClrScreen::Idle() {
   if (mFirstIdle) {

@@ -90,7 +90,7 @@ OSStatus CCPF_FavSettings_XML_Rep::addFavSetting(CFStringRef name, SInt32 profil
       CFDictionaryGetCount(favorites_) >= kMaxFavorites)
     return -43;
   const CFHeld entry(NewEntry(profileIndex, colorTemp));
-  if (!entry.ref) return -108;
+  if (!entry.ref) return memFullErr;
   CFDictionarySetValue(favorites_, name, entry.ref);
   return 0;
 }
@@ -109,17 +109,17 @@ void CCPF_FavSettings_XML_Rep::removeFavSetting(CFStringRef name) {
 }
 
 OSStatus CCPF_FavSettings_XML_Rep::getFavSettingsName(CFArrayRef* out) const {
-  if (!favorites_) return -108;
+  if (!favorites_) return memFullErr;
   std::vector<const void*> keys = KeysOf(favorites_);
   const CFIndex n = CFIndex(keys.size());
   const CFHeld names(CFArrayCreate(nullptr, keys.data(), n, &kCFTypeArrayCallBacks));
-  if (!names.ref) return -108;
+  if (!names.ref) return memFullErr;
   CFMutableArrayRef list = CFArrayCreateMutableCopy(nullptr, 0, static_cast<CFArrayRef>(names.ref));
-  if (!list) return -108;
+  if (!list) return memFullErr;
   const CFHeld held(list);
   CFArraySortValues(list, CFRangeMake(0, n), CompareFavoriteNames, nullptr);
   *out = CFArrayCreateCopy(nullptr, list);
-  return *out ? 0 : -108;
+  return *out ? 0 : memFullErr;
 }
 
 CFIndex CCPF_FavSettings_XML_Rep::getFavSettingsCount() const {
@@ -130,7 +130,7 @@ OSStatus CCPF_FavSettings_XML_Rep::saveFavSettings() const {
   const CFHeld url(CFURLCreateFromFSRef(nullptr, &file_));
   if (!url.ref) return fnfErr;
   const CFHeld xml(CFPropertyListCreateXMLData(nullptr, favorites_));
-  if (!xml.ref) return -108;
+  if (!xml.ref) return memFullErr;
   SInt32 err = 0;
   if (CFURLWriteDataAndPropertiesToResource(static_cast<CFURLRef>(url.ref), static_cast<CFDataRef>(xml.ref), nullptr,
                                             &err))

@@ -54,6 +54,8 @@ SInt16 RouteEditorEvent(EventRecord* event) {
   if (result & kFTClosed) FilmTableTerm();
   return result;
 }
+constexpr DialogBodies kEditorBodies{&WindowBodies::FilmTableProcessEvent, RouteEditorEvent,
+                                     &WindowBodies::FilmTableWindow, OpenEditorWindow};
 
 }  // namespace
 
@@ -69,9 +71,7 @@ SInt16 FilmTableInit(DialogRef* dialogOut, UIPB* parameters, void (*eventProc)(E
   }
   if (dialogOut) *dialogOut = editor->GetDialogPtr();
   gFilmTableDlgObj = editor;
-  WindowBodies& bodies = GetWindowBodies();
-  bodies.FilmTableProcessEvent = RouteEditorEvent;
-  bodies.FilmTableWindow = OpenEditorWindow;
+  kEditorBodies.Open();
   return 1;
 }
 
@@ -81,9 +81,7 @@ SInt16 FilmTableProcessEvent(DialogRef dialog, EventRecord* event) {
 }
 
 void FilmTableTerm() {
-  WindowBodies& bodies = GetWindowBodies();
-  if (bodies.FilmTableProcessEvent == RouteEditorEvent) bodies.FilmTableProcessEvent = nullptr;
-  if (bodies.FilmTableWindow == OpenEditorWindow) bodies.FilmTableWindow = nullptr;
+  kEditorBodies.Close();
   delete gFilmTableDlgObj;
   gFilmTableDlgObj = nullptr;
 }

@@ -131,7 +131,7 @@ SInt32 NEGCPF_XML_Rep::addProfileToDictionary(CFStringRef brand, CFStringRef fil
 SInt32 NEGCPF_XML_Rep::getAllBrandNames(CFArrayRef* out) const {
   std::vector<const void*> keys = KeysOf(catalogue_);
   const CFArrayRef list = CFArrayCreate(nullptr, keys.data(), CFIndex(keys.size()), &kCFTypeArrayCallBacks);
-  if (!list) return -108;
+  if (!list) return memFullErr;
   *out = list;
   return 0;
 }
@@ -278,7 +278,7 @@ SInt32 NEGCPF_XML_Rep::getProfileIndex(SInt32* index, CFStringRef brand, CFStrin
 
 SInt32 NEGCPF_XML_Rep::writeNEGCPF_XML_To_File(CFURLRef url) const {
   const CFOwned<CFDataRef> xml(CFPropertyListCreateXMLData(nullptr, catalogue_));
-  if (!xml) return -108;
+  if (!xml) return memFullErr;
   SInt32 err = 0;
   return CFURLWriteDataAndPropertiesToResource(url, xml.get(), nullptr, &err) ? 0 : (err ? err : -1);
 }

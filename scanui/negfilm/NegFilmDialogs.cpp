@@ -11,6 +11,7 @@
 #include <servicore/NegFilmProfiles.h>
 #include <servicore/UISB.h>
 
+#include <toolbox/DataBrowser.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
 
@@ -225,7 +226,7 @@ OSStatus T3DLG_AddRmvFavorites::browserGetSetItems(ControlRef browser, DataBrows
   const auto* self = reinterpret_cast<const T3DLG_AddRmvFavorites*>(GetControlReference(browser));
   const SInt64 position = SInt64(item) - SInt64(kFirstFavoriteRow);
   if (!self || property != kFavoritesProperty || position < 0 || position >= CFArrayGetCount(self->names_))
-    return -4971;
+    return errDataBrowserInvalidPropertyData;
   return SetDataBrowserItemDataText(data, static_cast<CFStringRef>(CFArrayGetValueAtIndex(self->names_, position)));
 }
 

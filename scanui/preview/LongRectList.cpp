@@ -247,7 +247,7 @@ UInt32 PreviewState() {
 Boolean IsAnyAutoUpdateNeeded(UInt32 jobID, UISB** job, const LongRectNode* list) {
   UISB* settings = job && *job ? *job : nullptr;
   if (!settings) return false;
-  if (settings->u16(uisb::kAutoFlags) & 0x2) return true;
+  if (settings->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) return true;
   if (AUTMCheckAutoFlagsUisb(settings, long(kAutoAllFunctions), AUTMPreviewStage())) return true;
   const SInt16 type = settings->s16(uisb::kImageType);
   if (type != 4 && type != 7) return false;
@@ -302,7 +302,7 @@ SInt16 WMPW_FixRectListForAutoFunctions(LongRectNode** list) {
         }
         result = 1;
       } else {
-        result = -108;
+        result = memFullErr;
       }
     }
     // The next job: every other job in the database's order.

@@ -202,42 +202,22 @@ void AdjustAutoFocusFrameSize(Point where) {
   const double ratio = FrameLockRatio(job.get());
   const LONGRECT savedArea = job->rect(uisb::kSecondFrame), savedFrame = job->rect(uisb::kScanFrame);
   const Rect frame = PWFrameInBuffer(savedFrame);
-  const SInt16 cursor = gPWCurrentCursor;
-  Point fixed{}, moving{};
-  PWHandleCorners(AreaInBuffer(job.get()), cursor, &fixed, &moving);
+  const Rect area = AreaInBuffer(job.get());
   NewDrawImage(1, 0);
   gPWEraseAlready = 1;
-  const Point grab = PWMouseInBuffer(where);
-  const SInt16 dh = SInt16(moving.h - grab.h), dv = SInt16(moving.v - grab.v);
+  PWHandleDrag handle(area, gPWCurrentCursor, PWMouseInBuffer(where), ratio);
   Rect r{}, previous{};
   gStopCursorShapeUpdate = 1;
   Point mouse = where;
   auto step = [&](Point m) {
     DrawAuxLine(0);
-    const Point b = PWMouseInBuffer(m);
-    SInt16 mode = kPWLockCorner;
-    Boolean fromLeft = false, fromTop = false;
-    if (cursor == kPWCursorLeftEdge || cursor == kPWCursorRightEdge) {
-      moving.h = SInt16(b.h + dh);
-      mode = moving.h > fixed.h ? kPWLockRight : kPWLockLeft;
-    } else if (cursor == kPWCursorTopEdge || cursor == kPWCursorBottomEdge) {
-      moving.v = SInt16(b.v + dv);
-      mode = moving.v > fixed.v ? kPWLockBottom : kPWLockTop;
-    } else {
-      moving = Point{SInt16(b.v + dv), SInt16(b.h + dh)};
-      fromLeft = moving.h < fixed.h;
-      fromTop = moving.v < fixed.v;
-    }
-    Rect spanned{};
-    SetMobiusRect(&spanned, fixed.h, fixed.v, moving.h, moving.v);
-    SectRect(&spanned, &frame, &r);
-    AdjustBufferRectForLock(&r, &frame, ratio, fromLeft, fromTop, mode);
+    r = handle.Follow(PWMouseInBuffer(m), frame);
     if (EqualRect(&r, &previous)) return;
     RefreshPreviewImageFromThread(1, 0);
     AreaPen();
     if (!PtInRect(m, &visible)) {
       const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &r, 1);
-      if (moved & kPWRectMoved) AdjustBufferRectForLock(&r, &bounds, ratio, fromLeft, fromTop, mode);
+      if (moved & kPWRectMoved) handle.Relock(&r, bounds);
       if (moved & kPWScrolled) {
         NewDrawImage(1, 0);
         DrawRuler();

@@ -21,6 +21,9 @@
 namespace {
 
 constexpr long kReadyTicks = 1200;
+// The alert that the scanner is not ready, and the question whether an
+// overview may replace the prescans.
+constexpr SInt16 kScannerNotReadyMessage = -9402, kOverviewAskMessage = -18004;
 constexpr UInt32 kWarnBeforeOverview = 0x20;
 
 // The display area handed with message 187 outlives the post.
@@ -49,10 +52,10 @@ SInt16 HandleOverviewClick(SInt16 force) {
   const SInt16 material = prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective);
   if (SEMTestFuncReady(kReadyTicks, nullptr, 0, 0, 0) != 1) {
     hooks.WMPWSetupMaterialMenuButton(material);
-    return SInt16(ErrorMessage(FourCC("PW02"), 2, 1, -9402, 1));
+    return SInt16(ErrorMessage(FourCC("PW02"), 2, 1, kScannerNotReadyMessage, 1));
   }
   if (!force && prefs && (prefs->u32(uipb::kPrefFlags) & kWarnBeforeOverview) && isThereAnyPrescanedJob() == 1) {
-    const SInt16 answer = SInt16(ErrorMessage(FourCC("PWOV"), 1, 2, -18004, 1));
+    const SInt16 answer = SInt16(ErrorMessage(FourCC("PWOV"), 1, 2, kOverviewAskMessage, 1));
     if (answer != 1) return answer;
   }
   // A warm-up cancelled leaves the preview as it was.

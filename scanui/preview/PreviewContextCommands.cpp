@@ -13,6 +13,8 @@
 #include "WindowMenus.h"
 #include "WindowRecords.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/CalibrationAlert.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewDisplay.h>
@@ -41,8 +43,6 @@ constexpr SInt16 kContextChangedMessage = 160, kToolModeMessage = 138, kMaterial
 constexpr SInt16 kDisplayOptionsMessage = 179;
 constexpr long kMaterialChangedOption = 0x10;
 constexpr SInt16 kAskAfterContextChange = 0x1;
-constexpr SInt16 kNoCalibrationModel = 31;
-constexpr SInt16 kCalibrationQuit = -6300;
 
 SInt16 Material() { return PWPrefWord(uipb::kMaterial); }
 SInt16 ToolMode() { return PWPrefWord(uipb::kAutoCorrectionMode); }
@@ -76,8 +76,8 @@ void NewMaterial(SInt16 material, SInt16 previous, const FSSpec& context, bool f
   PWPrefs()->setS16(uipb::kMaterial, material);
   TermUIForScanner();
   SEMSetMaterial(3, material);
-  if (fromTemplate && GetCurrentModelCode() != kNoCalibrationModel &&
-      T3_showCalibrationAlert(PWPrefs(), nullptr) == kCalibrationQuit)
+  if (fromTemplate && GetCurrentModelCode() != kFilmHolderModel &&
+      T3_showCalibrationAlert(PWPrefs(), nullptr) == kWMCalibrationStartedErr)
     gDone |= 0x1;
   LoadCurrentPreviewFrame(PWPrefs());
   CIMEvent(kDisplayOptionsMessage, kCIMPreview, kMaterialChangedOption, previous);

@@ -46,7 +46,6 @@ constexpr SInt16 kDelayResID = 128;
 constexpr SInt32 kDefaultDelay = 15;
 constexpr int kFourthBlock = 3;
 // The job's automatic density range is still to be found.
-constexpr UInt16 kADRRequest = 0x2;
 
 DListID gScenarioList = nullptr;
 MUpdatePWThread* gUpdateThread = nullptr;
@@ -247,7 +246,7 @@ class FilterDisplay {
 SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   UISB* s = reinterpret_cast<UISB*>(*job);
   UIPB* prefs = Prefs();
-  if (s->u16(uisb::kAutoFlags) & kADRRequest) DoADRForAJob(reinterpret_cast<UISB**>(job));
+  if (s->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) DoADRForAJob(reinterpret_cast<UISB**>(job));
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
@@ -325,7 +324,7 @@ SInt16 DoADRForAJob(UISB** job) {
       result = FindAutoDRange(&data, &area, &area, &image);
     }
   }
-  if (result != 0) (*job)->set16(uisb::kAutoFlags, UInt16((*job)->u16(uisb::kAutoFlags) & ~kADRRequest));
+  if (result != 0) (*job)->set16(uisb::kAutoFlags, UInt16((*job)->u16(uisb::kAutoFlags) & ~uisb::kAutoRecompute));
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
   return result;
 }
@@ -364,7 +363,7 @@ SInt16 DoADRForAllJobs(LongRectNode** list) {
     Handle h = nullptr;
     if (!SJDBGetUISB(job, nullptr, &h) || !h || !*h) continue;
     auto** settings = reinterpret_cast<UISB**>(h);
-    if (!((*settings)->u16(uisb::kAutoFlags) & kADRRequest) || (job != current && !overview)) continue;
+    if (!((*settings)->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) || (job != current && !overview)) continue;
     const LONGRECT frame = (*settings)->rect(uisb::kScanFrame);
     if (list && job != current) {
       if (LongRectNode* node = NewNode(frame)) {
@@ -672,7 +671,7 @@ SInt16 PrepareDisplayBufferWithThread(const LONGRECT* rects, SInt16 count, long 
   auto* progress = thread ? new (std::nothrow) ProgBarFaceless(delay, start) : nullptr;
   if (!progress) {
     delete thread;
-    return -108;
+    return memFullErr;
   }
   gUpdateThread = thread;
   const OSErr err = thread->makeThread(MUpdatePWThreadEntry, reinterpret_cast<long>(progress), &gUpdateThread, nullptr);

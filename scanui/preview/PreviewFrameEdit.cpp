@@ -35,7 +35,6 @@ SInt16 gDrawAnimatedFrame = 1;
 
 namespace pw_frames {
 
-constexpr UInt16 kADRAuto = 0x1, kADRRequest = 0x2;
 constexpr SInt16 kArrowLeft = 0x7B00, kArrowRight = 0x7C00, kArrowDown = 0x7D00, kArrowUp = 0x7E00;
 constexpr SInt16 kCommand = 0x100, kShift = 0x200, kOption = 0x800;
 // Numbers new jobs' names from 1 on, as the scan-job window's Add does.
@@ -165,7 +164,7 @@ void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count) {
   PRVMGetPreviewInfo(nullptr, nullptr, nullptr, nullptr, &flags);
   if (PWPrefWord(uipb::kFrameToolWord) == 1)
     PrepareDisplayBuffer(rects, count);
-  else if ((s->u16(uisb::kAutoFlags) & pw_frames::kADRRequest) || s->s16(uisb::kPaletteMethod) == 2 ||
+  else if ((s->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) || s->s16(uisb::kPaletteMethod) == 2 ||
            AUTMIsAutoUpdateNeeded(s, PRVMCheckFlag(flags, 3, 1)))
     PrepareDisplayBuffer(nullptr, 0);
   else
@@ -174,7 +173,7 @@ void PWDisplayAfterEdit(UISB* s, const LONGRECT* rects, SInt16 count) {
 
 void PWFinalDisplayUpdate(UISB* s) {
   const UInt16 adr = s->u16(uisb::kAutoFlags);
-  if (adr & pw_frames::kADRAuto) s->set16(uisb::kAutoFlags, adr | pw_frames::kADRRequest);
+  if (adr & uisb::kAutoDensityRange) s->set16(uisb::kAutoFlags, adr | uisb::kAutoRecompute);
   AUTMResetAutoFlagsUisb(s, -1);
   const LONGRECT frame = s->rect(uisb::kScanFrame);
   PWDisplayAfterEdit(s, &frame, 1);
@@ -191,6 +190,37 @@ void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving) 
     case kPWCursorBottomLeft: *fixed = {r.top, r.right}, *moving = {r.bottom, r.left}; break;
     default: break;
   }
+}
+
+PWHandleDrag::PWHandleDrag(const Rect& r, SInt16 cursor, Point grab, double ratio) : cursor_(cursor), ratio_(ratio) {
+  PWHandleCorners(r, cursor, &fixed_, &moving_);
+  dh_ = SInt16(moving_.h - grab.h);
+  dv_ = SInt16(moving_.v - grab.v);
+}
+
+Rect PWHandleDrag::Follow(Point b, const Rect& within) {
+  mode_ = kPWLockCorner;
+  fromLeft_ = fromTop_ = false;
+  if (cursor_ == kPWCursorLeftEdge || cursor_ == kPWCursorRightEdge) {
+    moving_.h = SInt16(b.h + dh_);
+    mode_ = moving_.h > fixed_.h ? kPWLockRight : kPWLockLeft;
+  } else if (cursor_ == kPWCursorTopEdge || cursor_ == kPWCursorBottomEdge) {
+    moving_.v = SInt16(b.v + dv_);
+    mode_ = moving_.v > fixed_.v ? kPWLockBottom : kPWLockTop;
+  } else {
+    moving_ = Point{SInt16(b.v + dv_), SInt16(b.h + dh_)};
+    fromLeft_ = moving_.h < fixed_.h;
+    fromTop_ = moving_.v < fixed_.v;
+  }
+  Rect spanned{}, r{};
+  SetMobiusRect(&spanned, fixed_.h, fixed_.v, moving_.h, moving_.v);
+  SectRect(&spanned, &within, &r);
+  Relock(&r, within);
+  return r;
+}
+
+void PWHandleDrag::Relock(Rect* r, const Rect& within) const {
+  AdjustBufferRectForLock(r, &within, ratio_, fromLeft_, fromTop_, mode_);
 }
 
 Rect DoMarchingAnts(Point where, UInt8, UInt8 newJob) {
@@ -269,44 +299,22 @@ void AdjustFrameSize(Point where) {
   const double ratio = FrameLockRatio(job.get());
   const LONGRECT saved = job->rect(uisb::kScanFrame);
   const Rect frame = FrameInBuffer(job.get());
-  const SInt16 cursor = gPWCurrentCursor;
-  // The fixed corner is the one opposite the handle.
-  Point fixed{}, moving{};
-  PWHandleCorners(frame, cursor, &fixed, &moving);
   NewDrawImage(1, 0);
   gPWEraseAlready = 1;
-  const Point grab = PWMouseInBuffer(where);
-  const SInt16 dh = SInt16(moving.h - grab.h), dv = SInt16(moving.v - grab.v);
+  PWHandleDrag handle(frame, gPWCurrentCursor, PWMouseInBuffer(where), ratio);
   gStopCursorShapeUpdate = 1;
   Rect rect{}, previous{};
   bool drawn = false, idleScroll = false;
   Point mouse = where;
   auto step = [&](Point m) {
-    const Point b = PWMouseInBuffer(m);
-    SInt16 mode = kPWLockCorner;
-    Boolean fromLeft = false, fromTop = false;
-    if (cursor == kPWCursorLeftEdge || cursor == kPWCursorRightEdge) {
-      moving.h = SInt16(b.h + dh);
-      mode = moving.h > fixed.h ? kPWLockRight : kPWLockLeft;
-    } else if (cursor == kPWCursorTopEdge || cursor == kPWCursorBottomEdge) {
-      moving.v = SInt16(b.v + dv);
-      mode = moving.v > fixed.v ? kPWLockBottom : kPWLockTop;
-    } else {
-      moving = Point{SInt16(b.v + dv), SInt16(b.h + dh)};
-      fromLeft = fixed.h > moving.h;
-      fromTop = fixed.v > moving.v;
-    }
-    Rect spanned{};
-    SetMobiusRect(&spanned, fixed.h, fixed.v, moving.h, moving.v);
-    SectRect(&spanned, &bounds, &rect);
-    AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, mode);
+    rect = handle.Follow(PWMouseInBuffer(m), bounds);
     const bool outside = !PtInRect(m, &visible);
     if (Same(rect, previous) && !(outside && !idleScroll)) return;
     idleScroll = false;
     if (drawn) FrameBufferRect(previous, false);
     if (outside) {
       const SInt16 moved = AutoScrollBufferRect(m, visible, visible, &rect, 1);
-      if (moved & kPWRectMoved) AdjustBufferRectForLock(&rect, &bounds, ratio, fromLeft, fromTop, mode);
+      if (moved & kPWRectMoved) handle.Relock(&rect, bounds);
       if (moved & kPWScrolled) {
         NewDrawImage(1, 0);
         DrawRuler();

@@ -4,6 +4,8 @@
 // scroll at the visible image's edges and the outline.
 #include <glimmerset/PreviewGeometry.h>
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/PreviewManager.h>
 #include <glimmerset/PreviewWindow.h>
 
@@ -361,8 +363,7 @@ Rect PWVisibleImage() {
 }
 
 bool PWAutoFocusModel() {
-  const SInt16 model = GetCurrentModelCode();
-  return model == 53 || model == 65;
+  return IsDualFrameModel(GetCurrentModelCode());
 }
 
 // ---- Resolution and size of the view -----------------------------------------------------

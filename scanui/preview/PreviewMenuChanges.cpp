@@ -5,6 +5,8 @@
 // of the interface down and building it again; the ruler button's units
 // and colours; pop-up menus over an area of the window; and the window's
 // activation.
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/PreviewWindow.h>
 
 #include "DustRemovalControls.h"
@@ -50,7 +52,6 @@ constexpr SInt16 kMCScannerCommandItems = 7;
 constexpr SInt16 kMCNotReadyErr = -9402;
 constexpr long kMCReadyTicks = 1200, kMCScannerReadyTicks = 30;
 constexpr long kMCMaterialChangedOption = 0x10, kMCRulerUnitOption = 0x1;
-constexpr SInt16 kMCNoCalibrationModel = 31, kMCCalibrationQuit = -6300;
 constexpr SInt16 kMCFocusSourceCapability = 151;
 // Interface strings of the scanner items: the bus kinds, and a SCSI
 // scanner's bus and identifier.
@@ -120,7 +121,7 @@ void DustRemovalFollowsMaterial(SInt16 material, SInt16 model) {
 
 // The focusing models read film and paper from different sources.
 void FocusSourceFollowsMaterial(SInt16 material, SInt16 model) {
-  if (model != 53 && model != 65) return;
+  if (!IsDualFrameModel(model)) return;
   UInt32 word = 0;
   SInt16 status = 0;
   SEGet(kMCFocusSourceCapability, 0, SEData(&word), &status);
@@ -263,7 +264,7 @@ void HandleMaterialMenuChanged(SInt16 item) {
   KDSP_SetWatchCursor();
   TermUIForScanner();
   SEMSetMaterial(3, material);
-  if (model != kMCNoCalibrationModel && T3_showCalibrationAlert(prefs, nullptr) == kMCCalibrationQuit) gDone |= 0x1;
+  if (model != kFilmHolderModel && T3_showCalibrationAlert(prefs, nullptr) == kWMCalibrationStartedErr) gDone |= 0x1;
   LoadCurrentPreviewFrame(prefs);
   pw_context::NegativeWindow();
   if (CIMEvent(CIM_DisplayOptionsChanged, kCIMPreview, kMCMaterialChangedOption, old) != 0) {

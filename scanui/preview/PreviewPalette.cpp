@@ -5,6 +5,7 @@
 #include <glimmerset/PreviewManager.h>
 
 #include <servicore/ColorModules.h>
+#include <servicore/SequencePacket.h>
 #include <servicore/UISB.h>
 
 #include <toolbox/Memory.h>
@@ -13,7 +14,6 @@
 
 namespace {
 // The palette procedure's answer without its record.
-constexpr SInt16 kPaletteProcErr = -21626;
 constexpr Size kPaletteBytes = 768;
 
 // The part of the image that the job's frame covers, cut to the image; the
@@ -35,15 +35,15 @@ IMAGEBUF CoveredPart(UISB* job, IMAGEBUF* image) {
 
 SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT*, IMAGEBUF* image) {
   auto* c = reinterpret_cast<ICMPaletteContext*>(context);
-  if (!c || !image || !area || !c->job || !*c->job) return -21626;
+  if (!c || !image || !area || !c->job || !*c->job) return kSSEQPaletteCallbackErr;
   UISB* job = *c->job;
   IMAGEBUF part = CoveredPart(job, image);
   Handle palette = NewHandleClear(kPaletteBytes);
-  if (!palette) return -108;
+  if (!palette) return memFullErr;
   if (ICMCreatePalette(UInt16(job->s16(uisb::kPaletteMethod)), &part, palette) != 1) {
     c->palette = nullptr;
     DisposeHandle(palette);
-    return -21626;
+    return kSSEQPaletteCallbackErr;
   }
   c->palette = palette;
   if (!(c->flags & 0x1)) {
@@ -57,7 +57,7 @@ SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT*, IMAGEB
 
 SInt16 PreviewPaletteProc::Proc(long refCon, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image) {
   auto* p = reinterpret_cast<Record*>(refCon);
-  if (!p) return kPaletteProcErr;
+  if (!p) return kSSEQPaletteCallbackErr;
   const SInt16 result = ICM256ColorPalettePreview(long(&p->context), area, secondArea, image);
   p->record.palette = result == 1 && p->context.palette ? HandleToID(p->context.palette) : 0;
   return result;

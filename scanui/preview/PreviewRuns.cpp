@@ -2,6 +2,8 @@
 // The preview's sequence runs: overview and prescan into the preview
 // buffers, the background prescan into the job's stored preview, the
 // stored preview read back, and the stored image turned and mirrored.
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
@@ -43,6 +45,8 @@ namespace {
 constexpr std::size_t kResolutionX = uisb::kResolution;  // s16 pair the runs read back
 constexpr std::size_t kResolutionY = uisb::kResolution + 2;
 constexpr SInt16 kOverviewBit = 1, kPrescanBit = 2;
+// The alert that the stored preview is too large to read.
+constexpr SInt16 kPreviewTooLargeMessage = -9310;
 
 // A cleared settings block for one run, disposed of with the object.
 class RunBlock {
@@ -128,9 +132,9 @@ void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
   ShowStatus(progress, kPreviewStatusLampWarming, left);
 }
 
-// The status before the scanner starts: models 53 and 65 focus first.
+// The status before the scanner starts: the dual-frame models focus first.
 SInt16 PreparingText(SInt16 model, const UIPB* prefs, bool background) {
-  if (model != 53 && model != 65) return kPreviewStatusPreparing;
+  if (!IsDualFrameModel(model)) return kPreviewStatusPreparing;
   UInt32 value = 0;
   SInt16 status = 0;
   SEGet(151, 0, SEData(&value), &status);
@@ -171,9 +175,9 @@ struct Sequence {
 // Builds the sequence; its construction's result, 1 when it can run.
 SInt16 Build(Sequence* s, SInt16 id) {
   s->table = SSEQ::getSequence(id);
-  if (!s->table) return -108;
+  if (!s->table) return memFullErr;
   s->seq.reset(new (std::nothrow) SSEQ(s->table));
-  if (!s->seq) return -108;
+  if (!s->seq) return memFullErr;
   // A sequence that could not be built is never run.
   return s->seq->constructResult();
 }
@@ -350,7 +354,7 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   if (res == 0) return TestRetVal(kSSEQParamErr);
   // No resolution of the engine's fits the preview buffer: nothing is scanned.
   const UInt16 engineRes = EngineResolutionWithin(res);
-  SInt16 status = -108;
+  SInt16 status = memFullErr;
   const SInt16 depth = Policy_PreviewDepth(nullptr, nullptr);
   // What the preview shows, and how its image lies in the buffer.
   const PREVIEWIMAGE shown = image ? *image : PREVIEWIMAGE{};
@@ -412,7 +416,7 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
                        PREVIEWIMAGE* image, ProgBase* progress) {
   UIPB* prefs = BaseGetUIPB();
   RunBlock block;
-  if (!block) return -108;
+  if (!block) return memFullErr;
   const SInt16 word = prefs ? prefs->s16(uipb::kPreviewMode) : 0;
   LONGRECT frame = jobFrame ? *jobFrame : MaterialPreviewFrame(prefs);
   if (EmptyFrame(frame)) return TestRetVal(kSSEQParamErr);
@@ -442,7 +446,7 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
     for (long budget = kBackgroundBudget; !list && budget >= minimum; budget -= kBackgroundBudgetStep)
       list = BUFMAllocateBuffers(table, budget / 3, 0, 0);
     if (!list) {
-      status = -108;
+      status = memFullErr;
     } else {
       status = SQUTILSetUpBuffers(table, 8);
       if (status == 0) {
@@ -494,7 +498,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   UIPB* prefs = BaseGetUIPB();
   const SInt16 material = Material(prefs);
   RunBlock block;
-  if (!block) return -108;
+  if (!block) return memFullErr;
   GetDefaultUISB(block.operator->(), model, material);
   // The frame the stored preview's reading lays a blank page out in.
   LONGRECT frame = MaterialPreviewFrame(prefs);
@@ -524,7 +528,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
       PRVMSetPVFlag(&read.flags, kPVStateMask, kPVStateStored);
       read.flags |= result.preview.flags & kPVFileFlagsMask;
     } else {
-      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, -9310, 1);
+      if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, kPreviewTooLargeMessage, 1);
       read.flags = jobID ? 0u : UInt32(kPVKindOverview);
     }
     read.job = jobID;
@@ -564,7 +568,7 @@ SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 ang
   Ptr out = NewPtr(Size(copy.rowBytes) * h);
   if (!out) {
     PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-    return -108;
+    return memFullErr;
   }
   copy.planes[0] = out;
   for (SInt32 v = 0; v < stored.height; ++v) {

@@ -6,6 +6,7 @@
 #include "PreviewWindowRecord.h"
 
 #include <glimmerset/MessageBus.h>
+#include <glimmerset/PreviewGeometry.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/JobDatabase.h>
@@ -134,7 +135,8 @@ Rect PWVisibleImage();
 // The target mark over a small window rectangle: a 14 x 14 circle at its
 // centre with a cross broken around the circle line, in the current pen.
 void PWDrawTargetMark(const Rect& window);
-// Whether the scanner focuses on one place of the frame (models 53, 65).
+// Whether the scanner focuses on one place of the frame (the dual-frame
+// models).
 bool PWAutoFocusModel();
 
 // The next mouse position of a drag; false once the button is up.
@@ -156,6 +158,29 @@ void PWRedrawAsIs();
 // The fixed and the moving corner of r for the handle cursor (an edge
 // moves the corner it shares with the handle's side).
 void PWHandleCorners(const Rect& r, SInt16 cursor, Point* fixed, Point* moving);
+// A handle of a rectangle in the buffer dragged by the pointer: the corner
+// opposite the handle stays, the handle's corner or edge follows the
+// pointer at the offset it was grabbed at, and the rectangle keeps the
+// frame lock's ratio.
+class PWHandleDrag {
+ public:
+  // `grab`: the pointer in the buffer when the handle was pressed.
+  PWHandleDrag(const Rect& r, SInt16 cursor, Point grab, double ratio);
+  // The rectangle spanned with the pointer at buffer point b, cut to
+  // `within` and kept to the lock.
+  Rect Follow(Point b, const Rect& within);
+  // A rectangle the auto-scroll moved, kept to the lock within `within` as
+  // the last step's was.
+  void Relock(Rect* r, const Rect& within) const;
+
+ private:
+  SInt16 cursor_;
+  double ratio_;
+  Point fixed_{}, moving_{};
+  SInt16 dh_, dv_;
+  SInt16 mode_ = kPWLockCorner;
+  Boolean fromLeft_ = false, fromTop_ = false;
+};
 
 // Bits of message 178 after an edit on the preview: the frame, the
 // auto-focus area.

@@ -269,6 +269,7 @@ int QScreenBase::KeyPress(EventRecord* event) {
 }
 
 int QScreenBase::KeyToFocusedField(EventRecord* event) {
+  if (!event) return 0;
   WindowRef window = GetDialogWindow(mDialog);
   ControlRef focus = nullptr;
   if (!window || GetKeyboardFocus(window, &focus) != noErr || !focus) return 0;

@@ -61,7 +61,9 @@ template class BCTextControl<qmsg_ContrastSetValue>;
 template class BCIndicator<qmsg_ColorCorrSat>;
 template class BCTextControl<qmsg_ColorCorrSat>;
 
-QBCScreen::QBCScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) { mErrorNumber = -16501; }
+QBCScreen::QBCScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
+  mErrorNumber = kToolFieldRangeErr;
+}
 
 QBCScreen::~QBCScreen() { QScreenBase::Term(); }
 

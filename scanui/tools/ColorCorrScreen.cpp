@@ -158,7 +158,7 @@ int QColorCorrScreen::RGBToRadiusAngle(UInt16 r, UInt16 g, UInt16 b, SInt16 dept
 // ---- Screen ------------------------------------------------------------------------------------
 
 QColorCorrScreen::QColorCorrScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
-  mErrorNumber = -16501;
+  mErrorNumber = kToolFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_ColorCastUp.icns", FourCC("cco1")},
                        {"AIC_Tools_ColorCastDown.icns", FourCC("cco2")}});
 }

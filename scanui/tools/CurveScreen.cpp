@@ -32,7 +32,7 @@ SInt16 CurveLevelDepth(SInt16 depth) { return std::clamp<SInt16>(depth, 1, 16); 
 }  // namespace
 
 QCurveScreen::QCurveScreen(DialogRef dialog, short placement) : QScreenBase(dialog, placement) {
-  mErrorNumber = -16501;
+  mErrorNumber = kToolFieldRangeErr;
   RegisterPickerIcons({{"AIC_CurveHandleUp.icns", FourCC("cha0")},
                        {"AIC_CurveHandleDown.icns", FourCC("cha1")},
                        {"AIC_CurveZoomUp.icns", FourCC("czm0")},

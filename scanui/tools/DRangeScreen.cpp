@@ -62,7 +62,7 @@ bool ValidDepth(short depth) { return depth >= 8 && depth <= 16; }
 using namespace drange;
 
 QDRangeScreen::QDRangeScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
-  mErrorNumber = -16501;
+  mErrorNumber = kToolFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("rma1")},
                        {"AIC_Tools_DRangeMaxDown.icns", FourCC("rma2")},
                        {"AIC_Tools_DRangeMinUp.icns", FourCC("rmi1")},

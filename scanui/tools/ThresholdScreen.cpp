@@ -124,7 +124,7 @@ int ThresholdPercentTextControl::ValueToText(long value, unsigned char* text) {
 // ---- Screen ------------------------------------------------------------------------------------
 
 QThresholdScreen::QThresholdScreen(DialogRef dialog, short placement) : QPointPairScreen(dialog, placement) {
-  mErrorNumber = -16501;
+  mErrorNumber = kToolFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_DRangeMaxUp.icns", FourCC("tre1")},
                        {"AIC_Tools_DRangeMaxDown.icns", FourCC("tre2")}});
 }

@@ -44,6 +44,8 @@ WindowRef OpenToolDialogWindow() { return gAICDlgObj ? GetDialogWindow(gAICDlgOb
 SInt16 RouteToolDialogEvent(EventRecord* event) {
   return gAICDlgObj ? AIEProcessEvent(gAICDlgObj->GetDialogPtr(), event) : 0;
 }
+constexpr DialogBodies kToolDialogBodies{&WindowBodies::AIEProcessEvent, RouteToolDialogEvent,
+                                         &WindowBodies::ToolDialogWindow, OpenToolDialogWindow};
 
 }  // namespace
 
@@ -62,9 +64,7 @@ SInt16 AIEInit(DialogRef* outDialog, SInt16 toolIndex, UIPB* uipb, long previewB
   if (outDialog) *outDialog = dialog->GetDialogPtr();
   gAICDlgObj = dialog;
   // The window manager hands the open dialog its events first.
-  WindowBodies& bodies = GetWindowBodies();
-  bodies.AIEProcessEvent = RouteToolDialogEvent;
-  bodies.ToolDialogWindow = OpenToolDialogWindow;
+  kToolDialogBodies.Open();
   return 1;
 }
 
@@ -74,9 +74,7 @@ SInt16 AIEProcessEvent(DialogRef dialog, EventRecord* event) {
 }
 
 void AIETerm() {
-  WindowBodies& bodies = GetWindowBodies();
-  if (bodies.AIEProcessEvent == RouteToolDialogEvent) bodies.AIEProcessEvent = nullptr;
-  if (bodies.ToolDialogWindow == OpenToolDialogWindow) bodies.ToolDialogWindow = nullptr;
+  kToolDialogBodies.Close();
   if (gAICDlgObj && gAICDlgObj->GetDialogPtr()) gAICDlgObj->Term();
   delete gAICDlgObj;
   gAICDlgObj = nullptr;
@@ -443,7 +441,7 @@ SInt16 AICMainDlg::ProcessEvent(DialogRef, EventRecord* event) {
         if (value != mSettingsMenuValue && value != mSettingsMenuCustomItem) {
           const bool needsPreview = mScreenNumber == 12 || mScreenNumber == 13 || mScreenNumber == 22 ||
                                     mScreenNumber == 23 || mScreenNumber == 24;
-          if (value == 2 && needsPreview && !CheckForPreviewChecked(-16502)) value = mSettingsMenuValue;
+          if (value == 2 && needsPreview && !CheckForPreviewChecked(kToolNeedsPreviewErr)) value = mSettingsMenuValue;
           mSettingsMenuValue = SInt16(value);
           SInt32 stored = value;
           SendCommand(21, qcmd_SetValue, &stored);

@@ -7,6 +7,7 @@
 
 #include <servicore/DensityTables.h>
 #include <servicore/MThread.h>
+#include <servicore/SequencePacket.h>
 #include <servicore/PreviewImage.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/UIPB.h>
@@ -232,7 +233,7 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
   switch (mScreenNumber) {
     case 10: setup.channels = 1; callback = GetThresholdHistogramData; break;
     case 11: {
-      if (type == 0 || type == 1) return -21609;
+      if (type == 0 || type == 1) return kSSEQWrongImageTypeErr;
       setup.channels = type == 2 ? 1 : 3;
       // One entry per level of the preview image, which holds 8 bits a sample.
       setup.tableSize = SInt32(1) << kPreviewImageDepth;
@@ -245,12 +246,12 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
       const UInt16 dmax = GetMaximumDMax(Job(), mUIPB), dmin = GetMinimumDMin(Job(), mUIPB);
       if (!(Policy_PreviewHoldsDensityBytes(material) ? GenerateDensityStepHistoTables(dmax, dmin, &setup)
                                                       : GenerateDRangeHistoTables(dmax, dmin, kPreviewImageDepth, &setup)))
-        return -108;
+        return memFullErr;
       callback = GetDRangeHistogramData;
       break;
     }
     case 12:
-      if (lch) return -21609;
+      if (lch) return kSSEQWrongImageTypeErr;
       if (type == 2 || type == 6) setup.channels = 1;
       else if (type == 3 || type == 4 || type == 7) setup.channels = 3;
       else if (type == 5) {
@@ -260,18 +261,18 @@ SInt16 AICMainDlg::SetUpAICHistogramSeq() {
         for (auto& t : setup.levelTables) t = inverted.data();
         setup.tableSize = 256;
       } else {
-        return -21609;
+        return kSSEQWrongImageTypeErr;
       }
       callback = GetWBPointsHistogramData;
       break;
     case 22:
-      if (!lch) return -21609;
+      if (!lch) return kSSEQWrongImageTypeErr;
       setup.channels = 1;
       break;
-    default: return -21609;
+    default: return kSSEQWrongImageTypeErr;
   }
   setup.storage = NewHistogram256Storage(setup.channels);
-  if (!setup.storage) return -108;
+  if (!setup.storage) return memFullErr;
   mHistogramStorage = setup.storage;
   // The preview image's job area in one strip: 8 bits a sample, as the
   // level tables of an 8-bit preview expect.

@@ -501,10 +501,10 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
   auto redraw = [this] { UpdateThumbnail(1, 1); };
   if (message == AICRecordMessage(mScreenNumber) && message != qmsg_FilterScreenSetValue) {
     Edit(param);
-    if (message == qmsg_DRangeScreenSetValue && (Job()->u16(uisb::kAutoFlags) & 0x2)) {
+    if (message == qmsg_DRangeScreenSetValue && (Job()->u16(uisb::kAutoFlags) & uisb::kAutoRecompute)) {
       DoAutoDynamicRange();
       Reload();
-      Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) & ~0x2));
+      Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) & ~uisb::kAutoRecompute));
     }
     if (message == qmsg_ColorCastScnSetValue) Job()->set16(2332, UInt16(Job()->u16(2332) & ~0x1F));
     redraw();
@@ -598,7 +598,7 @@ void AICMainDlg::ListenToMessage(long message, void* param) {
     case qmsg_LCHColorCastAutoClicked:
       // An automatic function: the settings menu's automatic item, applied
       // by the settings window as a pick.
-      if (!CheckForPreviewChecked(-16502)) break;
+      if (!CheckForPreviewChecked(kToolNeedsPreviewErr)) break;
       SetSettingsMenuToAutomatic();
       {
         SInt32 value = GetControlValue(ItemControl(21));
@@ -615,8 +615,8 @@ void AICMainDlg::ResetToDefaults() {
   if (!Job()) return;
   const SInt32 flags = SInt32(mToolFlag);
   if (ResetGroupsToDefaults(Job(), flags, mUIPB->s16(uipb::kMaterial), mUIPB) == 0) return;
-  if (mToolFlag == 0x10000 && (Job()->u16(uisb::kAutoFlags) & 0x1))
-    Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) | 0x2));
+  if (mToolFlag == 0x10000 && (Job()->u16(uisb::kAutoFlags) & uisb::kAutoDensityRange))
+    Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) | uisb::kAutoRecompute));
   AfterReset(flags);
 }
 
@@ -631,9 +631,9 @@ void AICMainDlg::ResetWithChoice() {
 }
 
 void AICMainDlg::AfterReset(SInt32 flags) {
-  if (Job()->u16(uisb::kAutoFlags) & 0x2) {
+  if (Job()->u16(uisb::kAutoFlags) & uisb::kAutoRecompute) {
     DoAutoDynamicRange();
-    Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) & ~0x2));
+    Job()->set16(uisb::kAutoFlags, UInt16(Job()->u16(uisb::kAutoFlags) & ~uisb::kAutoRecompute));
   }
   Reload();
   ControlRef menu = ItemControl(21);

@@ -214,7 +214,7 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
   if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
   for (const ThumbnailBuffer& b : kThumbnailBuffers) {
     const bool listed = BUFMGetBufferInfo(mBufferRef, b.type, nullptr, nullptr, nullptr, nullptr) == 0;
-    if ((listed || b.always) && !Layout(mBufferRef, b.type, w, h, b.bytes, b.format)) return -108;
+    if ((listed || b.always) && !Layout(mBufferRef, b.type, w, h, b.bytes, b.format)) return memFullErr;
   }
   IMAGEBUF preview{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
@@ -256,7 +256,7 @@ SInt16 AICMainDlg::SetUpAICFirstStage() {
   SInt16 result = 0;  // without colour profiles the stage does not run
   if (JobHasProfiles(job, mUIPB)) {
     auto* sequence = new (std::nothrow) SSEQ(table);
-    result = sequence ? sequence->constructResult() : SInt16(-108);
+    result = sequence ? sequence->constructResult() : SInt16(memFullErr);
     if (result >= 0) {
       LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
       ImageInfo info{};
@@ -279,7 +279,7 @@ SInt16 AICMainDlg::SetUpAICSecondStage() {
   ModuleTableHdl table = LoadStageTable(kStageSecond);
   if (!table) return 0;
   auto* sequence = new (std::nothrow) SSEQ(table);
-  SInt16 result = sequence ? sequence->constructResult() : SInt16(-108);
+  SInt16 result = sequence ? sequence->constructResult() : SInt16(memFullErr);
   if (result >= 0) {
     const SInt8 state = HGetState(mUISB);
     HLock(mUISB);
@@ -292,7 +292,7 @@ SInt16 AICMainDlg::SetUpAICSecondStage() {
   if (result == 1) {
     mSequence = sequence;
   } else {
-    if (sequence && result != -108) sequence->term();
+    if (sequence && result != memFullErr) sequence->term();
     delete sequence;
   }
   SSEQ::disposeSequence(table);

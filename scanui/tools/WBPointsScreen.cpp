@@ -60,7 +60,7 @@ using namespace wbpoints;
 
 QWBPointsScreen::QWBPointsScreen(DialogRef dialog, short placement, Mode mode)
     : QPointPairScreen(dialog, placement), mode_(mode) {
-  mErrorNumber = -16501;
+  mErrorNumber = kToolFieldRangeErr;
   RegisterPickerIcons({{"AIC_Tools_DRangeMinUp.icns", FourCC("wmi1")},
                        {"AIC_Tools_DRangeMinDown.icns", FourCC("wmi2")},
                        {"AIC_Tools_DRangeMaxUp.icns", FourCC("wma1")},

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Translation of a job's settings block and the preferences into the engine
 // settings block, one translator per setting, called in a fixed order.
+#include <devicecodes/ModelCodes.h>
+
 #include <servicore/EngineCalls.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/ScanTask.h>
@@ -12,7 +14,6 @@
 namespace {
 
 constexpr long kSourceReadyTicks = 1200;
-constexpr SInt16 kFeatureQuality16Models[] = {53, 65};
 
 // Preference and job words this translation reads that the blocks' headers
 // do not name.
@@ -174,7 +175,7 @@ SInt16 setScanQuality(ScanSettings* s, const UISB* uisb, const UIPB* uipb, SInt1
   const SInt16 model = GetCurrentModelCode();
   const SInt16 quality16 = uisb->s16(kUISBQuality16);
   const bool chosen = uipb->s16(kUIPBQualityOption) != 0 && mode == 1 && quality16 > 1;
-  const bool modelDefault = model == kFeatureQuality16Models[0] || model == kFeatureQuality16Models[1];
+  const bool modelDefault = IsDualFrameModel(model);
   if ((chosen || modelDefault) && uisb->s16(uisb::kDustRemoval) == 0) {
     s->quality = 16;
     s->quality16 = quality16;

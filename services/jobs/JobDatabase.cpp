@@ -344,8 +344,8 @@ SInt16 SJDBSetPvBounds(SJDBJobID job, const LONGRECT* rect) {
 SInt16 SJDBAdrCheck() {
   SInt16 marked = 0;
   Walk([&](SJDBJobID job) {
-    if (UISB* s = SettingsOf(RecOf(job)); s && (s->s16(uisb::kAutoFlags) & 1)) {
-      s->setS16(uisb::kAutoFlags, SInt16(s->s16(uisb::kAutoFlags) | 2));
+    if (UISB* s = SettingsOf(RecOf(job)); s && (s->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)) {
+      s->setS16(uisb::kAutoFlags, SInt16(s->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
       ++marked;
     }
     return false;

@@ -109,12 +109,12 @@ SInt16 T3_LCH2LAB_GetLCH2LabBuffer(UInt16 depth, UInt32 size, char*** out) {
 }
 
 SInt16 GetBuffer(UInt16 depth, UInt32 size, char*** out, ConvMode mode) {
-  if (!out) return -108;
+  if (!out) return memFullErr;
   *out = nullptr;
-  if (!gConvBufferNodeList) return -108;
+  if (!gConvBufferNodeList) return memFullErr;
   // The size is checked on a hit too: a caller asking with the wrong size
   // would read past the table.
-  if (size != SizeFor(depth, mode)) return -108;
+  if (size != SizeFor(depth, mode)) return memFullErr;
   ConvBufferNode key{};
   key.mode = mode;
   key.depth = depth;
@@ -125,7 +125,7 @@ SInt16 GetBuffer(UInt16 depth, UInt32 size, char*** out, ConvMode mode) {
   else
     table = GetNewBuffer(depth, size, mode);
   *out = reinterpret_cast<char**>(table);
-  return table ? 1 : -108;
+  return table ? 1 : memFullErr;
 }
 
 SInt16 readLab2LchFile(UInt16, UInt32 size, char* dst) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Default settings blocks and parameter blocks, and the default filter.
+#include <devicecodes/ModelCodes.h>
+
 #include <servicore/FolderUtils.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/ScannerAccess.h>
@@ -21,9 +23,6 @@ namespace {
 using namespace uisb;
 
 constexpr UInt16 kNegativeCurve[][2] = {{0, 0}, {12050, 16563}, {33143, 33127}, {55356, 49691}, {65535, 65535}};
-
-// Models whose frame engine keeps a second frame and whose lamp warms longer.
-bool IsDualFrameModel(SInt16 model) { return model == 53 || model == 65; }
 
 void SetWords(StoredRecord<kUISBSize>& r, std::size_t offset, int count, UInt16 value) {
   for (int i = 0; i < count; ++i) r.set16(offset + 2 * i, value);
@@ -140,10 +139,10 @@ SInt16 GetDefaultUISB(UISB* s, SInt16 model, SInt16 material) {
   const SInt16 made = SetDefaultUISB(s);
   if (made != 1 || material < 0 || material > 2) return made;
   if (material == kMaterialNegative) {
-    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) | 0x5));
+    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) | kAutoDensityRange | kAutoNegative));
     SetName(s->at(kNameDensityRange), "Automatic");
   } else {
-    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) & ~0x7));
+    s->setS16(kAutoFlags, SInt16(s->s16(kAutoFlags) & ~(kAutoDensityRange | kAutoRecompute | kAutoNegative)));
     SetName(s->at(kNameDensityRange), "Full Range");
   }
   SInt16 result = 0;

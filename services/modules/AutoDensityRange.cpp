@@ -169,7 +169,7 @@ SInt16 FindAutoDRange(ADRData* data, const LONGRECT* region, const LONGRECT* ana
   const SInt16 bits = depth > 16 ? SInt16(depth / 3) : depth;
   const bool grey = settings->s16(uisb::kImageType) == 2;
 
-  if (!(settings->s16(uisb::kAutoFlags) & 4) || grey) {
+  if (!(settings->s16(uisb::kAutoFlags) & uisb::kAutoNegative) || grey) {
     UInt16 highlight = 0, shadow = 0;
     SInt16 highlightChannel = 0, shadowChannel = 0;
     if (IP2_AutoDensityLevelChannelInfo(image, &r, bits, &highlight, &shadow, &highlightChannel, &shadowChannel,

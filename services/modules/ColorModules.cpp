@@ -26,7 +26,7 @@ using modules::kWrongImageTypeErr;
 constexpr SInt16 kUnknownKindErr = -21610;
 constexpr SInt16 kNoTransformErr = -21621;
 constexpr SInt16 kNoPaletteCallbackErr = -21625;
-constexpr SInt16 kPaletteCallbackErr = -21626;
+constexpr SInt16 kPaletteCallbackErr = kSSEQPaletteCallbackErr;
 constexpr SInt16 kNoPaletteOutputErr = -21627;
 constexpr SInt16 kIndexedConversionErr = -21628;
 constexpr SInt16 kNoWorkMemoryErr = -21632;

@@ -4,6 +4,8 @@
 // blurred and resampled by the descreen engine (or resampled alone by the
 // interpolation service).
 #include <servicore/DescreenModule.h>
+#include <devicecodes/ModelCodes.h>
+
 #include <servicore/FrameEngine.h>
 #include <servicore/ScannerList.h>
 #include <servicore/SequenceUtils.h>
@@ -104,11 +106,11 @@ SInt32 DescreenModule::EvaluateScanRes(SInt32 optical, SInt32 resolution) const 
   if (fScanResSource == 5) {
     const bool raised = fUIPB && fUIPB->s16(uipb::kMaterial) != 0;
     switch (SEM2_GetCurrentModelCode()) {
-      case 12: return 800;
-      case 30: return resolution > 1200 ? 1600 : 800;
-      case 31:
-      case 53:
-      case 65: return raised || resolution > 600 ? 1200 : 600;
+      case kW73Model: return 800;
+      case kYv20Model: return resolution > 1200 ? 1600 : 800;
+      case kFilmHolderModel:
+      case kDualFrameModelA:
+      case kDualFrameModelB: return raised || resolution > 600 ? 1200 : 600;
       default: return raised ? 1200 : 600;
     }
   }

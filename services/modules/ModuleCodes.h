@@ -2,12 +2,14 @@
 // Result codes and image types the pixel modules share.
 #pragma once
 
+#include <servicore/SequencePacket.h>
+
 #include <toolbox/MacTypes.h>
 
 namespace modules {
 
 constexpr SInt16 kRefusedLayoutErr = -21608;   // a buffer layout the module does not take
-constexpr SInt16 kWrongImageTypeErr = -21609;  // upstream delivers another colour space
+constexpr SInt16 kWrongImageTypeErr = kSSEQWrongImageTypeErr;
 constexpr SInt16 kLutBuildErr = -21634;        // the tone table could not be built
 
 // Image types of the settings block.

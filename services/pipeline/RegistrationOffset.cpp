@@ -5,15 +5,14 @@
 // two samples. Ratios are compared by cross-multiplication.
 #include <servicore/RegistrationOffset.h>
 
+#include <devicecodes/ModelCodes.h>
+
 #include <toolbox/Endian.h>
 
 #include <algorithm>
 #include <cstdlib>
 
 namespace {
-
-bool IsW67(SInt16 model) { return model == 31 || model == 53 || model == 65; }
-bool IsEdgeModel(SInt16 model) { return model == 30 || IsW67(model); }
 
 // One sample: its rows, with samples read as 8-bit brightness.
 struct Sample {
@@ -38,7 +37,7 @@ struct Derived {
 
 Derived Derive(const RegistrationScan& s, SInt32 pixels) {
   const SInt32 f = s.resolution;
-  const bool film = s.material != 0 && IsW67(s.modelCode);
+  const bool film = s.material != 0 && IsW67Model(s.modelCode);
   Derived d{};
   d.b = film ? std::max<SInt32>(0, pixels / 2 - f * 100 / 600) : f * 16 / 600;
   d.o = f * 32 / 600;
@@ -211,7 +210,7 @@ SInt32 GetRegistrationOffset_ASFICE(UInt8* first, UInt8* second, SInt32 rows, SI
                                     const RegistrationScan& scan) {
   if (!first || !second || rows <= 0 || rowBytes <= 0) return kNoRegistrationEdge;
   const bool wide = depth > 24;
-  const bool film = scan.material != 0 && IsW67(scan.modelCode);
+  const bool film = scan.material != 0 && IsW67Model(scan.modelCode);
   if (film) {
     Invert(first, rows, rowBytes, wide);
     Invert(second, rows, rowBytes, wide);

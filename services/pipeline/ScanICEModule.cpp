@@ -3,6 +3,8 @@
 // extended download, start with the library's begin, the visible and the
 // infrared pass into work files with the registration sample, the
 // library's processing and the delivery of its output.
+#include <devicecodes/ModelCodes.h>
+
 #include <servicore/Contexts.h>
 #include <servicore/EngineCalls.h>
 #include <servicore/FolderUtils.h>
@@ -42,19 +44,15 @@ struct LibraryRow {
   SInt16 generation;
 };
 constexpr LibraryRow kLibraries[] = {
-    {{12, 0, 0}, "DICEw73_C", 2},
-    {{30, 0, 0}, "DICEYv20_C", 3},
-    {{31, 53, 65}, "DICEw67_C", 3},
+    {{kW73Model, 0, 0}, "DICEw73_C", 2},
+    {{kYv20Model, 0, 0}, "DICEYv20_C", 3},
+    {{kFilmHolderModel, kDualFrameModelA, kDualFrameModelB}, "DICEw67_C", 3},
 };
 
 constexpr SInt32 kUnitsPerInch = 144000;
 constexpr SInt32 kMarginAbove = 54000;  // 0.375 inch
 constexpr SInt32 kMarginBelow = 18000;  // 0.125 inch
 constexpr SInt16 kDustRemovalCommand = kSECmdDustRemoval;
-
-bool ToneCurveModel(SInt16 model) {
-  return model == 12 || model == 30 || model == 31 || model == 53 || model == 65;
-}
 
 // The library's result as the module's status.
 SInt16 LibraryStatus(SInt32 result) {
@@ -128,14 +126,14 @@ SInt16 ScanICEModule::initICE_SHLB() {
   if (!fLibrary || !CFBundleLoadExecutable(fLibrary)) return cfragNoLibraryErr;
   auto entry = [&](CFStringRef name) { return CFBundleGetFunctionPointerForName(fLibrary, name); };
   fBegin = reinterpret_cast<DICEBeginProc>(entry(CFSTR("DICEBegin")));
-  if (fModelCode != 12) {
+  if (fModelCode != kW73Model) {
     fDetect = reinterpret_cast<DICEDetectProc>(entry(CFSTR("DICEDetect")));
     fCorrect = reinterpret_cast<DICECorrectProc>(entry(CFSTR("DICECorrect")));
   }
-  if (fModelCode != 30) fProcess = reinterpret_cast<DICEProcessProc>(entry(CFSTR("DICEProcess")));
+  if (fModelCode != kYv20Model) fProcess = reinterpret_cast<DICEProcessProc>(entry(CFSTR("DICEProcess")));
   fEnd = reinterpret_cast<DICEEndProc>(entry(CFSTR("DICEEnd")));
   fSetProgress = reinterpret_cast<DICESetProgressProc>(entry(CFSTR("DICESetProgress")));
-  const bool complete = fBegin && fEnd && (fModelCode == 12 || (fDetect && fCorrect)) && (fModelCode == 30 || fProcess);
+  const bool complete = fBegin && fEnd && (fModelCode == kW73Model || (fDetect && fCorrect)) && (fModelCode == kYv20Model || fProcess);
   if (!complete) return cfragNoSymbolErr;
   fLibraryLoaded = true;
   return 0;
@@ -195,7 +193,7 @@ LUTHdl ScanICEModule::tableForEngine(LUTHdl found) {
   // The download before the infrared pass asks for no table: the one found
   // first stays the tone curve.
   if (found) fToneTable = found;
-  return ToneCurveModel(fModelCode) ? nullptr : found;
+  return IsDustRemovalModel(fModelCode) ? nullptr : found;
 }
 
 // A grey job is scanned in colour: its one table serves all three channels.
@@ -435,8 +433,8 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   SInt16 quality = 0;
   const SInt16 material = fUIPB->s16(uipb::kMaterial);
   SECapAvail(kSECmdScanQuality, 0, SEData(&qualityBits), &status);
-  if ((qualityBits & 0x10) && fModelCode == 30 && fUIPB->s16(uipb::kScanQuality) != 1) quality = 4;
-  if ((qualityBits & 0x10) && fModelCode == 31 && material != kMaterialReflective)
+  if ((qualityBits & 0x10) && fModelCode == kYv20Model && fUIPB->s16(uipb::kScanQuality) != 1) quality = 4;
+  if ((qualityBits & 0x10) && fModelCode == kFilmHolderModel && material != kMaterialReflective)
     quality = material == kMaterialNegative ? (fUIPB->s16(uipb::kScanQuality) == 1 ? 3 : 2) : 1;
   if (quality) SESet(kSECmdScanQuality, 8, SEData(&quality), &status);
   long w = 0, l = 0, rb = 0;
@@ -524,7 +522,7 @@ SInt32 ScanICEModule::runLibrary(ProgBase* progress) {
 // ---- Delivery ---------------------------------------------------------------------
 
 SInt16 ScanICEModule::applyToneCurve(IMAGEBUF rows) {
-  if (!fToneTable || !ToneCurveModel(fModelCode)) return 1;
+  if (!fToneTable || !IsDustRemovalModel(fModelCode)) return 1;
   const LUT* locked = IP2_LockLutHdl(fToneTable);
   if (!locked) return 1;
   LUT table = *locked;

@@ -28,3 +28,12 @@ enum : SInt16 {
   kTransportBusy = 3,
   kTransportReserved = 24,
 };
+
+// What the command sets make of the two transport codes that are no final
+// result: a failed command, a unit reserved by another initiator; and their
+// answer when REQUEST SENSE itself fails.
+enum : SInt16 {
+  kCommandFailed = -1004,
+  kCommandReserved = -501,
+  kCommandSenseFailed = -100,
+};

@@ -326,7 +326,7 @@ SInt16 EBase::DoCalibrationMode(ECDB* b) {
         // a stop it asks for ends the calibration without an error.
         SetCallBackfunc(reinterpret_cast<void (*)()>(b->data), kCBFullCalibration);
         const SInt16 result = Send(&r, 17);
-        return result == -27603 ? SInt16(1) : result;
+        return result == kUserCancelled ? SInt16(1) : result;
       }
       if (v == 4096) {
         ModeRequest m{};

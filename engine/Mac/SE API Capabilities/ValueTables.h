@@ -36,5 +36,6 @@ SInt16 Index2Value(SInt32 index, SInt32* out, const ValueTable& table);
 SInt16 Value2Index(SInt32 value, SInt32* out, const ValueTable& table);
 // Clamps to the table's ends and snaps down onto the table.
 SInt16 DoConverSetting(SInt32 value, SInt32* out, const ValueTable& table);
-// Plane selector: 32 red 0, 16 green 1, 8 blue 2, 1/2/4 master 3; else -108.
+// Plane selector: 32 red 0, 16 green 1, 8 blue 2, 1/2/4 master 3; else
+// kValueOutOfRange.
 SInt16 PlaneToIndex(UInt32 selector);

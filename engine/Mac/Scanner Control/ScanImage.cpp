@@ -22,6 +22,6 @@ SInt16 EBase::ScanImage(ECDB* b) {
   if (r == 1 && getImage_.linesDelivered > 0) linesDelivered_ = 1;
   // Asking again after the last line is no error; asking before any line
   // of a scan came is.
-  if (r == -1003 && getImage_.linesRemaining == 0 && linesDelivered_) return 1;
+  if (r == kKsdNoScan && getImage_.linesRemaining == 0 && linesDelivered_) return 1;
   return r;
 }

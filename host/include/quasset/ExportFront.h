@@ -36,7 +36,7 @@ std::string ShowUIName(const IEFM_ShowUI* list, SInt32 index);
 UInt32 ShowUIModes(const IEFM_ShowUI* list, SInt32 index);
 
 // -2 without a list pointer, -1 when the manager finds no export module,
-// -108 without memory.
+// memFullErr without memory.
 SInt16 InitIEFMSupport(IEFM_ShowUI** list);
 void TermIEFMSupport(IEFM_ShowUI** list);
 

@@ -15,7 +15,7 @@ using IPInterpJob = std::intptr_t;
 
 constexpr SInt32 kOldInterpRefused = -108;
 
-// Starts a job: 1 with the record in *job; -108 for another layout or
+// Starts a job: 1 with the record in *job; kOldInterpRefused for another layout or
 // method, a size of 0 or less, or memory that runs out (nothing is kept).
 SInt32 IPInterpolateStart(SInt16 method, SInt32 depth, SInt16 format, SInt32 sourceWidth,
                           SInt32 sourceHeight, SInt32 destinationWidth, SInt32 destinationHeight,
@@ -23,7 +23,7 @@ SInt32 IPInterpolateStart(SInt16 method, SInt32 depth, SInt16 format, SInt32 sou
 // One band: the source's first plane and height are the band; the lines go
 // to the destination's first plane. Method 0 writes at most the
 // destination's height and keeps the rest for the next band. Returns the
-// lines written, or -108 (more than 16 lines for one source line, memory
+// lines written, or kOldInterpRefused (more than 16 lines for one source line, memory
 // that runs out, or no live job).
 SInt32 IPInterpolateBits(IPInterpJob job, const IMAGEBUF* source, IMAGEBUF* destination);
 // Releases the record and its buffers; 1.

@@ -7,6 +7,7 @@
 #include <widgetry/YellowTags.h>
 
 #include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
 
 #include <algorithm>
 #include <cstring>
@@ -298,6 +299,10 @@ TEST_F(SettingWindowTest, AValueOutOfRangeIsNamedWithItsRangeAndKeptForCorrectin
       shown.push_back(Text(other));
     const std::string size = w.jobSizeString;
     const UISB job = Job();
+    Handle settings = nullptr;
+    ASSERT_EQ(SJDBGetUISB(SJDBGetCur(), nullptr, &settings), 1);
+    GrafPtr port = nullptr;
+    GetPort(&port);
 
     TypeInto(field, c.typed);
     EXPECT_EQ(Text(field), c.typed);
@@ -306,6 +311,10 @@ TEST_F(SettingWindowTest, AValueOutOfRangeIsNamedWithItsRangeAndKeptForCorrectin
     TBUITestClearEffects();
     TBUITestAnswerAlert(1);
     Press(9);  // Tab commits
+    GrafPtr after = nullptr;
+    GetPort(&after);
+    EXPECT_EQ(after, port) << "the updates leave the port as they found it";
+    EXPECT_FALSE(HGetState(settings) & kHandleLockedMask) << "and the job's settings unlocked";
     const std::string said = LastAlert();
     EXPECT_NE(said.find(c.said), std::string::npos) << said;
     EXPECT_NE(said.find(std::string("\"") + c.typed + "\""), std::string::npos) << said;

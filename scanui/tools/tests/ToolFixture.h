@@ -57,7 +57,7 @@ class TestScreen : public QScreenBase {
  public:
   TestScreen(DialogRef dialog, short placement, SInt16 screen) : QScreenBase(dialog, placement), screen_(screen) {
     ++gLiveScreens;
-    mErrorNumber = -16501;
+    mErrorNumber = kToolFieldRangeErr;
   }
   ~TestScreen() override {
     --gLiveScreens;

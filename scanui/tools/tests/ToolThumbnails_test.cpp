@@ -2,15 +2,21 @@
 // The thumbnails: the job's area of the preview at the thumbnail's size,
 // before with the settings the dialog opened with, after with the edits;
 // shown and hidden with the check box.
+#include "InfoWindowRecord.h"
 #include "ToolFixture.h"
 
+#include <glimmerset/InfoWindow.h>
 #include <glimmerset/PreviewBuffer.h>
+#include <glimmerset/PreviewDisplay.h>
+#include <glimmerset/ThresholdScreen.h>
 
 #include <pixelmill/IndexedColor.h>
 #include <pixelmill/ScaleBits.h>
 
 #include <servicore/ImageFilters.h>
+#include <servicore/MThread.h>
 #include <servicore/SequenceSelection.h>
+#include <servicore/WindowLayers.h>
 
 #include <testsupport/FileModules.h>
 
@@ -677,21 +683,6 @@ TEST_F(ToolThumbnailsChartTest, TheLCHToolSetsClassicScreensDrawAsItsOwn) {
     Click(2);
   }
 }
-
-}  // namespace
-}  // namespace tooltest
-
-#include <glimmerset/InfoWindow.h>
-#include <glimmerset/PreviewDisplay.h>
-#include <glimmerset/ThresholdScreen.h>
-
-#include <servicore/MThread.h>
-#include <servicore/WindowLayers.h>
-
-#include "InfoWindowRecord.h"
-
-namespace tooltest {
-namespace {
 
 // With the information window open, the pointer resting over either
 // thumbnail shows the colour meter the preview pixel the thumbnail shows

@@ -42,6 +42,7 @@ enum : std::int16_t {
   kSEErrBadValue = -107,     // a value the capability does not offer
   kSEErrNotReady = -112,
   kSEErrNoMedia = -113,
+  kSEErrNoDocument = -122,   // the scanner holds no medium (sense 3A/00): never reported as a failure
   kSEErrReadTimeout = -110,  // a read that still delivered lines
   kSEErrReadShort = -116,    // a read that still delivered lines
 };

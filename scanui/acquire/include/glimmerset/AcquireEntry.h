@@ -18,6 +18,7 @@
 #pragma once
 
 #include <glimmerset/FrameworkBundle.h>
+#include <glimmerset/WindowManager.h>
 
 #include <servicore/StoredRecord.h>
 
@@ -93,7 +94,7 @@ enum : SInt16 {
   kAcqNoDiskSpace = -9205,
   kAcqNoEngine = -9203,
   kAcqNoScanner = -9302,
-  kAcqCalibrationStarted = -6300,
+  kAcqCalibrationStarted = kWMCalibrationStartedErr,
 };
 
 struct EventRecord;

@@ -11,6 +11,16 @@
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 
+// Failures of the managers' start.
+enum : SInt16 {
+  kMgrFiltersFailed = -16601,      // the filter manager did not start
+  kMgrDescreeningFailed = -16603,  // descreening did not start
+  // Colour management, the profile lists, the LCH converter or the
+  // colour-management reference did not start; or a job's profile set
+  // could not be made.
+  kMgrColourFailed = -16604,
+};
+
 enum : SInt32 {
   kMgrFilters = 0x4,
   kMgrColour = 0x40,

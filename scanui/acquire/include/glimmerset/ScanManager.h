@@ -15,6 +15,12 @@
 
 class ProgBase;
 
+// Failures of the scan manager's own.
+enum : SInt16 {
+  kSMInvalidContext = -9601,  // the batch context names no valid model
+  kSMNoModuleTable = -9312,   // no module table for the job's scan scenario
+};
+
 using SMRef = long;
 using SMPaletteProc = SInt16 (*)(SMRef smRef, long bufferRef, Handle job, UIPB* uipb, SInt16 model, ProgBase* bar,
                                  long palData);
@@ -24,9 +30,10 @@ using SMPaletteProc = SInt16 (*)(SMRef smRef, long bufferRef, Handle job, UIPB* 
 // model's preferences; a later start of the same host run reselects.
 SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb);
 // Starts without the interactive search: batch acquisition selects the
-// scanner of the given settings context's model (-9601 when the context is
-// not valid) and makes the context current; the command API selects the
-// first scanner found. 1, or the failure; -9302 when no scanner answers.
+// scanner of the given settings context's model (kSMInvalidContext when the
+// context is not valid) and makes the context current; the command API
+// selects the first scanner found. 1, or the failure; kAcqNoScanner when no
+// scanner answers.
 SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
 SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb);
 // The model's level-2 and level-3 preferences loaded into `uipb`, with the

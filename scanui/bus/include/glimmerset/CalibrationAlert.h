@@ -21,7 +21,8 @@ enum : std::size_t { kState = 0, kInterval = 4, kSkipReflective = 8, kSkipFilm =
 // 0 the model takes no part, 1 no reminder due or the alert was answered.
 // Calibrate Now calibrates the scanner in place (the scanner control
 // dialog's calibration) and is offered only when the scanner can; no
-// program is started, so -6300 (the caller's end of the run) never comes.
+// program is started, so kWMCalibrationStartedErr (the caller's end of the
+// run) never comes.
 SInt16 T3_showCalibrationAlert(UIPB* uipb, UISB* uisb);
 SInt16 CheckCalibrationAlert(SInt16 model);
 // 1 when no reminder is due, 0 when it is.

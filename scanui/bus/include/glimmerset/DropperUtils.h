@@ -12,6 +12,8 @@
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/LongRectType.h>
 
+#include <servicore/SequencePacket.h>
+
 #include <toolbox/MacTypes.h>
 #include <toolbox/QuickDraw.h>
 
@@ -20,7 +22,7 @@ struct UIPB;
 class SSEQ;
 
 // Error of a request without a settings block.
-inline constexpr SInt16 kT3DUNoSettings = -21603;
+inline constexpr SInt16 kT3DUNoSettings = kSSEQParamErr;
 // The tool-screen number of no screen.
 inline constexpr SInt16 kT3DUNoScreen = -99;
 
@@ -57,7 +59,7 @@ struct DropperRequest {
 };
 
 // Values at the averaging square `avg` of the patch `image` (preview-buffer
-// pixels). 1, kT3DUNoSettings without a settings block or preview, -108
+// pixels). 1, kT3DUNoSettings without a settings block or preview, memFullErr
 // without memory.
 SInt16 T3DU_GetValuesFromDropper(UISB* settings, UIPB* params, SInt16 modelCode, SInt16 screen, const Rect* image,
                                  const Rect* avg, DropperRequest* request);

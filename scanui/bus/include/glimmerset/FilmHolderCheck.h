@@ -11,6 +11,8 @@
 // are reached through the hooks below, which the windows install.
 #pragma once
 
+#include <devicecodes/ModelCodes.h>
+
 #include <pixelmill/ImageBuf.h>
 #include <toolbox/MacTypes.h>
 
@@ -20,7 +22,6 @@ struct UISB;
 // removal only then).
 extern SInt16 gAIC_VGw67_TICE_Enable;
 
-enum : SInt16 { kFilmHolderModel = 31 };
 // CheckDorsiqFilmHolderType: no holder recognised.
 enum : SInt32 { kNoFilmHolder = -1 };
 

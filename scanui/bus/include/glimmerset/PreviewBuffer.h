@@ -28,7 +28,7 @@ constexpr BufferType kPreviewLchBuffer = FourCC("r8lh");
 
 // Allocates the buffers for images of up to `pixels` pixels (at least one
 // row of 16 pixels) and registers the list as the preview scenario's buffer
-// reference. 1, or -108 when memory runs out (nothing is kept then). Buffers
+// reference. 1, or memFullErr when memory runs out (nothing is kept then). Buffers
 // allocated before are freed first.
 SInt16 PRVMAllocatePreviewBuffers(SInt64 pixels);
 // Frees the buffers and clears the scenario's reference.

@@ -197,6 +197,27 @@ struct WindowBodies {
 
 WindowBodies& GetWindowBodies();
 void ResetWindowBodies();
+
+// A tool dialog's entries with the window manager (the route of its events
+// and its window): set while the dialog is open, cleared at its closing
+// where they are still its own.
+struct DialogBodies {
+  SInt16 (*WindowBodies::*eventSlot)(EventRecord* event);
+  SInt16 (*route)(EventRecord* event);
+  WindowRef (*WindowBodies::*windowSlot)();
+  WindowRef (*window)();
+
+  void Open() const {
+    WindowBodies& bodies = GetWindowBodies();
+    bodies.*eventSlot = route;
+    bodies.*windowSlot = window;
+  }
+  void Close() const {
+    WindowBodies& bodies = GetWindowBodies();
+    if (bodies.*eventSlot == route) bodies.*eventSlot = nullptr;
+    if (bodies.*windowSlot == window) bodies.*windowSlot = nullptr;
+  }
+};
 // The framework's own bodies, which ResetWindowBodies puts back: installed
 // by the window manager when the framework loads.
 void SetBuiltinWindowBodies(void (*install)(WindowBodies& bodies));

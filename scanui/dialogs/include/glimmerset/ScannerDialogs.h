@@ -42,6 +42,6 @@ SInt16 StartScanPaperCheck(SInt16 flag);
 SInt16 ShowICEMessageDialog();
 
 // The driver manager over the saved list `ssp`: the number of active saved
-// entries after the last change (0 when nothing changed), -108 when the
+// entries after the last change (0 when nothing changed), memFullErr when the
 // dialog cannot be made, or the memory error of its state.
 SInt16 SEMDoSDMDialog(SSPFileRef ssp);

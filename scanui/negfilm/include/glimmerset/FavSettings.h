@@ -28,7 +28,7 @@ class CCPF_FavSettings_XML_Rep {
   // Outputs unchanged for a name not held.
   void getFavSetting(CFStringRef name, SInt32* profileIndex, SInt32* colorTemp) const;
   void removeFavSetting(CFStringRef name);
-  // A new array of the names, case-insensitive and numeric order; 0 or -108.
+  // A new array of the names, case-insensitive and numeric order; 0 or memFullErr.
   OSStatus getFavSettingsName(CFArrayRef* out) const;
   CFIndex getFavSettingsCount() const;
   // Replaces the file whole (a temporary renamed over it): 0 or the error.

@@ -50,6 +50,6 @@ void CleanUpLongRectList(LongRectNode** list, LongRectNode** claimMarker);
 Boolean IsAnyAutoUpdateNeeded(UInt32 jobID, UISB** job, const LongRectNode* list);
 // Puts the whole frame of every job that IsAnyAutoUpdateNeeded into the
 // list (the current job first), replacing the job's own pieces. 1 when a
-// job was added, 0 when none or without a preview image, -108 when memory
+// job was added, 0 when none or without a preview image, memFullErr when memory
 // runs out (the list keeps what it had).
 SInt16 WMPW_FixRectListForAutoFunctions(LongRectNode** list);

@@ -18,6 +18,6 @@ struct ICMPaletteContext {
   long flags;
 };
 // Builds the palette of the job's palette type from the part of the preview
-// image the job covers (context: an ICMPaletteContext*). 1, -108 without
-// memory, -21626 otherwise.
+// image the job covers (context: an ICMPaletteContext*). 1, memFullErr without
+// memory, kSSEQPaletteCallbackErr otherwise.
 SInt16 ICM256ColorPalettePreview(long context, LONGRECT* area, LONGRECT* unused, IMAGEBUF* image);

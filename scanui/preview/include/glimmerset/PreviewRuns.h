@@ -41,7 +41,7 @@ enum : SInt16 {
   kPreviewStatusLampWarming = 21109,
 };
 
-// 1, a negative code, or -108 without memory.
+// 1, a negative code, or memFullErr without memory.
 SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID);
 SInt16 PRVMSetupOriginalBuffer(SInt16 model);
 // Reads the stored overview (job 0) or the job's stored prescan back into
@@ -76,6 +76,6 @@ SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 sequenceID, UISB** settings, UIPB* p
 SInt16 PRVMDoBKPreviewSSEQ(long bufRef, SInt16 sequenceID, UISB** settings, UIPB* prefs, SInt16 model,
                            PREVIEWIMAGE* image, ProgBase* progress, FILEREADRESULT* result);
 // Turns and mirrors the stored image to the state asked for (angle in
-// degrees, a multiple of 90). 1, or -108 without memory.
+// degrees, a multiple of 90). 1, or memFullErr without memory.
 SInt16 PRVMRotatePrescan(long bufRef, ProgBase* progress, PREVIEWIMAGE* image, SInt16 angle, SInt16 mirror);
 void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text);

@@ -26,6 +26,11 @@
 #include <initializer_list>
 #include <vector>
 
+// Error numbers of the tool dialog's alerts: a field's value out of range
+// on the classic screens and on the LCH screens (mErrorNumber), and an
+// automatic setting asked for without the preview check box.
+enum : SInt16 { kToolFieldRangeErr = -16501, kLchFieldRangeErr = -17201, kToolNeedsPreviewErr = -16502 };
+
 // Moves dialog items first..last by (dh, dv), their controls with them,
 // invalidating the old and the new places.
 void OffsetDialogItems(DialogRef dialog, short first, short last, short dh, short dv);

@@ -42,7 +42,7 @@ enum : OSErr {
 // answer is HighlightAndActivateWindow's.
 using KVsaActivateProcPtr = long (*)(WindowRef window, Boolean active);
 
-// 1, or -108 when the window list cannot be made.
+// 1, or memFullErr when the window list cannot be made.
 SInt16 InitKVSAWindows();
 // Forgets every window and releases the groups.
 void TermKVSAWindows();

@@ -44,7 +44,7 @@ OSErr SJFGetWIDDir(FSSpec* folder);
 // ---- Jobs and files ----------------------------------------------------------------
 // A new settings handle (3508 bytes, version 6, external blocks attached)
 // that the caller owns: 0; -5008 (handle still given) when the job's
-// scanner profile cannot be confirmed; -108 when memory runs out; another
+// scanner profile cannot be confirmed; memFullErr when memory runs out; another
 // code with a null handle when the file cannot be read.
 OSErr SJFRead1Job(const FSSpec* file, Handle* settings);
 OSErr SJFRead1JobVersion2(const FSSpec* file, Handle* settings, SInt16 model, SInt16* notice);

@@ -15,7 +15,7 @@ SInt16 T3_LCH2LABInit(long* unused);  // 1 when the cache list was made
 SInt32 T3_LCH2LABTerm();
 UInt32 T3_LCH2LAB_GetLab2LCHBufferSize(UInt16 depth);
 UInt32 T3_LCH2LAB_GetLCH2LabBufferSize(UInt16 depth);
-// The table into *out: 1, or -108 (out null) when the size is not the
+// The table into *out: 1, or memFullErr (out null) when the size is not the
 // depth's or the table cannot be made.
 SInt16 T3_LCH2LAB_GetLab2LCHBuffer(UInt16 depth, UInt32 size, char*** out);
 SInt16 T3_LCH2LAB_GetLCH2LabBuffer(UInt16 depth, UInt32 size, char*** out);

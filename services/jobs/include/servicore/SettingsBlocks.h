@@ -60,7 +60,7 @@ SInt16 CompareADRSettings(SInt16 x, SInt16 y);
 
 // ---- Settings pairs --------------------------------------------------------
 // Clones for a scan sequence: the UISB with external blocks 0-3 duplicated
-// (block 4 stays the source's), the UIPB as a plain copy. 0, or -108 with
+// (block 4 stays the source's), the UIPB as a plain copy. 0, or memFullErr with
 // both outputs null and nothing left allocated.
 OSErr CloneSettingBlocks(const UISB* uisb, UISB** uisbCopy, const UIPB* uipb, UIPB** uipbCopy);
 // Disposes clones made by CloneSettingBlocks; either may be null.

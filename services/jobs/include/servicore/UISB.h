@@ -160,6 +160,12 @@ enum : std::size_t {
   kNegCastPoint = 3188,      // 2 x s32
   kSecondFrame = 3196,       // LONGRECT
 };
+// Bits of kAutoFlags.
+enum : UInt16 {
+  kAutoDensityRange = 0x1,  // the density range is set automatically
+  kAutoRecompute = 0x2,     // and must be worked out again
+  kAutoNegative = 0x4,      // by the negative film's rules
+};
 }  // namespace uisb
 
 // A curve block: 32 points of two unsigned 16-bit values, output then input.

@@ -44,7 +44,7 @@ class BaseModule {
   // Copies type and init flags of the entry, keeps the node, allocates the
   // descriptor cleared with the entry's buffer type and fixed pixel size.
   // Without memory for the descriptor the module exists and its init fails
-  // with -108.
+  // with memFullErr.
   BaseModule(const ModuleDesc* entry, KVsaNode** node);
   virtual ~BaseModule();
   BaseModule(const BaseModule&) = delete;

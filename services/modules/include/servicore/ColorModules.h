@@ -84,6 +84,6 @@ using PaletteCallback = SInt16 (*)(long refCon, LONGRECT* area, LONGRECT* second
 // for type 2; any other type counts as 1): 1 when colours were made, else 0.
 SInt16 ICMCreatePalette(UInt16 type, IMAGEBUF* image, char** palette);
 // Makes the job's palette from the image into a new handle named by the
-// record, and a copy into the job's settings block: 1; -108 without memory
+// record, and a copy into the job's settings block: 1; memFullErr without memory
 // for the palette; -21626 for missing arguments or a failed palette.
 SInt16 ICM256ColorPaletteScan(long record, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image);

@@ -39,7 +39,7 @@ class LchConversionTables {
   // Store the size the depth needs; 1.
   SInt16 allocate_LCH2LAB_Buffer(UInt16 bits);
   SInt16 allocate_LAB2LCH_Buffer(UInt16 bits);
-  // Fetch the table when the cache's size is the stored one: 1, or -108
+  // Fetch the table when the cache's size is the stored one: 1, or memFullErr
   // when the cache cannot build it; 0 when the sizes differ.
   SInt16 prepare_LCH2LAB_Buffer(UInt16 bits);
   SInt16 prepare_LAB2LCH_Buffer(UInt16 bits);

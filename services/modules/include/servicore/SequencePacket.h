@@ -12,6 +12,7 @@
 
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/LongRectType.h>
+#include <servicore/ModuleTable.h>
 #include <toolbox/MacTypes.h>
 
 #include <cstdint>
@@ -85,11 +86,13 @@ enum : SInt16 {
   kSSEQNoModuleClassErr = -21605, // a module type without a class
   kSSEQRowOrderErr = -21606,      // rows asked for above those already delivered
   kSSEQFileErr = -21607,          // the file layer answered a positive code
+  kSSEQWrongImageTypeErr = -21609,  // upstream delivers another colour space
   kSSEQNoRowsErr = -21612,        // a strip delivered no rows (this port: ends the pass)
   kSSEQUserStopErr = -21613,      // the user stopped; never beeps
   kSSEQNoOutputErr = -21614,      // a transfer module without a downstream descriptor
+  kSSEQPaletteCallbackErr = -21626,  // the palette callback failed, or its job or image is missing
   kSSEQMemoryErr = -21639,        // not enough memory in the buffer manager or a store
-  kSSEQOutOfMemory = -108,
+  kSSEQOutOfMemory = memFullErr,
 };
 
 // The packet: nine words.

@@ -29,7 +29,7 @@ SInt16 SQUTILGetParameterFromPList(CFStringRef key, long* number, char* text, SI
 
 // Attaches a cleared BufferLayoutRec to every fixed buffer of the table
 // that has none yet (bits per pixel from the entry, or 3 x bitsPerChannel
-// for -1). 0, or -108 when a record cannot be made.
+// for -1). 0, or memFullErr when a record cannot be made.
 SInt16 SQUTILSetUpBuffers(ModuleTableHdl table, SInt16 bitsPerChannel);
 // Disposes those records. 0.
 SInt16 SQUTILUnsetUpBuffers(ModuleTableHdl table);

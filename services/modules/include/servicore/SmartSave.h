@@ -28,7 +28,7 @@ class SaveBase {
   SaveBase& operator=(const SaveBase&) = delete;
 
   // Prepares the store for an image of that depth, format and size; the
-  // base does nothing. 1, or -108 when memory is short.
+  // base does nothing. 1, or memFullErr when memory is short.
   virtual SInt16 init(SInt16 depth, SInt16 format, long width, long height, long extra);
   virtual SInt16 init(SInt16 depth, SInt16 format, long width, long height, long extra, FSSpec* folder);
   virtual SInt16 term();
@@ -71,7 +71,7 @@ void SSM_DisposeSmartSave(SaveBase** store);
 
 // Fills the record and allocates plane 0 (and planes 1 and 2 for 24-bit
 // planar) of row bytes x height bytes; a negative rowBytes is an alignment
-// request resolved from the width. 1, -108 with no plane kept when memory is
+// request resolved from the width. 1, memFullErr with no plane kept when memory is
 // short or the size is unusable, 0 for a null record.
 SInt16 newImageBuf(IMAGEBUF* buffer, SInt16 depth, SInt16 format, long rowBytes, long width, long height);
 void disposImageBuf(IMAGEBUF* buffer);

@@ -78,7 +78,7 @@ class SSEQ {
   static ModuleTableHdl getLCHSequence(SInt16 id) { return getSequence(kLCHSequenceType, id); }
   static void disposeSequence(ModuleTableHdl table);
 
-  // Builds the modules: -21604 no usable table, -108 memory (also a module
+  // Builds the modules: -21604 no usable table, memFullErr memory (also a module
   // constructor that failed), -21605 a type without a class; on failure
   // nothing is left built.
   virtual SInt16 construct(long flags);

@@ -101,7 +101,7 @@ using SCNodeProc = SInt16 (*)(KVsaNode** node, long value);
 DListID NewSCList();
 // The cached sequence of these keys, or a new one built, initialised and
 // cached; null with status -21603 (no list, no table), init's result, or
-// -108 (no node; the new sequence is disposed).
+// memFullErr (no node; the new sequence is disposed).
 SSEQ* SCListGetSC(DListID list, SQSC_Source source, SQSC_ColorSpace space, SQSC_ImageType type, SQSC_Depth depth,
                   SQSC_Depth depth2, SQSC_Action action, SQSC_AICScreen screen, SInt16* status);
 SInt16 AddSCNode(DListID list, ModuleTableHdl table, SSEQ* sequence, SInt16 id, ResType resType, SQSC_Source source,
