@@ -88,7 +88,7 @@ CFPropertyListRef CCPF_FavSettings_XML_Rep::readFavSettings() const {
 OSStatus CCPF_FavSettings_XML_Rep::addFavSetting(CFStringRef name, SInt32 profileIndex, SInt32 colorTemp) {
   if (!favorites_ || !name || CFStringGetLength(name) == 0 || CFDictionaryContainsKey(favorites_, name) ||
       CFDictionaryGetCount(favorites_) >= kMaxFavorites)
-    return -43;
+    return fnfErr;
   const CFHeld entry(NewEntry(profileIndex, colorTemp));
   if (!entry.ref) return memFullErr;
   CFDictionarySetValue(favorites_, name, entry.ref);

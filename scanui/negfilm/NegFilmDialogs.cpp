@@ -168,7 +168,7 @@ void T3DLG_AddRmvFavorites::buildFavSettingsArray(CFStringRef name) {
 OSStatus T3DLG_AddRmvFavorites::addFavSetting(CFStringRef name) {
   if (store_->addFavSetting(name, profileIndex_, colorTemp_) != 0) {
     SysBeep(2);
-    return -43;
+    return fnfErr;
   }
   buildFavSettingsArray(name);
   return 0;
@@ -176,13 +176,13 @@ OSStatus T3DLG_AddRmvFavorites::addFavSetting(CFStringRef name) {
 
 OSStatus T3DLG_AddRmvFavorites::rmvFavSetting() {
   DataBrowserItemID first = kDataBrowserNoItem, last = kDataBrowserNoItem;
-  if (!list_) return -43;
+  if (!list_) return fnfErr;
   if (const OSStatus err = GetDataBrowserSelectionAnchor(list_, &first, &last)) {
     SysBeep(1);
     return err;
   }
   const SInt64 position = SInt64(first) - SInt64(kFirstFavoriteRow);
-  if (first == kDataBrowserNoItem || position < 0 || position >= CFArrayGetCount(names_)) return -43;
+  if (first == kDataBrowserNoItem || position < 0 || position >= CFArrayGetCount(names_)) return fnfErr;
   store_->removeFavSetting(static_cast<CFStringRef>(CFArrayGetValueAtIndex(names_, CFIndex(position))));
   CFArrayRemoveValueAtIndex(names_, CFIndex(position));
   const DataBrowserItemID lastRow = kFirstFavoriteRow + DataBrowserItemID(CFArrayGetCount(names_));
@@ -234,7 +234,7 @@ OSStatus T3DLG_AddRmvFavorites::getSelectedSetting(SInt32* number, CFStringRef* 
   *number = 0;
   if (name) *name = nullptr;
   const CFIndex count = names_ ? CFArrayGetCount(names_) : 0;
-  if (count == 0) return -43;
+  if (count == 0) return fnfErr;
   DataBrowserItemID first = kDataBrowserNoItem, last = kDataBrowserNoItem;
   if (list_) GetDataBrowserSelectionAnchor(list_, &first, &last);
   SInt64 position = SInt64(first) - SInt64(kFirstFavoriteRow);
