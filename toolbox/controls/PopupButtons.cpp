@@ -54,7 +54,8 @@ class PopupButton : public WholeControlFocus {
     text.left = SInt16(text.left + kTextInset);
     text.right = arrow.left = SInt16(box.right - kArrowBox);
     RGBForeColor(&style.fore);
-    DrawTextLine(FitTextLine(FaceText(c), SInt16(text.right - text.left - kTextInset)), text, teFlushLeft);
+    // The text may reach the arrow's box: the triangle keeps its own margin.
+    DrawTextLine(FitTextLine(FaceText(c), SInt16(text.right - text.left)), text, teFlushLeft);
     RGBForeColor(&frame);
     PaintTriangle(arrow, Direction::kDown);
     InsetRect(&box, kFocusInset, kFocusInset);

@@ -408,5 +408,24 @@ TEST_F(SettingWindowDrawTest, ATypedResolutionShowsOnThePopupAtOnce) {
   EXPECT_EQ(shown, PixelsOf(Window(), w.resolutionMenu)) << "the face differs from a fresh drawing";
 }
 
+// The face shows a typed resolution's whole number: four digits reach two
+// digits' width further than "72" does.
+TEST_F(SettingWindowDrawTest, ATypedResolutionShowsWholeOnThePopup) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  auto inkAfter = [&](const char* typed) {
+    TypeInto(w.resolutionEdit, typed);
+    Press('\r');
+    Update();
+    return RightmostInk(Window(), w.resolutionMenu);
+  };
+  const int two = inkAfter("72");
+  for (const char* typed : {"1200", "2400"}) {
+    SCOPED_TRACE(typed);
+    EXPECT_GE(inkAfter(typed), two + 10) << "the number cut short";
+    Save((std::string("settings_resolution_face_") + typed).c_str());
+  }
+}
+
 }  // namespace
 }  // namespace wmtest
