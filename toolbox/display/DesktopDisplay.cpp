@@ -326,11 +326,13 @@ bool Open(WindowRef w, Rect content, int bar) {
   SDL_GetWindowSize(d->sdl, &units, &h);
   SDL_GetWindowSizeInPixels(d->sdl, &pixels, &h);
   if (pixels > units) d->scale = 1;
-  if (w) {
+  // The size limits are for a person's resizing: a window of a fixed size
+  // smaller than them (a menu of one item) keeps its own size, its pixels
+  // shown one for one, not stretched to the limits.
+  if (w && (w->attributes & kWindowResizableAttribute)) {
     SDL_SetWindowMinimumSize(d->sdl, std::max(1, int(w->minWidth * d->scale)),
                              std::max(1, int((w->minHeight + bar) * d->scale)));
-    if (w->attributes & kWindowResizableAttribute)
-      SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
+    SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
   }
   DesktopWindow* owner = w && !IsPopUp(d->windowClass) ? OwnerOf(w) : nullptr;
   const bool modal = w && wm::IsModalWindow(w);

@@ -259,6 +259,21 @@ TEST_F(DesktopDisplayTest, EachWindowIsADesktopWindowShowingItsContent) {
   EXPECT_EQ(ByTitle("Preview 2"), nullptr);
 }
 
+// A window of a fixed size smaller than the toolbox's least window size (an
+// open menu of one item) keeps its size on the desktop, its pixels shown one
+// for one, not stretched.
+TEST_F(DesktopDisplayTest, ASmallFixedWindowKeepsItsSize) {
+  NewWindowOf(kOverlayWindowClass, 0, Rect{100, 120, 120, 220}, "Menu");
+  Settle();
+  SDL_Window* menu = ByTitle("Menu");
+  ASSERT_NE(menu, nullptr);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(menu, &width, &height);
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(height, 20);
+  EXPECT_EQ(PixelAt(menu, 50, 19), kRed);
+}
+
 // What is drawn once a window shows reaches the desktop at the next wait,
 // into the window's pixels or through another world, also when many other
 // worlds were drawn in between; the rest stays as it was.
