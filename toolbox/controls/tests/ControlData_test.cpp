@@ -211,6 +211,40 @@ TEST_F(ControlDataTest, PopupFacesLeaveTheirSuffixOff) {
   DisposeMenu(bare);
 }
 
+// With no item chosen a pop-up's face shows the text its owner gave (a
+// value typed beside it), as an item of that text would; an item chosen
+// shows the item.
+TEST_F(ControlDataTest, APopupWithNoItemShowsItsFaceText) {
+  MenuRef presets = NewMenu(304, PStr("Resolution"));
+  AppendMenu(presets, PStr("72;150"));
+  MenuRef typed = NewMenu(305, PStr("Resolution"));
+  AppendMenu(typed, PStr("321"));
+  const Rect top{10, 10, 30, 90}, below{40, 10, 60, 90};
+  ControlRef face = Make(kControlPopupButtonProc, top);
+  ControlRef item = Make(kControlPopupButtonProc, below);
+  ASSERT_EQ(SetControlData(face, 0, kControlPopupButtonMenuHandleTag, sizeof presets, &presets), noErr);
+  ASSERT_EQ(SetControlData(item, 0, kControlPopupButtonMenuHandleTag, sizeof typed, &typed), noErr);
+  EXPECT_EQ(SetControlData(face, 0, kControlPopupButtonFaceTextTag, 256, "321"), paramErr);
+  ASSERT_EQ(SetControlData(face, 0, kControlPopupButtonFaceTextTag, 3, "321"), noErr);
+  SetControlMinimum(face, 0);
+  auto differing = [&] {
+    Draw1Control(face);
+    Draw1Control(item);
+    int n = 0;
+    for (SInt16 v = top.top; v < top.bottom; ++v)
+      for (SInt16 h = top.left; h < top.right; ++h) n += Pixel(h, v) != Pixel(h, SInt16(v + below.top - top.top));
+    return n;
+  };
+  SetControlValue(face, 0);
+  EXPECT_EQ(differing(), 0) << "the face text shown";
+  SetControlValue(face, 2);
+  EXPECT_GT(differing(), 0) << "the item shown";
+  DisposeControl(face);
+  DisposeControl(item);
+  DisposeMenu(presets);
+  DisposeMenu(typed);
+}
+
 // A pop-up button made with a menu ID finds the installed menu.
 TEST_F(ControlDataTest, PopupButtonsFindTheirMenuByID) {
   MenuRef menu = NewMenu(301, PStr("Material"));
