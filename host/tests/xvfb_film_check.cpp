@@ -353,7 +353,8 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ASSERT_TRUE(WaitUntilGone("Favorites"));
   Pause(1);
   session.Picture("favourite-named");
-  EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings does not name the favourite";
+  const std::vector<std::uint8_t> favouriteNamed = FilmTypeText(session);
+  EXPECT_NE(favouriteNamed, filmNamed) << "Settings does not name the favourite";
   // The preview in front again for the frame's drag.
   ActivateByTitle(session.Preview());
   Pause(0.5);
@@ -373,9 +374,12 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
-  // Settings now names that film (its name, cut short by the pop-up, reads
-  // as the first film's did), not the favourite.
-  EXPECT_EQ(FilmTypeText(session), filmNamed) << "Settings still names the favourite";
+  // Settings now names that film, not the favourite; its name, shortened
+  // in the middle by the pop-up, keeps the end that tells it from the first
+  // film (its speed).
+  const std::vector<std::uint8_t> otherNamed = FilmTypeText(session);
+  EXPECT_NE(otherNamed, favouriteNamed) << "Settings still names the favourite";
+  EXPECT_NE(otherNamed, filmNamed) << "Settings names the two films alike";
   // What the preview shows of the frame through that film, kept to be held
   // against the file (the pointer away from it).
   xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -19,8 +20,9 @@ using namespace xvfbroad;
 constexpr SInt16 kCalibrationProgress = 3602, kProgressBarItem = 3;
 
 // The reminder's default button (Return) calibrates at once, with its
-// progress dialog and no alert; no other window stands behind the reminder
-// or the progress; the four windows follow.
+// progress dialog and no alert, centred on the screen as the reminder; no
+// other window stands behind the reminder or the progress; the four
+// windows follow.
 TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   Session session("chart", "xvfb-windows-calibrate");
   ASSERT_TRUE(session.Launch());
@@ -31,6 +33,7 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   for (int i = 0; i < 100 && ContentColours(reminder, 0, 0, size.h, size.v) < 3; ++i) Pause(0.1);
   session.Picture("reminder");
   EXPECT_EQ(Showing("About"), 0) << "a window stands behind the reminder";
+  const Area where = WholeWindow(reminder);
   Key("Return");
   // The lamp may warm up (Ignore, the default, goes on at once), then the
   // progress dialog comes in the reminder's place and ends with OK.
@@ -53,6 +56,10 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
     if (!progress.Found() || ContentColours(progress, bar.left, bar.top, bar.right, bar.bottom) != 1) continue;
     session.Picture("calibrated");
     EXPECT_EQ(Showing("About"), 0) << "a window stands behind the calibration";
+    // Where the reminder was: centred on the screen, as it.
+    const Area now = WholeWindow(progress);
+    EXPECT_LE(std::abs((now.left + now.right) - (where.left + where.right)) / 2, 2) << "across";
+    EXPECT_LE(std::abs((now.top + now.bottom) - (where.top + where.bottom)) / 2, 2) << "down";
     Key("Return");
     ended = WaitUntilGone("Calibration", 30);
   }

@@ -275,8 +275,8 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   std::memcpy(caption + 1 + caption[0], scanner + 1, room);
   caption[0] = UInt8(caption[0] + room);
   AIMSetProgressBarCaption(gPBarRef, caption);
-  FSSpec context{};
-  if (CXMGetCurrentContext(&context) == noErr) AIMSetProgressBarContextName(gPBarRef, context.name);
+  Str255 settings{};
+  if (CXMGetCurrentContextName(settings) == noErr) AIMSetProgressBarContextName(gPBarRef, settings);
 
   gAIM.showInterface = 0;
   Str255 name{};

@@ -297,7 +297,9 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
     case CIM_JobDuplicated: BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L); [[fallthrough]];
     case CIM_JobsDeleted:
     case CIM_JobRenamed:
-      if (negative) BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
+      // The film type's row for a negative, the profile's for the other
+      // materials: a material changed from negative takes the row back.
+      BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
       BodyCall(&WindowBodies::FillInSWJobMenu);
       break;
     case CIM_SwapJobMenuItems: BodyCall(&WindowBodies::SwitchSWJobMenuItems, SInt16(p1 + 1), SInt16(p2 + 1)); break;
@@ -319,7 +321,7 @@ SInt16 WM_SWCommand(SInt16 message, SInt16, long p1, long p2) {
       BodyCall(&WindowBodies::SetSWJobPopup, SInt16(SJDBGetPos(SJDBJobID(p1)) + 1));
       BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L);
       BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000004), 0L);
-      if (negative) BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
+      BodyCall(&WindowBodies::SWSMRebuildFilmTypeMenu);
       break;
     case CIM_RefreshValues: BodyCall(&WindowBodies::UpdateSettingValue, -1L, -1L, 0L, 0L); break;
     case CIM_UpdateSelection: {

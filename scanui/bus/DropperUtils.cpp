@@ -430,10 +430,14 @@ SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
   LONGRECT rect = d.image;
   // The preview holds RGB pixels whatever the job's kind: grey, bilevel and
   // indexed jobs run as colour, so the modules lay the preview's buffer out
-  // as it is; the taps pick the kind's channels by the job's own type.
+  // as it is; the taps pick the kind's channels by the job's own type. A
+  // bilevel job's one bit a sample is the scan's, not the preview's: its
+  // run takes the preview's 8.
   const bool runAsColour = d.imageType == 0 || d.imageType == 1 || d.imageType == 2 || d.imageType == 4 ||
                            d.imageType == 7;
+  const SInt16 bits = d.settings->s16(uisb::kBitsPerChannel);
   if (runAsColour) d.settings->setS16(uisb::kImageType, 3);
+  if (runAsColour && bits < 8) d.settings->setS16(uisb::kBitsPerChannel, 8);
   const SInt16 result = WithoutSelectiveFlag(d.params, [&] {
     const SInt16 given = seq->parameters(d.settings, d.params, d.modelCode);
     if (given < 0) return given;
@@ -441,6 +445,7 @@ SInt16 CollectFromScenario(SSEQ* seq, DropperStruct& d) {
                            d.params, 0, nullptr, &info, &rect, &output);
   });
   d.settings->setS16(uisb::kImageType, d.imageType);
+  d.settings->setS16(uisb::kBitsPerChannel, bits);
   // The callbacks point into this request's block: take them away again.
   BaseModule* taps[kMaxTaps] = {};
   for (int i = DropperTaps(seq, taps) - 1; i >= 0; --i)

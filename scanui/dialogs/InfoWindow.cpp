@@ -94,19 +94,20 @@ void EraseChannelBox(const Rect& r) {
 void drawInputBeforeAfterValues() {
   InfoWindowRecord* iw = Info();
   if (!iw) return;
-  if (iw->densityCount == 3) {
-    for (int i = 0; i < 3; ++i) {
-      Str255 text{};
-      FormatDensity(iw->densities[i], text);
-      DrawValue(iw->densityBoxes[i], text);
-    }
-  } else {
-    const Rect& a = iw->densityBoxes[0];
-    const Rect& b = iw->densityBoxes[2];
-    const Rect area{SInt16(a.top - 20), SInt16(a.left - 3), SInt16(b.bottom + 3), SInt16(b.right + 3)};
-    EraseRect(&area);
-  }
   Handle job = CurrentJobSettings();
+  // Only the values' own boxes: the heading and the separators stay.
+  SInt16 channels[3] = {}, labels[3] = {};
+  const SInt16 shown = DensityReadouts(ReadoutImageType(job), channels, labels);
+  for (int i = 0; i < 3; ++i) {
+    if (iw->densityCount == 3 && i < shown) {
+      Str255 text{};
+      FormatDensity(iw->densities[channels[i]], text);
+      DrawValue(iw->densityBoxes[i], text);
+    } else {
+      const Rect box = Widened(iw->densityBoxes[i]);
+      EraseRect(&box);
+    }
+  }
   if (!job) return;
   const UIPB* prefs = ReadoutPrefs();
   const bool percent = prefs && (prefs->u16(uipb::kColorMeter) & 0xF) == 1;
@@ -210,11 +211,15 @@ void DrawInfoWindow() {
   DrawReadoutString(LabelBox(iw->verticalBox), 10);
   DrawReadoutSeparator(iw->layout[1], 8, SInt16(port.right - 8));
   DrawReadoutString(iw->positionHeading, 98);
-  for (int i = 0; i < 3; ++i) DrawReadoutString(LabelBox(iw->densityBoxes[i]), SInt16(11 + i));
+  const SInt16 type = ReadoutImageType(CurrentJobSettings());
+  SInt16 channels[3] = {}, densityLabels[3] = {};
+  const SInt16 densities = DensityReadouts(type, channels, densityLabels);
+  for (int i = 0; i < 3; ++i)
+    if (i < densities) DrawReadoutString(LabelBox(iw->densityBoxes[i]), densityLabels[i]);
   DrawReadoutSeparator(iw->layout[2], 8, SInt16(port.right - 8));
   DrawReadoutString(iw->colourHeading, 99);
   SInt16 labels[4] = {};
-  const SInt16 n = ChannelLabels(ReadoutImageType(CurrentJobSettings()), IsLCHReadout(ReadoutPrefs()), labels);
+  const SInt16 n = ChannelLabels(type, IsLCHReadout(ReadoutPrefs()), labels);
   for (int i = 0; i < 4; ++i) {
     const Rect box = LabelBox(iw->channelBoxes[i]);
     EraseRect(&box);

@@ -11,6 +11,13 @@
 
 namespace {
 
+// The user-interface strings of the labels: K, and R, G and B.
+constexpr SInt16 kGreyLabel = 93;
+constexpr SInt16 kRGBLabels[] = {11, 12, 13};
+
+// Line art, halftone and grey: one grey value a pixel.
+bool IsGreyKind(SInt16 imageType) { return imageType >= 0 && imageType <= 2; }
+
 void ToPascal(const char* c, unsigned char* text) {
   const size_t n = std::min<size_t>(std::strlen(c), 255);
   std::memmove(text + 1, c, n);
@@ -60,15 +67,28 @@ void FormatPosition(unsigned char* text, long offset, SInt16 unit, UInt32 resolu
 }
 
 SInt16 ChannelLabels(SInt16 imageType, bool lch, SInt16 labels[4]) {
-  static constexpr SInt16 kGrey[] = {93}, kLCH[] = {173, 174, 175}, kRGB[] = {11, 12, 13},
-                          kCMYK[] = {90, 91, 92, 93}, kLab[] = {95, 96, 97};
+  static constexpr SInt16 kGrey[] = {kGreyLabel}, kLCH[] = {173, 174, 175}, kCMYK[] = {90, 91, 92, 93},
+                          kLab[] = {95, 96, 97};
   const SInt16* from = nullptr;
   SInt16 n = 0;
-  if (imageType == 2) from = kGrey, n = 1;
+  if (IsGreyKind(imageType)) from = kGrey, n = 1;
   else if (imageType >= 3 && imageType <= 7 && lch) from = kLCH, n = 3;
-  else if (imageType == 3 || imageType == 4 || imageType == 7) from = kRGB, n = 3;
+  else if (imageType == 3 || imageType == 4 || imageType == 7) from = kRGBLabels, n = 3;
   else if (imageType == 5) from = kCMYK, n = 4;
   else if (imageType == 6) from = kLab, n = 3;
   for (SInt16 i = 0; i < n; ++i) labels[i] = from[i];
   return n;
+}
+
+SInt16 DensityReadouts(SInt16 imageType, SInt16 channels[3], SInt16 labels[3]) {
+  if (IsGreyKind(imageType)) {
+    channels[0] = 1;
+    labels[0] = kGreyLabel;
+    return 1;
+  }
+  for (SInt16 i = 0; i < 3; ++i) {
+    channels[i] = i;
+    labels[i] = kRGBLabels[i];
+  }
+  return 3;
 }

@@ -23,5 +23,11 @@ void FormatBeforeAfter(unsigned char* text, UInt16 before, UInt16 after, SInt16 
 // ("%05.3f") for offset internal units.
 void FormatPosition(unsigned char* text, long offset, SInt16 unit, UInt32 resolution);
 // The labels (user-interface strings) of the channel readouts of a job of
-// this image type; count 0 to 4.
+// this image type; count 0 to 4. A grey or bilevel job reads one grey (K).
 SInt16 ChannelLabels(SInt16 imageType, bool lch, SInt16 labels[4]);
+// The input densities a job of this image type shows, as indices into the
+// three of the scanner's colour reading, and their labels (user-interface
+// strings); count 1 or 3. A grey or bilevel job, made from the green
+// sample, shows that one as its grey (K), as its channel readout names it;
+// the other kinds all three.
+SInt16 DensityReadouts(SInt16 imageType, SInt16 channels[3], SInt16 labels[3]);

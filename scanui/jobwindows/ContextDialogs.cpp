@@ -269,17 +269,16 @@ void DisposeControlMenus(std::initializer_list<MenuID> ids) {
     }
 }
 
-// Options of the save-type dialogs: the scanner's name proposed, or the
-// default one.
+// Options of the save-type dialogs: the name of the settings in use
+// proposed (the scanner's default settings named as settings, not as the
+// scanner), or the default one.
 void SaveOptions(NavDialogOptions* options, SInt16 title) {
   NavGetDefaultDialogOptions(options);
   options->dialogOptionFlags &= ~(kNavAllowPreviews | kNavAllowMultipleFiles);
   options->dialogOptionFlags |= kNavDontAutoTranslate | kNavNoTypePopup;
   GetIndString(options->windowTitle, kTitles, title);
   Str255 name{};
-  SInt16 model = 0, version = 0, id = 0;
-  SEM2_GetCurrentScannerInfo(name, &model, &version, &id);
-  if (name[0] == 0) {
+  if (CXMGetCurrentContextName(name) != noErr || name[0] == 0) {
     SInt16 length = 0, found = 0;
     if (const unsigned char* fallback = GetUIString(kDefaultProposal, 0, &length, &found))
       std::memcpy(name, fallback, size_t(fallback[0]) + 1);

@@ -153,14 +153,18 @@ MenuRef MenuOf(ControlRef control) {
   return menu;
 }
 
-// The pop-up's face is drawn again by the next update whenever its item
-// changes: the value is set while the window's clip may hold only the field
-// being edited.
+// The pop-up's face is drawn again by the next update whenever it changes:
+// the value is set while the window's clip may hold only the field being
+// edited. A resolution no item names shows on the face as its number.
 void SelectResolutionItem(UInt32 resolution) {
   MenuRef menu = MenuOf(W().resolutionMenu);
   if (!menu) return;
   const SInt16 item = IntegerToMenuItem(menu, long(resolution), 0, 0);
-  if (item != GetControlValue(W().resolutionMenu)) InvalidateSWRects(kSWResolutionMenu, 0);
+  if (item != GetControlValue(W().resolutionMenu) || item == 0) InvalidateSWRects(kSWResolutionMenu, 0);
+  char number[16] = {};
+  FormatWhole(long(resolution), number, sizeof number);
+  SetControlData(W().resolutionMenu, kControlEntireControl, kControlPopupButtonFaceTextTag,
+                 item ? 0 : Size(std::strlen(number)), number);
   SetControlValue(W().resolutionMenu, item);
   ResetMenuCheckItem(menu, item);
 }

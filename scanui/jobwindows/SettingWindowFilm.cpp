@@ -195,6 +195,9 @@ void SWSMRebuildFilmTypeMenu() {
   R& w = swfilm::SW();
   const UIPB* pb = BaseGetUIPB();
   const bool film = pb && pb->s16(uipb::kMaterial) == 2;
+  // Another material keeps the profile's row as it stands, unless the film
+  // type still holds it from a negative before.
+  if (!film && !(w.filmTypeMenu && IsControlVisible(w.filmTypeMenu))) return;
   // The film type shows instead of the scanner profile, on its row.
   for (ControlRef c : {w.profileMenu, w.profileCaption})
     if (c) film ? HideControl(c) : ShowControl(c);

@@ -13,6 +13,7 @@
 #include <servicore/ScannerAccess.h>
 #include <servicore/SettingsDefaults.h>
 #include <servicore/SettingsFiles.h>
+#include <servicore/UIStrings.h>
 
 #include "FolderListing.h"
 #include "JobFileNames.h"
@@ -121,6 +122,17 @@ OSErr CXMGetCurrentContext(FSSpec* context) {
   if (!context || gCurrentContext.vRefNum == 0 || gCurrentContext.parID == 0 || gCurrentContext.name[0] == 0)
     return kNoContextErr;
   *context = gCurrentContext;
+  return noErr;
+}
+
+OSErr CXMGetCurrentContextName(Str255 name) {
+  FSSpec current{}, standard{};
+  if (!name || CXMGetCurrentContext(&current) != noErr) return kNoContextErr;
+  const bool isDefault = CXMGetDefaultContext(nullptr, nullptr, &standard, 0) == noErr &&
+                         standard.vRefNum == current.vRefNum && standard.parID == current.parID &&
+                         Pstrcmp(standard.name, current.name) == 0;
+  const unsigned char* shown = isDefault ? GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr) : current.name;
+  std::memcpy(name, shown, std::size_t(shown[0]) + 1);
   return noErr;
 }
 

@@ -110,7 +110,7 @@ std::string FitTextLine(const std::string& text, SInt16 width) {
   Str255 line{};
   line[0] = UInt8(std::min<size_t>(text.size(), 255));
   std::copy_n(text.data(), line[0], line + 1);
-  TruncString(std::max<SInt16>(width, 0), line, truncEnd);
+  TruncString(std::max<SInt16>(width, 0), line, truncMiddle);
   return std::string(reinterpret_cast<const char*>(line + 1), line[0]);
 }
 

@@ -68,8 +68,9 @@ RGBColor FrameColor(ControlRef c);
 SInt16 LineHeight();  // of the port's current font
 // One line in box, vertically centred, justified (teFlushLeft, teCenter...).
 void DrawTextLine(const std::string& text, const Rect& box, SInt16 just);
-// The text shortened with an ellipsis at its end to fit width pixels in the
-// current font.
+// The text shortened with an ellipsis in its middle to fit width pixels in
+// the current font: names that differ at their end (a film's speed, a
+// number) still differ when shortened.
 std::string FitTextLine(const std::string& text, SInt16 width);
 // Splits text into lines no wider than width: at returns, else at the last
 // space that fits, else at a character.

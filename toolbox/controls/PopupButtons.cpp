@@ -54,7 +54,8 @@ class PopupButton : public WholeControlFocus {
     text.left = SInt16(text.left + kTextInset);
     text.right = arrow.left = SInt16(box.right - kArrowBox);
     RGBForeColor(&style.fore);
-    DrawTextLine(FitTextLine(FaceText(c), SInt16(text.right - text.left - kTextInset)), text, teFlushLeft);
+    // The text may reach the arrow's box: the triangle keeps its own margin.
+    DrawTextLine(FitTextLine(FaceText(c), SInt16(text.right - text.left)), text, teFlushLeft);
     RGBForeColor(&frame);
     PaintTriangle(arrow, Direction::kDown);
     InsetRect(&box, kFocusInset, kFocusInset);
@@ -69,9 +70,10 @@ class PopupButton : public WholeControlFocus {
   }
 
   OSErr SetData(ControlRef c, ControlPartCode, ResType tag, Size size, const void* data) override {
-    if (tag == kControlPopupButtonFaceSuffixTag) {
+    if (tag == kControlPopupButtonFaceSuffixTag || tag == kControlPopupButtonFaceTextTag) {
       if (size < 0 || size > 255 || (size > 0 && !data)) return paramErr;
-      faceSuffix_.assign(static_cast<const char*>(data), std::size_t(size));
+      (tag == kControlPopupButtonFaceTextTag ? faceText_ : faceSuffix_)
+          .assign(static_cast<const char*>(data), std::size_t(size));
       Draw1Control(c);
       return noErr;
     }
@@ -91,8 +93,10 @@ class PopupButton : public WholeControlFocus {
 
  private:
   // The chosen item's text, less the face suffix when it ends in it and
-  // something is left; the open menu keeps the whole text.
+  // something is left; the open menu keeps the whole text. Without an item
+  // chosen, the face text the owner gave.
   std::string FaceText(ControlRef c) {
+    if (c->value == 0) return faceText_;
     Str255 itemText{0};
     GetMenuItemText(Menu(c), MenuItemIndex(c->value), itemText);
     std::string face(reinterpret_cast<const char*>(itemText + 1), itemText[0]);
@@ -128,7 +132,7 @@ class PopupButton : public WholeControlFocus {
   SInt16 titleWidth_;
   MenuID menuID_;
   MenuRef menu_ = nullptr;
-  std::string faceSuffix_;
+  std::string faceSuffix_, faceText_;
 };
 
 }  // namespace

@@ -49,6 +49,7 @@ constexpr std::chrono::milliseconds kPumpEvery{8};
 
 struct DesktopWindow {
   WindowRef window = nullptr;  // null: the menu-bar window of a host that shows no main window
+  std::uint64_t serial = 0;    // the window's (OpaqueWindowPtr::serial)
   WindowClass windowClass = 0;
   SDL_Window* sdl = nullptr;
   int width = 0, height = 0;  // what it shows, in the toolbox's pixels (the menu bar included)
@@ -72,6 +73,7 @@ struct DisplayState {
   Rect barRect{};              // the menu-bar window's place, while it exists
   WindowRef front = nullptr;   // the front window last raised on the desktop
   bool focused = false;        // a window of ours has the keyboard
+  Uint32 keyboardWindow = 0;   // the desktop window the window manager last gave the keyboard
   // When a window of ours that had the keyboard closed: until the window
   // manager hands it on (to another of ours, as a rule) no window has it.
   std::chrono::steady_clock::time_point focusClosed{};
@@ -101,9 +103,10 @@ bool SameRect(const Rect& a, const Rect& b) { return std::memcmp(&a, &b, sizeof 
 
 bool IsPopUp(WindowClass c) { return c == kOverlayWindowClass || c == kHelpWindowClass; }
 
+// The desktop window of a live toolbox window (null: the menu bar's own).
 DesktopWindow* Find(WindowRef w) {
   for (auto& d : S().windows) {
-    if (d->window == w) return d.get();
+    if (d->window == w && (!w || d->serial == w->serial)) return d.get();
   }
   return nullptr;
 }
@@ -271,6 +274,11 @@ DesktopWindow* OwnerOf(WindowRef w) {
   if (w->modalParent && wm::IsWindow(w->modalParent)) {
     if (DesktopWindow* d = Find(w->modalParent)) return d;
   }
+  // The window the person is working in, a floating one too: a dialog that
+  // a button of the scan-job list opens belongs to the list.
+  DesktopWindow* keyed = S().keyboardWindow ? WindowOf(S().keyboardWindow) : nullptr;
+  if (keyed && keyed->window && keyed->window != w && keyed->window->visible && !IsPopUp(keyed->windowClass))
+    return keyed;
   const std::vector<WindowRef> all = wm::AllWindows();
   for (auto it = std::find(all.begin(), all.end(), w); it != all.end(); ++it) {
     if (*it == w || !(*it)->visible || IsPopUp((*it)->windowClass) || wm::IsFloatingClass((*it)->windowClass)) continue;
@@ -297,6 +305,7 @@ bool Open(WindowRef w, Rect content, int bar) {
   DisplayState& s = S();
   auto d = std::make_unique<DesktopWindow>();
   d->window = w;
+  d->serial = w ? w->serial : 0;
   d->windowClass = w ? w->windowClass : kDocumentWindowClass;
   d->title = TitleOf(w);
   const SDL_Rect at = DesktopRect(*d, content, bar);
@@ -317,11 +326,13 @@ bool Open(WindowRef w, Rect content, int bar) {
   SDL_GetWindowSize(d->sdl, &units, &h);
   SDL_GetWindowSizeInPixels(d->sdl, &pixels, &h);
   if (pixels > units) d->scale = 1;
-  if (w) {
+  // The size limits are for a person's resizing: a window of a fixed size
+  // smaller than them (a menu of one item) keeps its own size, its pixels
+  // shown one for one, not stretched to the limits.
+  if (w && (w->attributes & kWindowResizableAttribute)) {
     SDL_SetWindowMinimumSize(d->sdl, std::max(1, int(w->minWidth * d->scale)),
                              std::max(1, int((w->minHeight + bar) * d->scale)));
-    if (w->attributes & kWindowResizableAttribute)
-      SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
+    SDL_SetWindowMaximumSize(d->sdl, int(w->maxWidth * d->scale), int((w->maxHeight + bar) * d->scale));
   }
   DesktopWindow* owner = w && !IsPopUp(d->windowClass) ? OwnerOf(w) : nullptr;
   const bool modal = w && wm::IsModalWindow(w);
@@ -401,7 +412,8 @@ void Sync() {
   // Windows hidden, disposed or become another window go.
   for (std::size_t i = 0; i < s.windows.size();) {
     DesktopWindow& d = *s.windows[i];
-    const bool keep = d.window ? shown(d.window) && d.window->windowClass == d.windowClass : hasBar && !s.carrier;
+    const bool keep = d.window ? shown(d.window) && d.window->serial == d.serial && d.window->windowClass == d.windowClass
+                               : hasBar && !s.carrier;
     if (keep) {
       ++i;
     } else {
@@ -720,6 +732,7 @@ void OnFocus(const DesktopWindow& d) {
   DisplayState& s = S();
   if (!s.focused) PostSimple(kEventClassApplication, kEventAppActivated);
   s.focused = true;
+  s.keyboardWindow = SDL_GetWindowID(d.sdl);
   WindowRef w = d.window;
   if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
   WindowRef front = FrontNonFloatingWindow();
@@ -883,6 +896,7 @@ void CloseDesktop() {
   s.carrier = s.front = nullptr;
   // A display opened later starts with no key or button held.
   s.focused = s.buttonDown = false;
+  s.keyboardWindow = 0;
   s.modifiers = 0;
   s.lastKeyCode = 0xFF;
   DisposeBarWorld();
@@ -943,6 +957,7 @@ void Abandon() {
   s.windows.clear();
   s.carrier = s.front = nullptr;
   s.focused = s.buttonDown = false;
+  s.keyboardWindow = 0;
   wm::SetDesktopWindows(nullptr);
   gSdlOpen = false;
   s.kind = kTBDisplayHeadless;

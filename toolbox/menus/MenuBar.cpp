@@ -175,8 +175,9 @@ long MenuSelect(Point startPt) {
     return 0;
   }
   // A pulled-down menu has no current item: Down highlights the first. Left
-  // and Right go on to the menu beside it (round the bar), which opens with
-  // its first item highlighted, as the keyboard opened it.
+  // and Right go on to the next enabled menu beside it (round the bar),
+  // which opens with its first item highlighted, as the keyboard opened it;
+  // a greyed menu is passed over, as it offers nothing to choose.
   MenuItemIndex highlighted = 0;
   long chosen = 0;
   for (;;) {
@@ -188,7 +189,10 @@ long MenuSelect(Point startPt) {
     const auto at = std::find(bar.begin(), bar.end(), menu);
     if (at == bar.end()) break;
     const std::size_t count = bar.size(), step = sideways > 0 ? 1 : count - 1;
-    menu = bar[(std::size_t(at - bar.begin()) + step) % count];
+    std::size_t next = std::size_t(at - bar.begin());
+    do next = (next + step) % count;
+    while (bar[next] != menu && !IsMenuItemEnabled(bar[next], 0));
+    menu = bar[next];
     TBGetMenuTitleRect(GetMenuID(menu), &title);
     highlighted = 1;
     while (highlighted <= CountMenuItems(menu) &&

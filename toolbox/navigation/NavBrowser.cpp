@@ -195,9 +195,9 @@ void ShowFolder(NavContext ctx, SInt32 dirID) {
 
 void Refilter(NavContext ctx) { ShowFolder(ctx, ctx->dirID); }
 
-void Select(NavContext ctx, int index) {
+void Select(NavContext ctx, int index, bool reveal) {
   if (index < -1 || index >= int(ctx->entries.size())) index = -1;
-  if (index >= 0) EntryRect(ctx, index);
+  if (index >= 0 && reveal) EntryRect(ctx, index);
   if (index == ctx->selected) return;
   ctx->selected = index;
   Redraw(ctx);

@@ -305,7 +305,7 @@ void ClickBrowser(NavContext ctx, Point local) {
   const UInt32 now = TickCount();
   const bool twice = index >= 0 && index == gLastClick.entry && now - gLastClick.ticks < GetDblTime();
   gLastClick = ClickMemory{now, index};
-  nav::Select(ctx, index);
+  nav::Select(ctx, index, false);
   if (twice) OpenEntry(ctx, index);
 }
 

@@ -80,9 +80,11 @@ NavContext Running();
 void ShowFolder(NavContext ctx, SInt32 dirID);
 // Lists the current folder again (the Show choice changed).
 void Refilter(NavContext ctx);
-// Selects entry index (-1: none), scrolls it into view, redraws, and sends
-// kNavCBSelectEntry when the selection changed.
-void Select(NavContext ctx, int index);
+// Selects entry index (-1: none), scrolls it into view when `reveal`,
+// redraws, and sends kNavCBSelectEntry when the selection changed. A click
+// selects the row where it lies: a row scrolled under a still pointer would
+// take the second click of a double click.
+void Select(NavContext ctx, int index, bool reveal = true);
 // The entry named name, or -1.
 int FindEntry(NavContext ctx, const std::string& name);
 // The rectangle of entry index in the window, after scrolling it into view.

@@ -49,6 +49,9 @@ struct OpaqueWindowPtr {
   Rect userState{};  // content bounds before a zoom out
   bool zoomedOut = false;
   bool hiddenWithFloaters = false;  // hidden by HideFloatingWindows, shown again by ShowFloatingWindows
+  // Unique to this window among all the run makes: a window made where one
+  // was freed is another window, though its address is the same.
+  std::uint64_t serial = 0;
 };
 
 namespace wm {

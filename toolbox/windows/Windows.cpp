@@ -101,7 +101,9 @@ void ClassOfProcID(SInt16 procID, bool goAway, WindowClass* c, WindowAttributes*
 WindowRef MakeWindow(WindowClass c, WindowAttributes a, const Rect& content, ConstStr255Param title,
                      WindowRef behind, long refCon) {
   if (content.right < content.left || content.bottom < content.top) return nullptr;
+  static std::uint64_t made = 0;
   auto* w = new OpaqueWindowPtr;
+  w->serial = ++made;
   w->windowClass = c;
   w->attributes = a;
   w->refCon = refCon;

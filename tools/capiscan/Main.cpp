@@ -240,7 +240,8 @@ int Scan(Client& c, const Options& o) {
   // The line is the run's result for whoever reads it: one not written is a
   // failure, though the file is whole.
   const std::string said = "Scanned " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
-                           std::to_string(bits) + " bits per pixel, into " + Printable(o.output) + "\n";
+                           std::to_string(bits) + (bits == 1 ? " bit" : " bits") + " per pixel, into " +
+                           Printable(o.output) + "\n";
   if (!WriteStandardOutput(said)) return Fail("standard output could not be written", std::strerror(errno));
   if (const int signal = gInterrupted)
     std::fprintf(stderr, "capiscan: the scan was complete when signal %d (%s) came: %s is kept\n", signal,

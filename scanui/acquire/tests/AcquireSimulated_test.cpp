@@ -11,6 +11,7 @@
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/HalftoneModules.h>
@@ -19,10 +20,12 @@
 #include <servicore/NewJobs.h>
 #include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
+#include <servicore/UIStrings.h>
 #include <simscanner/SimScanner.h>
 #include <simscanner/originals/Chart.h>
 #include <testsupport/BuildTree.h>
 #include <testsupport/FileModules.h>
+#include <testsupport/PascalStrings.h>
 
 #include <colourdata/ColourData.h>
 
@@ -578,11 +581,19 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   ASSERT_EQ(0, host_.Call(kSelStart));
   bool clicked = false;
-  TBUITestWhenIdle([&clicked] {
+  std::string settings;
+  TBUITestWhenIdle([&clicked, &settings] {
     if (BusySaid().get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
     const ProgBase* bar = AIMGetProgBarRef();
     ControlRef stop = nullptr;
     if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return;
+    Str255 text{};
+    DialogItemType type = 0;
+    Handle item = nullptr;
+    Rect box{};
+    GetDialogItem(bar->fDialog, bar->fContextItem, &type, &item, &box);
+    GetDialogItemText(item, text);
+    settings = testsupport::FromPStr(text);
     Rect r{};
     GetControlBounds(stop, &r);
     TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
@@ -593,6 +604,9 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   Image(40, &last);
   EXPECT_TRUE(clicked);
   EXPECT_EQ(kAcqUserStopped, last);
+  // The settings in use are the scanner's default ones: named as settings,
+  // not as the scanner.
+  EXPECT_EQ(settings, testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));
   // The wait is said a second into it and every ten seconds after: said
   // more than twice, it went on after the Stop (to its two minutes).
   EXPECT_LE(gBusyNotices.load(), 2);

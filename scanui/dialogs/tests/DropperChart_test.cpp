@@ -116,11 +116,14 @@ class DropperScenarioTest : public DropperChartTest {
   // The readout inside the wedge's band for the job as `imageType`, before
   // and after asked in `format` (-1: as delivered), for `screen` (-1: the
   // dropper's current tool screen).
-  Readout Read(SInt16 imageType, Point p = Point{40, 300}, SInt16 format = -1, SInt16 screen = -1) {
+  // `bits` a sample: the job's (0: as it was made).
+  Readout Read(SInt16 imageType, Point p = Point{40, 300}, SInt16 format = -1, SInt16 screen = -1, SInt16 bits = 0) {
     Handle h = nullptr;
     EXPECT_EQ(1, SJDBGetUISB(job_, nullptr, &h));
     UISB* settings = reinterpret_cast<UISB*>(*h);
+    if (!madeBits_) madeBits_ = settings->s16(uisb::kBitsPerChannel);
     settings->setS16(uisb::kImageType, imageType);
+    settings->setS16(uisb::kBitsPerChannel, bits ? bits : madeBits_);
     T3DU_FlushDropperScenarios();
     Readout r;
     r.beforeFormat = r.afterFormat = format;
@@ -147,6 +150,7 @@ class DropperScenarioTest : public DropperChartTest {
   }
 
   SJDBJobID job_ = kSJDBNoJob;
+  SInt16 madeBits_ = 0;
 };
 
 TEST_F(DropperScenarioTest, ColourJobsReadInTheirOwnFormat) {
@@ -285,9 +289,11 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
     SInt16 toolSet = 0;
     UInt16 colourMeter = 0;
     SInt16 asked = -1;
+    SInt16 bits = 0;  // a sample, when not as the job was made
   };
   const Case cases[] = {{"grey", 2, 1, 0},
                         {"line art", 0, 1, 0},
+                        {"line art of one bit a sample, as the Type menu makes it", 0, 1, 0, 0, 0, -1, 1},
                         {"indexed colour", 4, 3, kIBFormatcrgb},
                         {"CMYK", 5, 4, kIBFormatCMYK},
                         {"Lab", 6, 3, kIBFormatLAB},
@@ -312,7 +318,7 @@ TEST_F(DropperScenarioTest, EachKindReadsTheWedgeInItsOwnTerms) {
       const auto r = Chart::WedgeStep(step);
       const Point p{SInt16((r.top + r.height / 2) * image->resolution - image->bounds.top),
                     SInt16((r.left + r.width / 2) * image->resolution - image->bounds.left)};
-      const Readout got = Read(c.imageType, p, c.asked);
+      const Readout got = Read(c.imageType, p, c.asked, -1, c.bits);
       ASSERT_EQ(1, got.result) << "step " << step;
       ASSERT_EQ(c.count, got.beforeCount) << "step " << step;
       ASSERT_EQ(c.count, got.afterCount) << "step " << step;

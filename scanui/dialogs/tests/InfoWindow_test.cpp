@@ -9,6 +9,8 @@
 #include <servicore/PreviewImage.h>
 #include <servicore/WindowLayers.h>
 
+#include <testsupport/WindowPixels.h>
+
 #include <toolbox/Menus.h>
 #include <toolbox/UITestDriver.h>
 
@@ -16,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace readouttest {
 namespace {
@@ -78,6 +81,45 @@ TEST_F(InfoWindowTest, APixelsValuesAreReadAndShown) {
   // Darker samples are denser.
   EXPECT_GT(gInfoWindow->densities[0], gInfoWindow->densities[2]);
   Picture("info_window_rgb");
+}
+
+// The pixels of a label's place (20 by 10, ending 10 left of its value's
+// box) as the window shows them.
+std::vector<UInt32> LabelPixels(const Rect& value) {
+  std::vector<UInt32> pixels;
+  for (SInt16 v = value.top; v < value.top + 10; ++v)
+    for (SInt16 h = SInt16(value.left - 30); h < value.left - 10; ++h)
+      pixels.push_back(testsupport::WindowPixel(gInfoWindow->window, h, v));
+  return pixels;
+}
+
+// Each kind of job names its densities as its colour values: a colour job
+// R, G and B under both, a grey or line-art job one grey (K) under both,
+// each with its value; no row without a value has a label.
+TEST_F(InfoWindowTest, TheDensitiesAreNamedAsTheColourValues) {
+  const struct {
+    const char* name;
+    SInt16 type, rows;
+  } kinds[] = {{"line art", 0, 1}, {"grey", 2, 1}, {"colour", 3, 3}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.name);
+    SetImageType(kind.type);
+    DrawInfoWindow();
+    DrawColorMeterBufferPoint(LPoint{20, 12});
+    // The fourth colour value's place: none of these kinds has one.
+    const std::vector<UInt32> blank = LabelPixels(gInfoWindow->channelBoxes[3]);
+    Picture((std::string("info_window_") + kind.name).c_str());
+    EXPECT_EQ(kind.rows, gInfoWindow->channelCount);
+    for (int row = 0; row < 3; ++row) {
+      const std::vector<UInt32> density = LabelPixels(gInfoWindow->densityBoxes[row]);
+      if (row < kind.rows) {
+        EXPECT_NE(density, blank) << "row " << row;
+        EXPECT_EQ(density, LabelPixels(gInfoWindow->channelBoxes[row])) << "row " << row;
+      } else {
+        EXPECT_EQ(density, blank) << "row " << row;
+      }
+    }
+  }
 }
 
 TEST_F(InfoWindowTest, LeavingThePreviewBlanksOnceAndStayingStillRedrawsNothing) {

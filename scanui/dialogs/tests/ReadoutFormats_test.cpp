@@ -86,7 +86,9 @@ TEST(ReadoutFormats, ChannelLabelsByImageType) {
   EXPECT_EQ(173, labels[0]);
   EXPECT_EQ(1, ChannelLabels(2, true, labels));
   EXPECT_EQ(93, labels[0]);
-  EXPECT_EQ(0, ChannelLabels(1, false, labels));
+  // A bilevel job reads its grey as a grey job does.
+  EXPECT_EQ(1, ChannelLabels(1, false, labels));
+  EXPECT_EQ(93, labels[0]);
 }
 
 }  // namespace

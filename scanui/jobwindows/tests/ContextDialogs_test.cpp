@@ -12,7 +12,9 @@
 #include <servicore/Contexts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ScannerList.h>
+#include <servicore/UIStrings.h>
 
+#include <testsupport/PascalStrings.h>
 #include <testsupport/ResourceFiles.h>
 
 #include <toolbox/Dialogs.h>
@@ -379,6 +381,25 @@ TEST_F(TemplateDialogTest, AChosenTemplateMakesTheNewContextAndStaysChosen) {
   material = kMaterialPositive;
   EXPECT_EQ(userCanceledErr, CXMTemplateDialog(&made, &material, kPositiveAndNegative));
   EXPECT_EQ(kMaterialPositive, material);
+}
+
+// The new settings are offered the name of the settings in use: for the
+// scanner's default settings a name for settings, not the scanner's.
+TEST_F(TemplateDialogTest, TheNewSettingsAreOfferedTheSettingsName) {
+  FSSpec standard{};
+  ASSERT_EQ(noErr, CXMSetCurrentContext(&standard));  // the scanner's default
+  Str255 scanner{};
+  SEM2_GetCurrentScannerInfo(scanner, nullptr, nullptr, nullptr);
+  ASSERT_NE(0, scanner[0]);
+  TBUITestFileDialogGoTo(settings_);
+  TBUITestWhenIdle([] { Picture("context_template_offered_name"); });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  short material = kMaterialPositive;
+  FSSpec made{};
+  ASSERT_EQ(noErr, CXMTemplateDialog(&made, &material, kPositiveAndNegative));
+  EXPECT_NE(testsupport::FromPStr(made.name), testsupport::FromPStr(scanner));
+  EXPECT_EQ(testsupport::FromPStr(made.name),
+            testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));
 }
 
 TEST_F(TemplateDialogTest, WithOneLineVariantTheLinesPopupIsHidden) {

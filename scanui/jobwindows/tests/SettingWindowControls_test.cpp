@@ -433,6 +433,30 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   EXPECT_TRUE(IsControlVisible(w.profileMenu));
 }
 
+// A material chosen after a negative (the window rebuilt for its jobs, or
+// another job chosen) gives the profile its row back: no film type for a
+// slide or a print.
+TEST_F(SettingControlsTest, AnotherMaterialAfterANegativeShowsTheProfile) {
+  for (SInt16 message : {SInt16(CIM_RebuildAll), SInt16(CIM_JobSwitch)}) {
+    SCOPED_TRACE(message);
+    for (SInt16 material : {1, 0}) {
+      gAIM.uipb.setS16(uipb::kMaterial, 2);
+      Job().setS16(kNegFilmType, 0);
+      Open(0);
+      const SettingWindowRecord& w = *gSettingWindow;
+      ASSERT_TRUE(IsControlVisible(w.filmTypeMenu));
+      gAIM.uipb.setS16(uipb::kMaterial, material);
+      WM_SWCommand(message, 0, long(job_), 0);
+      EXPECT_FALSE(IsControlVisible(w.filmTypeMenu)) << "material " << material;
+      EXPECT_FALSE(IsControlVisible(w.filmTypeButton)) << "material " << material;
+      EXPECT_TRUE(IsControlVisible(w.profileMenu)) << "material " << material;
+      EXPECT_TRUE(Active(w.profileMenu)) << "material " << material;
+      if (material == 1) Save("settings_positive_after_negative");
+      Close();
+    }
+  }
+}
+
 // The film-type pop-up names the job's film whichever window changed it:
 // the favourite the job was given stays ticked only while it names the
 // job's film and colour temperature.

@@ -408,5 +408,33 @@ TEST_F(SettingWindowDrawTest, ATypedResolutionShowsOnThePopupAtOnce) {
   EXPECT_EQ(shown, PixelsOf(Window(), w.resolutionMenu)) << "the face differs from a fresh drawing";
 }
 
+// The face shows a typed resolution's whole number, one of its items or
+// not: four digits reach two digits' width further than "72" does, three
+// digits one digit's.
+TEST_F(SettingWindowDrawTest, ATypedResolutionShowsWholeOnThePopup) {
+  Open(0);
+  SettingWindowRecord& w = *gSettingWindow;
+  auto inkAfter = [&](const char* typed) {
+    TypeInto(w.resolutionEdit, typed);
+    Press('\r');
+    Update();
+    return RightmostInk(Window(), w.resolutionMenu);
+  };
+  const int two = inkAfter("72");
+  const struct {
+    const char* typed;
+    int further;
+  } cases[] = {{"1200", 10}, {"2400", 10}, {"321", 5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    EXPECT_GE(inkAfter(c.typed), two + c.further) << "the number cut short or not shown";
+    Save((std::string("settings_resolution_face_") + c.typed).c_str());
+  }
+  // Drawn afresh, the face shows the same.
+  const int shown = RightmostInk(Window(), w.resolutionMenu);
+  Redraw();
+  EXPECT_EQ(RightmostInk(Window(), w.resolutionMenu), shown);
+}
+
 }  // namespace
 }  // namespace wmtest

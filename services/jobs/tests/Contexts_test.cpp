@@ -3,6 +3,9 @@
 
 #include "JobFilesFixture.h"
 
+#include <servicore/FolderUtils.h>
+#include <servicore/UIStrings.h>
+
 #include <testsupport/FakeScanner.h>
 
 namespace {
@@ -53,6 +56,27 @@ TEST_F(ContextsTest, ANameTakenByAFileFallsBackToTheDefaultContext) {
   std::memcpy(bad.name, "\003a:b", 4);
   ASSERT_EQ(CXMSetCurrentContext(&bad), noErr);
   EXPECT_EQ(FromPStr(bad.name), "Fake Scanner") << "a name that is a path is not taken";
+}
+
+// The settings in use are named as a person named them; the scanner's
+// default context, named after the scanner by the suite, as the settings
+// of the scanner (user-interface string 102), not as the scanner.
+TEST_F(ContextsTest, TheSettingsInUseAreNamedAsTheirOwn) {
+  Str255 name{};
+  EXPECT_EQ(CXMGetCurrentContextName(nullptr), kNoContextErr);
+  const std::string standard = FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
+  ASSERT_FALSE(standard.empty());
+  const struct {
+    const char* folder;  // empty: the default context
+    std::string shown;
+  } cases[] = {{"Mine", "Mine"}, {"", standard}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    FSSpec context = *c.folder ? jobstest::SpecOf(root_.Join(c.folder)) : FSSpec{};
+    ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+    ASSERT_EQ(CXMGetCurrentContextName(name), noErr);
+    EXPECT_EQ(FromPStr(name), c.shown);
+  }
 }
 
 TEST_F(ContextsTest, DefaultContextNamesTakenByFiles) {

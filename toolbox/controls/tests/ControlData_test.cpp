@@ -21,6 +21,19 @@ class ControlDataTest : public ctltest::ControlWindowTest {
   void SetText(ControlRef c, const std::string& text) {
     ASSERT_EQ(SetControlData(c, 0, kControlEditTextTextTag, Size(text.size()), text.data()), noErr);
   }
+  // The pixels in which two controls of one size, one below the other,
+  // differ once both are drawn.
+  int Differing(ControlRef a, ControlRef b) {
+    Draw1Control(a);
+    Draw1Control(b);
+    Rect top{}, below{};
+    GetControlBounds(a, &top);
+    GetControlBounds(b, &below);
+    int n = 0;
+    for (SInt16 v = top.top; v < top.bottom; ++v)
+      for (SInt16 h = top.left; h < top.right; ++h) n += Pixel(h, v) != Pixel(h, SInt16(v + below.top - top.top));
+    return n;
+  }
 };
 
 // Which kinds know which tags: a tag a kind does not know is refused.
@@ -195,12 +208,7 @@ TEST_F(ControlDataTest, PopupFacesLeaveTheirSuffixOff) {
     SCOPED_TRACE(item);
     SetControlValue(suffixed, item);
     SetControlValue(plain, item);
-    Draw1Control(suffixed);
-    Draw1Control(plain);
-    int differing = 0;
-    for (SInt16 v = top.top; v < top.bottom; ++v)
-      for (SInt16 h = top.left; h < top.right; ++h) differing += Pixel(h, v) != Pixel(h, SInt16(v + below.top - top.top));
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(Differing(suffixed, plain), 0);
   }
   Str255 text{};
   GetMenuItemText(withUnit, 1, text);
@@ -209,6 +217,32 @@ TEST_F(ControlDataTest, PopupFacesLeaveTheirSuffixOff) {
   DisposeControl(plain);
   DisposeMenu(withUnit);
   DisposeMenu(bare);
+}
+
+// With no item chosen a pop-up's face shows the text its owner gave (a
+// value typed beside it), as an item of that text would; an item chosen
+// shows the item.
+TEST_F(ControlDataTest, APopupWithNoItemShowsItsFaceText) {
+  MenuRef presets = NewMenu(304, PStr("Resolution"));
+  AppendMenu(presets, PStr("72;150"));
+  MenuRef typed = NewMenu(305, PStr("Resolution"));
+  AppendMenu(typed, PStr("321"));
+  const Rect top{10, 10, 30, 90}, below{40, 10, 60, 90};
+  ControlRef face = Make(kControlPopupButtonProc, top);
+  ControlRef item = Make(kControlPopupButtonProc, below);
+  ASSERT_EQ(SetControlData(face, 0, kControlPopupButtonMenuHandleTag, sizeof presets, &presets), noErr);
+  ASSERT_EQ(SetControlData(item, 0, kControlPopupButtonMenuHandleTag, sizeof typed, &typed), noErr);
+  EXPECT_EQ(SetControlData(face, 0, kControlPopupButtonFaceTextTag, 256, "321"), paramErr);
+  ASSERT_EQ(SetControlData(face, 0, kControlPopupButtonFaceTextTag, 3, "321"), noErr);
+  SetControlMinimum(face, 0);
+  SetControlValue(face, 0);
+  EXPECT_EQ(Differing(face, item), 0) << "the face text shown";
+  SetControlValue(face, 2);
+  EXPECT_GT(Differing(face, item), 0) << "the item shown";
+  DisposeControl(face);
+  DisposeControl(item);
+  DisposeMenu(presets);
+  DisposeMenu(typed);
 }
 
 // A pop-up button made with a menu ID finds the installed menu.

@@ -166,6 +166,44 @@ TEST_F(ControlDrawingTest, EmbeddedControlsAreClippedToTheirEmbedder) {
   EXPECT_EQ(Pixel(150, 48), kAccent);
 }
 
+// A pop-up's face shows as much of its item as fits left of the arrow's
+// box: a number that fits is drawn whole, as a face with room to spare
+// draws it; a longer name keeps its start and its end, so names that differ
+// only at their end still look different.
+TEST_F(ControlDrawingTest, PopupFacesShowTheirItemsEnd) {
+  MenuRef menu = NewMenu(321, PStr("Faces"));
+  AppendMenu(menu, PStr("1200;2400;Generic - Color Negative 100;Generic - Color Negative 400"));
+  const Rect narrow{10, 10, 30, 68}, wide{40, 10, 60, 250}, film{70, 10, 90, 146}, other{100, 10, 120, 146};
+  ControlRef popups[4] = {};
+  for (ControlRef& c : popups) c = Make(kControlPopupButtonProc, narrow);
+  SetControlBounds(popups[1], &wide);
+  SetControlBounds(popups[2], &film);
+  SetControlBounds(popups[3], &other);
+  for (ControlRef c : popups) SetControlData(c, 0, kControlPopupButtonMenuHandleTag, sizeof(menu), &menu);
+  auto differing = [this](const Rect& a, const Rect& b, SInt16 columns) {
+    int n = 0;
+    for (SInt16 v = 0; v < a.bottom - a.top; ++v)
+      for (SInt16 h = 0; h < columns; ++h)
+        n += Pixel(SInt16(a.left + h), SInt16(a.top + v)) != Pixel(SInt16(b.left + h), SInt16(b.top + v));
+    return n;
+  };
+  for (SInt16 item : {1, 2}) {
+    SCOPED_TRACE(item);
+    SetControlValue(popups[0], item);
+    SetControlValue(popups[1], item);
+    DrawControls(window_);
+    // Up to the narrow face's arrow box: its text and the frame's left part.
+    EXPECT_EQ(differing(narrow, wide, SInt16(narrow.right - narrow.left - 16)), 0) << "the number drawn whole";
+  }
+  SetControlValue(popups[2], 3);
+  SetControlValue(popups[3], 4);
+  DrawControls(window_);
+  EXPECT_GT(differing(film, other, SInt16(film.right - film.left - 16)), 0) << "the speeds tell the films apart";
+  ASSERT_EQ(TBUITestSaveWindowPNG(window_, TBUITestPicturePath("controls_popup_faces").c_str()), noErr);
+  for (ControlRef c : popups) DisposeControl(c);
+  DisposeMenu(menu);
+}
+
 // Every kind in one window, saved as a picture; read back at the window's size.
 TEST_F(ControlDrawingTest, GallerySavedAsPicture) {
   ControlRef root = nullptr;

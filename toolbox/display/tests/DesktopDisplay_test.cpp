@@ -259,6 +259,21 @@ TEST_F(DesktopDisplayTest, EachWindowIsADesktopWindowShowingItsContent) {
   EXPECT_EQ(ByTitle("Preview 2"), nullptr);
 }
 
+// A window of a fixed size smaller than the toolbox's least window size (an
+// open menu of one item) keeps its size on the desktop, its pixels shown one
+// for one, not stretched.
+TEST_F(DesktopDisplayTest, ASmallFixedWindowKeepsItsSize) {
+  NewWindowOf(kOverlayWindowClass, 0, Rect{100, 120, 120, 220}, "Menu");
+  Settle();
+  SDL_Window* menu = ByTitle("Menu");
+  ASSERT_NE(menu, nullptr);
+  int width = 0, height = 0;
+  SDL_GetWindowSize(menu, &width, &height);
+  EXPECT_EQ(width, 100);
+  EXPECT_EQ(height, 20);
+  EXPECT_EQ(PixelAt(menu, 50, 19), kRed);
+}
+
 // What is drawn once a window shows reaches the desktop at the next wait,
 // into the window's pixels or through another world, also when many other
 // worlds were drawn in between; the rest stays as it was.
@@ -570,6 +585,41 @@ TEST_F(DesktopDisplayTest, DialogsOpenCentredOnTheirParentAndKeepItsFocus) {
   PushWindowEvent(ByTitle("Preview"), SDL_WINDOWEVENT_FOCUS_GAINED);
   Settle();
   EXPECT_TRUE(IsWindowActive(doc));
+}
+
+// A dialog belongs to the window the person works in, a floating one too:
+// one a button of a floating list opens is centred on the list.
+TEST_F(DesktopDisplayTest, DialogsOpenCentredOnTheWindowWithTheKeyboard) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 100, 400, 500}, "Preview");
+  NewWindowOf(kFloatingWindowClass, 0, Rect{400, 500, 600, 900}, "Scan Jobs");
+  Settle();
+  PushWindowEvent(ByTitle("Scan Jobs"), SDL_WINDOWEVENT_FOCUS_GAINED);
+  Settle();
+  WindowRef dialog = NewWindowOf(kMovableModalWindowClass, 0, Rect{0, 0, 100, 200}, "New Scan Job");
+  Settle();
+  const Rect c = ContentOf(dialog);
+  EXPECT_EQ(c.left, 600);  // 500 + (400 - 200) / 2
+  EXPECT_EQ(c.top, 450);   // 400 + (200 - 100) / 2
+  DisposeWindow(dialog);
+}
+
+// A dialog made as soon as another went, before the desktop was brought in
+// line (the toolbox may make it at the address the other had), opens
+// centred on its parent as the first did, not where its layout put it.
+TEST_F(DesktopDisplayTest, ADialogMadeWhereAnotherWentOpensCentred) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 100, 400, 500}, "Preview");
+  Settle();
+  const Rect layout{0, 0, 100, 200};
+  WindowRef first = NewWindowOf(kMovableModalWindowClass, 0, layout, "Calibration");
+  Settle();
+  ASSERT_EQ(ContentOf(first).left, 200);  // 100 + (400 - 200) / 2
+  DisposeWindow(first);
+  WindowRef next = NewWindowOf(kMovableModalWindowClass, 0, layout, "Calibration");
+  Settle();
+  const Rect c = ContentOf(next);
+  EXPECT_EQ(c.left, 200);
+  EXPECT_EQ(c.top, 200);  // 100 + (300 - 100) / 2
+  DisposeWindow(next);
 }
 
 TEST_F(DesktopDisplayTest, ClosingADesktopWindow) {

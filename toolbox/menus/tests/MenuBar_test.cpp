@@ -43,10 +43,11 @@ class MenuBarTest : public testsupport::TempRootTest {
   void SetUp() override {
     const std::string path = root_.Join("bar.rsrc");
     ASSERT_EQ(testsupport::WriteResourceFile(
-                  path, {{FourCC("MBAR"), 300, "", MenuBarResource({301, 302})},
+                  path, {{FourCC("MBAR"), 300, "", MenuBarResource({301, 302, 303})},
                          {FourCC("MBAR"), 301, "", MenuBarResource({301, 399})},
                          {FourCC("MENU"), 301, "", MenuResource(301, 0xFFFFFFFF, "File", {"Open", "Close"})},
-                         {FourCC("MENU"), 302, "", MenuResource(302, 0xFFFFFFFE, "Edit", {"Undo"})}}),
+                         {FourCC("MENU"), 302, "", MenuResource(302, 0xFFFFFFFE, "Edit", {"Undo"})},
+                         {FourCC("MENU"), 303, "", MenuResource(303, 0xFFFFFFFF, "View", {"Zoom"})}}),
               noErr);
     file_ = TBOpenResFilePath(path.c_str(), fsRdPerm);
     ASSERT_GT(file_, 0);
@@ -55,7 +56,7 @@ class MenuBarTest : public testsupport::TempRootTest {
     SetMenuBar(bar_);
   }
   void TearDown() override {
-    for (MenuID id : {301, 302}) DisposeMenu(GetMenuHandle(id));
+    for (MenuID id : {301, 302, 303}) DisposeMenu(GetMenuHandle(id));
     DisposeHandle(bar_);
     HiliteMenu(0);
     CloseResFile(file_);
@@ -95,7 +96,7 @@ TEST_F(MenuBarTest, TitlesLieSideBySideInTheBar) {
   EXPECT_EQ(file.right, edit.left);
   EXPECT_GT(edit.right, edit.left);
   Rect none;
-  TBGetMenuTitleRect(303, &none);
+  TBGetMenuTitleRect(304, &none);
   EXPECT_TRUE(EmptyRect(&none));
 }
 
@@ -132,23 +133,38 @@ TEST_F(MenuBarTest, AChosenItemLeavesNoTitleHighlighted) {
   EXPECT_EQ(Choose(302, 1), 0);
 }
 
-// With a menu open, Left and Right open the menu beside it (round the
-// bar), its first item highlighted.
+// With a menu open, Left and Right open the next enabled menu beside it
+// (round the bar), its first item highlighted; the greyed Edit menu is
+// passed over.
 TEST_F(MenuBarTest, LeftAndRightMoveToTheNextMenu) {
   const struct {
+    const char* what;
     std::vector<std::pair<UInt16, UInt8>> keys;
     long result;
-  } cases[] = {{{{kVK_RightArrow, 29}, {kVK_RightArrow, 29}, {kVK_Return, 13}}, (301L << 16) | 1},
-               {{{kVK_LeftArrow, 28}, {kVK_LeftArrow, 28}, {kVK_DownArrow, 31}, {kVK_Return, 13}}, (301L << 16) | 2},
-               {{{kVK_RightArrow, 29}, {kVK_Escape, 0x1B}}, 0}};
+    MenuID shown;  // the menu open after the first key
+  } cases[] = {{"right past the greyed menu", {{kVK_RightArrow, 29}, {kVK_Return, 13}}, (303L << 16) | 1, 303},
+               {"round the bar", {{kVK_RightArrow, 29}, {kVK_RightArrow, 29}, {kVK_Return, 13}}, (301L << 16) | 1, 303},
+               {"left round the bar and back",
+                {{kVK_LeftArrow, 28}, {kVK_LeftArrow, 28}, {kVK_DownArrow, 31}, {kVK_Return, 13}},
+                (301L << 16) | 2,
+                303},
+               {"closed", {{kVK_RightArrow, 29}, {kVK_Escape, 0x1B}}, 0, 303}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     TBUITestClickGlobal(TitleCentre(301));
+    static MenuID shown;
+    shown = 0;
     TBUITestAfter(0.05, [&c] {
-      for (const auto& [code, character] : c.keys) TBUITestPressKey(code, character);
+      TBUITestPressKey(c.keys[0].first, c.keys[0].second);
+      TBUITestWhenIdle([&c] {
+        shown = TBGetHilitedMenu();
+        for (std::size_t i = 1; i < c.keys.size(); ++i) TBUITestPressKey(c.keys[i].first, c.keys[i].second);
+      });
     });
     EventRecord down;
     ASSERT_TRUE(WaitNextEvent(mDownMask, &down, 0, nullptr));
     EXPECT_EQ(MenuSelect(down.where), c.result);
+    EXPECT_EQ(shown, c.shown);
     EXPECT_EQ(TBGetHilitedMenu(), 0);
   }
 }

@@ -497,6 +497,43 @@ TEST_F(NavDialogsTest, TheWheelScrollsTheFileListAndTheNameTakesEditingKeys) {
   NavDisposeReply(&reply_);
 }
 
+// A double click on the row the list shows only in part, at its bottom,
+// opens that folder: the first click selects the row where it lies, so the
+// second lands on it too.
+TEST_F(NavDialogsTest, ADoubleClickOnAPartlyShownRowOpensIt) {
+  for (int i = 0; i < 40; ++i) root_.WriteFile("pick/F" + std::to_string(10 + i) + "/x.txt", "x");
+  TBUITestFileDialogGoTo(pick_);
+  TBUITestWhenIdle([] {
+    ControlRef bar = BrowserScrollBar();
+    ASSERT_NE(bar, nullptr);
+    Rect r{};
+    GetControlBounds(bar, &r);
+    // The rows lie within the list's frame, one pixel inside the bar's ends.
+    constexpr SInt16 kRow = 18;
+    const SInt16 top = SInt16(r.top + 1), height = SInt16(r.bottom - r.top - 2), whole = SInt16(height / kRow);
+    ASSERT_GE(height - whole * kRow, 4) << "a row shown in part";
+    const Point partly{SInt16(top + whole * kRow + 2), SInt16(r.left - 60)};
+    TBUITestClick(FrontWindow(), partly);
+    TBUITestClick(FrontWindow(), partly);
+  });
+  TBUITestWhenIdle([] { TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("file_dialog_partly_shown_opened").c_str()); });
+  TBUITestFileDialogTypeName("scan");
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  NavDialogOptions o = Options();
+  std::memcpy(o.savedFileName, "\x08Untitled", 9);
+  ASSERT_EQ(NavPutFile(nullptr, &reply_, &o, CallerProc, FourCC("TIFF"), FourCC("zrQ5"), &caller_), noErr);
+  ASSERT_FALSE(caller_.selections.empty());
+  const std::string clicked = caller_.selections.front();
+  ASSERT_EQ(clicked.substr(0, 1), "F");
+  FSSpec folder{};
+  ASSERT_EQ(PathToFSSpec(root_.Join("pick/" + clicked).c_str(), &folder), noErr);
+  SInt32 id = 0;
+  Boolean isFolder = false;
+  ASSERT_EQ(GetDirectoryID(folder.vRefNum, folder.parID, folder.name, &id, &isFolder), noErr);
+  EXPECT_EQ(Spec(reply_).parID, id) << "the save goes into the folder double-clicked, " << clicked;
+  NavDisposeReply(&reply_);
+}
+
 // Custom items: a select button, a text and a check box, placed relative to
 // the custom area; a click on the button cancels from the caller's side.
 TEST_F(NavDialogsTest, CustomItemsAreRealItemsTheCallerTracks) {

@@ -32,6 +32,11 @@ constexpr OSType kPrefFileType = FourCC("pref");
 // The current context is copied back and becomes the working folder.
 OSErr CXMSetCurrentContext(FSSpec* context);
 OSErr CXMGetCurrentContext(FSSpec* context);
+// The name a person knows the settings in use by: the current context's
+// own, or for the scanner's default context (a folder named after the
+// scanner, not by the person) user-interface string 102. kNoContextErr
+// without a current context.
+OSErr CXMGetCurrentContextName(Str255 name);
 
 // ---- Whole contexts ------------------------------------------------------------------
 // Deletes the folder with its contents, but only a folder that holds a

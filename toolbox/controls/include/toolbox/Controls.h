@@ -286,6 +286,8 @@ enum : ResType {
   kControlPopupButtonMenuRefTag = FourCC("mhan"),
   kControlPopupButtonFaceSuffixTag = FourCC("fsuf"),  // the characters an item's text ends in that its face leaves
                                                       // off (a unit named beside it); no length byte, up to 255
+  kControlPopupButtonFaceTextTag = FourCC("ftxt"),    // what the face shows while no item is chosen (value 0): a
+                                                      // value typed beside it; no length byte, up to 255
   kControlBevelButtonContentTag = FourCC("cont"),       // ControlButtonContentInfo
   kControlBevelButtonMenuValueTag = FourCC("mval"),     // SInt16: the item last chosen
   kControlBevelButtonMenuHandleTag = FourCC("mhan"),    // MenuRef
