@@ -69,6 +69,29 @@ function(suite_test_fixtures)
   endforeach()
 endfunction()
 
+# suite_programs_load_everything(<programs...>)
+# Each program depends on every plug-in and every data target of the build
+# outside test code (the bundles, resource files, film templates, tables
+# and profiles in the stage), all of which it may load: building one
+# program alone gives it everything the package ships beside it. Called
+# once every folder is added, after suite_test_fixtures.
+function(suite_programs_load_everything)
+  suite_all_targets(targets)
+  set(loaded)
+  foreach(target ${targets})
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(type ${target} TYPE)
+    get_target_property(test ${target} SUITE_TEST_CODE)
+    get_target_property(aside ${target} EXCLUDE_FROM_ALL)
+    if(NOT test AND NOT aside AND NOT dir MATCHES "/tests(/|$)" AND type MATCHES "^(MODULE_LIBRARY|UTILITY)$")
+      list(APPEND loaded ${target})
+    endif()
+  endforeach()
+  foreach(program ${ARGN})
+    add_dependencies(${program} ${loaded})
+  endforeach()
+endfunction()
+
 # suite_all_targets(<out>)
 # Every target the build defines, folder by folder.
 function(suite_all_targets out)
