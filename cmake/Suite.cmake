@@ -16,7 +16,7 @@ set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the De
 # header. The libraries and plug-ins under test keep the build's compiler
 # and optimisation, so the Release build tests the code as it ships. Without
 # clang, a gcc build compiles its test code at -Og, with no shared header.
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(BUILD_TESTING AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   find_program(SUITE_TEST_CXX NAMES clang++-16 clang++ DOC "clang that compiles the test code of a gcc build")
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR SUITE_TEST_CXX)
@@ -43,8 +43,9 @@ function(suite_test_code target)
   cmake_parse_arguments(T "PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
   if(SUITE_TEST_CXX)
-    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS OFF CXX_COMPILER_LAUNCHER
-      "sh;${PROJECT_SOURCE_DIR}/cmake/test-compiler;${SUITE_TEST_CXX};${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_LAUNCHER}")
+    set(launcher sh ${PROJECT_SOURCE_DIR}/cmake/test-compiler ${SUITE_TEST_CXX} ${CMAKE_CXX_COMPILER}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS OFF CXX_COMPILER_LAUNCHER "${launcher}")
   endif()
   if(T_PCH)
     target_precompile_headers(${target} REUSE_FROM SuiteTestPch)
@@ -54,8 +55,10 @@ endfunction()
 
 # suite_test_fixtures()
 # Every library and program made in a tests/ folder (the plug-ins, bundles
-# and helper programs the tests load or start) is test code too. Called once
-# every folder is added.
+# and helper programs the tests load or start) is test code too. Without
+# BUILD_TESTING (the Debian package built with nocheck) no test code, nor
+# anything else made in a tests/ folder, is built. Called once every folder
+# is added.
 function(suite_test_fixtures)
   suite_all_targets(targets)
   foreach(target ${targets})
@@ -65,6 +68,10 @@ function(suite_test_fixtures)
     if(dir MATCHES "/tests(/|$)" AND NOT done
        AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       suite_test_code(${target})
+      set(done ON)
+    endif()
+    if(NOT BUILD_TESTING AND (done OR dir MATCHES "/tests(/|$)") AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
   endforeach()
 endfunction()
@@ -163,6 +170,7 @@ endfunction()
 # of its own yet); tests that run for seconds get this one.
 set(SUITE_LONG_TEST_COST 100)
 # Runs a test on a virtual X server of its own: ${SUITE_ON_XVFB} WxHxD program...
+# Such tests carry the label "display" (the package build runs the others).
 set(SUITE_ON_XVFB sh ${PROJECT_SOURCE_DIR}/testsupport/xdesktop/on-xvfb.sh)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
