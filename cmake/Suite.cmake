@@ -186,6 +186,23 @@ function(suite_add_benchmark name)
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
 endfunction()
 
+# suite_hot_sources(<target> <files...>)
+# The units a scan spends most of its time in (the pixel kernels, the
+# colour rows, interpolation, the engine's line routines) are compiled at
+# -O3, the level their benchmarks were tuned at, after the build's own flags
+# (in the shipped build the distribution's -O2 and hardening, which stay):
+# docs/building.md has the figures. The sanitized, thread-sanitized and
+# fuzzing builds keep their own levels.
+function(suite_hot_sources target)
+  if(SUITE_SANITIZE OR SUITE_TSAN OR SUITE_FUZZ)
+    return()
+  endif()
+  foreach(f ${ARGN})
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(SOURCE ${abs} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O3)
+  endforeach()
+endfunction()
+
 # suite_precompile_std(<library>)
 # Precompiles, per library, the standard headers most of its units include:
 # in C++20 <algorithm> and <memory> alone are tens of thousands of lines that

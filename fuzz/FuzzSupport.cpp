@@ -29,7 +29,7 @@ const std::string& Scratch() {
     setenv("SUITE_HOME", (*made + "/home").c_str(), 1);
     // Readers that find their folders through HOME and the XDG variables
     // find them here too, for the life of the process.
-    new testsupport::OwnFolders(*made + "/home");
+    static const testsupport::OwnFolders folders(*made + "/home");
     std::atexit(RemoveScratch);
     return made;
   }();
