@@ -16,7 +16,7 @@ set(SUITE_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the De
 # header. The libraries and plug-ins under test keep the build's compiler
 # and optimisation, so the Release build tests the code as it ships. Without
 # clang, a gcc build compiles its test code at -Og, with no shared header.
-if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+if(BUILD_TESTING AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   find_program(SUITE_TEST_CXX NAMES clang++-16 clang++ DOC "clang that compiles the test code of a gcc build")
 endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR SUITE_TEST_CXX)
@@ -43,8 +43,9 @@ function(suite_test_code target)
   cmake_parse_arguments(T "PCH" "" "" ${ARGN})
   target_compile_options(${target} PRIVATE ${SUITE_TEST_COMPILE_OPTIONS})
   if(SUITE_TEST_CXX)
-    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS OFF CXX_COMPILER_LAUNCHER
-      "sh;${PROJECT_SOURCE_DIR}/cmake/test-compiler;${SUITE_TEST_CXX};${CMAKE_CXX_COMPILER};${CMAKE_CXX_COMPILER_LAUNCHER}")
+    set(launcher sh ${PROJECT_SOURCE_DIR}/cmake/test-compiler ${SUITE_TEST_CXX} ${CMAKE_CXX_COMPILER}
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS OFF CXX_COMPILER_LAUNCHER "${launcher}")
   endif()
   if(T_PCH)
     target_precompile_headers(${target} REUSE_FROM SuiteTestPch)
@@ -54,8 +55,10 @@ endfunction()
 
 # suite_test_fixtures()
 # Every library and program made in a tests/ folder (the plug-ins, bundles
-# and helper programs the tests load or start) is test code too. Called once
-# every folder is added.
+# and helper programs the tests load or start) is test code too. Without
+# BUILD_TESTING (the Debian package built with nocheck) no test code, nor
+# anything else made in a tests/ folder, is built. Called once every folder
+# is added.
 function(suite_test_fixtures)
   suite_all_targets(targets)
   foreach(target ${targets})
@@ -65,7 +68,34 @@ function(suite_test_fixtures)
     if(dir MATCHES "/tests(/|$)" AND NOT done
        AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       suite_test_code(${target})
+      set(done ON)
     endif()
+    if(NOT BUILD_TESTING AND (done OR dir MATCHES "/tests(/|$)") AND NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
+    endif()
+  endforeach()
+endfunction()
+
+# suite_programs_load_everything(<programs...>)
+# Each program depends on every plug-in and every data target of the build
+# outside test code (the bundles, resource files, film templates, tables
+# and profiles in the stage), all of which it may load: building one
+# program alone gives it everything the package ships beside it. Called
+# once every folder is added, after suite_test_fixtures.
+function(suite_programs_load_everything)
+  suite_all_targets(targets)
+  set(loaded)
+  foreach(target ${targets})
+    get_target_property(dir ${target} SOURCE_DIR)
+    get_target_property(type ${target} TYPE)
+    get_target_property(test ${target} SUITE_TEST_CODE)
+    get_target_property(aside ${target} EXCLUDE_FROM_ALL)
+    if(NOT test AND NOT aside AND NOT dir MATCHES "/tests(/|$)" AND type MATCHES "^(MODULE_LIBRARY|UTILITY)$")
+      list(APPEND loaded ${target})
+    endif()
+  endforeach()
+  foreach(program ${ARGN})
+    add_dependencies(${program} ${loaded})
   endforeach()
 endfunction()
 
@@ -118,7 +148,7 @@ function(suite_add_gtest name)
   add_executable(${name} ${unity})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   suite_test_code(${name} PCH)
-  target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} TestSupport GTest::gtest TestMain)
   set(env "SUITE_STAGE=${SUITE_STAGE};SUITE_FONT_DIR=${SUITE_FONT_DIR}")
   if(NOT T_SHARDS OR T_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name})
@@ -140,6 +170,7 @@ endfunction()
 # of its own yet); tests that run for seconds get this one.
 set(SUITE_LONG_TEST_COST 100)
 # Runs a test on a virtual X server of its own: ${SUITE_ON_XVFB} WxHxD program...
+# Such tests carry the label "display" (the package build runs the others).
 set(SUITE_ON_XVFB sh ${PROJECT_SOURCE_DIR}/testsupport/xdesktop/on-xvfb.sh)
 
 # suite_add_benchmark(<name> SOURCES <files...> LIBS <targets...>)
@@ -153,6 +184,23 @@ function(suite_add_benchmark name)
     suite_test_code(${name} PCH)
   endif()
   target_link_libraries(${name} PRIVATE ${B_LIBS} benchmark::benchmark)
+endfunction()
+
+# suite_hot_sources(<target> <files...>)
+# The units a scan spends most of its time in (the pixel kernels, the
+# colour rows, interpolation, the engine's line routines) are compiled at
+# -O3, the level their benchmarks were tuned at, after the build's own flags
+# (in the shipped build the distribution's -O2 and hardening, which stay):
+# docs/building.md has the figures. The sanitized, thread-sanitized and
+# fuzzing builds keep their own levels.
+function(suite_hot_sources target)
+  if(SUITE_SANITIZE OR SUITE_TSAN OR SUITE_FUZZ)
+    return()
+  endif()
+  foreach(f ${ARGN})
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(SOURCE ${abs} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O3)
+  endforeach()
 endfunction()
 
 # suite_precompile_std(<library>)

@@ -1,8 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source root> -P check-licence-lines.cmake
-# Every C and C++ source and header, resource source, CMake file and shell
-# script of the checkout names the suite's licence in one of its first three
-# lines (after a script's "#!" line):
+# Every C and C++ source and header, resource source, CMake file, shell
+# script, property list, help page, manual page, desktop entry and udev rule
+# template of the checkout names the suite's licence in one of its first
+# three lines (after a script's "#!" line, an XML declaration, a doctype),
+# in the format's own comment:
 #   SPDX-License-Identifier: GPL-3.0-or-later
 # Shell scripts are the *.sh files and those whose first line starts one
 # with sh or bash. Build folders (those holding a CMakeCache.txt) and the
@@ -31,7 +33,7 @@ foreach(file IN LISTS files)
     continue()
   endif()
   get_filename_component(name "${file}" NAME)
-  if(name MATCHES "\\.(c|cpp|h|r|cmake|sh)$" OR name STREQUAL "CMakeLists.txt")
+  if(name MATCHES "\\.(c|cpp|h|r|cmake|sh|plist|plist\\.in|html|desktop|rules\\.in|1)$" OR name STREQUAL "CMakeLists.txt")
     set(checked TRUE)
   else()
     file(STRINGS "${file}" first LIMIT_COUNT 1 LIMIT_INPUT 128)

@@ -10,9 +10,12 @@
 // leak checking paused, so that only what an input loses is reported.
 #include <toolbox/QuickDraw.h>
 
+#include "FuzzSupport.h"
+
 #include <sanitizer/lsan_interface.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  fuzz::Scratch();
   __lsan_disable();
   GetMainDevice();
   __lsan_enable();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FuzzSupport.h"
 
+#include <testsupport/OwnFolders.h>
 #include <toolbox/Files.h>
 
 #include <cstdio>
@@ -26,6 +27,9 @@ const std::string& Scratch() {
     auto* made = new std::string(pattern);
     std::filesystem::create_directories(*made + "/home");
     setenv("SUITE_HOME", (*made + "/home").c_str(), 1);
+    // Readers that find their folders through HOME and the XDG variables
+    // find them here too, for the life of the process.
+    static const testsupport::OwnFolders folders(*made + "/home");
     std::atexit(RemoveScratch);
     return made;
   }();

@@ -9,9 +9,11 @@
 
 namespace fuzz {
 
-// A fresh folder of this process, made on first use and removed at exit.
-// SUITE_HOME points into it, so the toolbox's own folders and its directory
-// catalogue live there too and nothing outside is touched.
+// A fresh folder of this process, made on first use (the replay and the
+// fuzzing programs use it first thing) and removed at exit. SUITE_HOME,
+// HOME and the XDG variables point into it, so the toolbox's own folders
+// and its directory catalogue live there too and nothing outside is
+// touched.
 const std::string& Scratch();
 
 // Scratch()/name replaced by the input's bytes; returns its path.

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "FuzzReplay.h"
+#include "FuzzSupport.h"
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(inputs.begin(), inputs.end());
+  fuzz::Scratch();
   for (const fs::path& p : inputs) {
     std::ifstream in(p, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

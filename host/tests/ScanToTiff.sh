@@ -16,4 +16,4 @@ test -n "$(find "$home/cache/thumbnails/normal" -name '*.png')"
 # The engine's working files (its settings context with the job file and
 # the preview) lie in the user's data folder, none at the top of home.
 test -d "$home/data/Korvessa/Scanner Engine R26QT"
-test "$(ls "$home")" = "$(printf 'cache\nconfig\ndata\ninfo.txt\nout')"
+test "$(ls "$home")" = "$(printf 'cache\nconfig\ndata\ninfo.txt\nout\nruntime\nstate')"

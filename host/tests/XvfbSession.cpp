@@ -437,16 +437,13 @@ Home::Home(const char* original) {
   path = folder;
   std::filesystem::create_directories(Documents());
   unsetenv("SUITE_HOME");
-  setenv("HOME", path.c_str(), 1);
-  setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-  setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-  setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
-  setenv("XDG_DOCUMENTS_DIR", Documents().c_str(), 1);
+  folders_.emplace(path);
   setenv("SUITE_USB", "simulated", 1);
   setenv("SUITE_SIM_ORIGINAL", original, 1);
 }
 
 Home::~Home() {
+  folders_.reset();
   if (!path.empty()) std::filesystem::remove_all(path);
 }
 
@@ -962,8 +959,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   xvfbroad::gQuassetProgram = argv[1];
+  // The window manager keeps its files in the run's own folders.
+  const testsupport::OwnFolders own;
   const pid_t wm = xdesktop::StartWindowManager();
-  if (wm < 0) return 2;
+  if (wm < 0) return xdesktop::kDisplayRefused;
   const int result = RUN_ALL_TESTS();
   xdesktop::StopWindowManager(wm);
   return result;

@@ -15,10 +15,12 @@
 #include <toolbox/Folders.h>
 
 #include <toolbox/MacTypes.h>
+#include <testsupport/OwnFolders.h>
 #include <xdesktop/XDesktop.h>
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,9 @@ struct Home {
   std::string Documents() const { return path + "/Documents"; }
   // The settings context the simulated scanner's jobs live in at first.
   std::string ScannerContext() const { return path + "/data/Korvessa/Scanner Engine R26QT"; }
+
+ private:
+  std::optional<testsupport::OwnFolders> folders_;
 };
 
 // The level below which every channel of an overview's dark parts lies: the

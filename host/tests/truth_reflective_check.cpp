@@ -10,6 +10,7 @@
 // usage: quasset_truth_check <Quasset> <capiscan>
 #include <testsupport/FileModules.h>
 #include <testsupport/GroundTruth.h>
+#include <testsupport/OwnFolders.h>
 
 #include <simscanner/originals/Chart.h>
 
@@ -18,6 +19,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,16 +89,16 @@ class Home : public ::testing::Environment {
     ASSERT_NE(mkdtemp(folder), nullptr);
     path = folder;
     unsetenv("SUITE_HOME");
-    setenv("HOME", path.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
+    folders.emplace(path);
     setenv("SUITE_USB", "simulated", 1);
     std::filesystem::create_directories(path + "/out");
   }
-  void TearDown() override { std::filesystem::remove_all(path); }
+  void TearDown() override {
+    folders.reset();
+    std::filesystem::remove_all(path);
+  }
   std::string path;
+  std::optional<testsupport::OwnFolders> folders;
 };
 Home* gHome = nullptr;
 

@@ -7,6 +7,7 @@
 // X screen is read back through the server and kept as a picture.
 
 #include <toolbox/UITestDriver.h>
+#include <testsupport/OwnFolders.h>
 #include <xdesktop/XDesktop.h>
 
 #include <gtest/gtest.h>
@@ -170,8 +171,11 @@ int main(int argc, char** argv) {
   }
   gProbe = argv[1];
   if (argc > 2) gFileProbe = argv[2];
+  // The window manager and the probes keep their files in the run's own
+  // folders.
+  const testsupport::OwnFolders own;
   const pid_t wm = StartWindowManager();
-  if (wm < 0) return 2;
+  if (wm < 0) return kDisplayRefused;
   const int result = RUN_ALL_TESTS();
   StopWindowManager(wm);
   return result;

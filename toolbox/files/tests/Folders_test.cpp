@@ -96,6 +96,8 @@ TEST_F(Folders, WithoutARootTheUserFoldersFollowXdg) {
   ScopedEnv config("XDG_CONFIG_HOME", (home + "/cfg").c_str());
   ScopedEnv data("XDG_DATA_HOME", "relative/is/ignored");
   ScopedEnv state("XDG_STATE_HOME", nullptr);
+  ScopedEnv cache("XDG_CACHE_HOME", nullptr);
+  ScopedEnv documents("XDG_DOCUMENTS_DIR", nullptr);
   ScopedEnv prefix("SUITE_PREFIX", (Root() + "/prefix").c_str());
   struct Case {
     SInt16 domain;
@@ -124,6 +126,7 @@ TEST_F(Folders, WithoutARootTheUserFoldersFollowXdg) {
 TEST_F(Folders, WithoutARootTheSystemSoundsAreTheSoundTheme) {
   ScopedEnv noRoot("SUITE_HOME", nullptr);
   ScopedEnv home("HOME", (Root() + "/home").c_str());
+  ScopedEnv userData("XDG_DATA_HOME", nullptr);
   ScopedEnv prefix("SUITE_PREFIX", (Root() + "/prefix").c_str());
   // The first data folder of the list that holds the theme; relative and
   // empty entries are passed over.

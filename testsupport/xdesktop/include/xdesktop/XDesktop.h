@@ -89,5 +89,11 @@ bool WindowShows(const std::string& title);
 // up, and -1 returned.
 pid_t StartWindowManager();
 void StopWindowManager(pid_t manager);
+// The exit status of a program run under testsupport/xdesktop/on-xvfb.sh
+// whose window manager the server refused: a busy machine was seen to
+// leave a server that had said its number refusing every client, and a
+// fresh one taking them. The script starts the server afresh and runs the
+// program again.
+constexpr int kDisplayRefused = 75;
 
 }  // namespace xdesktop
