@@ -950,6 +950,48 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   return negative;
 }
 
+xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::DesktopWindow& negative) {
+  constexpr int kFilmTableItem = 5, kRedButton = 17;
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  ActivateFromTheRight(negative);
+  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
+  negative.Click(button.h, button.v);
+  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
+  if (!editor.Found()) {
+    ADD_FAILURE() << "Film Table... opened no editor";
+    return editor;
+  }
+  Pause(1);
+  session.Picture("editor");
+  const Point2 red = Layouts(Layouts::FrameworkDialog("T3_DLGFilmTable")).Item(kFilmTableScreen, kRedButton);
+  editor.Click(red.h, red.v);
+  Pause(0.5);
+  return editor;
+}
+
+bool FavouriteAdded(Session& session, const std::string& name) {
+  constexpr SInt16 kFilmTypePopup = 182, kFavourites = 16578;
+  constexpr int kDoneItem = 2, kAddItem = 4;
+  const Point2 filmPopup = session.Layout().Control(kFilmTypePopup);
+  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
+                "favourites");
+  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
+  if (!favourites.Found()) {
+    ADD_FAILURE() << "Favorites... opened nothing";
+    return false;
+  }
+  Retype(name);
+  const Layouts layout(Layouts::FrameworkDialog("T3_DLGFavorites"));
+  const Point2 add = layout.Item(kFavourites, kAddItem), done = layout.Item(kFavourites, kDoneItem);
+  favourites.Click(add.h, add.v);
+  Pause(0.5);
+  session.Picture("favourite-added");
+  favourites.Click(done.h, done.v);
+  const bool gone = WaitUntilGone("Favorites");
+  EXPECT_TRUE(gone) << "the favourites dialog stayed open";
+  return gone;
+}
+
 }  // namespace xvfbroad
 
 int main(int argc, char** argv) {

@@ -315,6 +315,25 @@ xdesktop::DesktopWindow NegativeFilmChosen(Session& session);
 // settings window, not found (with a test failure) when a step fails.
 xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session);
 
+// The negative scan settings window's layout.
+constexpr SInt16 kNegativeSettings = 16700;
+// The film-table editor's screen items, and its curve item: 10 to 206
+// across (input 0 to 65535), 232 up to 36 (output 0 to 65535). The red
+// curve's eighth point of the shipped colour negative lies at input 9930,
+// output 13934.
+constexpr SInt16 kFilmTableScreen = 26130;
+constexpr int kFilmTableSaveButton = 13;
+constexpr int kCurveLeft = 10, kCurveBottom = 232, kCurveSpan = 196;
+constexpr Point2 kRedPoint{kCurveLeft + kCurveSpan * 9930 / 65535, kCurveBottom - kCurveSpan * 13934 / 65535};
+// The film-table editor opened by the negative scan settings window's Film
+// Table... button, its red curve chosen; not found (with a test failure)
+// when no editor opens.
+xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::DesktopWindow& negative);
+// A favourite named `name` added in the favourites dialog that the settings
+// window's Film Type opens (its fourth item); false (with a test failure)
+// when the dialog does not open or close.
+bool FavouriteAdded(Session& session, const std::string& name);
+
 // An image file as a reader takes it: its size, samples a pixel, bits a
 // sample, resolution, and each sample scaled to 0..1, pixel by pixel.
 struct Picture {

@@ -34,8 +34,7 @@ using namespace xvfbroad;
 using simscanner::originals::Film;
 using simscanner::originals::FilmKind;
 
-// The negative scan settings window's layout and its film-type pop-up.
-constexpr SInt16 kNegativeSettings = 16700;
+// The negative scan settings window's film-type pop-up.
 constexpr int kPresetItem = 1, kFilmTypeItem = 3;
 // Where a job's settings file keeps its film: the film-table index and the
 // brand and film type named (the settings block from byte 336).
@@ -336,21 +335,7 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // A favourite of the job's film, added in the favourites dialog that the
   // settings window's Film Type opens (its fourth item): Settings names it.
   const std::vector<std::uint8_t> filmNamed = FilmTypeText(session);
-  const Point2 filmPopup = session.Layout().Control(182);
-  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
-                "favourites");
-  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
-  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
-  Retype("Daylight");
-  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
-  constexpr SInt16 kFavourites = 16578;
-  constexpr int kDoneItem = 2, kAddItem = 4;
-  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
-  favourites.Click(add.h, add.v);
-  Pause(0.5);
-  session.Picture("favourite-added");
-  favourites.Click(done.h, done.v);
-  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  ASSERT_TRUE(FavouriteAdded(session, "Daylight"));
   Pause(1);
   session.Picture("favourite-named");
   const std::vector<std::uint8_t> favouriteNamed = FilmTypeText(session);
@@ -457,25 +442,11 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   };
   const double before = redOver(0);
 
-  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
-  constexpr int kFilmTableItem = 5;
-  ActivateFromTheRight(negative);
-  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
-  negative.Click(button.h, button.v);
-  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
-  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
-  Pause(1);
-  session.Picture("editor");
-  // The red curve's button, then its eighth point: the curve item spans
-  // 10 to 206 across (input 0 to 65535) and 232 up to 36 (output 0 to
-  // 65535); the shipped stock's red point lies at input 9930, output 13934.
+  // The red curve's eighth point dragged up.
+  const xdesktop::DesktopWindow editor = FilmTableEditorOnRed(session, negative);
+  ASSERT_TRUE(editor.Found());
   const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
-  constexpr SInt16 kScreenItems = 26130;
-  constexpr int kRedButton = 17;
-  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
-  editor.Click(red.h, red.v);
-  Pause(0.5);
-  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
+  const Point2 point = kRedPoint;
   using xdesktop::RunProgram;
   RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
               std::to_string(point.v)});

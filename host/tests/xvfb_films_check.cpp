@@ -30,8 +30,7 @@ using simscanner::originals::Film;
 // Select All button.
 constexpr int kContextMenu = 0, kTemplatesItem = 5;
 constexpr SInt16 kSelectAllButton = 19008;
-// The negative scan settings window's layout and its film-type pop-up.
-constexpr SInt16 kNegativeSettings = 16700;
+// The negative scan settings window's film-type pop-up.
 constexpr int kFilmTypeItem = 3;
 // Black & White 400 among the shipped films of the Generic brand: the
 // colour negatives 100 to 800, then black and white 100 and 400.
@@ -149,22 +148,8 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   ASSERT_TRUE(negative.Found());
   const FilmShown first = FilmNamed(session, negative, "first-film");
 
-  // The favourite: Favorites... of the settings window's Film Type (its
-  // fourth item), named and added; Settings ticks it.
-  const Point2 filmPopup = session.Layout().Control(182);
-  ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
-                "favourites");
-  const xdesktop::DesktopWindow favourites = session.Window("Favorites");
-  ASSERT_TRUE(favourites.Found()) << "Favorites... opened nothing";
-  Retype("Daylight");
-  const Layouts favouritesLayout(Layouts::FrameworkDialog("T3_DLGFavorites"));
-  constexpr SInt16 kFavourites = 16578;
-  constexpr int kDoneItem = 2, kAddItem = 4;
-  const Point2 add = favouritesLayout.Item(kFavourites, kAddItem), done = favouritesLayout.Item(kFavourites, kDoneItem);
-  favourites.Click(add.h, add.v);
-  Pause(0.5);
-  favourites.Click(done.h, done.v);
-  ASSERT_TRUE(WaitUntilGone("Favorites"));
+  // The favourite, named and added; Settings ticks it.
+  ASSERT_TRUE(FavouriteAdded(session, "Daylight"));
   const FilmShown favourite = FilmNamed(session, negative, "favourite");
   EXPECT_FALSE(favourite.settings == first.settings) << "Settings does not tick the favourite";
   EXPECT_TRUE(favourite.negative == first.negative) << "the favourite is of the job's film";
@@ -172,23 +157,12 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   // A film saved in the film-table editor (the red curve's eighth point
   // pulled up, so that there is something to save), named in its save
   // dialog; Save (Return) closes the editor and gives the job the film.
-  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
-  constexpr int kFilmTableItem = 5;
-  ActivateFromTheRight(negative);
-  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
-  negative.Click(button.h, button.v);
-  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
-  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
-  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
-  constexpr SInt16 kScreenItems = 26130;
-  constexpr int kRedButton = 17, kSaveButton = 13;
-  const Point2 red = editorLayout.Item(kScreenItems, kRedButton);
-  editor.Click(red.h, red.v);
-  Pause(0.5);
-  const Point2 point{10 + 196 * 9930 / 65535, 232 - 196 * 13934 / 65535};
-  editor.Drag(point.h, point.v, point.h, point.v - 20);
+  const xdesktop::DesktopWindow editor = FilmTableEditorOnRed(session, negative);
+  ASSERT_TRUE(editor.Found());
+  editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
   Pause(1);
-  const Point2 save = editorLayout.Item(kScreenItems, kSaveButton);
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
   editor.Click(save.h, save.v);
   ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
   Retype("Studio BW");
@@ -208,6 +182,7 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   // The favourite chosen in Settings: the first film again in both windows
   // (the pop-up opens with the job's film, its first item, under the
   // pointer; the favourite is its sixth).
+  const Point2 filmPopup = session.Layout().Control(182);
   ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 5 * kMenuItemHeight},
                 "favourite-chosen");
   const FilmShown chosen = FilmNamed(session, negative, "favourite-again");

@@ -57,14 +57,6 @@ TEST(XvfbKeys, CtrlDragCopiesAFrameAsANewJob) {
   session.Quit();
 }
 
-// The red curve's eighth point of the shipped colour negative (input 9930,
-// output 13934 of 65535) on the editor's curve item, which spans 10 to 206
-// across and 232 up to 36.
-constexpr SInt16 kEditorScreen = 26130;
-constexpr int kRedButton = 17;
-constexpr int kCurveLeft = 10, kCurveBottom = 232, kCurveSpan = 196;
-constexpr Point2 kRedPoint{kCurveLeft + kCurveSpan * 9930 / 65535, kCurveBottom - kCurveSpan * 13934 / 65535};
-
 // Where the red curve lies in each column of the curve item: the mean row
 // of its pure red pixels (drawn over the grey of the other curves), -1
 // where it shows none.
@@ -97,20 +89,8 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
   ASSERT_TRUE(session.Start());
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
-  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
-  constexpr SInt16 kNegativeSettings = 16700;
-  constexpr int kFilmTableItem = 5;
-  ActivateFromTheRight(negative);
-  const Point2 button = negativeLayout.Item(kNegativeSettings, kFilmTableItem);
-  negative.Click(button.h, button.v);
-  const xdesktop::DesktopWindow editor = session.Window("Film Table Editor");
-  ASSERT_TRUE(editor.Found()) << "Film Table... opened no editor";
-  Pause(1);
-  session.Picture("editor");
-  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
-  const Point2 red = editorLayout.Item(kEditorScreen, kRedButton);
-  editor.Click(red.h, red.v);
-  Pause(0.5);
+  const xdesktop::DesktopWindow editor = FilmTableEditorOnRed(session, negative);
+  ASSERT_TRUE(editor.Found());
   const auto curve = [&] {
     return ContentPixels(editor, kCurveLeft, kCurveBottom - kCurveSpan, kCurveLeft + kCurveSpan, kCurveBottom);
   };
@@ -140,7 +120,7 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
   std::printf("plain drag: %.1f far from the point\n", farAfterPlain);
   EXPECT_GE(farAfterPlain, 3) << "a plain drag left the curve far from its point";
 
-  const Point2 cancel = editorLayout.Item(26100, 2);
+  const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGFilmTable")).Item(26100, 2);
   editor.Click(cancel.h, cancel.v);
   ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
   session.Quit();
