@@ -20,10 +20,10 @@ namespace {
 
 using namespace previewtest;
 
-class PreviewTagsTest : public PreviewBodiesTest {
+class PreviewTagsTest : public PreviewJobFilesTest {
  protected:
   void SetUp() override {
-    PreviewBodiesTest::SetUp();
+    PreviewJobFilesTest::SetUp();
     ReadoutWindowBodies(GetWindowBodies());
     InitKVSAWindows();
     T3_TAGW_Init(nullptr);
@@ -36,7 +36,7 @@ class PreviewTagsTest : public PreviewBodiesTest {
     gPreviewWindow->tagWindowList = 0;
     T3_TAGW_Term();
     TermKVSAWindows();
-    PreviewBodiesTest::TearDown();
+    PreviewJobFilesTest::TearDown();
   }
   static long List() { return gPreviewWindow->tagWindowList; }
   // A shown tag with its indicator on the pixel under a window point.
