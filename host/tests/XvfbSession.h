@@ -123,6 +123,9 @@ std::string ReadAll(const std::string& path);
 // the identifiers a job file keeps of its job and of its blocks (which name
 // memory of the run that wrote it) read as 0.
 std::map<std::string, std::string> JobFiles(const std::string& folder);
+// The files a scan left in a folder, temporaries included (not the
+// folders there): their names, sorted.
+std::vector<std::string> FilesIn(const std::string& folder);
 // The byte ranges where two files differ, "offset+length: old>new ..." a
 // line each; empty when they are the same.
 std::string Differences(const std::string& was, const std::string& is);

@@ -117,9 +117,7 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   // One scan for the batch: the save dialog numbers the files.
   ASSERT_FALSE(session.Scan("Batch").empty());
   session.Picture("scanned");
-  std::vector<std::string> written;
-  for (const auto& e : fs::directory_iterator(home.Documents())) written.push_back(e.path().filename().string());
-  std::sort(written.begin(), written.end());
+  const std::vector<std::string> written = FilesIn(home.Documents());
   const std::vector<std::string> numbered{"Batch_1.tif", "Batch_2.tif", "Batch_3.tif"};
   ASSERT_EQ(written, numbered);
   for (const std::string& name : numbered) {

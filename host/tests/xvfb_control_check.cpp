@@ -575,13 +575,6 @@ void ExpectNoReport(const std::string& said) {
     EXPECT_EQ(said.find(report), std::string::npos) << said;
 }
 
-// Files a scan left in a folder, temporaries included, by name.
-std::vector<std::string> FilesIn(const std::string& folder) {
-  std::vector<std::string> names;
-  for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A virtual X server of the test's own with a window manager, named by
 // DISPLAY while it runs, which the test can end under Quasset's windows.

@@ -515,10 +515,7 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   const std::string documents = session.Folders().Documents();
   session.Quit();
 
-  std::vector<std::string> written;
-  for (const auto& e : std::filesystem::directory_iterator(documents))
-    if (e.is_regular_file()) written.push_back(e.path().filename().string());
-  std::sort(written.begin(), written.end());
+  const std::vector<std::string> written = FilesIn(documents);
   ASSERT_EQ(written, (std::vector<std::string>{"Frames_1.tif", "Frames_2.tif"}));
   for (int i = 0; i < kFramesScanned; ++i) {
     Picture picture;

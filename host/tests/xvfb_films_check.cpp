@@ -93,10 +93,7 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
   const std::string documents = session.Folders().Documents();
   session.Quit();
 
-  std::vector<std::string> written;
-  for (const auto& e : std::filesystem::directory_iterator(documents))
-    if (e.is_regular_file()) written.push_back(e.path().filename().string());
-  std::sort(written.begin(), written.end());
+  const std::vector<std::string> written = FilesIn(documents);
   ASSERT_EQ(written.size(), std::size_t(Film::kFramesPerStrip));
   for (const std::string& name : written) {
     testsupport::TruthImage file;
