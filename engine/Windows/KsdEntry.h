@@ -180,7 +180,6 @@ class CKsdScanner {
   void FreePassBuffers();
   void CarrySubLines();
 
-  CInterface* transport_;
   CSCSICmd* cmd_;
   SInt32 modelCode_ = 0;
   UInt16 lens_ = 0;
