@@ -75,8 +75,8 @@ SInt16 EExpert::Entry(ECDB* block) {
   switch (block->code) {
     case kSECmdCloseDevice:
       return Free();
-    case 4: {
-      auto procedure = reinterpret_cast<void (*)(long, long, long)>(block->value);
+    case kSECmdCallProcedure: {
+      auto procedure = reinterpret_cast<SECallProcedure>(block->value);
       if (procedure) procedure(1, 2, 3);
       return 1;
     }

@@ -48,6 +48,8 @@ enum : std::int16_t {
 };
 
 using SEMainProc = std::int16_t (*)(std::int16_t selector, ECDB* block);
+// The procedure of command kSECmdCallProcedure.
+using SECallProcedure = void (*)(long, long, long);
 
 extern "C" std::int16_t SE_main(std::int16_t selector, ECDB* block);
 
@@ -67,6 +69,7 @@ enum : std::int16_t {
   kSECmdInfo1Again = 1,
   kSECmdOpen1 = 2,          // first-generation open: data = SCSI identifier bitmap
   kSECmdCloseDevice = 3,
+  kSECmdCallProcedure = 4,  // value = an SECallProcedure the engine calls once, with 1, 2 and 3
   kSECmdInfo2 = 6,          // engine information: value = ECALLBACKS*, data = EngineInfo2*
   kSECmdInfo2Again = 7,
   kSECmdOpen2 = 8,          // open: data = a device reference from EngineInfo2
@@ -75,6 +78,7 @@ enum : std::int16_t {
   kSECmdStartScan = 32,     // value = EScratchBuffer*, data = EImageInfo*
   kSECmdStopScan = 33,
   kSECmdReadImage = 34,     // data = EReadImage*
+  kSECmdReadCompressed = 35,  // data = the engine's compressed-read record
   kSECmdScannerInfo = 64,
   kSECmdDepth = 65,
   kSECmdSource = 66,
@@ -86,9 +90,13 @@ enum : std::int16_t {
   kSECmdThreshold = 73,
   kSECmdExposure = 80,
   kSECmdGamma = 81,         // ELUT
+  kSECmdSmhInput = 82,      // shadow, midtone and highlight input levels
+  kSECmdSmhOutput = 83,     // and output levels
   kSECmdDither = 84,
   kSECmdImage = 85,
   kSECmdBacktrack = 87,
+  kSECmdCallback = 89,
+  kSECmdErrString = 96,
   kSECmdInternalLUT = 97,
   kSECmdOpticalRes = 99,
   kSECmdTestReady = 100,
@@ -105,6 +113,7 @@ enum : std::int16_t {
   kSECmdLidCalibration = 132,
   kSECmdCalibrationMode = 133,
   kSECmdButtonStatus = 134,
+  kSECmdCompression = 135,  // the engine's compression record
   kSECmdExpMode2 = 136,
   kSECmdFeatureWord = 144,
   kSECmdAutoFocus = 146,
