@@ -7,6 +7,8 @@
 #include "../Windows/KiiSCmd.h"
 #include "../Windows/KsdEntry.h"
 
+#include <devicecodes/SenseTables.h>
+
 #include <cstring>
 
 namespace {
@@ -73,19 +75,20 @@ EBase::~EBase() {
 }
 
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
-  switch (code) {
-    case kKsdReadFault: return -183;
-    case -2000: return -184;
-    case kKsdNoMemory: return kENoMemory;
-    case kKsdDeviceError:
-    case -1000: return -188;
-    case kKsdNoScan: return -185;
-    case -1002:
-    case -1001: return kEBusy;
-    case -704: return kSEErrNoDocument;
-    case -3: return -143;
-    default: break;
-  }
+  // The device half's results that the host knows by other numbers; every
+  // other result reaches the host as it is.
+  static constexpr struct {
+    SInt16 device, host;
+  } kHostCodes[] = {
+      {kKsdReadFault, kSEErrFunctionButton},
+      {kKsdNoMemory, kSEErrNoMemory},
+      {kCommandFailed, -188},
+      {kKsdNoScan, kSEErrScanStopped},
+      {kSenseNoMedium, kSEErrNoDocument},
+      {kSenseDiagnosticFailure, -143},
+  };
+  for (const auto& c : kHostCodes)
+    if (c.device == code) return c.host;
   return code >= -4191 && code <= -4160 ? SInt16(-189) : code;
 }
 

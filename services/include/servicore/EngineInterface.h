@@ -40,11 +40,14 @@ enum : std::int16_t {
   kSEErrNoEngine = -102,     // no engine object, or an unknown/unreachable device
   kSEErrNoDevice = -103,     // a device command before a device was opened
   kSEErrBadValue = -107,     // a value the capability does not offer
+  kSEErrNoMemory = -109,     // the host's memory ran out
   kSEErrNotReady = -112,
   kSEErrNoMedia = -113,
   kSEErrNoDocument = -122,   // the scanner holds no medium (sense 3A/00): never reported as a failure
   kSEErrReadTimeout = -110,  // a read that still delivered lines
   kSEErrReadShort = -116,    // a read that still delivered lines
+  kSEErrFunctionButton = -183,  // the scanner's function button stopped the scan
+  kSEErrScanStopped = -185,  // no scan under way any more: it was stopped
 };
 
 using SEMainProc = std::int16_t (*)(std::int16_t selector, ECDB* block);
