@@ -121,12 +121,6 @@ void ChangedToSettingsWindow(SInt32 groups) {
   if (groups) CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, groups, 0);
 }
 
-// Automatic range on: ask for its recomputation.
-void RecomputeAutoRange(UISB* job) {
-  const SInt16 flags = job->s16(uisb::kAutoFlags);
-  if (flags & 0x1) job->setS16(uisb::kAutoFlags, SInt16(flags | 0x2));
-}
-
 // The defaults to compare with: the given ones, or the model's made in holder.
 const UISB* DefaultsOr(const UISB* given, const UISB* job, DefaultsUISB* holder) {
   if (given) return given;
@@ -409,7 +403,7 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
     } else {
       if (DefaultsUISB defaults = DefaultsFor(block)) CopyUISB2UISB(defaults.get(), block, SWSMSMIndexToUISBFlags(index));
       WriteName(block, index, nullptr);
-      if (index == kSMImageCategory) RecomputeAutoRange(block);
+      if (index == kSMImageCategory) block->askAutoRangeAgain();
       if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));
       if (index == kSMDescreen) {
         BodyCall(&WindowBodies::InvalidateSWRects, long(0x200000), 0L);
@@ -478,10 +472,12 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
         DisposeHandle(set);
         SWCopySettingsMenuItemToUISB(control, nullptr, item, block);
         if (index == kSMDensityRange || index == kSMImageCategory) {
-          RecomputeAutoRange(block);
+          block->askAutoRangeAgain();
           const SInt16 flags = block->s16(uisb::kAutoFlags);
-          if ((index == kSMDensityRange && item == r.presetItem) || (index == kSMImageCategory && (flags & 0x1)))
-            block->setS16(uisb::kAutoFlags, SInt16(material == 2 ? (flags | 0x4) : (flags & ~0x4)));
+          if ((index == kSMDensityRange && item == r.presetItem) ||
+              (index == kSMImageCategory && (flags & uisb::kAutoDensityRange)))
+            block->setS16(uisb::kAutoFlags,
+                          SInt16(material == 2 ? (flags | uisb::kAutoNegative) : (flags & ~uisb::kAutoNegative)));
         }
         if (index == kSMImageCategory) {
           SWSMCheckAndSetToCustom(block);
