@@ -4,6 +4,7 @@
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/NameDialog.h>
+#include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 
 #include "SettingsMenuCommon.h"
@@ -404,10 +405,10 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
       if (DefaultsUISB defaults = DefaultsFor(block)) CopyUISB2UISB(defaults.get(), block, SWSMSMIndexToUISBFlags(index));
       WriteName(block, index, nullptr);
       if (index == kSMImageCategory) block->askAutoRangeAgain();
-      if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));
+      if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(kAICImageCategoryControls));
       if (index == kSMDescreen) {
-        BodyCall(&WindowBodies::InvalidateSWRects, long(0x200000), 0L);
-        swBits = 0x200000;
+        BodyCall(&WindowBodies::InvalidateSWRects, long(kSWDigitalICE), 0L);
+        swBits = kSWDigitalICE;
       }
       if (index == kSMLCHGradation && material == 2)
         block->set16(kGradationAuto, UInt16(block->u16(kGradationAuto) & ~0x1F));
@@ -482,15 +483,15 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
         if (index == kSMImageCategory) {
           SWSMCheckAndSetToCustom(block);
           SWSMResetForDefaultValues(block);
-          BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));
+          BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(kAICImageCategoryControls));
         } else {
           if (hooks.resetImageCategory) hooks.resetImageCategory(job);
-          AUTMClearAutoFlagsUisb(block, 0x2000000);
+          AUTMClearAutoFlagsUisb(block, kAutoLchGradation);
         }
         if (index == kSMDescreen) {
           if (block->s16(uisb::kDescreen) != 0) block->setS16(uisb::kDustRemoval, 0);
-          BodyCall(&WindowBodies::InvalidateSWRects, long(0x200000), 0L);
-          swBits = 0x200000;
+          BodyCall(&WindowBodies::InvalidateSWRects, long(kSWDigitalICE), 0L);
+          swBits = kSWDigitalICE;
         }
         if (index == kSMFilter && pb) UF_SetASESettingFile2Job(block, const_cast<UIPB*>(pb));
       }
