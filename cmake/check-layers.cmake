@@ -1,10 +1,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -DROOT=<source dir> -DLAYERS=<folder:dep,dep|...>
+#       [-DSEAMS=<folder:header,header|...>]
 #       [-DNM=<nm> -DOBJECTS=<folder=object,object|...>
 #        -DPROGRAMS=<folder=object,object=library,library|...>] -P check-layers.cmake
 # Checks that every source of a layered tree includes only headers of its own
 # folder and of the folders it declares (directly or through them): LAYERS
-# names each folder, relative to ROOT, with its declared folders. With the
+# names each folder, relative to ROOT, with its declared folders; SEAMS names
+# the headers (relative to ROOT) of folders it does not build on that a
+# folder may include all the same, the whole of what crosses from it. With the
 # folders' compiled OBJECTS, it also checks that no folder uses a symbol
 # that only a folder it does not build on defines, and that no folder's own
 # test program (PROGRAMS: its objects and the libraries it links) links or
@@ -25,6 +28,13 @@ foreach(entry IN LISTS LAYERS)
   string(REPLACE "," ";" deps "${parts}")
   list(APPEND folders "${folder}")
   set(declared_${folder} "${deps}")
+endforeach()
+
+string(REPLACE "|" ";" SEAMS "${SEAMS}")
+foreach(entry IN LISTS SEAMS)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(POP_FRONT parts folder)
+  string(REPLACE "," ";" "seam_${folder}" "${parts}")
 endforeach()
 
 # Every folder reaches itself and, through its declared folders, theirs.
@@ -65,17 +75,25 @@ foreach(folder IN LISTS folders)
       string(REGEX MATCH "[<\"]([^>\"]+)[>\"]" spelled "${line}")
       set(name "${CMAKE_MATCH_1}")
       set(target "")
+      set(found "")
       if(spelled MATCHES "^\"" AND EXISTS "${dir}/${name}")
         # Beside the file, or a path to another folder.
         get_filename_component(found "${dir}/${name}" REALPATH)
-        file(RELATIVE_PATH found "${ROOT}" "${found}")
-        string(REGEX REPLACE "/.*" "" target "${found}")
+      elseif(spelled MATCHES "^\"" AND EXISTS "${ROOT}/${name}")
+        # A path from the tree's top, which the build has on its include path.
+        get_filename_component(found "${ROOT}/${name}" REALPATH)
       elseif(DEFINED "quoted_${name}")
         set(target "${quoted_${name}}")
+        set(found "${ROOT}/${target}/${name}")
       elseif(DEFINED "angled_${name}")
         set(target "${angled_${name}}")
+        set(found "${ROOT}/${target}/include/${name}")
       endif()
-      if(target AND NOT target IN_LIST reach_${folder})
+      if(found)
+        file(RELATIVE_PATH found "${ROOT}" "${found}")
+        string(REGEX REPLACE "/.*" "" target "${found}")
+      endif()
+      if(target AND NOT target IN_LIST reach_${folder} AND NOT found IN_LIST seam_${folder})
         file(RELATIVE_PATH shown "${ROOT}" "${source}")
         list(APPEND wrong "${shown} includes ${name} of ${target}/, which ${folder}/ does not build on")
       endif()

@@ -46,8 +46,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (args.Failed() && args.Error().empty()) fuzz::Broken("a failure without words");
   if (args.Next()) fuzz::Broken("the reader went on after it stopped");
 
+  constexpr long kBound = 1000;
   long value = 0;
-  if (ParseWholeNumber(input, -1000, 1000, &value) && (value < -1000 || value > 1000))
+  if (ParseWholeNumber(input, -kBound, kBound, &value) && (value < -kBound || value > kBound))
     fuzz::Broken("a whole number out of its range");
   return 0;
 }

@@ -305,7 +305,7 @@ class AcquisitionLoop {
         // no image yet), or the scan called off in a question before it
         // (Cancel in the lamp's warm-up): the person's choice, and the
         // windows come back. An unattended run has no windows to go back to.
-        const bool calledOff = result_ == kAcqUserStopped ||
+        const bool calledOff = result_ == kSSEQUserStopErr ||
                                (result_ == kAcqJobCancelled && !QuassetUnattended() && !EndingWithoutAsking());
         if (calledOff && !gQuitAfterScan) {
           gScanning = false;
@@ -315,7 +315,7 @@ class AcquisitionLoop {
         }
         // A signal ended the wait the start was in (a lamp warming, a busy
         // scanner): a cancel, said as one, not the scanner's failure.
-        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kAcqUserStopped)
+        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kSSEQUserStopErr)
           QuassetFailure(ScanFailureWords(7, result_), result_);
         break;
       }
@@ -395,7 +395,7 @@ class AcquisitionLoop {
     DisposeRecordProfile();
     // Stop in the progress window ends the image short: the person's
     // choice, said on the output but no failure of the file.
-    const bool stopped = result_ == kAcqUserStopped;
+    const bool stopped = result_ == kSSEQUserStopErr;
     if (started) {
       const SInt16 finish = IEFM_FinishExport();
       if (finish != 0 && failure == 0 && !stopped) failure = finish;

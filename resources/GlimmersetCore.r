@@ -158,9 +158,9 @@ resource 'STR#' (9301, "Settings errors") {
   };
 }
 
-// The fallback list 16400: error -1000 of the frame engine (item 1), the
-// scanner control's -16401 and -16402, and -16403, a save the host cannot
-// go ahead with (item 4).
+// The fallback list 16400: kMissingPartErr, worded for the frame engine's
+// job without settings (item 1), the scanner control's -16401 and -16402,
+// and -16403, a save the host cannot go ahead with (item 4).
 resource 'STR#' (16400, "Frame and save errors") {
   strings {
     "The scan frame could not be read from the job.",

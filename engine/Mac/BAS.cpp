@@ -7,6 +7,8 @@
 #include "../Windows/KiiSCmd.h"
 #include "../Windows/KsdEntry.h"
 
+#include <devicecodes/SenseTables.h>
+
 #include <cstring>
 
 namespace {
@@ -73,66 +75,67 @@ EBase::~EBase() {
 }
 
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
-  switch (code) {
-    case kKsdReadFault: return -183;
-    case -2000: return -184;
-    case kKsdNoMemory: return kENoMemory;
-    case kKsdDeviceError:
-    case -1000: return -188;
-    case kKsdNoScan: return -185;
-    case -1002:
-    case -1001: return kEBusy;
-    case -704: return kSEErrNoDocument;
-    case -3: return -143;
-    default: break;
-  }
+  // The device half's results that the host knows by other numbers; every
+  // other result reaches the host as it is.
+  static constexpr struct {
+    SInt16 device, host;
+  } kHostCodes[] = {
+      {kKsdReadFault, kSEErrFunctionButton},
+      {kKsdNoMemory, kSEErrNoMemory},
+      {kCommandFailed, -188},
+      {kKsdNoScan, kSEErrScanStopped},
+      {kSenseNoMedium, kSEErrNoDocument},
+      {kSenseDiagnosticFailure, -143},
+  };
+  for (const auto& c : kHostCodes)
+    if (c.device == code) return c.host;
   return code >= -4191 && code <= -4160 ? SInt16(-189) : code;
 }
 
 SInt16 EBase::Entry(ECDB* b) {
   SInt16 r = 0;
   switch (b->code) {
-    case 32: r = StartScan(b); break;
-    case 33:
+    case kSECmdStartScan: r = StartScan(b); break;
+    case kSECmdStopScan:
       if (Compressing()) DecompressFinish();
       r = StopScan(b);
       break;
-    case 34: r = ScanImage(b); break;
-    case 35: r = DoScanCompressionImage(b); break;
-    case 64: r = DoScannerInfo(b); break;
-    case 65: r = DoDepth(b); break;
-    case 66: r = DoAttached(b); break;
-    case 67: r = DoResolution(b); break;
-    case 68: r = DoPageLength(b); break;
-    case 69: r = DoScanFrame(b); break;
-    case 70: r = DoOffset(b); break;
-    case 72: r = DoContrast(b); break;
-    case 80: r = DoExposure(b); break;
-    case 81: r = DoGamma(b); break;
-    case 84: r = DoDither(b); break;
-    case 85: r = DoImage(b); break;
-    case 87: r = DoBacktrack(b); break;
-    case 97: r = DoInternalLUT(b); break;
-    case 99: r = DoOpticalRes(b); break;
-    case 100: r = DoTestReady(b); break;
-    case 101: r = DoIntBufferSize(b); break;
-    case 102: r = ScanQualitySetting(b); break;
-    case 103: r = DoExpMode(b); break;
-    case 113: r = DoGetScanImageInfo(b); break;
-    case 130: r = DoAutoLamp(b); break;
-    case 131: r = DoLampControl(b); break;
-    case 133: r = DoCalibrationMode(b); break;
-    case 134: r = DoButtonStatus(b); break;
-    case 135: r = DoCompression(b); break;
-    case 136: r = DoExpMode_2(b); break;
+    case kSECmdReadImage: r = ScanImage(b); break;
+    case kSECmdReadCompressed: r = DoScanCompressionImage(b); break;
+    case kSECmdScannerInfo: r = DoScannerInfo(b); break;
+    case kSECmdDepth: r = DoDepth(b); break;
+    case kSECmdSource: r = DoAttached(b); break;
+    case kSECmdResolution: r = DoResolution(b); break;
+    case kSECmdPageLength: r = DoPageLength(b); break;
+    case kSECmdScanFrame: r = DoScanFrame(b); break;
+    case kSECmdOffset: r = DoOffset(b); break;
+    case kSECmdContrast: r = DoContrast(b); break;
+    case kSECmdExposure: r = DoExposure(b); break;
+    case kSECmdGamma: r = DoGamma(b); break;
+    case kSECmdDither: r = DoDither(b); break;
+    case kSECmdImage: r = DoImage(b); break;
+    case kSECmdBacktrack: r = DoBacktrack(b); break;
+    case kSECmdInternalLUT: r = DoInternalLUT(b); break;
+    case kSECmdOpticalRes: r = DoOpticalRes(b); break;
+    case kSECmdTestReady: r = DoTestReady(b); break;
+    case kSECmdIntBufferSize: r = DoIntBufferSize(b); break;
+    case kSECmdScanQuality: r = ScanQualitySetting(b); break;
+    case kSECmdExpMode: r = DoExpMode(b); break;
+    case kSECmdImageInfo: r = DoGetScanImageInfo(b); break;
+    case kSECmdAutoLamp: r = DoAutoLamp(b); break;
+    case kSECmdLampControl: r = DoLampControl(b); break;
+    case kSECmdCalibrationMode: r = DoCalibrationMode(b); break;
+    case kSECmdButtonStatus: r = DoButtonStatus(b); break;
+    case kSECmdCompression: r = DoCompression(b); break;
+    case kSECmdExpMode2: r = DoExpMode_2(b); break;
     // Threshold, shadow/midtone/highlight, callback, error strings and
     // film-adapter backtracking are accepted and change nothing.
-    case 73:
-    case 82:
-    case 83:
-    case 89:
-    case 96:
-    case 121: r = 1; break;
+    case kSECmdThreshold:
+    case kSECmdSmhInput:
+    case kSECmdSmhOutput:
+    case kSECmdCallback:
+    case kSECmdErrString:
+    case kSECmdTMABacktracking: r = 1; break;
     // Brightness, speed, apply, calibration and APD are not offered.
     default: r = 0; break;
   }

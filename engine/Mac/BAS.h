@@ -19,18 +19,15 @@ class CInterface;
 class CSCSICmd;
 class CKsdScanner;
 
-// The engine's own result codes.
+// The engine's own result codes; those the host reads too (busy, a bit
+// depth not offered, memory, not ready, no medium) are the interface's
+// kSEErr... numbers.
 enum : SInt16 {
   kEDitherIndex = -104,
   kEDitherName = -105,
   kEImageType = -106,
-  kEBitDepth = -107,
   kEOutOfRange = kValueOutOfRange,
-  kENoMemory = -109,
   kEGammaMismatch = -111,
-  kENotReady = -112,
-  kENoMedia = -113,
-  kEBusy = -100,
 };
 
 // A lookup table held in host memory.

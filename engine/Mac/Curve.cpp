@@ -89,7 +89,7 @@ void EBase::DoGammaMapping(UInt8* samples, UInt32 count, UInt32 step, SInt16 wid
 
 SInt16 EBase::DoTransferDownloadGamma(UInt8* table, UInt32 entries, SInt16 width, UInt32 max, int plane, int mode) {
   const UInt32 depthMax = DepthMax();
-  if (depthMax == 0) return kEBitDepth;
+  if (depthMax == 0) return kSEErrBadValue;
   InitGammaTab(table, long(entries), width, long(max));
   if (mode == 1) Brightness(table, entries, width, max, exposure_[plane]);
   Contrast(table, entries, width, max, contrast_[plane]);
@@ -146,7 +146,7 @@ SInt16 EBase::SetApply(ECDB* b) {
   if (b->value > 1) return 1;
   std::uintptr_t handle = 0;
   auto* table = static_cast<UInt8*>(AllocateMemory(&handle, long(entries) * width));
-  if (!table) return kENoMemory;
+  if (!table) return kSEErrNoMemory;
   const UInt32 count = a->samples * a->rows;
   const UInt32 max = entries - 1;
   const int mode = int(b->value);

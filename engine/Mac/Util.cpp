@@ -46,7 +46,7 @@ SInt16 GetMaxImagePoolLines(long* lines, long step, void** address, std::uintptr
     if (*address) break;
     *lines -= step;
   }
-  return *lines < step ? SInt16(kENoMemory) : SInt16(1);
+  return *lines < step ? SInt16(kSEErrNoMemory) : SInt16(1);
 }
 
 void ThreadDelay(UInt32 ticks, UInt32* finalTicks) {
@@ -112,7 +112,7 @@ int TrailingZeros(UInt32 v, int limit) {
 
 SInt16 GetDepthMaxVal(UInt32 depth, UInt32* out) {
   int n = TrailingZeros(std::max<UInt32>(depth, 128), 17);
-  if (n < 0) return kEBitDepth;
+  if (n < 0) return kSEErrBadValue;
   *out = (1u << (n + 1)) - 1;
   return 1;
 }

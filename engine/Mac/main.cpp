@@ -16,8 +16,6 @@ namespace {
 bool gBusy = false;
 EExpert* gExpert = nullptr;
 
-constexpr SInt16 kNoCommandEngine = -103;
-
 void Store(ECDB* block, SInt16 result) {
   if (block) block->status = result;
 }
@@ -71,12 +69,12 @@ EExpert::~EExpert() {
 }
 
 SInt16 EExpert::Entry(ECDB* block) {
-  if (!block) return kNoCommandEngine;
+  if (!block) return kSEErrNoDevice;
   switch (block->code) {
     case kSECmdCloseDevice:
       return Free();
-    case 4: {
-      auto procedure = reinterpret_cast<void (*)(long, long, long)>(block->value);
+    case kSECmdCallProcedure: {
+      auto procedure = reinterpret_cast<SECallProcedure>(block->value);
       if (procedure) procedure(1, 2, 3);
       return 1;
     }
@@ -89,7 +87,7 @@ SInt16 EExpert::Entry(ECDB* block) {
     default:
       // The command engine comes with the device opening; until then no
       // other command has anywhere to go.
-      return engine_ ? engine_->Entry(block) : kNoCommandEngine;
+      return engine_ ? engine_->Entry(block) : SInt16(kSEErrNoDevice);
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include <algorithm>
 
-CKsdScanner::CKsdScanner(CInterface* transport) : transport_(transport), cmd_(new CSCSICmd(transport)) {}
+CKsdScanner::CKsdScanner(CInterface* transport) : cmd_(new CSCSICmd(transport)) {}
 
 CKsdScanner::~CKsdScanner() {
   FreeBuffers();

@@ -8,6 +8,8 @@
 #include "RtnGamma.h"
 #include "SCANNER.h"
 
+#include <devicecodes/CommandRecords.h>
+
 #include <array>
 #include <cstdint>
 
@@ -16,13 +18,14 @@ class CSCSICmd;
 struct InterpState;
 struct SingleBitState;
 
-// Engine result codes of the device model.
+// Engine result codes of the device model. A device that describes a scan
+// it cannot deliver has failed the command that described it:
+// kCommandFailed, as for a command the transport could not carry.
 enum : SInt16 {
   kKsdUnsupported = -1010,
   kKsdNoScan = -1003,
   kKsdNoMemory = -1007,
-  kKsdDeviceError = -1004,  // the device described a scan it cannot deliver
-  kKsdReadFault = -8000,    // an image read the scanner refused; status byte 6 bit 7 may mark it
+  kKsdReadFault = -8000,  // an image read the scanner refused; status byte 6 bit 7 may mark it
   kKsdNoColour = -308,
 };
 
@@ -180,7 +183,6 @@ class CKsdScanner {
   void FreePassBuffers();
   void CarrySubLines();
 
-  CInterface* transport_;
   CSCSICmd* cmd_;
   SInt32 modelCode_ = 0;
   UInt16 lens_ = 0;

@@ -28,7 +28,7 @@ SInt16 CKsdScanner::SetParameters(int mode, UInt8* copy, int copyLength) {
   // A block that names no base resolution or no bed cannot describe a scan;
   // nothing is taken from it.
   const UInt32 base = GetWord(&a[11]), width = GetWord(&a[7]), length = GetWord(&a[9]);
-  if (base == 0 || width == 0 || length == 0) return kKsdDeviceError;
+  if (base == 0 || width == 0 || length == 0) return kCommandFailed;
   attr_ = a;
   colourFormat_ = a[0] & 7;
   if (colourFormat_ == 4) colourFormat_ = 1;

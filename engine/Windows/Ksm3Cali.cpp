@@ -268,7 +268,7 @@ int CKsdScanner::cali_shadingImageInfo(stScannerAttri* r) {
   // must fit the context's sample array.
   const UInt64 needed = sequential ? 3 * (2 + 2 * UInt64(pixels)) : 2 * UInt64(pixels) * channels;
   if (pixels == 0 || bytes < needed || bytes > (1u << 26) || lines < kMinShadingLines || lines > kMaxShadingLines) {
-    r->header.result = kKsdDeviceError;
+    r->header.result = kCommandFailed;
     return 0;
   }
   cali_.pixels = SInt32(pixels);

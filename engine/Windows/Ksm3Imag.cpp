@@ -176,7 +176,7 @@ void CKsdScanner::vScannerGetImage(stGetImage* r) {
       // than wait for lines that will not come.
       idle = produced || consumed || read ? 0 : idle + 1;
       if (idle > 1) {
-        r->header.result = kKsdDeviceError;
+        r->header.result = kCommandFailed;
         return;
       }
     }

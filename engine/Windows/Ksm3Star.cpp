@@ -294,7 +294,7 @@ int CKsdScanner::SetImageInfo(stScannerAttri* r) {
                      i.maxDelay <= kMaxDelay && i.evenOdd[0] <= kMaxDelay && i.evenOdd[1] <= kMaxDelay &&
                      T / m > delays && (!sequential || L > 6);
   if (!valid) {
-    r->header.result = kKsdDeviceError;
+    r->header.result = kCommandFailed;
     return 0;
   }
   i.usableBytes = sequential ? L - 6 : L;
@@ -311,7 +311,7 @@ int CKsdScanner::SetImageInfo(stScannerAttri* r) {
     outLines = UInt32(UInt64(UInt32(r->bottom) - r->top + 1) * R / B);
   }
   if (outPixels == 0 || outLines == 0) {
-    r->header.result = kKsdDeviceError;
+    r->header.result = kCommandFailed;
     return 0;
   }
   UInt32 outBytes;

@@ -2,7 +2,7 @@
 // Memory and counting routines of the line-image library.
 #include "RtnMem.h"
 
-#include "Mac/Util.h"
+#include "../Mac/Util.h"
 
 #include <cstring>
 #include <limits>

@@ -19,7 +19,7 @@ struct Record {
 
 ECDB Block(std::int16_t op, std::uintptr_t value, void* data) {
   ECDB b{};
-  b.code = 135;
+  b.code = kSECmdCompression;
   b.operation = op;
   b.value = value;
   b.data = reinterpret_cast<std::uintptr_t>(data);
@@ -116,7 +116,7 @@ TEST_F(DoCompressionTest, CompressedReadsNeedEightBitColour) {
     UInt16 flags;
   } read{reinterpret_cast<std::uintptr_t>(buffer.data()), 64, 0, 0, 0};
   ECDB b{};
-  b.code = 35;
+  b.code = kSECmdReadCompressed;
   b.data = reinterpret_cast<std::uintptr_t>(&read);
   EXPECT_EQ(e.DoScanCompressionImage(&b), -108);
 }

@@ -79,8 +79,10 @@ TEST_F(EntryTest, CommandsBeforeAndAfterOpen) {
 }
 
 long gArgs[3];
+int gCalls = 0;
 std::int16_t gNested = 0;
 void Probe(long a, long b, long c) {
+  ++gCalls;
   gArgs[0] = a;
   gArgs[1] = b;
   gArgs[2] = c;
@@ -88,13 +90,25 @@ void Probe(long a, long b, long c) {
   gNested = SE_main(kSEMainCommand, &inner);
 }
 
-TEST_F(EntryTest, CodeFourCallsBackAndReentryIsRefused) {
+// The expert answers it itself, with no device open: the host's procedure
+// is called once, with 1, 2 and 3, inside the engine (a call back into the
+// engine from it is refused as busy); no procedure is no call.
+TEST_F(EntryTest, CallProcedureCallsTheHostsProcedureOnceWithOneTwoThree) {
   ECDB open = Block(0);
   ASSERT_EQ(SE_main(kSEMainOpen, &open), 1);
-  ECDB b = Block(4, reinterpret_cast<std::uintptr_t>(&Probe));
+  gCalls = 0;
+  ECDB b = Block(kSECmdCallProcedure, reinterpret_cast<std::uintptr_t>(SECallProcedure(&Probe)));
   EXPECT_EQ(SE_main(kSEMainCommand, &b), 1);
-  EXPECT_EQ(gArgs[0] + gArgs[1] * 10 + gArgs[2] * 100, 321);
-  EXPECT_EQ(gNested, -100);
+  EXPECT_EQ(b.status, 1);
+  EXPECT_EQ(gCalls, 1);
+  EXPECT_EQ(gArgs[0], 1);
+  EXPECT_EQ(gArgs[1], 2);
+  EXPECT_EQ(gArgs[2], 3);
+  EXPECT_EQ(gNested, kSEErrBusy);
+  ECDB none = Block(kSECmdCallProcedure, 0);
+  EXPECT_EQ(SE_main(kSEMainCommand, &none), 1);
+  EXPECT_EQ(none.status, 1);
+  EXPECT_EQ(gCalls, 1);
 }
 
 // The bundle as the services load it: its own copy of the engine.

@@ -228,7 +228,7 @@ TEST_F(HostTest, AFolderGoneBeforeTheFileIsWrittenIsNamed) {
 // question before it (the lamp's warm-up): no failure, the output says the
 // scan was cancelled, and Quasset goes on to the person's next Scan.
 TEST_F(HostTest, AScanCalledOffAsItStartsIsCancelledAndQuassetGoesOn) {
-  for (const SInt16 answer : {kAcqUserStopped, kAcqJobCancelled}) {
+  for (const SInt16 answer : {SInt16(kSSEQUserStopErr), SInt16(kAcqJobCancelled)}) {
     SCOPED_TRACE(answer);
     S() = Script{};
     Image stopped = Mode(3, 8, 3);

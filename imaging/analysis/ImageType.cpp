@@ -39,7 +39,7 @@ bool Stopped() { return gState.state.load() == 1; }
 int IndexAt(SInt32 x, SInt32 y) {
   const Context& c = gContext;
   if (x < 0 || y < 0 || x >= c.ImageBuf.width || y >= c.ImageBuf.height || !c.ImageBuf.planes[1])
-    return -1000;
+    return kOutsideIndex;
   return reinterpret_cast<const UInt8*>(c.ImageBuf.planes[1])[Size(y) * c.indexStride + x];
 }
 

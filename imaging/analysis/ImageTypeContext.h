@@ -26,8 +26,10 @@ struct Context {
 Context& Ctx();
 bool Stopped();
 
-// Index image access, bounded to the image: -1000 (never background)
-// outside it.
+// What the index image gives outside the image: farther from every index
+// than the background's spread, so never background.
+constexpr int kOutsideIndex = -1000;
+// Index image access, bounded to the image: kOutsideIndex outside it.
 int IndexAt(SInt32 x, SInt32 y);
 
 // ---- Preprocessing and classification ------------------------------------

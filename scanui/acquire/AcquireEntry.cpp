@@ -88,7 +88,7 @@ short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
   // A stop is the person's choice, not a failure to tell them about.
-  if (*result == kAcqUserStopped) return *result;
+  if (*result == kSSEQUserStopErr) return *result;
   ErrorMessage(FourCC("AIM1"), 0, 1, *result == memFullErr ? OSErr(kAcqOutOfMemoryReported) : *result, 0);
   return *result = SInt16(-*result);
 }

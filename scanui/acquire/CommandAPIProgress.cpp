@@ -28,7 +28,7 @@ T3_CAPI_ProgBar::T3_CAPI_ProgBar() {
 UInt32 T3_CAPI_ProgBar::update(UInt32 amount, LONGRECT* area, IMAGEBUF* image) {
   fProcessedWeight += amount;
   if (fProcessedWeight > fTotalWeight) fProcessedWeight = fTotalWeight;
-  if (drawProgressBar(fProcessedWeight, fTotalWeight, area, image) == kCAPICancelScan) fFlags |= kAbortFlag;
+  if (drawProgressBar(fProcessedWeight, fTotalWeight, area, image) == kSSEQUserStopErr) fFlags |= kAbortFlag;
   MThreadYieldCPU();
   return fProcessedWeight;
 }

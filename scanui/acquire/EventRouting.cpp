@@ -19,6 +19,7 @@
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/SettingFlags.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -125,13 +126,6 @@ bool ModelessFirst(WindowRef dialog, SInt16 (*WindowBodies::*process)(EventRecor
   return false;
 }
 
-// Which numeric edit field has the focus: 0 to 5, or -1.
-int FocusedFieldIndex() {
-  for (int i = 0; i < 6; ++i)
-    if (gSettingWindow->*kSWEditFields[i] && gSettingWindow->*kSWEditFields[i] == gSettingWindow->focusTextControl) return i;
-  return -1;
-}
-
 // A key the window in front left to the application target: the negative
 // scan settings and the other framework windows route no keys of their own.
 // Its command keys go to the menus as in the four windows; any other key,
@@ -162,10 +156,9 @@ bool HandleSharedKey(EventRecord* event) {
 }
 
 void TakeOverIdleField() {
-  static constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
   if (gSWIdleStart <= 0 || TickCount() - UInt32(gSWIdleStart) <= kFieldIdleTicks) return;
-  const int field = FocusedFieldIndex();
-  if (field < 0) {
+  const long flag = SWEditFieldFlag(gSettingWindow->focusTextControl);
+  if (!flag) {
     // The typed value has no numeric field to go to: the focus is put back
     // on the first field and the stale stroke forgotten.
     std::fprintf(stderr, "Settings window: the focused edit field is none of the numeric fields; focus reset\n");
@@ -174,8 +167,8 @@ void TakeOverIdleField() {
     return;
   }
   // A value out of range waits for the person's Tab or Return.
-  if (gSettingWindow->badValueFlags & UInt32(kFieldFlags[field])) return;
-  BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(0x80000000UL | UInt32(kFieldFlags[field])), 0L);
+  if (gSettingWindow->badValueFlags & UInt32(flag)) return;
+  BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, long(kSWCommit | UInt32(flag)), 0L);
   gSWIdleStart = -1;  // taken over once
 }
 

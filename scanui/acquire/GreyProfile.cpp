@@ -49,7 +49,9 @@ std::vector<UInt8> GreyProfileFor(const UInt8* scannerProfile, std::size_t size)
   be::Put32(white.data(), FourCC("XYZ "));
   const double d50[3] = {0.9642, 1.0, 0.8249};
   for (int i = 0; i < 3; ++i) be::Put32(white.data() + 8 + 4 * i, S15Fixed16(d50[i]));
-  const std::string notice = "No copyright, use freely";
+  // What the profiles the suite ships say: this one goes into people's
+  // scans under the same licence.
+  const std::string notice = "Copyright 2026 Scanner suite developers. License: GPL-3.0-or-later";
   std::vector<UInt8> copyright(8 + notice.size() + 1, 0);
   be::Put32(copyright.data(), FourCC("text"));
   std::memcpy(copyright.data() + 8, notice.data(), notice.size());

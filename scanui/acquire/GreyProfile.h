@@ -10,7 +10,7 @@
 #include <vector>
 
 // The ICC bytes of that grey profile (version 2.1, input class, grey over
-// XYZ: a description, the D50 white and the curve) built from a scanner
-// profile's bytes; empty when they hold no green curve ('gTRC' of type
-// 'curv' or 'para') that lies wholly inside them.
+// XYZ: a description, the D50 white, the curve and the suite's copyright)
+// built from a scanner profile's bytes; empty when they hold no green curve
+// ('gTRC' of type 'curv' or 'para') that lies wholly inside them.
 std::vector<UInt8> GreyProfileFor(const UInt8* scannerProfile, std::size_t size);

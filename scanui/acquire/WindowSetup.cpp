@@ -415,7 +415,7 @@ SInt16 WM_SetupUI(SInt16, void* hostData, Handle formats, long) {
   // Every later step needs all four windows: a resource that yields none
   // ends the set-up here.
   if (!gSettingWindow->window || !gPreviewWindow->window || !gScanJobWindow->window || !gInfoWindow->window)
-    return FailSetup(kWMNoWindowErr);
+    return FailSetup(resNotFound);
   if (UIGetUIRunningMode() == kRunBatch) gScanJobWindow->formatList = formats;
   GetWindowColor(&swbackcolor, kWMWindowPreview, 0);
   InitUIForScanner();

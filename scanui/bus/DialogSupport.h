@@ -13,10 +13,6 @@
 #include <string>
 #include <vector>
 
-// The alert number of a dialog that cannot be made, or has no preferences
-// to work on.
-constexpr SInt16 kDialogUnavailableErr = -1000;
-
 // Opens the bundle resource file `name`.rsrc read-only as the current
 // resource file and keeps the current port; the destructor closes the
 // file and makes the kept file and port current again.

@@ -26,7 +26,6 @@ namespace about {
 
 #define kFrameworkBundleID "org.scannersuite.GlimmersetCore"
 constexpr SInt16 kAboutDialog = 1060;
-constexpr SInt16 kNoDialogErr = -1000;
 constexpr SInt16 kScannerString = 236;
 enum : SInt16 { kStatusItem = 2, kVersionItem = 3, kCloseItem = 5 };
 constexpr std::size_t kVersionBytes = 63, kPrefixBytes = 31, kVersionLineBytes = 127;
@@ -36,7 +35,7 @@ SInt16 gSavedResFile = 0;
 SInt16 gCurResFile = 0;
 GrafPtr mySavePort = nullptr;
 
-void ReportNoDialog() { ErrorMessage(FourCC("ABDG"), 0, 1, kNoDialogErr, 0); }
+void ReportNoDialog() { ErrorMessage(FourCC("ABDG"), 0, 1, kMissingPartErr, 0); }
 
 Handle ItemHandle(SInt16 item) {
   DialogItemType type = 0;

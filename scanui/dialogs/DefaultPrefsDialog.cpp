@@ -147,7 +147,7 @@ SInt16 RunDefaults(UIPB* uipb) {
   if (!file.IsOpen()) return -1;
   DefaultRun run{NewFrameworkDialog(kDefaultDialog), false};
   if (!run.dialog) {
-    ErrorMessage(FourCC("DPRF"), 0, 1, kDialogUnavailableErr, 0);
+    ErrorMessage(FourCC("DPRF"), 0, 1, kMissingPartErr, 0);
     return -1;
   }
   SetPortWindowPort(GetDialogWindow(run.dialog));

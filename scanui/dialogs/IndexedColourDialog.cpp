@@ -29,7 +29,7 @@ enum : SInt16 { kSaveDefaultItem = 3, kFixedItem = 6, kAdaptiveItem = 7, kDither
 // The help button's entry in the button help.
 constexpr SInt16 kHelpIndex = 13;
 enum : short { kFixedPalette = 1, kAdaptivePalette = 2 };
-constexpr SInt16 kNoPreviewErr = -1021, kNoDialogErr = -1000;
+constexpr SInt16 kNoPreviewErr = -1021;
 
 // The check box's state is kept from one dialog to the next.
 SInt16 gSaveAsDefault = 0;
@@ -114,7 +114,7 @@ SInt16 RunIndexDialog(UISB* job, UIPB* uipb) {
   DialogResourceScope file(CFSTR("T3_DLG256IndexedColorDlg"));
   IndexRun run{file.IsOpen() ? NewFrameworkDialog(kIndexDialog) : nullptr, job, uipb, {}, {}, kAdaptivePalette, 3, 0};
   if (!run.dialog) {
-    ErrorMessage(FourCC("ICSD"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("ICSD"), 0, 1, kMissingPartErr, 0);
     return 0;
   }
   SetPortWindowPort(GetDialogWindow(run.dialog));

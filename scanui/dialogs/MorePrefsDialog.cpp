@@ -58,7 +58,7 @@ constexpr SInt16 kNoteList = 5591;
 constexpr SInt16 kMaxFolderItems = 14;
 constexpr SInt16 kPlainShift = 12;
 constexpr std::size_t kFocusReflective = 1310, kFocusFilm = 1312;
-constexpr SInt16 kNoDialogErr = -1000, kNoChooserErr = -1001;
+constexpr SInt16 kNoChooserErr = -1001;
 
 // The folders used in this run, kept while the framework stays loaded.
 constexpr std::size_t kRememberedFolders = 4;
@@ -235,7 +235,7 @@ void Store(const MoreRun& run, UIPB* pb, SInt16 toolSetAtOpening) {
 
 void RunMoreDialog(UIPB* pb) {
   if (!pb) {
-    ErrorMessage(FourCC("MPD0"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("MPD0"), 0, 1, kMissingPartErr, 0);
     return;
   }
   SInt32 folders = 0;
@@ -246,7 +246,7 @@ void RunMoreDialog(UIPB* pb) {
   DialogResourceScope file(CFSTR("T3_DLGMorePrefs"));
   MoreRun run{file.IsOpen() ? NewFrameworkDialog(kMoreDialog) : nullptr, nullptr, {}, 0, {}, false};
   if (!run.dialog) {
-    ErrorMessage(FourCC("MPD2"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("MPD2"), 0, 1, kMissingPartErr, 0);
     return;
   }
   SetPortWindowPort(GetDialogWindow(run.dialog));

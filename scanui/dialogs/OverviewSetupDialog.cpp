@@ -513,7 +513,7 @@ void InitPSDlg(PSDlgInfo* info) {
 
 void RunOverviewSetup(UIPB* pb) {
   if (!pb) {
-    ErrorMessage(FourCC("PSD0"), 0, 1, kDialogUnavailableErr, 0);
+    ErrorMessage(FourCC("PSD0"), 0, 1, kMissingPartErr, 0);
     return;
   }
   PSDlgInfo info{};
@@ -524,7 +524,7 @@ void RunOverviewSetup(UIPB* pb) {
   DialogResourceScope file(CFSTR("T3_DLGPSdlg"));
   info.dialog = file.IsOpen() ? NewFrameworkDialog(kOverviewDialog) : nullptr;
   if (!info.dialog) {
-    ErrorMessage(FourCC("PSD1"), 0, 1, kDialogUnavailableErr, 0);
+    ErrorMessage(FourCC("PSD1"), 0, 1, kMissingPartErr, 0);
     return;
   }
   DialogRef dialog = info.dialog;

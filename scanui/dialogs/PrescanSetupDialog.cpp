@@ -133,7 +133,7 @@ void Store(const PSDlgInfo& info, UIPB* pb) {
 
 void RunPrescanSetup(UIPB* pb) {
   if (!pb) {
-    ErrorMessage(FourCC("PSD0"), 0, 1, kDialogUnavailableErr, 0);
+    ErrorMessage(FourCC("PSD0"), 0, 1, kMissingPartErr, 0);
     return;
   }
   DialogResourceScope file(CFSTR("T3_DLGPrescanSetup"));
@@ -141,7 +141,7 @@ void RunPrescanSetup(UIPB* pb) {
   PSDlgInfo info;
   info.dialog = NewFrameworkDialog(kPrescanDialog);
   if (!info.dialog) {
-    ErrorMessage(FourCC("PSD2"), 0, 1, kDialogUnavailableErr, 0);
+    ErrorMessage(FourCC("PSD2"), 0, 1, kMissingPartErr, 0);
     return;
   }
   DialogRef dialog = info.dialog;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr SInt16 kNoDialogErr = -1000;
-
 void SetItemText(DialogRef dialog, SInt16 item, const char* text) {
   DialogItemType type = 0;
   Handle handle = nullptr;
@@ -125,7 +123,7 @@ SInt16 ScanInfoDlg() {
   DialogResourceScope file(CFSTR("T3_DLGScannerInfoDlg"));
   DialogRef dialog = file.IsOpen() ? NewFrameworkDialog(info::kInfoDialog) : nullptr;
   if (!dialog) {
-    ErrorMessage(FourCC("SCAN"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("SCAN"), 0, 1, kMissingPartErr, 0);
     return 0;
   }
   WindowRef window = GetDialogWindow(dialog);
@@ -145,7 +143,7 @@ SInt16 ScanInfoDlg() {
 void ShowCurrentContextPath() {
   DialogRef dialog = NewFrameworkDialog(contextpath::kDialog);
   if (!dialog) {
-    ErrorMessage(FourCC("SCCP"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("SCCP"), 0, 1, kMissingPartErr, 0);
     return;
   }
   WindowRef window = GetDialogWindow(dialog);

@@ -27,7 +27,6 @@ namespace probe {
 
 constexpr SInt16 kProbeDialog = 1320;
 constexpr SInt16 kColumnTitles = 17101;
-constexpr SInt16 kNoDialogErr = -1000;
 enum : SInt16 { kDoneItem = 1, kBusItem = 3, kProbeItem = 4, kListItem = 5, kHelpItem = 6 };
 
 struct ProbeState {
@@ -151,7 +150,7 @@ bool RunProbeDialog() {
   ProbeState s;
   s.dialog = file.IsOpen() ? NewFrameworkDialog(kProbeDialog) : nullptr;
   if (!s.dialog) {
-    ErrorMessage(FourCC("PROB"), 0, 1, kNoDialogErr, 0);
+    ErrorMessage(FourCC("PROB"), 0, 1, kMissingPartErr, 0);
     return false;
   }
   SetPortWindowPort(GetDialogWindow(s.dialog));

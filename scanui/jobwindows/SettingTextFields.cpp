@@ -35,9 +35,10 @@ enum : char {
   kDownArrowChar = 31,
 };
 
-constexpr long kFieldFlags[6] = {0x4, 0x20, 0x40, 0x200, 0x80, 0x100};
+// The SW word's flags of the fields, in the order of kSWEditFields.
+constexpr long kFieldFlags[6] = {kSWResolutionEdit, kSWFrameWidth, kSWFrameHeight,
+                                 kSWScalingEdit,    kSWOutputWidth, kSWOutputHeight};
 constexpr SInt16 kMaxFieldText = 30;
-constexpr long kTakeOver = long(0x80000000u);
 
 void UpdateSettingValue(long flags) {
   BodyCall(&WindowBodies::UpdateSettingValue, 0L, 0L, flags, 0L);
@@ -184,7 +185,7 @@ bool AcceptSettingText() {
   ControlRef field = gSettingWindow->focusTextControl;
   if (gSWIdleStart > 0) {
     const long flag = SWEditFieldFlag(field);
-    UpdateSettingValue(kTakeOver | flag);
+    UpdateSettingValue(long(kSWCommit | UInt32(flag)));
     // A value out of range stays in its field, pending, for correcting.
     if (gSettingWindow->badValueFlags & UInt32(flag)) return false;
     gSWIdleStart = -1;

@@ -93,15 +93,10 @@ void ShowRulerItem(ControlRef control, MenuRef units, SInt16 n) {
   WMSWSetControlStatText(control, reinterpret_cast<const char*>(text + 1), text[0]);
 }
 
-void FollowAutoRange(UISB* job) {
-  const UInt16 flags = job->u16(uisb::kAutoFlags);
-  if (flags & 0x1) job->set16(uisb::kAutoFlags, UInt16(flags | 0x2));
-}
-
 // What every image-type change ends with, taken or refused.
 void FinishImageTypeChange(Handle settings) {
   if (UIGetUIRunningMode() == kRunBatch) WMSJWUpdateFileFormatMenu();
-  if (UISB* now = Block(settings)) FollowAutoRange(now);
+  if (UISB* now = Block(settings)) now->askAutoRangeAgain();
 }
 
 }  // namespace swhandle
@@ -158,7 +153,7 @@ void HandleImageTypeChanged(Handle settings, ControlRef control) {
     // The value update writes the new type and depth into the job.
     SInt16 depth = oldDepth, type = oldType, sub = job->s16(uisb::kPaletteMethod);
     SWImageTypeToUISB(v, deepest, &depth, &type, &sub);
-    FollowAutoRange(job);
+    job->askAutoRangeAgain();
     AUTMResetAutoFlagsUisb(job, -1);
     const bool changed = depth != oldDepth || type != oldType || job->s16(uisb::kPaletteMethod) != palette ||
                          job->s16(uisb::kDithering) != dithering;

@@ -32,7 +32,6 @@ R& SW() { return *gSettingWindow; }
 
 constexpr SInt16 kDescreenTool = 7;
 constexpr SInt16 kLastTool = 12;
-constexpr UInt32 kAICDescreen = 0x1000, kAICAllPopups = 0x1F83FC0;
 constexpr UInt32 kToolOK = 0x4, kToolEnded = 0x2;
 constexpr SInt16 kCustomMarked = SInt16(0x8000);
 constexpr std::size_t kToolShorts[] = {uisb::kLchWBAuto, uisb::kGradAuto, uisb::kCastAuto, uisb::kWhiteBlackAuto,

@@ -4,6 +4,7 @@
 #include <glimmerset/AutoFunctions.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/NameDialog.h>
+#include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 
 #include "SettingsMenuCommon.h"
@@ -119,12 +120,6 @@ void WriteCustomName(UISB* job, SInt16 index) {
 
 void ChangedToSettingsWindow(SInt32 groups) {
   if (groups) CIMEvent(kSettingsChangedMessage, kSettingsWindowTarget, groups, 0);
-}
-
-// Automatic range on: ask for its recomputation.
-void RecomputeAutoRange(UISB* job) {
-  const SInt16 flags = job->s16(uisb::kAutoFlags);
-  if (flags & 0x1) job->setS16(uisb::kAutoFlags, SInt16(flags | 0x2));
 }
 
 // The defaults to compare with: the given ones, or the model's made in holder.
@@ -409,11 +404,11 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
     } else {
       if (DefaultsUISB defaults = DefaultsFor(block)) CopyUISB2UISB(defaults.get(), block, SWSMSMIndexToUISBFlags(index));
       WriteName(block, index, nullptr);
-      if (index == kSMImageCategory) RecomputeAutoRange(block);
-      if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));
+      if (index == kSMImageCategory) block->askAutoRangeAgain();
+      if (index == kSMImageCategory) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(kAICImageCategoryControls));
       if (index == kSMDescreen) {
-        BodyCall(&WindowBodies::InvalidateSWRects, long(0x200000), 0L);
-        swBits = 0x200000;
+        BodyCall(&WindowBodies::InvalidateSWRects, long(kSWDigitalICE), 0L);
+        swBits = kSWDigitalICE;
       }
       if (index == kSMLCHGradation && material == 2)
         block->set16(kGradationAuto, UInt16(block->u16(kGradationAuto) & ~0x1F));
@@ -478,23 +473,25 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
         DisposeHandle(set);
         SWCopySettingsMenuItemToUISB(control, nullptr, item, block);
         if (index == kSMDensityRange || index == kSMImageCategory) {
-          RecomputeAutoRange(block);
+          block->askAutoRangeAgain();
           const SInt16 flags = block->s16(uisb::kAutoFlags);
-          if ((index == kSMDensityRange && item == r.presetItem) || (index == kSMImageCategory && (flags & 0x1)))
-            block->setS16(uisb::kAutoFlags, SInt16(material == 2 ? (flags | 0x4) : (flags & ~0x4)));
+          if ((index == kSMDensityRange && item == r.presetItem) ||
+              (index == kSMImageCategory && (flags & uisb::kAutoDensityRange)))
+            block->setS16(uisb::kAutoFlags,
+                          SInt16(material == 2 ? (flags | uisb::kAutoNegative) : (flags & ~uisb::kAutoNegative)));
         }
         if (index == kSMImageCategory) {
           SWSMCheckAndSetToCustom(block);
           SWSMResetForDefaultValues(block);
-          BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83940));
+          BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(kAICImageCategoryControls));
         } else {
           if (hooks.resetImageCategory) hooks.resetImageCategory(job);
-          AUTMClearAutoFlagsUisb(block, 0x2000000);
+          AUTMClearAutoFlagsUisb(block, kAutoLchGradation);
         }
         if (index == kSMDescreen) {
           if (block->s16(uisb::kDescreen) != 0) block->setS16(uisb::kDustRemoval, 0);
-          BodyCall(&WindowBodies::InvalidateSWRects, long(0x200000), 0L);
-          swBits = 0x200000;
+          BodyCall(&WindowBodies::InvalidateSWRects, long(kSWDigitalICE), 0L);
+          swBits = kSWDigitalICE;
         }
         if (index == kSMFilter && pb) UF_SetASESettingFile2Job(block, const_cast<UIPB*>(pb));
       }

@@ -3,6 +3,7 @@
 // a popup to its tool, the record hung on each popup, and the items loaded
 // for the current job's image type.
 #include <glimmerset/NameDialog.h>
+#include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 
 #include "SettingsMenuCommon.h"
@@ -529,7 +530,7 @@ SInt16 SWSMRestoreSettingsMenuFromResource(ControlRef control) {
 SInt16 SWSMReloadAllSettingsMenus(SInt16 loaded) {
   if (!loaded) {
     const SInt16 err = SWInitAllSettingsMenus();
-    if (err == 0) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(0x1F83FC0));
+    if (err == 0) BodyCall(&WindowBodies::InvalidateSWRects, 0L, long(kAICAllPopups));
     return err;
   }
   for (SInt16 index = 1; index <= kSMCount; ++index) {

@@ -46,7 +46,6 @@ Layers& L() {
   return layers;
 }
 
-constexpr OSErr kNoWINDErr = -192;
 constexpr OSType kWINDType = FourCC("WIND");
 constexpr OSType kRECTType = FourCC("RECT");
 constexpr SInt16 kFloaterWindowID = 140;
@@ -125,7 +124,7 @@ struct WINDStats {
 
 WINDStats GetWINDStats(SInt16 windowID) {
   Handle h = GetResource(kWINDType, windowID);
-  if (!h || !*h || GetHandleSize(h) < 12) return {false, false, false, kNoWINDErr};
+  if (!h || !*h || GetHandleSize(h) < 12) return {false, false, false, resNotFound};
   const SInt16 proc = SInt16(be::Get16(*h + 8));
   // The visible byte is the one the Window Manager reads (offset 10); the
   // byte after it is padding.

@@ -2,6 +2,8 @@
 // The frame engine: one job's frame, resolution, scaling and output size
 // kept consistent through single-parameter changes.
 #include <servicore/FrameEngine.h>
+
+#include <servicore/ErrorAlerts.h>
 #include <servicore/ScanPolicy.h>
 #include <servicore/ServiceHooks.h>
 
@@ -18,7 +20,6 @@ namespace {
 constexpr ESCANFRAMECAP kDefaultCap{300, 0, 0, 2550, 3507};
 constexpr SInt32 kDustMinimum = 108000;  // 0.75 inch
 constexpr OSType kFrameModule = FourCC("FRAM");
-constexpr SInt16 kFrameNullBlockErr = -1000;
 
 enum : UInt32 { kValidCap = 1, kValidRange = 2, kValidPrevRes = 4, kValidPrevBounds = 8 };
 
@@ -322,7 +323,7 @@ SInt32 JobSize(UInt32 outputRes, SInt32 width, SInt32 height, SInt16 type, SInt1
 }
 
 void ReportNullBlock() {
-  if (auto alert = Hooks().ErrorMessage) alert(SInt32(kFrameModule), 0, 1, kFrameNullBlockErr, 1);
+  if (auto alert = Hooks().ErrorMessage) alert(SInt32(kFrameModule), 0, 1, kMissingPartErr, 1);
 }
 
 }  // namespace

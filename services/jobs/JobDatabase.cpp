@@ -344,10 +344,7 @@ SInt16 SJDBSetPvBounds(SJDBJobID job, const LONGRECT* rect) {
 SInt16 SJDBAdrCheck() {
   SInt16 marked = 0;
   Walk([&](SJDBJobID job) {
-    if (UISB* s = SettingsOf(RecOf(job)); s && (s->s16(uisb::kAutoFlags) & uisb::kAutoDensityRange)) {
-      s->setS16(uisb::kAutoFlags, SInt16(s->s16(uisb::kAutoFlags) | uisb::kAutoRecompute));
-      ++marked;
-    }
+    if (UISB* s = SettingsOf(RecOf(job)); s && s->askAutoRangeAgain()) ++marked;
     return false;
   });
   return marked;

@@ -25,7 +25,5 @@ inline BufferLayoutRec* LayoutOf(const XactionDesc* d) { return d ? LayoutOf(d->
 
 // Init-flag bit 1 of a scan module: the scanner applies the tone table.
 constexpr UInt32 kScannerAppliesLut = 2;
-// The engine's code for a scan that its function button stopped.
-constexpr SInt16 kEngineFunctionButton = -183;
 
 }  // namespace pipeline

@@ -24,8 +24,6 @@ namespace {
 using pipeline::Arg;
 using pipeline::LayoutOf;
 
-constexpr SInt16 kNoFile = -43;
-
 bool Fits16(SInt32 v) { return v >= std::numeric_limits<SInt16>::min() && v <= std::numeric_limits<SInt16>::max(); }
 
 // The platform rectangle of rows; false when an edge does not fit 16 bits.
@@ -117,7 +115,7 @@ SSEQPacket* FileInModule::doPreScanParams(SSEQPacket* p, SSEQPacket*, SInt16& re
   ToRect(fFrame, &fPreview.bounds);
   const UInt32 job = fUISB->u32(uisb::kJobID);
   const SInt16 r = Previews().SJFMOpenPreviewFSSp(job, &fSpec, 0, p->param1, material);
-  if (r == kNoFile || (job != 0 && !Previews().SJFMIsJobFileHasPreview(job, nullptr))) {
+  if (r == fnfErr || (job != 0 && !Previews().SJFMIsJobFileHasPreview(job, nullptr))) {
     fState &= ~1u;
     fWeight = 1;
     result = 1;
@@ -301,7 +299,7 @@ SSEQPacket* FileOutModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, SIn
   fPreview.material = fUIPB->s16(uipb::kMaterial);
   fPreview.job = fUISB->u32(uisb::kJobID);
   const SInt16 r = Previews().SJFMOpenPreviewFSSp(fPreview.job, &fSpec, 1, fPreviewKind, fPreview.material);
-  if (r != 0 && r != kNoFile) {
+  if (r != 0 && r != fnfErr) {
     result = FSErrToSSEQErr(r);
     return p;
   }

@@ -35,7 +35,6 @@
 namespace {
 
 using pipeline::Arg;
-using pipeline::kEngineFunctionButton;
 using pipeline::kScannerAppliesLut;
 
 struct LibraryRow {
@@ -258,7 +257,7 @@ SSEQPacket* ScanICEModule::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& 
   BaseModule::doPreStart(p, spare, result);
   long w = 0, l = 0, rb = 0;
   result = TestRetVal(STScanStart(fTask, &w, &l, &rb));
-  if (result == kEngineFunctionButton) {
+  if (result == kSEErrFunctionButton) {
     SEMSetFunctionButton(0, 1);
     result = kSSEQUserStopErr;
   } else if (result == 1 && (w < fSavedWidth || l < fSavedLines || rb != fSavedRowBytes)) {
@@ -319,7 +318,7 @@ SInt16 ScanICEModule::doScan2File(ProgBase* progress, SInt32 lines, SInt16 refNu
       IMAGEBUF image{};
       *status = TestRetVal(STScanImage(fTask, buffer + std::size_t(got) * std::size_t(rb), std::min(step, chunk - got),
                                        &image));
-      if (*status == kEngineFunctionButton) SEMSetFunctionButton(0, 1);
+      if (*status == kSEErrFunctionButton) SEMSetFunctionButton(0, 1);
       if (*status != 1) break;
       if (fSavedWidth > fRequested.width && image.width < fRequested.width) *status = TestRetVal(kScanImageChangedErr);
       if (image.rowBytes != rb) *status = TestRetVal(kScanImageChangedErr);
@@ -328,7 +327,7 @@ SInt16 ScanICEModule::doScan2File(ProgBase* progress, SInt32 lines, SInt16 refNu
       rect.bottom += image.height;
       if (*status == 1 && progress) {
         *status = TestRetVal(updateProgBar(progress, &rect, &image));
-        if (*status == kSSEQUserStopErr) *status = kEngineFunctionButton;
+        if (*status == kSSEQUserStopErr) *status = kSEErrFunctionButton;
       }
       if (image.height == 0) break;
     }
@@ -395,7 +394,7 @@ SInt16 ScanICEModule::processPasses(ProgBase* progress) {
   SInt64 bytes = 0;
   auto failPass = [&](SInt16 s) {
     SEMSetFunctionButton(0, 1);
-    if (s == kEngineFunctionButton) s = kSSEQUserStopErr;
+    if (s == kSEErrFunctionButton) s = kSSEQUserStopErr;
     STScanFinish(fTask);
     closeAndDelete(&first, fFirst);
     closeAndDelete(&second, fSecond);

@@ -35,7 +35,6 @@ namespace {
 
 using pipeline::Arg;
 using pipeline::LayoutOf;
-using pipeline::kEngineFunctionButton;
 using pipeline::kScannerAppliesLut;
 
 constexpr UInt32 kFinalScan = 1;        // init-flag bit 0
@@ -43,8 +42,6 @@ constexpr UInt32 kFinalScan = 1;        // init-flag bit 0
 // preview of a scanner deeper than a byte).
 constexpr UInt32 kNegativeDensityBytes = 4;
 constexpr SInt16 kDensityBytesDepth = 24;  // a byte for each of three channels
-constexpr SInt16 kEngineScanStopped = -185;
-constexpr SInt16 kEngineNoMemory = -109;
 constexpr long kDefaultBlockKB = 1024;
 constexpr long kDefaultBlockLines = 64;
 constexpr long kFewestBlocksAhead = 2, kMostBlocksAhead = 16;
@@ -202,7 +199,7 @@ OSStatus SQScanThreadEntry(void* record) {
     if (status != 1 || image.height <= 0) {
       Region r(t.emptyRegion);
       t.manager->BlockNowEmpty(block);
-      if (status == kEngineNoMemory || status == kSSEQMemoryErr) status = kSSEQMemoryErr;
+      if (status == kSEErrNoMemory || status == kSSEQMemoryErr) status = kSSEQMemoryErr;
       break;
     }
     t.linesDone += image.height;
@@ -375,7 +372,7 @@ SSEQPacket* ScanModule::doPreImageInfo(SSEQPacket* p, SSEQPacket*, SInt16& resul
   STSetScratchBuffer(fTask, fScratch, fScratchSize);
   long width = 0, lines = 0, rowBytes = 0;
   result = TestRetVal(STScanImageInfo(fTask, &width, &lines, &rowBytes));
-  if (result == kEngineFunctionButton) {
+  if (result == kSEErrFunctionButton) {
     SEMSetFunctionButton(0, 1);
     result = kSSEQUserStopErr;
   }
@@ -413,7 +410,7 @@ SSEQPacket* ScanModule::doPreStart(SSEQPacket* p, SSEQPacket* spare, SInt16& res
   gFirstScanFlag &= ~2u;
   long w = 0, l = 0, rb = 0;
   SInt16 r = STScanStart(fTask, &w, &l, &rb);
-  if (r == kEngineScanStopped) r = kSSEQUserStopErr;
+  if (r == kSEErrScanStopped) r = kSSEQUserStopErr;
   result = TestRetVal(r);
   if (result != 1) return p;
   // The engine's own row bytes are compared: the module's are rounded to
@@ -599,7 +596,7 @@ SInt16 ScanModule::readChunks(ProgBase* progress, SInt32* count, IMAGEBUF* image
     status = TestRetVal(STScanImage(fTask, reinterpret_cast<unsigned char*>(o->image.planes[0]) +
                                                std::size_t(read) * std::size_t(fEngineRowBytes),
                                     n, &part));
-    if (status == kEngineNoMemory) status = kSSEQMemoryErr;
+    if (status == kSEErrNoMemory) status = kSSEQMemoryErr;
     if (status != 1) break;
     if (!sameImage(part)) {
       status = TestRetVal(kScanImageChangedErr);
@@ -622,12 +619,12 @@ SInt16 ScanModule::readOnce(ProgBase* progress, SInt32* count, IMAGEBUF* image) 
   *image = o->image;
   image->height = 0;
   SInt16 status = TestRetVal(STScanImage(fTask, reinterpret_cast<unsigned char*>(o->image.planes[0]), *count, image));
-  if (status == kEngineNoMemory) status = kSSEQMemoryErr;
+  if (status == kSEErrNoMemory) status = kSSEQMemoryErr;
   if (status == 1 && image->height > 0 && !sameImage(*image)) status = TestRetVal(kScanImageChangedErr);
   if (fNonStop) {
     LONGRECT rect{0, fLinesDone.bottom, fInput.width, fLinesDone.bottom + image->height};
     updateProgBar(progress, &rect, image);
-    if (status == kEngineScanStopped)
+    if (status == kSEErrScanStopped)
       status = kSSEQUserStopErr;
     else if (fNonStopData.status < 0)
       status = fNonStopData.status;

@@ -116,7 +116,7 @@ SInt16 Progress(SInt16 message, UInt32 a, UInt32 b, SInt32) {
   if (terminal && message == 2 && b > 0 && a <= b)
     std::fprintf(stderr, "\rScanning %3u%%", unsigned(UInt64(a) * 100 / b));
   if (terminal && message == 3) std::fprintf(stderr, "\n");
-  return gInterrupted ? kCAPICancelScan : SInt16(1);
+  return gInterrupted ? SInt16(kSSEQUserStopErr) : SInt16(1);
 }
 
 // The text of an error of the platform or the framework, with its number.

@@ -45,9 +45,6 @@ bool WriteVersionTag(cmsHPROFILE h, const std::string& version) {
   return cmsWriteRawTag(h, kVersionTag, raw.data(), cmsUInt32Number(raw.size()));
 }
 
-// The profiles are the suite's files like any other (debian/copyright).
-constexpr const char* kCopyright = "Copyright 2026 Scanner suite developers. License: GPL-3.0-or-later";
-
 // Tags, version and header fields shared by every profile, then the bytes
 // with the fixed creation date in place of the time of writing. The profile
 // ID stays zero, so patching the date keeps the profile valid.

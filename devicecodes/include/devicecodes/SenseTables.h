@@ -6,6 +6,13 @@
 
 #include <toolbox/MacTypes.h>
 
+// Results of the table of REQUEST SENSE that the engine gives the host
+// under numbers of its own.
+enum : SInt16 {
+  kSenseNoMedium = -704,          // 3A/00: no medium in the scanner
+  kSenseDiagnosticFailure = -3,   // 40 with no qualifier bit set
+};
+
 // The table of REQUEST SENSE (1 means no error).
 SInt16 SenseToResult(UInt8 additionalSenseCode, UInt8 qualifier);
 // The transports' own table, applied after sense data they fetch themselves.

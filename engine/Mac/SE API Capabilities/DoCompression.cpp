@@ -173,7 +173,7 @@ UInt32 EBase::GetCompressionLineCount(const UInt8* data, UInt32 length) const {
 SInt16 EBase::DoScanCompressionImage(ECDB* b) {
   auto* read = DataAs<CompressedRead>(b);
   if (compressionMode_ != 1 || depth_ != 128 || image_[0] != 64 || !read) return kEOutOfRange;
-  if (!readBuffer_.address) return kENoMemory;
+  if (!readBuffer_.address) return kSEErrNoMemory;
   read->flags = 0;
   read->delivered = 0;
   auto* out = reinterpret_cast<UInt8*>(read->buffer);
@@ -220,7 +220,7 @@ SInt16 EBase::DoScanCompressionImage(ECDB* b) {
 SInt16 EBase::MakeScannerBufferClear() {
   std::uintptr_t handle = 0;
   void* buffer = AllocateMemory(&handle, kReadBufferSize);
-  if (!buffer) return kENoMemory;
+  if (!buffer) return kSEErrNoMemory;
   UInt32 got = 0;
   while (ReadRawCompressedImage(static_cast<UInt8*>(buffer), kReadBufferSize, &got) == 1 && got > 0) {
   }

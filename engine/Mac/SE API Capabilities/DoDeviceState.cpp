@@ -51,9 +51,9 @@ SInt16 EBase::DoTestReady(ECDB* b) {
   if (b->operation != kSEOpAvailable) return 0;
   switch (cmd_->TestUnitReady(60)) {
     case 1: return 1;
-    case 8: return kEBusy;
-    case -2: return kENotReady;
-    default: return kENoMedia;
+    case 8: return kSEErrBusy;
+    case -2: return kSEErrNotReady;
+    default: return kSEErrNoMedia;
   }
 }
 

@@ -91,7 +91,7 @@ SInt16 EBase::DoGamma(ECDB* b) {
       FreeGammaDownload();
       const UInt32 plane = lut->entries * UInt32(width);
       gammaDownload_.address = static_cast<UInt8*>(AllocateMemory(&gammaDownload_.handle, long(plane) * planes));
-      if (!gammaDownload_.address) return kENoMemory;
+      if (!gammaDownload_.address) return kSEErrNoMemory;
       gammaDownload_.size = plane * planes;
       // The scanner's tables hold big-endian entries.
       for (int i = 0; i < planes; ++i) {
@@ -119,7 +119,7 @@ SInt16 EBase::CheckLUTMem(UInt32 entries, SInt16 width, stLUT* lut) {
   FreeMemory(&lut->handle, reinterpret_cast<void**>(&lut->table));
   lut->entries = 0;
   lut->table = static_cast<UInt8*>(AllocateMemory(&lut->handle, long(entries) * width));
-  if (!lut->table) return kENoMemory;
+  if (!lut->table) return kSEErrNoMemory;
   lut->entries = entries;
   lut->width = width;
   return 1;

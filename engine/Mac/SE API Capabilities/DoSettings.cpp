@@ -42,7 +42,7 @@ SInt16 EBase::DoDepth(ECDB* b) {
     case kSEOpSet: {
       // A 16-bit depth code; 32768 may arrive sign-extended.
       const UInt16 v = UInt16(b->value);
-      if (std::popcount(v) != 1 || !(v & depthCap_)) return kEBitDepth;
+      if (std::popcount(v) != 1 || !(v & depthCap_)) return kSEErrBadValue;
       depth_ = UInt16(v);
       return 1;
     }

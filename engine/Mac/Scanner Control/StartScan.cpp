@@ -87,7 +87,7 @@ SInt16 EBase::StartScan(ECDB* b) {
   FreeMemory(&readBuffer_.handle, reinterpret_cast<void**>(&readBuffer_.address));
   readBuffer_.address = static_cast<UInt8*>(AllocateMemory(&readBuffer_.handle, 65536));
   readCursor_ = readLeft_ = 0;
-  if (!readBuffer_.address) return kENoMemory;
+  if (!readBuffer_.address) return kSEErrNoMemory;
   readBuffer_.size = 65536;
   return 1;
 }

@@ -603,7 +603,7 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   SInt16 last = 0;
   Image(40, &last);
   EXPECT_TRUE(clicked);
-  EXPECT_EQ(kAcqUserStopped, last);
+  EXPECT_EQ(kSSEQUserStopErr, last);
   // The settings in use are the scanner's default ones: named as settings,
   // not as the scanner.
   EXPECT_EQ(settings, testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));

@@ -186,7 +186,7 @@ TEST_F(CommandAPITest, FinishReleasesTheProfileSetsBeforeClearingTheirWords) {
 }
 
 TEST_F(CommandAPITest, AProgressAnswerOfCancelStopsTheScan) {
-  gCAPIProgBarProc = [](SInt16, UInt32, UInt32, SInt32) -> SInt16 { return kCAPICancelScan; };
+  gCAPIProgBarProc = [](SInt16, UInt32, UInt32, SInt32) -> SInt16 { return kSSEQUserStopErr; };
   T3_CAPI_ProgBar bar;
   bar.setTotalWeight(10);
   EXPECT_EQ(10u, bar.update(25, nullptr, nullptr));  // reports beyond the total report the total

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The grey profile of a scanner profile: LittleCMS reads it as grey over
-// XYZ with the scanner profile's green curve; a profile without a green
-// curve, or one whose curve reaches past its end, gives none.
+// XYZ with the scanner profile's green curve and the suite's copyright; a
+// profile without a green curve, or one whose curve reaches past its end,
+// gives none.
 #include "GreyProfile.h"
 
 #include <profilegen/ProfileGen.h>
@@ -32,6 +33,20 @@ TEST(GreyProfile, IsGreyOnTheScannersGreenCurve) {
   for (float v : {0.1f, 0.5f, 0.9f}) EXPECT_FLOAT_EQ(cmsEvalToneCurveFloat(greenCurve, v), cmsEvalToneCurveFloat(greyCurve, v));
   cmsCloseProfile(g);
   cmsCloseProfile(s);
+}
+
+// It goes into people's scans under the licence of the profiles the suite
+// ships.
+TEST(GreyProfile, SaysWhatTheShippedProfilesSayOfItsCopyright) {
+  const profilegen::Bytes scanner = profilegen::ScannerProfile(0x35, false);
+  const std::vector<UInt8> grey = GreyProfileFor(scanner.data(), scanner.size());
+  cmsHPROFILE g = cmsOpenProfileFromMem(grey.data(), cmsUInt32Number(grey.size()));
+  ASSERT_NE(g, nullptr);
+  const auto* notice = static_cast<const cmsMLU*>(cmsReadTag(g, cmsSigCopyrightTag));
+  char text[128] = {};
+  if (notice) cmsMLUgetASCII(notice, cmsNoLanguage, cmsNoCountry, text, sizeof text);
+  EXPECT_STREQ(text, profilegen::kCopyright);
+  cmsCloseProfile(g);
 }
 
 TEST(GreyProfile, NoneWithoutAWholeGreenCurve) {

@@ -242,7 +242,7 @@ TEST_F(WindowsTest, AWindowResourceThatYieldsNoWindowLeavesNothingBehind) {
   BaseModule_Init(nullptr, nullptr, res_, 0, nullptr);
   GrafPtr before = nullptr;
   GetPort(&before);
-  EXPECT_EQ(kWMNoWindowErr, WM_SetupUI(0, nullptr, nullptr, 0));
+  EXPECT_EQ(resNotFound, WM_SetupUI(0, nullptr, nullptr, 0));
   EXPECT_GE(TBUITestCountEffects(kTBEffectBeep), 1u) << "the failure is reported";
   EXPECT_EQ(gPreviewWindow, nullptr);
   EXPECT_EQ(gSettingWindow, nullptr);

@@ -40,14 +40,19 @@ enum : std::int16_t {
   kSEErrNoEngine = -102,     // no engine object, or an unknown/unreachable device
   kSEErrNoDevice = -103,     // a device command before a device was opened
   kSEErrBadValue = -107,     // a value the capability does not offer
+  kSEErrNoMemory = -109,     // the host's memory ran out
   kSEErrNotReady = -112,
   kSEErrNoMedia = -113,
   kSEErrNoDocument = -122,   // the scanner holds no medium (sense 3A/00): never reported as a failure
   kSEErrReadTimeout = -110,  // a read that still delivered lines
   kSEErrReadShort = -116,    // a read that still delivered lines
+  kSEErrFunctionButton = -183,  // the scanner's function button stopped the scan
+  kSEErrScanStopped = -185,  // no scan under way any more: it was stopped
 };
 
 using SEMainProc = std::int16_t (*)(std::int16_t selector, ECDB* block);
+// The procedure of command kSECmdCallProcedure.
+using SECallProcedure = void (*)(long, long, long);
 
 extern "C" std::int16_t SE_main(std::int16_t selector, ECDB* block);
 
@@ -67,6 +72,7 @@ enum : std::int16_t {
   kSECmdInfo1Again = 1,
   kSECmdOpen1 = 2,          // first-generation open: data = SCSI identifier bitmap
   kSECmdCloseDevice = 3,
+  kSECmdCallProcedure = 4,  // value = an SECallProcedure the engine calls once, with 1, 2 and 3
   kSECmdInfo2 = 6,          // engine information: value = ECALLBACKS*, data = EngineInfo2*
   kSECmdInfo2Again = 7,
   kSECmdOpen2 = 8,          // open: data = a device reference from EngineInfo2
@@ -75,6 +81,7 @@ enum : std::int16_t {
   kSECmdStartScan = 32,     // value = EScratchBuffer*, data = EImageInfo*
   kSECmdStopScan = 33,
   kSECmdReadImage = 34,     // data = EReadImage*
+  kSECmdReadCompressed = 35,  // data = the engine's compressed-read record
   kSECmdScannerInfo = 64,
   kSECmdDepth = 65,
   kSECmdSource = 66,
@@ -86,9 +93,13 @@ enum : std::int16_t {
   kSECmdThreshold = 73,
   kSECmdExposure = 80,
   kSECmdGamma = 81,         // ELUT
+  kSECmdSmhInput = 82,      // shadow, midtone and highlight input levels
+  kSECmdSmhOutput = 83,     // and output levels
   kSECmdDither = 84,
   kSECmdImage = 85,
   kSECmdBacktrack = 87,
+  kSECmdCallback = 89,
+  kSECmdErrString = 96,
   kSECmdInternalLUT = 97,
   kSECmdOpticalRes = 99,
   kSECmdTestReady = 100,
@@ -105,6 +116,7 @@ enum : std::int16_t {
   kSECmdLidCalibration = 132,
   kSECmdCalibrationMode = 133,
   kSECmdButtonStatus = 134,
+  kSECmdCompression = 135,  // the engine's compression record
   kSECmdExpMode2 = 136,
   kSECmdFeatureWord = 144,
   kSECmdAutoFocus = 146,

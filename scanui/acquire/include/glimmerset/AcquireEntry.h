@@ -20,6 +20,7 @@
 #include <glimmerset/FrameworkBundle.h>
 #include <glimmerset/WindowManager.h>
 
+#include <servicore/SequencePacket.h>
 #include <servicore/StoredRecord.h>
 
 #include <toolbox/Files.h>
@@ -79,14 +80,13 @@ enum : SInt16 {
   kSelRetainPlugInUI = 16206,  // data: EXTParamBlock
 };
 
-// Results the acquire selectors answer.
+// Results the acquire selectors answer, besides kSSEQUserStopErr
+// (servicore/SequencePacket.h): the person pressed Stop in the progress
+// window, passed to the host unreported.
 enum : SInt16 {
   kAcqBadSelector = -30000,
   kAcqUserLeft = -16201,
   kAcqJobCancelled = -16202,
-  // The person pressed Stop in the progress window (the sequence's stop):
-  // passed to the host unreported.
-  kAcqUserStopped = -21613,
   kAcqNotPrepared = -16203,
   kAcqFeederColour = -16205,
   kAcqOutOfMemoryReported = -16207,

@@ -111,9 +111,9 @@ constexpr std::size_t kCAPIFrameCapSize = 20;
 
 // The client's progress procedure: message (1 open, 2 progress, 3 close,
 // 4 message text), two values and the client's user value; answering
-// -21613 to message 2 stops the scan.
+// kSSEQUserStopErr (servicore/SequencePacket.h) to message 2 stops the scan
+// as the progress window's Stop does.
 using CAPIProgressProc = SInt16 (*)(SInt16 message, UInt32 a, UInt32 b, SInt32 user);
-constexpr SInt16 kCAPICancelScan = -21613;
 
 extern "C" {
 __attribute__((visibility("default"))) void ScannerServiceCAPIEntry(short selector, AcquireRecord* record, long* data,

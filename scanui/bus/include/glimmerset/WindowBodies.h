@@ -98,9 +98,10 @@ struct WindowBodies {
   SInt16 (*CXMLoadContext)(FSSpec* context, SInt16 model);
   SInt16 (*CXMLoadContextWithSameMaterial)(FSSpec* context, SInt16 model);
   // ---- Settings window -----------------------------------------------------
-  // Takes an edited value into the current job: flags 0x80000000 | a
-  // field's value flag takes that field's text over, a field's flag alone
-  // follows a keystroke, 0x1000 the lock check box.
+  // Takes an edited value into the current job: flags kSWCommit | a field's
+  // flag of the SW word (glimmerset/SettingFlags.h) takes that field's text
+  // over, a field's flag alone follows a keystroke, kSWLockProportion the
+  // lock check box.
   void (*UpdateSettingValue)(long a, long b, long flags, long d);
   // 1 while several jobs are edited at once.
   SInt16 (*WMSWMEMultiEditState)();

@@ -45,7 +45,6 @@ enum : OSErr {
   kWMSystemTooOldErr = -3,
   kWMNoMemoryErr = -6,
   kWMCalibrationStartedErr = -6300,
-  kWMNoWindowErr = -192,  // a window resource that yields no window (resNotFound)
 };
 
 // ---- Set-up, show, tear-down -----------------------------------------------
@@ -53,8 +52,9 @@ SInt16 WM_Init();
 void WM_Term();
 // Creates and places the four windows (stored positions, else the default
 // layout) and runs their bodies' set-up. 0; kWMSystemTooOldErr;
-// kWMNoMemoryErr; kWMNoWindowErr; kWMCalibrationStartedErr. On any failure nothing of the set-up is
-// left: no window, record, port or timer.
+// kWMNoMemoryErr; resNotFound (a window resource that yields no window);
+// kWMCalibrationStartedErr. On any failure nothing of the set-up is left: no
+// window, record, port or timer.
 SInt16 WM_SetupUI(SInt16 mode, void* hostData, Handle formats, long unused);
 SInt16 WM_ShowUI();
 void WM_UnSetupUI();

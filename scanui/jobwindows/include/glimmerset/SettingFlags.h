@@ -72,6 +72,14 @@ enum : UInt32 {
   kAICImageCategory = 0x1000000,
   kAICACR = 0x4000000,
   kAICAutoCorrection = 0x8000000,
+  // What a chosen image category redraws: its own popup, the popups of the
+  // tools it stands for, and the descreen and film-type controls.
+  kAICImageCategoryControls = kAICImageCategory | kAICDensityRangeMenu | kAICToneCurveMenu | kAICFilterMenu |
+                              kAICLCHWhiteBlackPointsMenu | kAICLCHGradationMenu | kAICLCHColorCastMenu |
+                              kAICLCHSaturationMenu | kAICSelectiveColorMenu | kAICDescreen | kAICFilmType,
+  // Every saved-settings popup, and the descreen and film-type controls.
+  kAICAllPopups = kAICImageCategoryControls | kAICWhiteBlackPointsMenu | kAICBrightnessContrastMenu |
+                  kAICColorCorrectionMenu,
 };
 
 // Invalidates the bounds of every control named by a set bit (edit fields

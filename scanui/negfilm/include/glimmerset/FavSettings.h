@@ -23,7 +23,7 @@ class CCPF_FavSettings_XML_Rep {
   // The file parsed as it stands (caller releases), or null when it cannot
   // be read or is no property list.
   CFPropertyListRef readFavSettings() const;
-  // 0, or -43 for no name, a name held already or twelve favourites held.
+  // 0, or fnfErr for no name, a name held already or twelve favourites held.
   OSStatus addFavSetting(CFStringRef name, SInt32 profileIndex, SInt32 colorTemp);
   // Outputs unchanged for a name not held.
   void getFavSetting(CFStringRef name, SInt32* profileIndex, SInt32* colorTemp) const;

@@ -37,7 +37,7 @@ class T3DLG_AddRmvFavorites {
   T3DLG_AddRmvFavorites& operator=(const T3DLG_AddRmvFavorites&) = delete;
 
   // The selected favourite (the first when none is selected): 0 with its
-  // 1-based position and a new copy of its name; -43, 0 and no name when
+  // 1-based position and a new copy of its name; fnfErr, 0 and no name when
   // there are none.
   OSStatus getSelectedSetting(SInt32* number, CFStringRef* name) const;
   CFArrayRef getFavSettingsKeys() const { return names_; }

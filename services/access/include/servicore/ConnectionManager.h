@@ -27,7 +27,7 @@ struct SCMInterfaceEntry {
   Str31 name;
 };
 
-// 1 (table built), 0 (no entry or no supported kind) or -43 (no bundle).
+// 1 (table built), 0 (no entry or no supported kind) or fnfErr (no bundle).
 SInt16 SCM_Init();
 SInt16 SCM_Term();
 SInt16 SCM_CallServiceFunction(SCM_DevInfoServiceBlock* block);

@@ -10,7 +10,7 @@
 // Message texts: first item (-n) % 100 of list ((-n) / 100) x 100 + 1 of
 // the framework's own resource file; then, through the open resource
 // files, item (k % 100) + 1 of list k - k % 100 with k = -m, m being n
-// lowered by 15400 for -1000 to -1099 and by 700 for -99 to 99; last
+// lowered by 15400 when -n / 100 is 10 and by 700 when it is 0; last
 // "Error code = %d". A "++" splits a text into a heading and a body.
 //
 // Headless, an answer waiting in the test driver (TBUITestAnswerAlert)
@@ -22,6 +22,10 @@
 #include <toolbox/MacTypes.h>
 
 #include <string>
+
+// The alert number of a step that lacks what it works on: the dialog it
+// shows cannot be made, or it was given no settings or preferences block.
+constexpr SInt16 kMissingPartErr = -1000;
 
 struct ErrorDlgInfo {
   OSType module;           // the reporting module; recorded, not shown

@@ -59,7 +59,7 @@ OSErr NewWindowReference(WindowRef* window, const Rect* bounds, ConstStr255Param
                          KVsaWindowAttributes attributes, WindowRef behind, long reference,
                          KVsaActivateProcPtr activateHook);
 // From the 'WIND' resource windowID (140: a floating window in the 'RECT'
-// 16306). 0, or -192 (no 'WIND'), kKVsaRefusedPlacementErr, memFullErr,
+// 16306). 0, or resNotFound (no 'WIND'), kKVsaRefusedPlacementErr, memFullErr,
 // kKVsaNoWindowErr.
 OSErr GetNewWindowReference(WindowRef* window, SInt16 windowID, WindowRef behind, KVsaActivateProcPtr activateHook);
 void DisposeWindowReference(WindowRef window);

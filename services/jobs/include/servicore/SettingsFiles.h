@@ -82,7 +82,7 @@ struct PREVIEWHEADER {
 };
 
 // ---- Blocks ------------------------------------------------------------------
-// Each returns 0 or the File Manager's code; fnfErr (-43) for a null file or
+// Each returns 0 or the File Manager's code; fnfErr for a null file or
 // buffer.
 OSErr NSJWriteSJInfoSetting(const FSSpec* file, const SJ_Info* info);
 // A file shorter than the block reads zeros for the rest (and eofErr).

@@ -201,6 +201,15 @@ struct UISB : StoredRecord<kUISBSize> {
   }
   void setBlockHandle(int block, Handle h) { set32(handleAt(block), HandleToID(h)); }
   void clearBlock(int block) { setBlock(block, nullptr, 0); }
+
+  // After a change an automatic density range follows, the range is to be
+  // worked out again; false, and nothing asked, when the range is set.
+  bool askAutoRangeAgain() {
+    const UInt16 flags = u16(uisb::kAutoFlags);
+    if (!(flags & uisb::kAutoDensityRange)) return false;
+    set16(uisb::kAutoFlags, UInt16(flags | uisb::kAutoRecompute));
+    return true;
+  }
 };
 static_assert(sizeof(UISB) == kUISBSize);
 

@@ -18,7 +18,7 @@
 #define kScanBlockLinesKey "KVSA_ScanBlockLines"
 #define kRotateBlockSizeKey "KVSA_RotateBlockSize"
 
-// Returns the result; a negative one other than -21613 first beeps once.
+// Returns the result; a negative one other than kSSEQUserStopErr first beeps once.
 SInt16 TestRetVal(SInt16 result);
 
 // Looks the key up in the services framework's Info.plist. With a string

@@ -33,7 +33,7 @@ enum : OSErr {
 OSErr SJFMSaveCurrentPreview(FSSpec* spec);
 OSErr SJFMSavePreviewImage(SJDBJobID job, FSSpec* spec);
 // The image file of the job's prescan (job nonzero) or of the material's
-// overview: 0 when it exists, -43 when not yet; otherwise the file system's
+// overview: 0 when it exists, fnfErr when not yet; otherwise the file system's
 // error (a refused look-up on the way), -120 without a working folder, or
 // -50 for a material without an overview.
 OSErr SJFMOpenPreviewFSSp(SJDBJobID job, FSSpec* spec, SInt16 makeNew, SInt16 model, SInt16 material);

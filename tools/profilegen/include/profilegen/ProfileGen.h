@@ -22,6 +22,10 @@ using Bytes = std::vector<unsigned char>;
 // Creation date written into every header.
 inline constexpr int kYear = 2004, kMonth = 6, kDay = 15;
 
+// The 'cprt' text: the profiles are the suite's files like any other
+// (debian/copyright).
+inline constexpr const char* kCopyright = "Copyright 2026 Scanner suite developers. License: GPL-3.0-or-later";
+
 // Texts of the tags 'desc', 'dmnd', 'dmdd' and 'K031'.
 struct Texts {
   std::string description;
