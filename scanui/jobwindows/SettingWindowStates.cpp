@@ -316,10 +316,7 @@ SInt16 WMSWHiliteControls(SInt16 state, SInt16 mode) {
   }
   MySetControlState(w.filmTypeButton, s.filmTypeEnabled == 1 && !(gMECB.aicNotApplicable & swstate::kAICFilmType));
 
-  if (gMECB.active == 1)
-    InvalidateSWRects(0, 0x0FFFFFFF);
-  else
-    InvalidateSWRects(0, 0x1108208);
+  InvalidateSWRects(0, gMECB.active == 1 ? kAICEveryControl : kAICStateRows);
   SetAutoCorrChkBoxUIByUIPB_UISB();
   SetPort(saved);
   return 1;

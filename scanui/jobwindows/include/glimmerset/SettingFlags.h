@@ -80,6 +80,28 @@ enum : UInt32 {
   // Every saved-settings popup, and the descreen and film-type controls.
   kAICAllPopups = kAICImageCategoryControls | kAICWhiteBlackPointsMenu | kAICBrightnessContrastMenu |
                   kAICColorCorrectionMenu,
+  // The tools each tool mode shows, with their popups: the LCH mode keeps
+  // density range, tone curve and filter of the classic tools.
+  kAICClassicTools = kAICDensityRange | kAICWhiteBlackPoints | kAICToneCurve | kAICBrightnessContrast |
+                     kAICColorCorrection | kAICFilter | kAICDensityRangeMenu | kAICWhiteBlackPointsMenu |
+                     kAICToneCurveMenu | kAICBrightnessContrastMenu | kAICColorCorrectionMenu | kAICFilterMenu,
+  kAICLCHTools = kAICDensityRange | kAICToneCurve | kAICFilter | kAICDensityRangeMenu | kAICToneCurveMenu |
+                 kAICFilterMenu | kAICLCHWhiteBlackPoints | kAICLCHGradation | kAICLCHColorCast | kAICLCHSaturation |
+                 kAICSelectiveColor | kAICLCHWhiteBlackPointsMenu | kAICLCHGradationMenu | kAICLCHColorCastMenu |
+                 kAICLCHSaturationMenu | kAICSelectiveColorMenu,
+  // What a new image type redraws in each tool mode: the mode's tools, the
+  // descreen and film-type controls and the image category.
+  kAICImageTypeClassic = kAICClassicTools | kAICDescreen | kAICFilmType | kAICImageCategory,
+  kAICImageTypeLCH = kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory,
+  // Every control the word names (bit 0x2000000 names none).
+  kAICEveryControl = kAICClassicTools | kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory | kAICACR |
+                     kAICAutoCorrection,
+  // The controls a change of the controls' states redraws when one job is
+  // edited: the image category, and the rows the LCH mode moves or swaps for
+  // image types 0 and 1 (the brightness/contrast row takes the colour cast's
+  // place beside LCH gradation).
+  kAICStateRows = kAICImageCategory | kAICBrightnessContrast | kAICBrightnessContrastMenu | kAICLCHGradation |
+                  kAICLCHGradationMenu,
 };
 
 // Invalidates the bounds of every control named by a set bit (edit fields
