@@ -32,7 +32,6 @@ R& SW() { return *gSettingWindow; }
 
 constexpr SInt16 kFontSize = 11;
 constexpr SInt16 kToolCount = 12;
-constexpr SInt16 kMenuDeactivate = 0x1, kMenuActivate = 0x2, kMenuCustomOff = 0x4, kMenuCustomOn = 0x8;
 
 // Tools by their place in the working tables.
 enum : SInt16 {

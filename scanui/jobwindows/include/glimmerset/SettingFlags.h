@@ -133,7 +133,9 @@ SInt16 SWFindMaxDepthFromBitmap(UInt16 bitmap);
 // Activates (active nonzero) or deactivates a control when its state
 // differs; nothing for a null control.
 void MySetControlState(ControlRef control, SInt16 active);
-// State bits 0x1/0x2 set the control's state (active with 0x2); 0x4
-// disables and 0x8 alone enables the custom item of its menu (the last
-// item of the film-type popup, the third before the last of the others).
+// State bits: kMenuDeactivate or kMenuActivate set the control's state;
+// kMenuCustomOff disables and kMenuCustomOn alone enables the custom item
+// of its menu (the last item of the film-type popup, the third before the
+// last of the others).
+constexpr SInt16 kMenuDeactivate = 0x1, kMenuActivate = 0x2, kMenuCustomOff = 0x4, kMenuCustomOn = 0x8;
 void MySetMenuState(ControlRef control, SInt16 state);
