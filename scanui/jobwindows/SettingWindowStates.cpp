@@ -56,7 +56,7 @@ struct States {
   SInt16 filmTypeEnabled = 1;
   void off(SInt16 tool) {
     toolEnabled[tool] = 0;
-    toolMenuState[tool] = SInt16((toolMenuState[tool] & ~0x3) | kMenuDeactivate);
+    toolMenuState[tool] = SInt16((toolMenuState[tool] & ~kMenuActivate) | kMenuDeactivate);
   }
   template <std::size_t N>
   void off(const SInt16 (&tools)[N]) {
@@ -215,7 +215,7 @@ void ApplyMenus(const States& s, const ToolControl* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     SInt16 state = s.toolMenuState[rows[i].tool];
     if ((state & kMenuActivate) && (gMECB.aicNotApplicable & rows[i].aic))
-      state = SInt16((state & ~0x3) | kMenuDeactivate);
+      state = SInt16((state & ~kMenuActivate) | kMenuDeactivate);
     MySetMenuState(SW().*rows[i].control, state);
   }
 }
