@@ -70,6 +70,8 @@ enum : UInt32 {
   kAICLCHSaturationMenu = 0x400000,
   kAICSelectiveColorMenu = 0x800000,
   kAICImageCategory = 0x1000000,
+  // Only in the multi-edit words: the reset button, which no redraw names.
+  kAICReset = 0x2000000,
   kAICACR = 0x4000000,
   kAICAutoCorrection = 0x8000000,
   // What a chosen image category redraws: its own popup, the popups of the
@@ -93,7 +95,7 @@ enum : UInt32 {
   // descreen and film-type controls and the image category.
   kAICImageTypeClassic = kAICClassicTools | kAICDescreen | kAICFilmType | kAICImageCategory,
   kAICImageTypeLCH = kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory,
-  // Every control the word names (bit 0x2000000 names none).
+  // Every tool control, the reset button apart.
   kAICEveryControl = kAICClassicTools | kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory | kAICACR |
                      kAICAutoCorrection,
   // The controls a change of the controls' states redraws when one job is
