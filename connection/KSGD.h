@@ -67,6 +67,3 @@ class KSGD {
   SInt16 Command10(UInt8 op, UInt8 type, UInt8 byte4, UInt8 byte5, int direction, UInt8* buffer, int length);
   bool inSense_ = false;
 };
-
-// Result of a check condition whose sense pair no table knows.
-constexpr SInt16 kUnknownSense = -151;

@@ -82,7 +82,7 @@ SInt16 SCSITask::Send(CMDOUT* command, DATAPTR* in, DATAPTR* out) {
       case kSCSIStatusReserved: return kTransportReserved;
       case kSCSIStatusBusy:
         Delay(std::max<UInt32>(command->delay, 1), nullptr);
-        if (TickCount() - start > kTaskBusyLimitTicks) return kBusyTimeOut;
+        if (TickCount() - start > kTaskBusyLimitTicks) return kCommandTimedOut;
         break;
       default: return kTransportFailed;  // a status the protocol does not use
     }

@@ -32,13 +32,12 @@ class SCSITask {
   void Free();
   bool IsOpen() const { return device_ != nullptr; }
   // One command: a transport code, RetErrCode's code after a check
-  // condition, or -188 when the device stayed busy beyond the limit. A
-  // command block of any length but 6 or 10 is a failed command.
+  // condition, or kCommandTimedOut when the device stayed busy beyond the
+  // limit. A command block of any length but 6 or 10 is a failed command.
   SInt16 Send(CMDOUT* command, DATAPTR* in, DATAPTR* out);
 
  private:
   SCSIDeviceRef device_ = nullptr;
 };
 
-constexpr SInt16 kBusyTimeOut = -188;
 constexpr UInt32 kTaskBusyLimitTicks = 7200;

@@ -56,10 +56,10 @@ SInt16 SenseToResult(UInt8 code, UInt8 qualifier) {
 }
 
 SInt16 RetErrCode(UInt8 code, UInt8 qualifier) {
-  SInt16 r = -151;
+  SInt16 r = kUnknownSense;
   if (Find(kRetErrCode, code, qualifier, &r)) return r;
   if (code == 0x40)
     for (int bit = 5; bit >= 0; --bit)
       if (qualifier & (1u << bit)) return kRetErrCodeBits[bit];
-  return -151;
+  return kUnknownSense;
 }

@@ -66,7 +66,8 @@ resource 'STR#' (1001, "Dialog and engine errors") {
     "The overview frame is not valid.++Draw it inside the scanner's bed, at least a quarter inch each way.",  // 4
     "", "",
     "The scanner engine ran out of memory.++Quit other programs and try again.",  // 7
-    "", "",
+    "No scanner is open.++Connect the scanner and switch it on, then choose it in the Scanner Driver Manager.",  // 8
+    "",
     "The scanner does not support this command.",  // 10
     "",
     "The current job has no settings.++Choose another job in Scan Jobs, or add a new one.",  // 12

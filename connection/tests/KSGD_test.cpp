@@ -2,6 +2,8 @@
 #include "KSGD.h"
 #include "LinkhubTest.h"
 
+#include <devicecodes/SenseTables.h>
+
 #include <cstring>
 #include <deque>
 #include <vector>

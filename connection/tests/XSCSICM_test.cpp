@@ -175,7 +175,7 @@ TEST_F(XSCSICMTest, BusyEndsAfterTwoMinutes) {
   ASSERT_EQ(status, 1);
   dev->AnswerAlways(fakescsi::Status(kSCSIStatusBusy));
   const UInt32 start = TickCount();
-  EXPECT_EQ(cm->ReserveUnit(), kBusyTimeOut);  // 6-byte record: a retry every tick
+  EXPECT_EQ(cm->ReserveUnit(), kCommandTimedOut);  // 6-byte record: a retry every tick
   EXPECT_EQ(TickCount() - start, kTaskBusyLimitTicks + 1);
 }
 

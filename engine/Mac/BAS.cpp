@@ -7,6 +7,7 @@
 #include "../Windows/KiiSCmd.h"
 #include "../Windows/KsdEntry.h"
 
+#include <devicecodes/CommandRecords.h>
 #include <devicecodes/SenseTables.h>
 
 #include <cstring>
@@ -82,7 +83,7 @@ SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
   } kHostCodes[] = {
       {kKsdReadFault, kSEErrFunctionButton},
       {kKsdNoMemory, kSEErrNoMemory},
-      {kCommandFailed, -188},
+      {kCommandFailed, kCommandTimedOut},
       {kKsdNoScan, kSEErrScanStopped},
       {kSenseNoMedium, kSEErrNoDocument},
       {kSenseDiagnosticFailure, -143},

@@ -16,10 +16,6 @@
 
 namespace {
 
-constexpr SInt16 kNoDevice = -102;
-constexpr SInt16 kNoEngine = -103;
-constexpr SInt16 kEngineExists = -100;
-
 // ESEINFO fields (big-endian as stored).
 UInt32 InfoVersion(const ESEINFO& i) { return be::Get32(i.bytes.data() + 32); }
 UInt16 InfoModel(const ESEINFO& i) { return be::Get16(i.bytes.data() + 36); }
@@ -145,21 +141,21 @@ SInt16 EExpert::Alloc2(ECDB* block) {
       slot = i;
       break;
     }
-  if (slot < 0 || wanted == 0) return kNoDevice;
+  if (slot < 0 || wanted == 0) return kSEErrNoEngine;
   index_ = SInt16(slot);
-  if (engine_) return kEngineExists;
+  if (engine_) return kSEErrBusy;
   SInt16 ok = 0;
   interface_ = new CInterface(wanted, &ok);
   if (ok != 1) {
     delete interface_;
     interface_ = nullptr;
-    return kNoDevice;
+    return kSEErrNoEngine;
   }
   gCurrentFirmwareRevision = UInt16(slots_[slot].revision);
   engine_ = new EBase(interface_, 6);
   if (engine_->Ready() != 1) {
     Free();
-    return kNoEngine;
+    return kSEErrNoDevice;
   }
   return 1;
 }
@@ -171,5 +167,5 @@ SInt16 EExpert::ScannerInfo2(ECDB* block) {
       return 1;
     }
   // A reference the search never listed has no record to read.
-  return kNoDevice;
+  return kSEErrNoEngine;
 }

@@ -20,8 +20,6 @@
 class ProgBase;
 
 constexpr OSType kAIMSignature = FourCC("zrQ5");
-// The alert that Scan found no job marked.
-constexpr SInt16 kNoMarkedJobMessage = -9204;
 
 // In-memory only; its embedded parameter block is the stored one.
 struct AIMParams {

@@ -5,6 +5,7 @@
 #include "AcquireState.h"
 
 #include <glimmerset/Managers.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/ScanManager.h>
 #include <glimmerset/UIRegistry.h>
@@ -375,7 +376,7 @@ SInt16 acquireDoStart(AcquireRecord* r) {
             gRemainingJobs = gAIM.markedCount;
             result = 1;
           } else {
-            ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 0);
+            ErrorMessage(FourCC("AIM1"), 2, 1, kPWNoJobMarkedErr, 0);
           }
         }
       }

@@ -6,6 +6,7 @@
 #include "CommandAPIState.h"
 
 #include <glimmerset/Managers.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
 #include <glimmerset/WindowManager.h>
@@ -57,7 +58,7 @@ SInt16 ResultToKind(SInt16 result) {
       gAIM.scanJobs = 1;
       kind = kCAPIUIKindScan;
     } else {
-      ErrorMessage(FourCC("AIM1"), 2, 1, kNoMarkedJobMessage, 1);
+      ErrorMessage(FourCC("AIM1"), 2, 1, kPWNoJobMarkedErr, 1);
     }
   } else if (result == kResultOK) {
     kind = kCAPIUIKindOK;

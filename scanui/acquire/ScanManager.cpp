@@ -473,7 +473,7 @@ SInt16 SMSetupPalette(SMRef smRef, long, Handle job, UIPB* uipb, SInt16 model, P
   // change its colours or its geometry; the job's blocks are shared, not copied.
   HLock(temp);
   UISB* t = reinterpret_cast<UISB*>(*temp);
-  CopyUISB2UISB(Job(job), t, -1, 0);
+  CopyUISB2UISB(Job(job), t, kWholeRecord, 0);
   const LONGRECT frame = t->rect(uisb::kScanFrame);
   t->setS32(uisb::kOutputWidth, frame.right - frame.left);
   t->setS32(uisb::kOutputHeight, frame.bottom - frame.top);

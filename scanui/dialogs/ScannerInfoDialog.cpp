@@ -45,7 +45,6 @@ constexpr SInt16 kInfoDialog = 1400;
 constexpr SInt16 kHelpItem = 17;
 constexpr SInt16 kHelpIndex = 21;
 QKvsaHelpMgr gInfoHelpMgr(nullptr, kHelpButtons);
-constexpr SInt16 kNoScannerErr = -1008;
 enum : SInt16 { kNameItem = 9, kInterfaceItem, kBusItem, kDeviceItem, kFirmwareItem, kVersionItem, kDepthItem = 16 };
 enum : SInt16 { kSCSIText = 145, kUSBText = 146, kFireWireText = 147, kDepthText = 160 };
 
@@ -117,7 +116,7 @@ OSStatus EventHandler(EventHandlerCallRef, EventRef event, void* data) {
 
 SInt16 ScanInfoDlg() {
   if (!IsScanner()) {
-    ErrorMessage(FourCC("SCAN"), 0, 1, info::kNoScannerErr, 0);
+    ErrorMessage(FourCC("SCAN"), 0, 1, kNoScannerErr, 0);
     return 0;
   }
   DialogResourceScope file(CFSTR("T3_DLGScannerInfoDlg"));

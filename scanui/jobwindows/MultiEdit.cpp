@@ -496,7 +496,7 @@ SInt16 WMSWMEFindUpdateCtrlFlags(unsigned long* swChanged, unsigned long* aicCha
         if (r & kMEJobClassesDiffer) classesDiffer = true;
       }
       if (classesDiffer) {
-        gMECB.aicNotApplicable = kMEAllToolControls;
+        gMECB.aicNotApplicable = kAICEveryControl;
       } else {
         for (UInt32 flag = kAICFirst; flag <= kAICLast; flag <<= 1)
           if (WMSWMECompare1AICControl(job, settings, count, jobs.data(), flag)) gMECB.aicDiffers |= flag;

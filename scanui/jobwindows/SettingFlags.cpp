@@ -267,8 +267,8 @@ void MySetControlState(ControlRef control, SInt16 active) {
 
 void MySetMenuState(ControlRef control, SInt16 state) {
   if (!control) return;
-  if (state & 0x3) MySetControlState(control, SInt16(state & 0x2));
-  if (!(state & 0xC)) return;
+  if (state & (kMenuDeactivate | kMenuActivate)) MySetControlState(control, SInt16(state & kMenuActivate));
+  if (!(state & (kMenuCustomOff | kMenuCustomOn))) return;
   MenuRef menu = nullptr;
   if (GetControlData(control, 0, kControlPopupButtonMenuHandleTag, sizeof menu, &menu, nullptr) != noErr || !menu)
     return;
@@ -276,7 +276,7 @@ void MySetMenuState(ControlRef control, SInt16 state) {
   const bool film = gSettingWindow && control == gSettingWindow->filmTypeMenu;
   const SInt16 item = film ? count : SInt16(count - 3);
   if (item < 1) return;
-  if (state & 0x4)
+  if (state & kMenuCustomOff)
     DisableMenuItem(menu, MenuItemIndex(item));
   else
     EnableMenuItem(menu, MenuItemIndex(item));

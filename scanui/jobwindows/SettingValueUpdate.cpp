@@ -616,7 +616,7 @@ void JobChangesIntoEngine(UISB& job, ValueUpdate& u) {
     SInt32 depth = job.s16(kBitsPerChannel), type = job.s16(kImageType);
     FEChangeParam(kFEBits, kFEKindInteger, &depth, &u.changed);
     FEChangeParam(kFEImageType, kFEKindInteger, &type, &u.changed);
-    u.aicRedraw |= lch ? 0x1FFF965u : 0x1003FFFu;
+    u.aicRedraw |= lch ? kAICImageTypeLCH : kAICImageTypeClassic;
     u.swRedraw |= kSWDigitalICE | kSWImageType;
     if (BodyCall(&WindowBodies::SWSMReloadAllSettingsMenus, SInt16(1), W().settingsMenusLoaded) == 0)
       W().settingsMenusLoaded = 1;

@@ -224,10 +224,10 @@ void DrawCorrectionAndOptions(Pass& p) {
     }
   }
   if (p.inView(w.acrCheckBox)) {
-    const bool notApplicable = AICNotApplicable(0x4000000);
+    const bool notApplicable = AICNotApplicable(kAICACR);
     if (notApplicable) Active(w.acrCheckBox, false);
     if (!notApplicable)
-      SetControlValue(w.acrCheckBox, AICDiffers(0x4000000) ? SInt16(2) : SInt16(p.job->u16(uisb::kRestoreAuto) & 1));
+      SetControlValue(w.acrCheckBox, AICDiffers(kAICACR) ? SInt16(2) : SInt16(p.job->u16(uisb::kRestoreAuto) & 1));
   }
   const bool film = p.material == kMaterialNegative;
   const SInt16 imageType = p.job->s16(uisb::kImageType);
@@ -241,10 +241,11 @@ void DrawCorrectionAndOptions(Pass& p) {
   if (p.inView(w.profileCaption)) Active(w.profileCaption, !film);
 
   if (p.inView(w.imageCategoryMenu)) {
-    if (AICNotApplicable(0x1000000)) {
+    if (AICNotApplicable(kAICImageCategory)) {
       Active(w.imageCategoryMenu, false);
     } else if (p.toolMode == 1) {
-      SetControlValue(w.imageCategoryMenu, AICDiffers(0x1000000) ? SInt16(0) : SWUISBToSettingsMenuItem(p.settings, 13));
+      SetControlValue(w.imageCategoryMenu,
+                      AICDiffers(kAICImageCategory) ? SInt16(0) : SWUISBToSettingsMenuItem(p.settings, 13));
     } else {
       SetControlValue(w.imageCategoryMenu, 1);
     }
@@ -280,8 +281,8 @@ void DrawToolRow(const Pass& p, const ToolRow& row) {
 void DrawTools(const Pass& p) {
   R& w = SW();
   const SInt16 imageType = p.job->s16(uisb::kImageType);
-  DrawToolRow(p, {&R::densityRangeMenu, 1, 0x40, &R::densityRangeButton, 0x1});
-  DrawToolRow(p, {&R::brightnessContrastMenu, 4, 0x200, nullptr, 0});
+  DrawToolRow(p, {&R::densityRangeMenu, 1, kAICDensityRangeMenu, &R::densityRangeButton, kAICDensityRange});
+  DrawToolRow(p, {&R::brightnessContrastMenu, 4, kAICBrightnessContrastMenu, nullptr, 0});
   if (p.inView(w.thresholdButton) || p.inView(w.brightnessContrastButton)) {
     // Line art uses a threshold instead of brightness and contrast; the
     // LCH tools have no row for either.
@@ -289,20 +290,20 @@ void DrawTools(const Pass& p) {
       Shown(w.thresholdButton, imageType == 0);
       Shown(w.brightnessContrastButton, imageType != 0);
       ControlRef shown = imageType == 0 ? w.thresholdButton : w.brightnessContrastButton;
-      if (AICNotApplicable(0x8)) Active(shown, false);
+      if (AICNotApplicable(kAICBrightnessContrast)) Active(shown, false);
     }
   }
-  DrawToolRow(p, {&R::filterMenu, 6, 0x800, &R::filterButton, 0x20});
+  DrawToolRow(p, {&R::filterMenu, 6, kAICFilterMenu, &R::filterButton, kAICFilter});
   if (p.inView(w.descreenMenu) || p.inView(w.descreenButton)) {
     const bool reflective = p.material == kMaterialReflective;
     Shown(w.descreenMenu, reflective);
     Shown(w.descreenButton, reflective);
     if (reflective) {
-      if (AICNotApplicable(0x1000)) {
+      if (AICNotApplicable(kAICDescreen)) {
         Active(w.descreenMenu, false);
         Active(w.descreenButton, false);
       } else if (w.descreenMenu) {
-        SetControlValue(w.descreenMenu, AICDiffers(0x1000) ? SInt16(0) : SWUISBToSettingsMenuItem(p.settings, 7));
+        SetControlValue(w.descreenMenu, AICDiffers(kAICDescreen) ? SInt16(0) : SWUISBToSettingsMenuItem(p.settings, 7));
       }
     }
   }
@@ -313,20 +314,23 @@ void DrawTools(const Pass& p) {
   }
   if (p.toolMode == 1) {
     static constexpr ToolRow kLCH[] = {
-        {&R::lchWhiteBlackPointsMenu, 8, 0x80000, &R::lchWhiteBlackPointsButton, 0x80000},
-        {&R::lchGradationMenu, 9, 0x100000, &R::lchGradationButton, 0x8000},
-        {&R::lchColorCastMenu, 10, 0x200000, &R::lchColorCastButton, 0x10000},
-        {&R::lchSaturationMenu, 11, 0x400000, &R::lchSaturationButton, 0x20000},
-        {&R::selectiveColorMenu, 12, 0x800000, &R::selectiveColorButton, 0x40000},
-        {&R::lchToneCurveMenu, 3, 0x100, &R::lchToneCurveButton, 0x4}};
+        // This button follows its popup's bit.
+        {&R::lchWhiteBlackPointsMenu, 8, kAICLCHWhiteBlackPointsMenu, &R::lchWhiteBlackPointsButton,
+         kAICLCHWhiteBlackPointsMenu},
+        {&R::lchGradationMenu, 9, kAICLCHGradationMenu, &R::lchGradationButton, kAICLCHGradation},
+        {&R::lchColorCastMenu, 10, kAICLCHColorCastMenu, &R::lchColorCastButton, kAICLCHColorCast},
+        {&R::lchSaturationMenu, 11, kAICLCHSaturationMenu, &R::lchSaturationButton, kAICLCHSaturation},
+        {&R::selectiveColorMenu, 12, kAICSelectiveColorMenu, &R::selectiveColorButton, kAICSelectiveColor},
+        {&R::lchToneCurveMenu, 3, kAICToneCurveMenu, &R::lchToneCurveButton, kAICToneCurve}};
     for (const ToolRow& row : kLCH) DrawToolRow(p, row);
   } else {
-    static constexpr ToolRow kClassic[] = {{&R::whiteBlackPointsMenu, 2, 0x80, &R::whiteBlackPointsButton, 0x2},
-                                           {&R::toneCurveMenu, 3, 0x100, &R::toneCurveButton, 0x4},
-                                           {&R::colorCorrectionMenu, 5, 0x400, &R::colorCorrectionButton, 0x10}};
+    static constexpr ToolRow kClassic[] = {
+        {&R::whiteBlackPointsMenu, 2, kAICWhiteBlackPointsMenu, &R::whiteBlackPointsButton, kAICWhiteBlackPoints},
+        {&R::toneCurveMenu, 3, kAICToneCurveMenu, &R::toneCurveButton, kAICToneCurve},
+        {&R::colorCorrectionMenu, 5, kAICColorCorrectionMenu, &R::colorCorrectionButton, kAICColorCorrection}};
     for (const ToolRow& row : kClassic) DrawToolRow(p, row);
   }
-  if (p.inView(w.resetButton)) Active(w.resetButton, !AICNotApplicable(0x2000000));
+  if (p.inView(w.resetButton)) Active(w.resetButton, !AICNotApplicable(kAICReset));
 }
 
 // The sampling popup: 1, 2, 4, 8 and 16 samples are items 1 to 5.

@@ -32,8 +32,6 @@ R& SW() { return *gSettingWindow; }
 
 constexpr SInt16 kFontSize = 11;
 constexpr SInt16 kToolCount = 12;
-constexpr SInt16 kMenuDeactivate = 0x1, kMenuActivate = 0x2, kMenuCustomOff = 0x4, kMenuCustomOn = 0x8;
-constexpr UInt32 kAICFilmType = 0x2000, kAICImageCategory = 0x1000000;
 
 // Tools by their place in the working tables.
 enum : SInt16 {
@@ -58,7 +56,7 @@ struct States {
   SInt16 filmTypeEnabled = 1;
   void off(SInt16 tool) {
     toolEnabled[tool] = 0;
-    toolMenuState[tool] = SInt16((toolMenuState[tool] & ~0x3) | kMenuDeactivate);
+    toolMenuState[tool] = SInt16((toolMenuState[tool] & ~kMenuActivate) | kMenuDeactivate);
   }
   template <std::size_t N>
   void off(const SInt16 (&tools)[N]) {
@@ -217,7 +215,7 @@ void ApplyMenus(const States& s, const ToolControl* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     SInt16 state = s.toolMenuState[rows[i].tool];
     if ((state & kMenuActivate) && (gMECB.aicNotApplicable & rows[i].aic))
-      state = SInt16((state & ~0x3) | kMenuDeactivate);
+      state = SInt16((state & ~kMenuActivate) | kMenuDeactivate);
     MySetMenuState(SW().*rows[i].control, state);
   }
 }
@@ -232,28 +230,49 @@ void Menus(const States& s, const ToolControl (&rows)[N]) {
 }
 
 constexpr ToolControl kLCHButtons[] = {
-    {&R::densityRangeButton, kDensity, 0x1},          {&R::lchWhiteBlackPointsButton, kLchWhiteBlack, 0x4000},
-    {&R::lchGradationButton, kLchGradation, 0x8000},  {&R::lchColorCastButton, kLchCast, 0x10000},
-    {&R::lchSaturationButton, kLchSaturation, 0x20000}, {&R::selectiveColorButton, kSelectiveColor, 0x40000},
-    {&R::lchToneCurveButton, kToneCurve, 0x4},        {&R::filterButton, kFilter, 0x20},
-    {&R::descreenButton, kDescreen, 0x1000},          {&R::brightnessContrastButton, kBrightness, 0x8},
-    {&R::thresholdButton, kBrightness, 0x8}};
+    {&R::densityRangeButton, kDensity, kAICDensityRange},
+    {&R::lchWhiteBlackPointsButton, kLchWhiteBlack, kAICLCHWhiteBlackPoints},
+    {&R::lchGradationButton, kLchGradation, kAICLCHGradation},
+    {&R::lchColorCastButton, kLchCast, kAICLCHColorCast},
+    {&R::lchSaturationButton, kLchSaturation, kAICLCHSaturation},
+    {&R::selectiveColorButton, kSelectiveColor, kAICSelectiveColor},
+    {&R::lchToneCurveButton, kToneCurve, kAICToneCurve},
+    {&R::filterButton, kFilter, kAICFilter},
+    {&R::descreenButton, kDescreen, kAICDescreen},
+    {&R::brightnessContrastButton, kBrightness, kAICBrightnessContrast},
+    {&R::thresholdButton, kBrightness, kAICBrightnessContrast},
+};
 constexpr ToolControl kLCHMenus[] = {
-    {&R::densityRangeMenu, kDensity, 0x40},           {&R::lchWhiteBlackPointsMenu, kLchWhiteBlack, 0x80000},
-    {&R::lchGradationMenu, kLchGradation, 0x100000},  {&R::lchColorCastMenu, kLchCast, 0x200000},
-    {&R::lchSaturationMenu, kLchSaturation, 0x400000}, {&R::selectiveColorMenu, kSelectiveColor, 0x800000},
-    {&R::lchToneCurveMenu, kToneCurve, 0x100},        {&R::filterMenu, kFilter, 0x800},
-    {&R::descreenMenu, kDescreen, 0x1000},            {&R::brightnessContrastMenu, kBrightness, 0x200}};
+    {&R::densityRangeMenu, kDensity, kAICDensityRangeMenu},
+    {&R::lchWhiteBlackPointsMenu, kLchWhiteBlack, kAICLCHWhiteBlackPointsMenu},
+    {&R::lchGradationMenu, kLchGradation, kAICLCHGradationMenu},
+    {&R::lchColorCastMenu, kLchCast, kAICLCHColorCastMenu},
+    {&R::lchSaturationMenu, kLchSaturation, kAICLCHSaturationMenu},
+    {&R::selectiveColorMenu, kSelectiveColor, kAICSelectiveColorMenu},
+    {&R::lchToneCurveMenu, kToneCurve, kAICToneCurveMenu},
+    {&R::filterMenu, kFilter, kAICFilterMenu},
+    {&R::descreenMenu, kDescreen, kAICDescreen},
+    {&R::brightnessContrastMenu, kBrightness, kAICBrightnessContrastMenu},
+};
 constexpr ToolControl kClassicButtons[] = {
-    {&R::densityRangeButton, kDensity, 0x1},         {&R::whiteBlackPointsButton, kWhiteBlack, 0x2},
-    {&R::toneCurveButton, kToneCurve, 0x4},          {&R::brightnessContrastButton, kBrightness, 0x8},
-    {&R::thresholdButton, kBrightness, 0x8},         {&R::colorCorrectionButton, kColorCorrection, 0x10},
-    {&R::filterButton, kFilter, 0x20},               {&R::descreenButton, kDescreen, 0x1000}};
+    {&R::densityRangeButton, kDensity, kAICDensityRange},
+    {&R::whiteBlackPointsButton, kWhiteBlack, kAICWhiteBlackPoints},
+    {&R::toneCurveButton, kToneCurve, kAICToneCurve},
+    {&R::brightnessContrastButton, kBrightness, kAICBrightnessContrast},
+    {&R::thresholdButton, kBrightness, kAICBrightnessContrast},
+    {&R::colorCorrectionButton, kColorCorrection, kAICColorCorrection},
+    {&R::filterButton, kFilter, kAICFilter},
+    {&R::descreenButton, kDescreen, kAICDescreen},
+};
 constexpr ToolControl kClassicMenus[] = {
-    {&R::densityRangeMenu, kDensity, 0x40},           {&R::whiteBlackPointsMenu, kWhiteBlack, 0x80},
-    {&R::toneCurveMenu, kToneCurve, 0x100},           {&R::brightnessContrastMenu, kBrightness, 0x200},
-    {&R::colorCorrectionMenu, kColorCorrection, 0x400}, {&R::filterMenu, kFilter, 0x800},
-    {&R::descreenMenu, kDescreen, 0x1000}};
+    {&R::densityRangeMenu, kDensity, kAICDensityRangeMenu},
+    {&R::whiteBlackPointsMenu, kWhiteBlack, kAICWhiteBlackPointsMenu},
+    {&R::toneCurveMenu, kToneCurve, kAICToneCurveMenu},
+    {&R::brightnessContrastMenu, kBrightness, kAICBrightnessContrastMenu},
+    {&R::colorCorrectionMenu, kColorCorrection, kAICColorCorrectionMenu},
+    {&R::filterMenu, kFilter, kAICFilterMenu},
+    {&R::descreenMenu, kDescreen, kAICDescreen},
+};
 
 bool PrescanHoldsCurrentJob() {
   UInt32 job = 0;
@@ -314,12 +333,9 @@ SInt16 WMSWHiliteControls(SInt16 state, SInt16 mode) {
     Buttons(s, kClassicButtons);
     Menus(s, kClassicMenus);
   }
-  MySetControlState(w.filmTypeButton, s.filmTypeEnabled == 1 && !(gMECB.aicNotApplicable & swstate::kAICFilmType));
+  MySetControlState(w.filmTypeButton, s.filmTypeEnabled == 1 && !(gMECB.aicNotApplicable & kAICFilmType));
 
-  if (gMECB.active == 1)
-    InvalidateSWRects(0, 0x0FFFFFFF);
-  else
-    InvalidateSWRects(0, 0x1108208);
+  InvalidateSWRects(0, gMECB.active == 1 ? kAICEveryControl : kAICStateRows);
   SetAutoCorrChkBoxUIByUIPB_UISB();
   SetPort(saved);
   return 1;

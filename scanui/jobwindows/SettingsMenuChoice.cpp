@@ -7,6 +7,7 @@
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/SettingsMenus.h>
 
+#include "FilterUI.h"
 #include "SettingsMenuCommon.h"
 
 #include <servicore/AutoSharpen.h>
@@ -28,7 +29,6 @@
 namespace {
 namespace menuchoice {
 
-constexpr SInt16 kFilterCancelled = -29999;
 constexpr std::size_t kGradationAuto = uisb::kGradAuto;
 
 struct UISBDeleter {
@@ -395,7 +395,7 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
     LockedJob lock(job);
     UISB* block = Block(job);
     if (index == kSMFilter) {
-      if (hooks.selectFilter && hooks.selectFilter(job, 0) == kFilterCancelled) {
+      if (hooks.selectFilter && hooks.selectFilter(job, 0) == kFilterDialogCancelled) {
         SetControlValue(control, previous);
       } else {
         WriteName(block, index, nullptr);
@@ -445,7 +445,7 @@ void HandleSettingsMenuSwitch(Handle job, ControlRef control, SInt16 previous) {
       groups = SWSMSMIndexToUISBFlags(index);
     } else if (index == kSMFilter) {
       backup();
-      if (hooks.selectFilter && hooks.selectFilter(job, SInt16(item - 1)) == kFilterCancelled) {
+      if (hooks.selectFilter && hooks.selectFilter(job, SInt16(item - 1)) == kFilterDialogCancelled) {
         SetControlValue(control, previous);
       } else {
         WriteName(Block(job), index, nullptr);

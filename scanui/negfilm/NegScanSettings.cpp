@@ -324,7 +324,7 @@ void CWMNegScanSettings::apply() {
 }
 
 void CWMNegScanSettings::post() {
-  if (UISB* j = Job()) AUTMResetAutoFlagsUisb(j, kAllAutoFunctions);
+  if (UISB* j = Job()) AUTMResetAutoFlagsUisb(j, long(kAutoAllFunctions));
   PostSettingsChanged();
 }
 

@@ -93,6 +93,5 @@ inline bool MacRoman31(CFStringRef s, std::string* out) {
 
 // Re-runs the preview and the scan-job thumbnail with the job's settings.
 inline void PostSettingsChanged() { CIMEvent(CIM_SettingsEdited, kCIMSettings, kCIMNegativeSettingsEdited, 0); }
-constexpr long kAllAutoFunctions = long(0x80000000UL);
 
 }  // namespace negscan

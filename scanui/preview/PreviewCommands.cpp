@@ -6,6 +6,7 @@
 #include <glimmerset/PreviewCommands.h>
 #include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewHooks.h>
+#include <glimmerset/PreviewWindow.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
@@ -21,9 +22,8 @@
 namespace {
 
 constexpr long kReadyTicks = 1200;
-// The alert that the scanner is not ready, and the question whether an
-// overview may replace the prescans.
-constexpr SInt16 kScannerNotReadyMessage = -9402, kOverviewAskMessage = -18004;
+// The question whether an overview may replace the prescans.
+constexpr SInt16 kOverviewAskMessage = -18004;
 constexpr UInt32 kWarnBeforeOverview = 0x20;
 
 // The display area handed with message 187 outlives the post.
@@ -52,7 +52,7 @@ SInt16 HandleOverviewClick(SInt16 force) {
   const SInt16 material = prefs ? prefs->s16(uipb::kMaterial) : SInt16(kMaterialReflective);
   if (SEMTestFuncReady(kReadyTicks, nullptr, 0, 0, 0) != 1) {
     hooks.WMPWSetupMaterialMenuButton(material);
-    return SInt16(ErrorMessage(FourCC("PW02"), 2, 1, kScannerNotReadyMessage, 1));
+    return SInt16(ErrorMessage(FourCC("PW02"), 2, 1, kPWEngineNotReadyErr, 1));
   }
   if (!force && prefs && (prefs->u32(uipb::kPrefFlags) & kWarnBeforeOverview) && isThereAnyPrescanedJob() == 1) {
     const SInt16 answer = SInt16(ErrorMessage(FourCC("PWOV"), 1, 2, kOverviewAskMessage, 1));

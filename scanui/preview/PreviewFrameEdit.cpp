@@ -106,7 +106,7 @@ void AddJobWith(const UISB* s, const LONGRECT& frame, NewFrame kind) {
     auto* c = reinterpret_cast<UISB*>(*copy);
     // The copy shares the thumbnail with the job it was made from, which
     // keeps it: the new job gets its own from the overview.
-    CopyUISB2UISB(s, c, SInt32(0x80000000), kBlocksButThumbnailMask);
+    CopyUISB2UISB(s, c, kWholeRecord, kBlocksButThumbnailMask);
     c->clearBlock(kBlockThumbnail);
     c->set32(uisb::kProfileSetRef, 0);
     LONGRECT f = frame;

@@ -49,7 +49,6 @@ namespace pw_menuchanges {
 
 constexpr MenuID kMCMaterialMenu = 128, kMCImageTypeMenu = 16131;
 constexpr SInt16 kMCScannerCommandItems = 7;
-constexpr SInt16 kMCNotReadyErr = -9402;
 constexpr long kMCReadyTicks = 1200, kMCScannerReadyTicks = 30;
 constexpr long kMCMaterialChangedOption = 0x10, kMCRulerUnitOption = 0x1;
 constexpr SInt16 kMCFocusSourceCapability = 151;
@@ -65,7 +64,7 @@ constexpr SInt16 kMCRulerPenSwatch = 381, kMCRulerBackSwatch = 382;
 
 SInt16 CurrentMaterial() { return PWPrefWord(uipb::kMaterial); }
 
-void ScannerNotReady(SInt16 error = kMCNotReadyErr) { ErrorMessage(FourCC("PW02"), 2, 1, error, 1); }
+void ScannerNotReady() { ErrorMessage(FourCC("PW02"), 2, 1, kPWEngineNotReadyErr, 1); }
 
 void EnableItem(MenuRef menu, MenuItemIndex item, bool on) {
   if (on)

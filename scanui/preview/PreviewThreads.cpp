@@ -9,6 +9,7 @@
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
 #include <servicore/ProgBar.h>
+#include <servicore/SettingsBlocks.h>
 
 #include <toolbox/Memory.h>
 
@@ -106,7 +107,7 @@ void* PrescanThreadEntry(void* parameter) {
   FSSpec spec{};
   SJFMSave1JobFile(self->fJob, &spec);
   if (SJDB_IsJobPrescaned(self->fJob)) {
-    SJDBCopyJob2Backup(self->fJob, -1);
+    SJDBCopyJob2Backup(self->fJob, kWholeRecord);
     SJFMCopyJobFile(&spec);
   }
   if (self->fDisplayRect.right <= self->fDisplayRect.left || self->fDisplayRect.bottom <= self->fDisplayRect.top)

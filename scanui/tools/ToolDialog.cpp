@@ -20,6 +20,7 @@
 #include <servicore/ScanSequence.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/SequenceUtils.h>
+#include <servicore/SettingsBlocks.h>
 #include <servicore/UIPB.h>
 #include <servicore/UISB.h>
 #include <servicore/WindowLayers.h>
@@ -201,7 +202,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
     LONGRECT frame = Job()->rect(uisb::kScanFrame);
     PRVM_IURect2PWRect(&frame, &mJobFrame, nullptr, 1);
   }
-  SJDBCopyJob2Backup(SJDBGetCur(), SInt32(0x80000000));
+  SJDBCopyJob2Backup(SJDBGetCur(), kWholeRecord);
   if (OpenAICScenarioResources() != noErr) return fail(kAICNoScenarioErr);
   mPreviewDepth = Policy_PreviewDepth(reinterpret_cast<char*>(Job()), reinterpret_cast<char*>(uipb));
   {
@@ -331,7 +332,7 @@ void AICMainDlg::Idle(EventRecord* event) {
 }
 
 void AICMainDlg::OKOrCancel(bool ok) {
-  if (!ok) SJDBCopyBackup2Job(SJDBGetCur(), SInt32(0x80000000));
+  if (!ok) SJDBCopyBackup2Job(SJDBGetCur(), kWholeRecord);
   const UInt16 word = mUIPB->u16(uipb::kPrefWord124);
   if (!(word & kPreviewFollows)) mUIPB->set16(uipb::kPrefWord124, UInt16(word | kPreviewFollows));
   UpdateThumbnail(0, 1);

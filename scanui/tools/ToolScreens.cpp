@@ -435,15 +435,15 @@ void AICMainDlg::PreviewCheckBox(SInt32 on) {
   if (!on) {
     scratch = NewUISBHandleClear();
     if (!scratch) return;
-    CopyUISB2UISB(Job(), reinterpret_cast<UISB*>(*scratch), SInt32(0x80000000));
-    SJDBCopyBackup2Job(SJDBGetCur(), SInt32(0x80000000));
+    CopyUISB2UISB(Job(), reinterpret_cast<UISB*>(*scratch), kWholeRecord);
+    SJDBCopyBackup2Job(SJDBGetCur(), kWholeRecord);
   } else {
     mUIPB->set16(uipb::kPrefWord124, UInt16(mUIPB->u16(uipb::kPrefWord124) | kPreviewFollows));
   }
   if (mUIPB->u16(uipb::kPrefWord124) & kPreviewFollows) UpdateThumbnail(0, 1);
   if (on) return;
   WaitForPreviewUpdate(false);
-  CopyUISB2UISB(reinterpret_cast<UISB*>(*scratch), Job(), SInt32(0x80000000));
+  CopyUISB2UISB(reinterpret_cast<UISB*>(*scratch), Job(), kWholeRecord);
   DisposeUISBHandle(scratch, kAllBlocksMask);
   mUIPB->set16(uipb::kPrefWord124, UInt16(mUIPB->u16(uipb::kPrefWord124) & ~kPreviewFollows));
 }

@@ -37,3 +37,10 @@ enum : SInt16 {
   kCommandReserved = -501,
   kCommandSenseFailed = -100,
 };
+
+// What the host is told of a command the scanner did not carry out in
+// time, and what its alert says: "The scanner did not answer in time". A
+// transport that stops waiting on a device that stays busy answers it; the
+// engine answers it for a command that failed, which is how the other
+// transports report a device busy past their limit.
+constexpr SInt16 kCommandTimedOut = -188;

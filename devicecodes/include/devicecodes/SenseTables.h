@@ -13,6 +13,9 @@ enum : SInt16 {
   kSenseDiagnosticFailure = -3,   // 40 with no qualifier bit set
 };
 
+// Result of a check condition whose sense pair no table knows.
+constexpr SInt16 kUnknownSense = -151;
+
 // The table of REQUEST SENSE (1 means no error).
 SInt16 SenseToResult(UInt8 additionalSenseCode, UInt8 qualifier);
 // The transports' own table, applied after sense data they fetch themselves.

@@ -61,7 +61,7 @@ TEST_F(MultiEditTest, MarksFollowTheSelection) {
   // A grey job among RGB ones: different job classes, same ICE class.
   Job(2).setS16(kImageType, 2);
   WMSWMEFindUpdateCtrlFlags(nullptr, nullptr);
-  EXPECT_EQ(gMECB.aicNotApplicable, kMEAllToolControls);
+  EXPECT_EQ(gMECB.aicNotApplicable, kAICEveryControl);
   EXPECT_EQ(gMECB.aicDiffers, 0u);
   EXPECT_EQ(gMECB.swNotApplicable, 0u);
   Job(2).setS16(kImageType, 0);  // line art: another ICE class too

@@ -10,6 +10,12 @@
 
 namespace {
 
+// The redraw masks name the controls the window has always redrawn.
+static_assert(kAICImageTypeClassic == 0x1003FFF);
+static_assert(kAICImageTypeLCH == 0x1FFF965);
+static_assert(kAICStateRows == 0x1108208);
+static_assert((kAICEveryControl | kAICReset) == 0x0FFFFFFF);  // the reset bit redraws nothing (below)
+
 TEST(SettingFlagsTest, TranslatesBetweenWindowAndEngineFlags) {
   struct Case {
     UInt32 sw, fe;
@@ -126,6 +132,7 @@ TEST_F(RedrawRequest, NamesExactlyTheControlsOfItsBits) {
   const SettingWindowRecord& w = *gSettingWindow;
   EXPECT_TRUE(EmptyRgn(Request(0, 0)));
   EXPECT_TRUE(EmptyRgn(Request(0x4000000, 0))) << "that SW bit names nothing";
+  EXPECT_TRUE(EmptyRgn(Request(0, kAICReset))) << "the reset bit redraws nothing";
   Request(0, kAICACR);
   EXPECT_TRUE(Pending(w.acrCheckBox));
   EXPECT_FALSE(Pending(w.resetButton));

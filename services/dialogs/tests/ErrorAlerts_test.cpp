@@ -122,6 +122,7 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-43, "The file could not be found."},                           // list 700, item 44
       {-108, "There is not enough memory."},                           // list 100, item 9
       {-1000, "The scan frame could not be read from the job."},       // list 16400, item 1
+      {kNoScannerErr, "No scanner is open.++Connect the scanner and switch it on, then choose it in the Scanner Driver Manager."},
       {-5000, "The progress window could not be opened."},            // the progress window's alone
       {-2110, "The path or a name in it is too long."},               // list 2100, item 11
       {-2111, "The file or a folder on its path may not be opened."},  // a refused look-up or read

@@ -36,9 +36,9 @@ enum : std::int16_t {
 enum : std::int16_t {
   kSEStatusOK = 1,
   kSEStatusNotOffered = 0,
-  kSEErrBusy = -100,         // a call arrived while another was inside the engine
+  kSEErrBusy = -100,         // a call arrived while another was inside the engine, or a device is open already
   kSEErrNoEngine = -102,     // no engine object, or an unknown/unreachable device
-  kSEErrNoDevice = -103,     // a device command before a device was opened
+  kSEErrNoDevice = -103,     // a device command before a device was opened, or its engine could not be made
   kSEErrBadValue = -107,     // a value the capability does not offer
   kSEErrNoMemory = -109,     // the host's memory ran out
   kSEErrNotReady = -112,

@@ -22,15 +22,13 @@ struct MultiEditControlBlock {
   UInt32 swDiffers;         // value controls whose value differs among the jobs
   UInt32 swNotApplicable;   // kSWDigitalICE when the jobs fall into different ICE classes
   UInt32 aicDiffers;        // tool controls whose settings differ
-  UInt32 aicNotApplicable;  // kMEAllToolControls when the jobs fall into different job classes
+  UInt32 aicNotApplicable;  // kAICEveryControl when the jobs fall into different job classes
   UInt32 editedJob;
   Handle editedSettings;    // borrowed from the job database
   Handle backupSettings;    // one settings block, owned here (set-up makes it)
 };
 extern MultiEditControlBlock gMECB;
 
-// Every tool control of the AIC word.
-constexpr UInt32 kMEAllToolControls = 0x0DFFFFFF;
 // Bits of the one-control SW comparison's result.
 enum : SInt16 { kMEDiffers = 0x1, kMEJobClassesDiffer = 0x1000, kMEICEClassesDiffer = 0x2000 };
 

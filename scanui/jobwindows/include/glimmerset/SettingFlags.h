@@ -70,6 +70,8 @@ enum : UInt32 {
   kAICLCHSaturationMenu = 0x400000,
   kAICSelectiveColorMenu = 0x800000,
   kAICImageCategory = 0x1000000,
+  // Only in the multi-edit words: the reset button, which no redraw names.
+  kAICReset = 0x2000000,
   kAICACR = 0x4000000,
   kAICAutoCorrection = 0x8000000,
   // What a chosen image category redraws: its own popup, the popups of the
@@ -80,6 +82,28 @@ enum : UInt32 {
   // Every saved-settings popup, and the descreen and film-type controls.
   kAICAllPopups = kAICImageCategoryControls | kAICWhiteBlackPointsMenu | kAICBrightnessContrastMenu |
                   kAICColorCorrectionMenu,
+  // The tools each tool mode shows, with their popups: the LCH mode keeps
+  // density range, tone curve and filter of the classic tools.
+  kAICClassicTools = kAICDensityRange | kAICWhiteBlackPoints | kAICToneCurve | kAICBrightnessContrast |
+                     kAICColorCorrection | kAICFilter | kAICDensityRangeMenu | kAICWhiteBlackPointsMenu |
+                     kAICToneCurveMenu | kAICBrightnessContrastMenu | kAICColorCorrectionMenu | kAICFilterMenu,
+  kAICLCHTools = kAICDensityRange | kAICToneCurve | kAICFilter | kAICDensityRangeMenu | kAICToneCurveMenu |
+                 kAICFilterMenu | kAICLCHWhiteBlackPoints | kAICLCHGradation | kAICLCHColorCast | kAICLCHSaturation |
+                 kAICSelectiveColor | kAICLCHWhiteBlackPointsMenu | kAICLCHGradationMenu | kAICLCHColorCastMenu |
+                 kAICLCHSaturationMenu | kAICSelectiveColorMenu,
+  // What a new image type redraws in each tool mode: the mode's tools, the
+  // descreen and film-type controls and the image category.
+  kAICImageTypeClassic = kAICClassicTools | kAICDescreen | kAICFilmType | kAICImageCategory,
+  kAICImageTypeLCH = kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory,
+  // Every tool control, the reset button apart.
+  kAICEveryControl = kAICClassicTools | kAICLCHTools | kAICDescreen | kAICFilmType | kAICImageCategory | kAICACR |
+                     kAICAutoCorrection,
+  // The controls a change of the controls' states redraws when one job is
+  // edited: the image category, and the rows the LCH mode moves or swaps for
+  // image types 0 and 1 (the brightness/contrast row takes the colour cast's
+  // place beside LCH gradation).
+  kAICStateRows = kAICImageCategory | kAICBrightnessContrast | kAICBrightnessContrastMenu | kAICLCHGradation |
+                  kAICLCHGradationMenu,
 };
 
 // Invalidates the bounds of every control named by a set bit (edit fields
@@ -111,7 +135,9 @@ SInt16 SWFindMaxDepthFromBitmap(UInt16 bitmap);
 // Activates (active nonzero) or deactivates a control when its state
 // differs; nothing for a null control.
 void MySetControlState(ControlRef control, SInt16 active);
-// State bits 0x1/0x2 set the control's state (active with 0x2); 0x4
-// disables and 0x8 alone enables the custom item of its menu (the last
-// item of the film-type popup, the third before the last of the others).
+// State bits: kMenuDeactivate or kMenuActivate set the control's state;
+// kMenuCustomOff disables and kMenuCustomOn alone enables the custom item
+// of its menu (the last item of the film-type popup, the third before the
+// last of the others).
+constexpr SInt16 kMenuDeactivate = 0x1, kMenuActivate = 0x2, kMenuCustomOff = 0x4, kMenuCustomOn = 0x8;
 void MySetMenuState(ControlRef control, SInt16 state);

@@ -99,7 +99,8 @@ struct SettingsMenuHooks {
   Boolean (*uncheckAutoCorrection)(ControlRef popup);
   // The image category tested again after a tool changed.
   void (*resetImageCategory)(Handle job);
-  // Selects image filter `index` for the job (0: none); -29999 cancelled.
+  // Selects image filter `index` for the job (0: none); kFilterDialogCancelled
+  // (FilterUI.h) when the person cancelled the filter's dialog.
   SInt16 (*selectFilter)(Handle job, SInt16 index);
   // The open tool's index (bit 0x8000: its popup was marked custom).
   SInt16* openToolMenuIndex;

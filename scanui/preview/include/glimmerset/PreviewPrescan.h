@@ -7,9 +7,9 @@
 
 #include <toolbox/MacTypes.h>
 
-// Errors the command reports: the engine is not ready ('PW02'), no job is
-// selected ('PWPS').
-enum : SInt16 { kPWEngineNotReadyErr = -9402, kPWNoJobSelectedErr = -18001 };
+// Errors the command reports: the engine is not ready ('PW02',
+// kPWEngineNotReadyErr of PreviewWindow.h), no job is selected ('PWPS').
+enum : SInt16 { kPWNoJobSelectedErr = -18001 };
 
 // Starts the chain with the first selected job; nothing while the preview
 // is busy, the engine is not ready, the warm-up is declined or no job is

@@ -84,6 +84,9 @@ enum : SInt16 {
 // Scan with no job marked: the question whether to mark the current job,
 // or the alert when there is no current job; a marked job too large.
 enum : SInt16 { kPWMarkCurrentJobQuestion = -9201, kPWNoJobMarkedErr = -9204, kPWJobTooLargeErr = -9205 };
+// The alert ('PW02') that the scanner is not ready for an overview, a
+// prescan or a change of material or scanner.
+enum : SInt16 { kPWEngineNotReadyErr = -9402 };
 constexpr SInt32 kPWMaxScanPixels = 30000;
 
 // The zoom level before the last change.

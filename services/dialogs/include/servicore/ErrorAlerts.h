@@ -26,6 +26,9 @@
 // The alert number of a step that lacks what it works on: the dialog it
 // shows cannot be made, or it was given no settings or preferences block.
 constexpr SInt16 kMissingPartErr = -1000;
+// The alert number of a step that needs the scanner when none is open; the
+// same number is the contexts' kLoadPrefNullErr, a result never shown.
+constexpr SInt16 kNoScannerErr = -1008;
 
 struct ErrorDlgInfo {
   OSType module;           // the reporting module; recorded, not shown

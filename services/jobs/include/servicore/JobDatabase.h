@@ -87,6 +87,8 @@ SInt16 SJDBAdrCheck();
 SInt16 CheckCurrentJobOnly(SJDBJobID job, long param);
 
 // ---- Backup job ------------------------------------------------------------------
+// flags: the change flags of CopyUISB2UISB (servicore/SettingsBlocks.h),
+// kWholeRecord for the whole record.
 Handle SJDBGetBackupJob();
 SInt16 SJDBCopyJob2Backup(SJDBJobID job, SInt32 flags);
 SInt16 SJDBCopyBackup2Job(SJDBJobID job, SInt32 flags);
