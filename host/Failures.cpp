@@ -5,9 +5,8 @@
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 
-#include <utilkit/TerminalText.h>
-
 #include <toolbox/Resources.h>
+#include <toolbox/TerminalText.h>
 
 #include <cstdio>
 

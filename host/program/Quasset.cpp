@@ -12,10 +12,10 @@
 
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
-#include <utilkit/TerminalText.h>
 
 #include <toolbox/Display.h>
 #include <toolbox/Folders.h>
+#include <toolbox/TerminalText.h>
 
 #include <cerrno>
 #include <csignal>

@@ -10,11 +10,10 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 
-#include <utilkit/TerminalText.h>
-
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/TerminalText.h>
 
 #include <sys/stat.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Control characters of outside text made visible (see TerminalText.h).
-#include <utilkit/TerminalText.h>
+#include <toolbox/TerminalText.h>
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Outside text on a terminal: control characters shown as \xNN, all else
 // kept, UTF-8 included.
-#include <utilkit/TerminalText.h>
+#include <toolbox/TerminalText.h>
 
 #include <gtest/gtest.h>
 
