@@ -24,6 +24,15 @@ test "$("$1" --version)" = "Quasset (scanner-suite) $2"
 status=0
 "$1" --help >/dev/full 2>/dev/null || status=$?
 test "$status" = 1
+# A pipe whose reader is gone (a FIFO the shell holds open for writing, its
+# only reader closed first) fails the same way, said, not ended by SIGPIPE.
+mkfifo "$home/gone"
+exec 4<>"$home/gone" 5>"$home/gone" 4<&-
+status=0
+"$1" --version >&5 2>"$home/err.txt" || status=$?
+exec 5>&-
+test "$status" = 1
+test "$(cat "$home/err.txt")" = "Quasset: standard output could not be written: Broken pipe"
 
 while IFS='|' read -r arguments said; do
   status=0
