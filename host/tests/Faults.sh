@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset without a person, where things go wrong: a folder it may not write
-# (no hang; the run stops at the first failed file and exits 1), two numbered
+# (no hang; the run stops at the first failed file and exits 1; the folder
+# is named, also one made read-only during the scan), two numbered
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
@@ -42,15 +43,34 @@ full_disk() {
   unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$0" && exec "$@"' "$path" "$@"
 }
 
-# A chart-sized frame into a read-only folder: the failure said once,
-# exit 1, well before the time-out.
+# A chart-sized frame into a read-only folder: the failure said once, the
+# folder named, exit 1, well before the time-out.
 mkdir ro
 if [ $namespaces = yes ]; then
   status=0
   read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
   test "$status" = 1
-  test "$(grep -c 'could not be written to "chart_1.tif": The disk is locked. (-44)' err.txt)" = 1
+  test "$(grep -c "cannot be saved in \"$home/ro\": The disk is locked. (-44)" err.txt)" = 1
   test ! -e ro/chart_2.tif
+fi
+
+# A folder made read-only while the scan waits for its lamp (remounted in
+# the test's mount namespace; no file is open in it yet) is named as the
+# folder that stopped taking files, as a removed folder is, not the file.
+mkdir lost
+if [ $namespaces = yes ]; then
+  SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 unshare -rm sh -c '
+    mount --bind lost lost
+    "$0" --folder lost --name lost --type grey 2>err.txt &
+    scan=$!
+    until grep -q "lamp is warming up" err.txt; do kill -0 $scan || exit 1; sleep 0.1; done
+    mount -o remount,bind,ro lost
+    status=0
+    wait $scan || status=$?
+    echo $status >status.txt' "$1"
+  test "$(cat status.txt)" = 1
+  test "$(tail -n 1 err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/lost\": The disk is locked. (-44)"
+  test -z "$(ls -A lost)"
 fi
 
 # A full disk is said as such, ends the run, and leaves nothing in it.
@@ -384,9 +404,9 @@ while read -r settings; do
 done <settings.txt
 
 # A folder that may not be entered (mode 600) refuses the file in the words
-# of a file that may not be written, named as the file would be; a folder
-# inside it is one whose path may not be opened. Root meets the folder's
-# mode once the capabilities that pass over it are dropped.
+# of a write refused, named as the file would be; a folder inside it is one
+# whose path may not be opened. Root meets the folders' modes once the
+# capabilities that pass over them are dropped.
 mkdir closed closed/in
 chmod 600 closed
 as_user=
@@ -394,7 +414,7 @@ as_user=
 status=0
 $as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
 test $status = 1
-test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file may not be written. (-54)'
+test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file or its folder may not be written. (-54)'
 status=0
 $as_user "$1" --folder closed/in --name shut --type grey 2>err.txt || status=$?
 test $status = 1
@@ -402,6 +422,15 @@ test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in "closed/i
 chmod 700 closed
 rmdir closed/in
 test -z "$(ls -A closed)"
+# A folder it may not write (mode 555) is named, with the words of a write
+# refused: no disk is locked.
+mkdir open555
+chmod 555 open555
+status=0
+$as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
+test -z "$(ls -A open555)"
 
 # A folder whose path is longer than the system takes, given by its path or
 # as the working folder (a folder entered while its path was short, then

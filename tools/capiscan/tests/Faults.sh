@@ -15,8 +15,8 @@
 # control characters (C1 ones too) and bytes that are not UTF-8 in the
 # output's name are shown as \xNN. The run's
 # working folder goes to the temporary folder when the cache cannot hold it
-# (both named when neither can), and one a killed run left is removed by
-# the next run.
+# (both named with the reason when neither can), and one a killed run left
+# is removed by the next run.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -98,6 +98,17 @@ status=0
 XDG_CACHE_HOME="$home/cachefile" TMPDIR="$home/tmpfile" scan "$1" out/noplace.tif 2>err.txt || status=$?
 test $status = 1
 test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cachefile\" nor in \"$home/tmpfile\": The folder could not be found. (-120)"
+# Both folders there but not to be written in (mode 555; root meets the mode
+# once the capabilities that pass over it are dropped): a write refused, in
+# its own words, not a disk that could not be read.
+mkdir cache555 tmp555
+chmod 555 cache555 tmp555
+as_user=
+[ "$(id -u)" != 0 ] || as_user="setpriv --bounding-set=-dac_override,-dac_read_search"
+status=0
+XDG_CACHE_HOME="$home/cache555" TMPDIR="$home/tmp555" $as_user "$1" out/shut.tif 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cache555\" nor in \"$home/tmp555\": The file or its folder may not be written. (-54)"
 if unshare -rm true 2>/dev/null; then
   mkdir rocache fullcache
   unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
@@ -223,7 +234,7 @@ status=0
 if [ "$(id -u)" != 0 ]; then
   "$1" --type grey out/locked.tif 2>err.txt || status=$?
   test $status = 1
-  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The file may not be written. (-54)"
+  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The file or its folder may not be written. (-54)"
 elif unshare -rm true 2>/dev/null; then
   unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$1" --type grey "$0"' \
     out/locked.tif "$1" 2>err.txt || status=$?
