@@ -19,7 +19,6 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
-#include <toolbox/Resources.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -43,12 +42,12 @@ FM2FilterID Filter() {
     const fs::path target = fs::path(fuzz::Scratch()) / "home/Local/Library" / bundles;
     fs::create_directories(target.parent_path());
     fs::copy(TBInstalledPath(kTBInstallBundles, bundles), target, fs::copy_options::recursive);
-    // The maker's folder is named in the framework's strings.
-    const std::string strings = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
-    static const SInt16 stringsFile = TBOpenResFilePath(strings.c_str(), fsRdPerm);
-    if (stringsFile <= 0) fuzz::Broken("no framework strings");
-    std::atexit([] { CloseResFile(stringsFile); });
-    if (FM2_Init(nullptr) != 1 || FM2_AddFilter(nullptr, nullptr, 0, nullptr) != 1) fuzz::Broken("no filters");
+    // The maker's folder is named in the framework's strings. The filter
+    // list is kept through handles until the process ends.
+    fuzz::OpenFrameworkStrings();
+    bool added = false;
+    fuzz::KeepForTheProcess([&] { added = FM2_Init(nullptr) == 1 && FM2_AddFilter(nullptr, nullptr, 0, nullptr) == 1; });
+    if (!added) fuzz::Broken("no filters");
     std::atexit(FM2_Term);
     const FM2FilterID found = FM2_FindFilterID(nullptr, "Unsharp Mask", nullptr);
     if (!found) fuzz::Broken("no unsharp mask");
@@ -111,7 +110,10 @@ void CheckAreas(const std::uint8_t* data, std::size_t size, SInt32 width, SInt32
   }();
   static FilterModule* module = [] {
     std::atexit([] { delete module; });
-    return new FilterModule(&desc, nullptr);
+    FilterModule* made = nullptr;
+    // Its description is kept through a handle for as long as it lives.
+    fuzz::KeepForTheProcess([&] { made = new FilterModule(&desc, nullptr); });
+    return made;
   }();
   const LONGRECT bounds{0, 0, width, height};
   constexpr std::size_t kRecord = 16 + 1 + 4;

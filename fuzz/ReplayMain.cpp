@@ -3,8 +3,10 @@
 // Each file named after the reader, and each file inside the folders named,
 // goes once through the reader's entry, in name order. The test command
 // replays the seed corpus and the saved reproducers this way under the
-// build's sanitizers. Folders that do not exist are skipped (a reader may
-// have no reproducers).
+// build's sanitizers, and checks for leaks after the last input as libFuzzer
+// may between two (what the reader keeps for the process still held), and
+// again at exit. Folders that do not exist are skipped (a reader may have
+// no reproducers).
 
 #include <algorithm>
 #include <cstddef>
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
     }
   }
   std::sort(inputs.begin(), inputs.end());
-  fuzz::Scratch();
+  fuzz::BeforeFirstInput();
   for (const fs::path& p : inputs) {
     std::ifstream in(p, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -49,5 +51,5 @@ int main(int argc, char** argv) {
     reader->entry(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
   }
   std::fprintf(stderr, "%zu inputs replayed through %s\n", inputs.size(), reader->name);
-  return inputs.empty() ? 1 : 0;
+  return inputs.empty() || fuzz::LeaksFound() ? 1 : 0;
 }

@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static WindowRef host = [] {
     Rect r{40, 40, 200, 300};
     WindowRef w = nullptr;
-    CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &w);
+    fuzz::KeepForTheProcess([&] { CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &w); });
     return w;
   }();
   std::vector<std::pair<ResType, SInt16>> found;

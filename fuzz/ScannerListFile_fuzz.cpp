@@ -6,10 +6,7 @@
 #include <servicore/ScannerList.h>
 
 #include <toolbox/Files.h>
-#include <toolbox/Folders.h>
-#include <toolbox/Resources.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -20,11 +17,7 @@ namespace {
 // open.
 const std::string& ListPath() {
   static const std::string path = [] {
-    fuzz::Scratch();
-    const std::string strings = TBInstalledPath(kTBInstallData, "GlimmersetCore.rsrc");
-    static SInt16 stringsFile = TBOpenResFilePath(strings.c_str(), fsRdPerm);
-    if (stringsFile <= 0) fuzz::Broken("no framework strings");
-    std::atexit([] { CloseResFile(stringsFile); });
+    fuzz::OpenFrameworkStrings();
     SInt16 err = 0;
     SSPFileRef ref = NewSSPFileRef(1, &err);
     std::string made;

@@ -2,10 +2,10 @@
 // The run's failures, said on standard error.
 #include <quasset/Failures.h>
 
+#include <quasset/HostPrefs.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
-
-#include <utilkit/TerminalText.h>
 
 #include <toolbox/Resources.h>
 
@@ -34,7 +34,7 @@ std::string QuassetFailure(const std::string& what, SInt16 code) {
   const std::string text = ErrorText(code);
   const std::string line = what + (text.empty() ? std::string() : ": " + text) + " (" + std::to_string(code) + ")";
   // The names in it (a file's, a folder's, a format's) are outside text.
-  std::fprintf(stderr, "Quasset: %s\n", Printable(line).c_str());
+  QuassetSay(line);
   gLastFailure = code;
   return line;
 }

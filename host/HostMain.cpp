@@ -221,9 +221,13 @@ std::string FolderPath(const FSSpec& file) {
 }
 
 void ReportWriteFailure(const FSSpec& file, SInt16 error) {
-  // A folder removed, or replaced by a file, after it was chosen is named.
+  // A folder removed, or replaced by a file, after it was chosen is named,
+  // and so is one that takes no file (its disk made read-only during the
+  // scan, its permissions), with its own reason: the file itself is named
+  // only when its folder would take another.
   FSSpec contents{};
-  const OSErr folder = gSaveFolder.empty() ? OSErr(noErr) : FolderContents(gSaveFolder, &contents);
+  OSErr folder = gSaveFolder.empty() ? OSErr(noErr) : FolderContents(gSaveFolder, &contents);
+  if (folder == noErr && !gSaveFolder.empty()) folder = TBFolderTakesFiles(contents.vRefNum, contents.parID);
   // Unattended, an existing file is replaced only when the arguments say so.
   if (error == dupFNErr && QuassetUnattended())
     QuassetFailure(QuassetMessage(13, {DiskName(file)}), error);

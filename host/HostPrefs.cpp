@@ -11,6 +11,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Processes.h>
 #include <toolbox/Resources.h>
+#include <toolbox/TerminalText.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -120,6 +121,8 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params)
   }
   return text;
 }
+
+void QuassetSay(const std::string& line) { std::fprintf(stderr, "Quasset: %s\n", Printable(line).c_str()); }
 
 namespace {
 bool gUnattended = false;
@@ -295,16 +298,16 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
   if (readError != 0 || damaged) GetQSSETDefaultHeader(record);
   if (readError != 0 && readError != ENOENT) {
     gPreferencesUnreadable = true;
-    std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(16, {path, std::strerror(readError)}).c_str());
+    QuassetSay(QuassetMessage(16, {path, std::strerror(readError)}));
   } else if (damaged) {
     const std::string kept = path + ".damaged";
     if (std::rename(path.c_str(), kept.c_str()) == 0) {
-      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(17, {path, kept}).c_str());
+      QuassetSay(QuassetMessage(17, {path, kept}));
     } else {
       // Not kept aside (a read-only folder): left as it is, and said so.
       gPreferencesUnreadable = true;
       const std::string why = std::string("damaged, and not kept aside: ") + std::strerror(errno);
-      std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(16, {path, why}).c_str());
+      QuassetSay(QuassetMessage(16, {path, why}));
     }
   }
   // Names and strings longer than their fields read as what fits.

@@ -196,7 +196,7 @@ resource 'STR#' (700, "Platform file errors") {
     "",
     "",
     "",
-    "The file may not be written.",  // 55
+    "The file or its folder may not be written.",  // 55
     "",
     "",
     "",

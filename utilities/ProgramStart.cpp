@@ -18,6 +18,12 @@ void HoldStandardDescriptors() {
       close(null);
     }
   }
+  // Caught rather than ignored: a program started from here gets the
+  // default back with its own image.
+  struct sigaction action {};
+  action.sa_handler = [](int) {};
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGPIPE, &action, nullptr);
 }
 
 void OnEndingSignals(void (*handler)(int), int flags) {

@@ -8,14 +8,15 @@
 // save dialog is a person's: the desktop opens by itself when there is one,
 // unless SUITE_DISPLAY chooses (sdl: the desktop, anything else: headless).
 #include <quasset/HostMain.h>
+#include <quasset/HostPrefs.h>
 #include <quasset/Unattended.h>
 
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
-#include <utilkit/TerminalText.h>
 
 #include <toolbox/Display.h>
 #include <toolbox/Folders.h>
+#include <toolbox/TerminalText.h>
 
 #include <cerrno>
 #include <csignal>
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
   if (const std::string missing = TBMissingInstalledItem({{kTBInstallData, "Quasset.rsrc"},
                                                           {kTBInstallBundles, "GlimmersetCore.framework"}});
       !missing.empty()) {
-    std::fprintf(stderr, "Quasset: %s\n", missing.c_str());
+    QuassetSay(missing);
     return 1;
   }
   // Started from a menu: the desktop if one can be reached, else headless.

@@ -24,6 +24,15 @@ test "$("$1" --version)" = "Quasset (scanner-suite) $2"
 status=0
 "$1" --help >/dev/full 2>/dev/null || status=$?
 test "$status" = 1
+# A pipe whose reader is gone (a FIFO the shell holds open for writing, its
+# only reader closed first) fails the same way, said, not ended by SIGPIPE.
+mkfifo "$home/gone"
+exec 4<>"$home/gone" 5>"$home/gone" 4<&-
+status=0
+"$1" --version >&5 2>"$home/err.txt" || status=$?
+exec 5>&-
+test "$status" = 1
+test "$(cat "$home/err.txt")" = "Quasset: standard output could not be written: Broken pipe"
 
 while IFS='|' read -r arguments said; do
   status=0
@@ -70,13 +79,13 @@ test "$status" = 1
 grep -q "The scan could not start: No scanner answers.*(-9302)" "$home/err.txt"
 test ! -e "$home/out/d.tif"
 
-# An install without the suite's files is named, with where it was looked for.
-mkdir "$home/empty"
+# An install without the suite's files is named, with where it was looked
+# for (a control character in its path shown as \xNN).
+mkdir "$home/$(printf 'em\033pty')"
 status=0
-SUITE_PREFIX="$home/empty" "$1" --folder "$home/out" --name e 2>"$home/err.txt" || status=$?
+SUITE_PREFIX="$home/$(printf 'em\033pty')" "$1" --folder "$home/out" --name e 2>"$home/err.txt" || status=$?
 test "$status" = 1
-test "$(wc -l <"$home/err.txt")" = 1
-grep -q "^Quasset: the suite's installed files are missing: $home/empty/share/scanner-suite/Quasset.rsrc was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)$" "$home/err.txt"
+test "$(cat "$home/err.txt")" = "Quasset: the suite's installed files are missing: $home/em\\x1Bpty/share/scanner-suite/Quasset.rsrc was not found (the install was looked for in $home/em\\x1Bpty, as SUITE_PREFIX says)"
 test ! -e "$home/out/e.tif"
 
 # Without a display nobody answers an alert: no line asks a question.

@@ -1,7 +1,8 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset without a person, where things go wrong: a folder it may not write
-# (no hang; the run stops at the first failed file and exits 1), two numbered
+# (no hang; the run stops at the first failed file and exits 1; the folder
+# is named, also one made read-only during the scan), two numbered
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
@@ -14,8 +15,10 @@
 # refused run changing no setting), a read-only preferences folder, HOME
 # unset, an empty SUITE_USB, a scanner list naming a removed engine under a
 # name with control characters, a folder it may not enter, names too long
-# with their extension, a folder that is a loop of symbolic links, and
-# control characters in names and arguments. Read-only
+# with their extension, a folder that is a loop of symbolic links, damaged
+# scanner settings naming a profile with control characters, and control
+# characters (C1 too) and bytes that are not UTF-8 in names, arguments and
+# paths. Read-only
 # folders and files are made in a mount namespace of the test's own, which
 # stops root as well.
 set -eu
@@ -40,15 +43,34 @@ full_disk() {
   unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs "$0" && exec "$@"' "$path" "$@"
 }
 
-# A chart-sized frame into a read-only folder: the failure said once,
-# exit 1, well before the time-out.
+# A chart-sized frame into a read-only folder: the failure said once, the
+# folder named, exit 1, well before the time-out.
 mkdir ro
 if [ $namespaces = yes ]; then
   status=0
   read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
   test "$status" = 1
-  test "$(grep -c 'could not be written to "chart_1.tif": The disk is locked. (-44)' err.txt)" = 1
+  test "$(grep -c "cannot be saved in \"$home/ro\": The disk is locked. (-44)" err.txt)" = 1
   test ! -e ro/chart_2.tif
+fi
+
+# A folder made read-only while the scan waits for its lamp (remounted in
+# the test's mount namespace; no file is open in it yet) is named as the
+# folder that stopped taking files, as a removed folder is, not the file.
+mkdir lost
+if [ $namespaces = yes ]; then
+  SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 unshare -rm sh -c '
+    mount --bind lost lost
+    "$0" --folder lost --name lost --type grey 2>err.txt &
+    scan=$!
+    until grep -q "lamp is warming up" err.txt; do kill -0 $scan || exit 1; sleep 0.1; done
+    mount -o remount,bind,ro lost
+    status=0
+    wait $scan || status=$?
+    echo $status >status.txt' "$1"
+  test "$(cat status.txt)" = 1
+  test "$(tail -n 1 err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/lost\": The disk is locked. (-44)"
+  test -z "$(ls -A lost)"
 fi
 
 # A full disk is said as such, ends the run, and leaves nothing in it.
@@ -115,7 +137,9 @@ grep -q 'No export module writes the format "XXXX"' err.txt
 test ! -e out/f.tif
 
 # Damaged preferences: a cut file is kept aside and said in one line, a
-# folder in its place is left as it is; the scans land under their names.
+# folder in its place is left as it is (its path, in a configuration folder
+# whose name holds ESC, said with it as \xNN); the scans land under their
+# names.
 prefs="$home/config/Quasset Preferences"
 head -c 100 "$prefs" >cut && mv cut "$prefs"
 "$1" --folder out --name cut --type grey 2>err.txt
@@ -123,12 +147,13 @@ test -e out/cut.tif
 test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
 test "$(wc -c <"$prefs.damaged")" = 100
 rm "$prefs"
-mkdir "$prefs"
-"$1" --folder out --name folder --type grey 2>err.txt
+odd="$home/$(printf 'con\033fig')"
+mkdir -p "$odd/Quasset Preferences"
+XDG_CONFIG_HOME="$odd" "$1" --folder out --name folder --type grey 2>err.txt
 test -e out/folder.tif
-grep -q 'cannot be read (Is a directory)' err.txt
-test -d "$prefs"
-rmdir "$prefs"
+grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" cannot be read (Is a directory): \
+this run uses the defaults and leaves the file as it is" err.txt
+test -d "$odd/Quasset Preferences"
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. Files
@@ -186,11 +211,12 @@ test "$(wc -l <err.txt)" = 1
 grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 test -s out/warming.tif
 
-# A misspelt SUITE_USB is said, and no scanner answers.
+# A misspelt SUITE_USB is said (a control character in it as \xNN), and no
+# scanner answers.
 status=0
-SUITE_USB=bogus "$1" --folder out --name u 2>err.txt || status=$?
+SUITE_USB=$(printf 'bo\033[2Jgus') "$1" --folder out --name u 2>err.txt || status=$?
 test $status = 1
-grep -q "^SUITE_USB=bogus is not libusb, simulated or none: no scanner is used$" err.txt
+grep -qxF 'SUITE_USB=bo\x1B[2Jgus is not libusb, simulated or none: no scanner is used' err.txt
 grep -q "No scanner answers" err.txt
 
 # An empty SUITE_USB is the default, not a misspelt value.
@@ -356,10 +382,31 @@ test "$(wc -c <"$list")" = 122
 test "$(cat err.txt)" = 'Scanner list: the engine Old\x1B[31mEngine\x07.se is no longer installed; the scanners were searched for again'
 test -e out/listed.tif
 
+# Damaged scanner settings naming an output profile whose name holds ESC and
+# CR (the name, a Pascal string, at byte 614 of the stored settings block,
+# after the volume and folder of its file; every level of the settings
+# alike): the profile is said to be missing with those shown as \xNN, and
+# the default takes its place. The names are put back afterwards.
+find config data -name 'Scanner Preferences *' >settings.txt
+n=0
+while read -r settings; do
+  n=$((n + 1))
+  dd if="$settings" of="name$n" bs=1 skip=614 count=64 2>/dev/null
+  printf '\021\033[31mRED\033[0m\rX.PF' | dd of="$settings" bs=1 seek=614 conv=notrunc 2>/dev/null
+done <settings.txt
+"$1" --folder out --name profiled --type grey 2>err.txt
+test "$(cat err.txt)" = 'Quasset: An output profile could not be found. The profile "\x1B[31mRED\x1B[0m\x0DX.PF" is missing; "OutputRGB.PF" is used instead.'
+test -e out/profiled.tif
+n=0
+while read -r settings; do
+  n=$((n + 1))
+  dd if="name$n" of="$settings" bs=1 seek=614 conv=notrunc 2>/dev/null
+done <settings.txt
+
 # A folder that may not be entered (mode 600) refuses the file in the words
-# of a file that may not be written, named as the file would be; a folder
-# inside it is one whose path may not be opened. Root meets the folder's
-# mode once the capabilities that pass over it are dropped.
+# of a write refused, named as the file would be; a folder inside it is one
+# whose path may not be opened. Root meets the folders' modes once the
+# capabilities that pass over them are dropped.
 mkdir closed closed/in
 chmod 600 closed
 as_user=
@@ -367,7 +414,7 @@ as_user=
 status=0
 $as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
 test $status = 1
-test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file may not be written. (-54)'
+test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file or its folder may not be written. (-54)'
 status=0
 $as_user "$1" --folder closed/in --name shut --type grey 2>err.txt || status=$?
 test $status = 1
@@ -375,6 +422,15 @@ test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in "closed/i
 chmod 700 closed
 rmdir closed/in
 test -z "$(ls -A closed)"
+# A folder it may not write (mode 555) is named, with the words of a write
+# refused: no disk is locked.
+mkdir open555
+chmod 555 open555
+status=0
+$as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
+test -z "$(ls -A open555)"
 
 # A folder whose path is longer than the system takes, given by its path or
 # as the working folder (a folder entered while its path was short, then
@@ -405,7 +461,8 @@ test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\"
 # Names that do not fit, folders and arguments said in true words: a name
 # of 252 to 255 bytes is too long once ".tif" follows it (named whole), a
 # folder that is a loop of symbolic links is said as such, and control
-# characters in names and arguments are shown as \xNN, nothing raw.
+# characters (C1 ones too) and bytes that are not UTF-8 in names and
+# arguments are shown as \xNN, nothing raw.
 for length in 252 255; do
   name=$(printf 'n%.0s' $(seq $length))
   status=0
@@ -421,6 +478,7 @@ test $status = 1
 test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"loop-a\": The path's symbolic links lead round in a loop. (-2112)"
 rm loop-a loop-b
 "$1" --folder out --name "$(printf 'e\033[2Jx')" --type grey
+echo kept >"out/$(printf 'bad\377\376').tif"
 while IFS='|' read -r arguments said; do
   status=0
   eval "set -- \"\$1\" $arguments"
@@ -431,4 +489,6 @@ done <<'EOF'
 --folder out --name "$(printf 'e\033[2Jx')"|"e\x1B[2Jx.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 --folder out --name f --format "$(printf 'T\033FF')"|No export module writes the format "T\x1BFF" (-50)
 --folder "$(printf 'no\nwhere')" --name f|The scanned files cannot be saved in "no\x0Awhere": The folder could not be found. (-120)
+--folder "$(printf 'c1\302\233where')" --name f|The scanned files cannot be saved in "c1\xC2\x9Bwhere": The folder could not be found. (-120)
+--folder out --name "$(printf 'bad\377\376')"|"bad\xFF\xFE.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF

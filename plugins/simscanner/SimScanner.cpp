@@ -6,6 +6,7 @@
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
 #include <toolbox/Endian.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/Time.h>
 
 #include <jpeglib.h>
@@ -1040,7 +1041,9 @@ Config ConfigFromEnvironment() {
   Config config;
   const char* name = std::getenv("SUITE_SIM_ORIGINAL");
   if (!name || !OriginalNamed(name, &config.original)) {
-    if (name) std::fprintf(stderr, "simulated scanner: no original named \"%s\"; the chart lies on it\n", name);
+    if (name)
+      std::fprintf(stderr, "simulated scanner: no original named \"%s\"; the chart lies on it\n",
+                   Printable(name).c_str());
     OriginalNamed("chart", &config.original);
   }
   if (const char* fault = std::getenv("SUITE_SIM_FAULT")) {
@@ -1075,7 +1078,7 @@ Config ConfigFromEnvironment() {
       std::fprintf(stderr,
                    "simulated scanner: fault \"%s\" is not KIND@LINE or KIND@end (busy, stall, short-read, bad-status, "
                    "check-condition or disconnect)\n",
-                   fault);
+                   Printable(fault).c_str());
   }
   if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
     char* end = nullptr;
@@ -1083,13 +1086,13 @@ Config ConfigFromEnvironment() {
     if (end != warmUp && *end == 0 && seconds >= 0 && seconds <= 3600)
       config.warmUpSeconds = seconds;
     else
-      std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", warmUp);
+      std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", Printable(warmUp).c_str());
   }
   if (const char* lamp = std::getenv("SUITE_SIM_LAMP")) {
     if (std::strcmp(lamp, "cold") == 0)
       config.warmUpLeft = config.warmUpSeconds;  // switched on as the program starts
     else if (std::strcmp(lamp, "warm") != 0)
-      std::fprintf(stderr, "simulated scanner: lamp \"%s\" is not cold or warm\n", lamp);
+      std::fprintf(stderr, "simulated scanner: lamp \"%s\" is not cold or warm\n", Printable(lamp).c_str());
   }
   return config;
 }

@@ -100,7 +100,7 @@ void RemoveLeftRunFolders(const std::string& place) {
 OSErr MakeRunFolderIn(const std::string& place, FSSpec* spec) {
   RemoveLeftRunFolders(place);
   std::string folder = place + "/" + BaseName() + "-XXXXXX";
-  if (!mkdtemp(folder.data())) return errno == ENOSPC ? OSErr(dskFulErr) : OSErr(ioErr);
+  if (!mkdtemp(folder.data())) return TBErrnoToOSErr(errno, true);
   // Written and locked under another name, then put in place: no other
   // run ever sees the marker unlocked.
   const std::string marker = folder + "/" + kMarkerName, draft = marker + ".new";

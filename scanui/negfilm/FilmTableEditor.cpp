@@ -23,6 +23,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Sound.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/Time.h>
 
 #include <cstdio>
@@ -243,7 +244,8 @@ SInt16 FilmTableMainDlg::SetUpScreenData(FTB_CurveData* data) {
   }
   Handle table = reinterpret_cast<Handle>(started);
   if (NEG_ExposureCorrection(table, SInt16(job->f64(uisb::kNegExposure) * 100)) != 0) {
-    std::fprintf(stderr, "FilmTableMainDlg: the exposure correction of %s failed\n", reinterpret_cast<char*>(path));
+    std::fprintf(stderr, "FilmTableMainDlg: the exposure correction of %s failed\n",
+                 Printable(reinterpret_cast<char*>(path)).c_str());
     SysBeep(30);
     NEG_Finish(table);
     return 0;

@@ -6,6 +6,7 @@
 
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
+#include <toolbox/TerminalText.h>
 
 #include <climits>
 #include <cstdio>
@@ -180,7 +181,7 @@ SInt16 TestForLibrary2(const FSSpec* spec) {
   std::string path;
   if (!spec || FSSpecToPath(spec, &path) != noErr) return 0;
   if (!InEngineFolderPath(path)) {
-    std::fprintf(stderr, "Scanner engines: %s is not in the engine folder; skipped\n", path.c_str());
+    std::fprintf(stderr, "Scanner engines: %s is not in the engine folder; skipped\n", Printable(path).c_str());
     return 0;
   }
   CFURLRef url = PathURL(path, true);
@@ -201,7 +202,7 @@ SInt16 TestForSEBundle(CFBundleRef bundle, const char* interfaceID) {
   if (!InfoString(bundle, "KVSA_SE_FunctionSet_ID", setID)) return 1;
   if (std::strlen(setID) >= kFuncSetIDSize) {
     std::fprintf(stderr, "Scanner engines: function-set identifier \"%s\" is longer than %d characters; skipped\n",
-                 setID, kFuncSetIDSize - 1);
+                 Printable(setID).c_str(), kFuncSetIDSize - 1);
     return 1;
   }
   CFURLRef url = CFBundleCopyBundleURL(bundle);

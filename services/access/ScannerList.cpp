@@ -10,11 +10,10 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 
-#include <utilkit/TerminalText.h>
-
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QuickDraw.h>
+#include <toolbox/TerminalText.h>
 
 #include <sys/stat.h>
 
@@ -133,8 +132,10 @@ void TestDevice(Search& search, SInt16 bus, int device) {
   if (verdict == Verdict::kSkip) return;
   if (verdict == Verdict::kNew) {
     if (search.count >= kMaxScanners) {
+      // The engine names its scanner in the system's 8-bit text.
+      const auto* name = reinterpret_cast<const unsigned char*>(search.info.name);
       std::fprintf(stderr, "Scanner list: more than %d scanners; \"%s\" device %d left out\n", kMaxScanners,
-                   Printable(std::string(search.info.name, strnlen(search.info.name, sizeof search.info.name))).c_str(),
+                   Printable(TBMacRomanToUTF8(name, strnlen(search.info.name, sizeof search.info.name))).c_str(),
                    device);
       return;
     }

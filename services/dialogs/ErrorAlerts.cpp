@@ -15,6 +15,7 @@
 #include <toolbox/Files.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Sound.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/UITestDriver.h>
 
 #include <algorithm>
@@ -160,13 +161,15 @@ std::string WithoutQuestion(std::string line) {
 }
 
 // Without a display nobody sees the alert: its words go to the terminal as
-// one line, in UTF-8, after the program's name.
+// one line, in UTF-8, after the program's name. The names in them come from
+// files (a damaged settings file's profile name): their control characters
+// are shown, not sent.
 void SayOnTerminal(const std::string& shown) {
   std::string line = shown;
   std::replace(line.begin(), line.end(), '\n', ' ');
   line = WithoutQuestion(line);
   const std::string text = TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(line.data()), line.size());
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, text.c_str());
+  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, Printable(text).c_str());
 }
 
 // Runs the alert until a button (or, without buttons, a click) ends it.

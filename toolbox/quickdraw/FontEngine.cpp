@@ -8,6 +8,7 @@
 #include "QDState.h"
 
 #include <toolbox/Files.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/UTF8.h>
 
 #include <fontconfig/fontconfig.h>
@@ -94,7 +95,8 @@ void SayMissingFont(FT_Face regular) {
   std::call_once(said, [regular] {
     if (regular)
       std::fprintf(stderr, "The DejaVu Sans font is missing: text is drawn in %s instead "
-                           "(the fonts-dejavu-core package installs it)\n", regular->family_name);
+                           "(the fonts-dejavu-core package installs it)\n",
+                   Printable(regular->family_name ? regular->family_name : "").c_str());
     else
       std::fprintf(stderr, "The DejaVu Sans font is missing and no other font was found: no text is drawn "
                            "(the fonts-dejavu-core package installs it)\n");

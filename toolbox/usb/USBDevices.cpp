@@ -2,6 +2,7 @@
 // USB Manager: counted device references over the chosen backend, matching,
 // and the argument checks every call shares.
 #include <toolbox/Folders.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/USB.h>
 
 #include "USBBackends.h"
@@ -73,7 +74,8 @@ std::shared_ptr<TBUSBBackend> TBUSBBackendFromSetting() {
     // A misspelt setting is said once, not taken silently for "no scanner".
     static std::once_flag said;
     std::call_once(said, [&] {
-      std::fprintf(stderr, "SUITE_USB=%s is not libusb, simulated or none: no scanner is used\n", name.c_str());
+      std::fprintf(stderr, "SUITE_USB=%s is not libusb, simulated or none: no scanner is used\n",
+                   Printable(name).c_str());
     });
   }
   return backend ? backend : std::make_shared<NoDevices>();

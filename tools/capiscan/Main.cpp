@@ -24,11 +24,11 @@
 
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
-#include <utilkit/TerminalText.h>
 
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/Time.h>
 
 #include <sys/stat.h>

@@ -78,6 +78,10 @@ class UseQuassetResources {
 std::string QuassetString(SInt16 list, SInt16 index);
 // Message `index` (list 24001) with ^0, ^1... replaced by the parameters.
 std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params = {});
+// Says a line on standard error after the program's name; the outside text
+// in it (names, paths, the system's reasons) shows its control characters
+// and malformed UTF-8 as \xNN.
+void QuassetSay(const std::string& line);
 // A standard alert of that type showing the text with OK; the item hit.
 SInt16 QuassetAlert(AlertType type, const std::string& text);
 

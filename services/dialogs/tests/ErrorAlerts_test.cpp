@@ -128,7 +128,7 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-2111, "The file or a folder on its path may not be opened."},  // a refused look-up or read
       {-2112, "The path's symbolic links lead round in a loop."},     // ELOOP
       {-120, "The folder could not be found."},                       // a preview file without its working folder
-      {-54, "The file may not be written."},                          // a refused write
+      {-54, "The file or its folder may not be written."},            // a refused write
       {kPlainError, "Plain message"},
       {-123, "Error code = -123"},
       {12, "Error code = 12"},

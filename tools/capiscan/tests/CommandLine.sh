@@ -6,7 +6,7 @@
 # counts. Every wrong argument, and every number that is not whole or not in
 # its range, is named on one line with exit 2 before any scan, and so is an
 # output that names a folder. A result line
-# that cannot be written is a failure.
+# that cannot be written (a full disk, a pipe nobody reads) is a failure.
 # Arguments: the program and the suite's version.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
@@ -89,3 +89,15 @@ tiffinfo full.tif | grep -q "Image Width: 200 Image Length: 150"
 status=0
 "$1" --version >/dev/full 2>/dev/null || status=$?
 test "$status" = 1
+
+# So does one into a pipe whose reader is gone (`capiscan out.tif | true`):
+# said, exit 1, not a silent end by SIGPIPE. The pipe is a FIFO the shell
+# holds open for writing, its only reader closed before the run starts.
+mkfifo gone
+exec 4<>gone 5>gone 4<&-
+status=0
+"$1" --resolution 100 --frame 2000,1500 piped.tif >&5 2>err.txt || status=$?
+exec 5>&-
+test "$status" = 1
+test "$(cat err.txt)" = "capiscan: standard output could not be written: Broken pipe"
+tiffinfo piped.tif | grep -q "Image Width: 200 Image Length: 150"

@@ -12,10 +12,11 @@
 # the file it names. A frame under a pixel at the resolution is said so, and
 # a path longer than the system takes is said to be too long; a file of
 # /proc and a loop of symbolic links are said in their own words, and
-# control characters in the output's name are shown as \xNN. The run's
+# control characters (C1 ones too) and bytes that are not UTF-8 in the
+# output's name are shown as \xNN. The run's
 # working folder goes to the temporary folder when the cache cannot hold it
-# (both named when neither can), and one a killed run left is removed by
-# the next run.
+# (both named with the reason when neither can), and one a killed run left
+# is removed by the next run.
 set -eu
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
@@ -97,6 +98,17 @@ status=0
 XDG_CACHE_HOME="$home/cachefile" TMPDIR="$home/tmpfile" scan "$1" out/noplace.tif 2>err.txt || status=$?
 test $status = 1
 test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cachefile\" nor in \"$home/tmpfile\": The folder could not be found. (-120)"
+# Both folders there but not to be written in (mode 555; root meets the mode
+# once the capabilities that pass over it are dropped): a write refused, in
+# its own words, not a disk that could not be read.
+mkdir cache555 tmp555
+chmod 555 cache555 tmp555
+as_user=
+[ "$(id -u)" != 0 ] || as_user="setpriv --bounding-set=-dac_override,-dac_read_search"
+status=0
+XDG_CACHE_HOME="$home/cache555" TMPDIR="$home/tmp555" $as_user "$1" out/shut.tif 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cache555\" nor in \"$home/tmp555\": The file or its folder may not be written. (-54)"
 if unshare -rm true 2>/dev/null; then
   mkdir rocache fullcache
   unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
@@ -183,8 +195,10 @@ out/loop-a.tif|The path's symbolic links lead round in a loop. (-2112)
 EOF
 rm out/loop-a.tif out/loop-b
 
-# Control characters in the output's name are shown as \xNN in the result
-# line (one line, a line end in the name too) and in a failure.
+# Control characters in the output's name, C1 ones (U+009B opens a control
+# sequence as ESC [ does) and bytes that are not UTF-8 are shown as \xNN in
+# the result line (one line, a line end in the name too) and in a failure;
+# the file has the name as given.
 while IFS='|' read -r name shown; do
   name=$(printf "$name")
   scan "$1" "out/$name.tif" >said.txt
@@ -195,11 +209,13 @@ while IFS='|' read -r name shown; do
 done <<'EOF'
 esc\033[31mred\a|esc\x1B[31mred\x07
 line\nend|line\x0Aend
+c1\302\23331m|c1\xC2\x9B31m
+bad\377\376|bad\xFF\xFE
 EOF
 status=0
-"$1" --type grey "out/$(printf 'no\033dir')/a.tif" 2>err.txt || status=$?
+"$1" --type grey "out/$(printf 'no\033dir\302\205\342\202')/a.tif" 2>err.txt || status=$?
 test $status = 1
-test "$(cat err.txt)" = 'capiscan: out/no\x1Bdir/a.tif could not be written: The folder could not be found. (-120)'
+test "$(cat err.txt)" = 'capiscan: out/no\x1Bdir\xC2\x85\xE2\x82/a.tif could not be written: The folder could not be found. (-120)'
 
 # A symbolic link: the file it names is replaced, the link stays.
 echo old >out/real.tif
@@ -218,7 +234,7 @@ status=0
 if [ "$(id -u)" != 0 ]; then
   "$1" --type grey out/locked.tif 2>err.txt || status=$?
   test $status = 1
-  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The file may not be written. (-54)"
+  test "$(cat err.txt)" = "capiscan: out/locked.tif could not be written: The file or its folder may not be written. (-54)"
 elif unshare -rm true 2>/dev/null; then
   unshare -rm sh -c 'mount --bind "$0" "$0" && mount -o remount,bind,ro "$0" && exec "$1" --type grey "$0"' \
     out/locked.tif "$1" 2>err.txt || status=$?
@@ -236,6 +252,17 @@ for frame in 13,17 5,5; do
   test $status = 1
   test "$(cat err.txt)" = "capiscan: the frame: it is smaller than a pixel at 75 dpi"
 done
+# Settings of the simulated scanner it does not know are said with their
+# control characters and bytes that are not UTF-8 shown as \xNN.
+status=0
+SUITE_SIM_ORIGINAL=$(printf 'x\033y') SUITE_SIM_FAULT=$(printf 'b\302\233') SUITE_SIM_WARMUP=$(printf '\377') \
+  SUITE_SIM_LAMP=$(printf 'h\rot') "$1" --type lineart --resolution 75 --frame 5,5 out/tiny.tif 2>err.txt || status=$?
+test $status = 1
+test "$(cat err.txt)" = 'simulated scanner: no original named "x\x1By"; the chart lies on it
+simulated scanner: fault "b\xC2\x9B" is not KIND@LINE or KIND@end (busy, stall, short-read, bad-status, check-condition or disconnect)
+simulated scanner: warm-up "\xFF" is not 0 to 3600 seconds
+simulated scanner: lamp "h\x0Dot" is not cold or warm
+capiscan: the frame: it is smaller than a pixel at 75 dpi'
 
 # An output path longer than the system takes is said to be too long.
 segment=$(printf 'd%.0s' $(seq 200))

@@ -6,7 +6,10 @@
 
 // Opens on /dev/null each of descriptors 0, 1 and 2 that the program was
 // started without (`2>&-`), so that no file it opens later takes that
-// number and receives what is said on standard error or output.
+// number and receives what is said on standard error or output. A pipe
+// whose reader is gone (`capiscan out.tif | true`) then fails a write with
+// EPIPE, said as any failed write is, instead of ending the program by
+// SIGPIPE without a word.
 void HoldStandardDescriptors();
 
 // Ctrl-C (SIGINT), a polite kill (SIGTERM) and the end of the session
