@@ -456,6 +456,11 @@ SInt16 acquireDoFinish(AcquireRecord* r) {
   PB().set16(aimfield::kSearchWindow, kScannerSearchSeconds);
   PB().setS16(aimfield::kScannerCount, SEM2_GetScannerNumber());
   CXMSavePreference(1, model, &PB());
-  SMTermDoScan();
+  // A scan the person stopped is followed by the windows, which come back
+  // at once: a scanner it left busy is not asked again who it is.
+  if (TBDeviceWaitsStopped())
+    SMHoldDoScan();
+  else
+    SMTermDoScan();
   return gResult = result;
 }
