@@ -114,6 +114,9 @@ void AskToStopAndQuit() {
   if (!EndingWithoutAsking() && !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton))
     return;
   gQuitAfterScan = true;
+  // Quasset ends: a busy scanner is waited for no longer, in the scan nor
+  // in its wind-down.
+  TBEndDeviceWaits();
   StopForQuit();
 }
 
