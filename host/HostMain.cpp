@@ -589,9 +589,13 @@ SInt16 InitStuff(AcquireRecord* record) {
 SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gCustomProc = eventProc;
   const SInt16 jobs = jobList && GetHandleSize(jobList) >= 2 ? be::GetS16(*jobList) : 0;
+  const SInt16 storedJobs = gStHeader.s16(qsset::kJobsInScan);
   gStHeader.setS16(qsset::kJobsInScan, jobs);
   SInt16 accepted = 0;
   Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
+  // A run whose arguments were refused changes no setting, the count of
+  // the jobs it would have scanned neither.
+  if (!accepted && QuassetUnattended()) gStHeader.setS16(qsset::kJobsInScan, storedJobs);
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;
