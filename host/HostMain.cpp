@@ -330,7 +330,11 @@ class AcquisitionLoop {
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.
       if ((!written && QuassetUnattended()) || gStopSignal) break;
-      if (gQuitAfterScan) {
+      // Unattended, the run is over once its last job is scanned: no other
+      // acquisition starts, so a scanner that fails after its files are
+      // whole (stalled, gone) fails nothing of the run.
+      const bool again = record_.u8(ar::kAcquireAgain) != 0;
+      if (gQuitAfterScan || (QuassetUnattended() && !again)) {
         HandOver(list_, count_);
         break;
       }
@@ -338,7 +342,7 @@ class AcquisitionLoop {
         HandOver(list_, count_);
         count_ = 0;
       }
-      if (record_.u8(ar::kAcquireAgain)) {
+      if (again) {
         InitStuff(&record_);
         record_.set8(ar::kAcquireAgain, 1);
         continue;

@@ -255,11 +255,11 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
     hooks.showUI = ShowJobs;
     hooks.processEvent = PressScan;
     // A start that ends with no scan (a signal in the lamp's warm-up, a
-    // scanner failing to start) ends the run, and so does a signal, which
-    // may come while a scan is being finished: either leaves the job list
-    // as the run found it.
+    // scanner failing to start) ends the run, and so do the finish of its
+    // last job and a signal, which may come while a scan is being
+    // finished: each leaves the job list as the run found it.
     hooks.jobsPutAway = [](SInt16 afterScan) {
-      if (!afterScan || QuassetStopSignal()) EndUnattendedRun();
+      if (!afterScan || QuassetStopSignal() || QuassetFilesWritten() >= gScan.jobs) EndUnattendedRun();
     };
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);
