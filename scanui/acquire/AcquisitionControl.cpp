@@ -81,13 +81,23 @@ SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fall
   return value;
 }
 
+// The acquisition's use of the scanner ends. A scan the person stopped is
+// followed by the windows, which come back at once: a scanner it left busy
+// is kept open for them, not asked again who it is.
+void EndScannerUse(bool stopped) {
+  if (stopped && TBDeviceWaitsStopped())
+    SMHoldDoScan();
+  else
+    SMTermDoScan();
+}
+
 // Teardown of a start that leaves no scan running.
 SInt16 EndStart(SInt16 result) {
   if (GetAcquireHooks().jobsPutAway) GetAcquireHooks().jobsPutAway(0);
   SaveAutoFiles(GetCurrentModelCode());
   SJDBFlush();
   SJDBTerm();
-  SMTermDoScan();
+  EndScannerUse(result == kAcqUserStopped);
   AIMCloseAbout();
   return gResult = result;
 }
@@ -456,11 +466,6 @@ SInt16 acquireDoFinish(AcquireRecord* r) {
   PB().set16(aimfield::kSearchWindow, kScannerSearchSeconds);
   PB().setS16(aimfield::kScannerCount, SEM2_GetScannerNumber());
   CXMSavePreference(1, model, &PB());
-  // A scan the person stopped is followed by the windows, which come back
-  // at once: a scanner it left busy is not asked again who it is.
-  if (TBDeviceWaitsStopped())
-    SMHoldDoScan();
-  else
-    SMTermDoScan();
+  EndScannerUse(true);
   return gResult = result;
 }
