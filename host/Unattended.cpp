@@ -89,6 +89,17 @@ SInt16 ClearJobs(Clear clear) {
 
 bool Waiting(SInt16 state) { return state == kJobMarked || state == kJobQueued; }
 
+// Whether a job is queued behind the one just scanned (a scanned job is
+// marked again).
+bool JobsQueued() {
+  bool queued = false;
+  ClearJobs([&](SInt16 state) {
+    queued = queued || state == kJobQueued;
+    return false;
+  });
+  return queued;
+}
+
 // Jobs still queued at the first run were left by an earlier run that was
 // scanning them: a person is asked once whether to scan them now. A job a
 // person only ticked stays ticked: the tick is the person's choice, shown
@@ -259,7 +270,7 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
     // last job and a signal, which may come while a scan is being
     // finished: each leaves the job list as the run found it.
     hooks.jobsPutAway = [](SInt16 afterScan) {
-      if (!afterScan || QuassetStopSignal() || QuassetFilesWritten() >= gScan.jobs) EndUnattendedRun();
+      if (!afterScan || QuassetStopSignal() || !JobsQueued()) EndUnattendedRun();
     };
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);

@@ -81,11 +81,12 @@ SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fall
   return value;
 }
 
-// The acquisition's use of the scanner ends. A scan the person stopped is
-// followed by the windows, which come back at once: a scanner it left busy
-// is kept open for them, not asked again who it is.
-void EndScannerUse(bool stopped) {
-  if (stopped && TBDeviceWaitsStopped())
+// The acquisition's use of the scanner ends. A scan the person stopped (a
+// scan that ends, or a start, while the person's stop holds) is followed by
+// the windows, which come back at once: a scanner it left busy is kept open
+// for them, not asked again who it is.
+void EndScannerUse(bool scanOrStart) {
+  if (scanOrStart && TBDeviceWaitsStopped())
     SMHoldDoScan();
   else
     SMTermDoScan();
@@ -453,6 +454,9 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
 }
 
 SInt16 acquireDoFinish(AcquireRecord* r) {
+  // Only the finish of a scan holds the scanner for the windows, not a
+  // finish after a start that left no scan running.
+  const bool scanEnds = gSMRef != 0;
   const SInt16 result = acquireFinishAScanJob(r);
   const SInt16 model = GetCurrentModelCode();
   SaveAutoFiles(model);
@@ -466,6 +470,6 @@ SInt16 acquireDoFinish(AcquireRecord* r) {
   PB().set16(aimfield::kSearchWindow, kScannerSearchSeconds);
   PB().setS16(aimfield::kScannerCount, SEM2_GetScannerNumber());
   CXMSavePreference(1, model, &PB());
-  EndScannerUse(true);
+  EndScannerUse(scanEnds);
   return gResult = result;
 }
