@@ -114,6 +114,9 @@ void AskToStopAndQuit() {
   if (!EndingWithoutAsking() && !QuassetConfirm(QuassetMessage(kQuitDuringScanMessage), kAlertStdAlertOKButton))
     return;
   gQuitAfterScan = true;
+  // Quasset ends: a busy scanner is waited for no longer, in the scan nor
+  // in its wind-down.
+  TBEndDeviceWaits();
   StopForQuit();
 }
 
@@ -331,7 +334,11 @@ class AcquisitionLoop {
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.
       if ((!written && QuassetUnattended()) || gStopSignal) break;
-      if (gQuitAfterScan) {
+      // Unattended, the run is over once its last job is scanned: no other
+      // acquisition starts, so a scanner that fails after its files are
+      // whole (stalled, gone) fails nothing of the run.
+      const bool again = record_.u8(ar::kAcquireAgain) != 0;
+      if (gQuitAfterScan || (QuassetUnattended() && !again)) {
         HandOver(list_, count_);
         break;
       }
@@ -339,7 +346,7 @@ class AcquisitionLoop {
         HandOver(list_, count_);
         count_ = 0;
       }
-      if (record_.u8(ar::kAcquireAgain)) {
+      if (again) {
         InitStuff(&record_);
         record_.set8(ar::kAcquireAgain, 1);
         continue;
@@ -590,9 +597,13 @@ SInt16 InitStuff(AcquireRecord* record) {
 SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gCustomProc = eventProc;
   const SInt16 jobs = jobList && GetHandleSize(jobList) >= 2 ? be::GetS16(*jobList) : 0;
+  const SInt16 storedJobs = gStHeader.s16(qsset::kJobsInScan);
   gStHeader.setS16(qsset::kJobsInScan, jobs);
   SInt16 accepted = 0;
   Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
+  // A run whose arguments were refused changes no setting, the count of
+  // the jobs it would have scanned neither.
+  if (!accepted && QuassetUnattended()) gStHeader.setS16(qsset::kJobsInScan, storedJobs);
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   SaveQuassetPreference(&gStHeader);
   if (!accepted) return 0;

@@ -89,6 +89,17 @@ SInt16 ClearJobs(Clear clear) {
 
 bool Waiting(SInt16 state) { return state == kJobMarked || state == kJobQueued; }
 
+// Whether a job is queued behind the one just scanned (a scanned job is
+// marked again).
+bool JobsQueued() {
+  bool queued = false;
+  ClearJobs([&](SInt16 state) {
+    queued = queued || state == kJobQueued;
+    return false;
+  });
+  return queued;
+}
+
 // Jobs still queued at the first run were left by an earlier run that was
 // scanning them: a person is asked once whether to scan them now. A job a
 // person only ticked stays ticked: the tick is the person's choice, shown
@@ -255,11 +266,11 @@ void InstallUnattendedScan(const UnattendedScan& scan) {
     hooks.showUI = ShowJobs;
     hooks.processEvent = PressScan;
     // A start that ends with no scan (a signal in the lamp's warm-up, a
-    // scanner failing to start) ends the run, and so does a signal, which
-    // may come while a scan is being finished: either leaves the job list
-    // as the run found it.
+    // scanner failing to start) ends the run, and so do the finish of its
+    // last job and a signal, which may come while a scan is being
+    // finished: each leaves the job list as the run found it.
     hooks.jobsPutAway = [](SInt16 afterScan) {
-      if (!afterScan || QuassetStopSignal()) EndUnattendedRun();
+      if (!afterScan || QuassetStopSignal() || !JobsQueued()) EndUnattendedRun();
     };
   }
   SetSaveDialogProc(scan.person ? nullptr : Answer);

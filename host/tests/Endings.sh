@@ -5,7 +5,8 @@
 # of a temporary's name (NAME.N.M.tmp) are kept. A signal that comes once
 # the file is whole (the scanner held busy after the image's last line)
 # cancels nothing: the file is the uninterrupted scan's, said kept, exit 0;
-# in a batch with a job still to scan it is a cancel. A signal in the
+# in a batch with a job still to scan it is a cancel. A scanner that
+# stalls or goes once the file is whole fails nothing. A signal in the
 # lamp's warm-up is a cancel, not a failure of the lamp. Every ending leaves
 # the job list as the run found it. Standard error closed at the start
 # writes nothing into the lock file.
@@ -39,6 +40,18 @@ test $status = 0
 test "$(tail -n 1 err.txt)" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
 cmp out/whole.tif out/late.tif
 ls -A "$engine" | diff jobs-before.txt -
+
+# A scanner that stalls or goes after the image's last line: the file is
+# whole, and the run is what it would have been without it: nothing said,
+# exit 0, the job list as it was.
+for fault in stall disconnect; do
+  status=0
+  SUITE_SIM_FAULT=$fault@end "$1" --folder out --name "$fault" --type grey 2>err.txt || status=$?
+  test $status = 0 || { echo "$fault@end: exit $status"; cat err.txt; exit 1; }
+  test ! -s err.txt || { echo "$fault@end:"; cat err.txt; exit 1; }
+  cmp out/whole.tif "out/$fault.tif"
+  ls -A "$engine" | diff jobs-before.txt -
+done
 
 # The same after the first of two jobs: the second is not scanned, a cancel.
 SUITE_SIM_FAULT=busy@end "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &

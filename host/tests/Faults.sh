@@ -310,21 +310,25 @@ tiffinfo out/real.tif >/dev/null
 # name in its folder, counting on from the stored counter when the folder
 # and name are the last run's, else from 1; numbers go on past 999 (a file
 # there is skipped, never written over). A start number given ends its
-# batch by 999. A refused run changes no setting (neither the counter nor
-# the folder). Each step: the arguments, the exit, the numbered files of x
-# and y afterwards (x_999.tif is another program's, and kept), and what a
+# batch by 999. A refused run changes no setting (its preferences are
+# byte for byte those before it: neither the counter, the folder nor the
+# count of jobs). Each step: the arguments, the exit, the numbered files of
+# x and y afterwards (x_999.tif is another program's, and kept), and what a
 # refusal says.
 echo mine >out/x_999.tif
 while IFS='|' read -r arguments expected names said; do
   status=0
+  cp "$prefs" prefs-before
   # shellcheck disable=SC2086
   "$1" --type grey $arguments 2>err.txt || status=$?
   test $status = "$expected" || { echo "$arguments: exit $status"; cat err.txt; exit 1; }
+  test $status = 0 || cmp prefs-before "$prefs" || { echo "$arguments: a setting changed"; exit 1; }
   test "$(echo $(ls out | grep '^[xy]_' | sort -V))" = "$names" || { echo "$arguments:"; ls out; exit 1; }
   test -z "$said" || grep -qF "$said" err.txt || { echo "$arguments:"; cat err.txt; exit 1; }
 done <<'EOF'
 --folder out --name x --numbered|0|x_1.tif x_999.tif
 --folder out --name x --jobs 3 --start 998|1|x_1.tif x_999.tif|The start number is too large for the number of jobs to scan
+--folder out --name x --numbered --start 999 --jobs 2|1|x_1.tif x_999.tif|The start number is too large for the number of jobs to scan
 --folder out --name x --numbered|0|x_1.tif x_2.tif x_999.tif
 --folder out --name x --numbered --start 998|0|x_1.tif x_2.tif x_998.tif x_999.tif
 --folder out --name x --numbered|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif

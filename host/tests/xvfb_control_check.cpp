@@ -821,6 +821,75 @@ TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
   }
 }
 
+namespace life {
+
+// Seconds from now until `done` holds, checked every 0.05 seconds; -1 when
+// it does not within `seconds`.
+template <typename Done>
+double SecondsUntil(Done done, double seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (done()) return took;
+    if (took > seconds) return -1;
+    Pause(0.05);
+  }
+}
+
+// How often Quasset has said `words`.
+int TimesSaid(const Session& session, const std::string& words) {
+  const std::string said = session.Said();
+  int times = 0;
+  for (std::size_t at = said.find(words); at != std::string::npos; at = said.find(words, at + 1)) ++times;
+  return times;
+}
+
+}  // namespace life
+
+// Stop in the progress window while the busy scanner holds the scan: the
+// scan is cancelled, its half file goes and the windows come back at once,
+// the scanner still busy (it answers busy for minutes more) not waited for
+// on the way. The next scan waits for it again, saying so; Quit then, and
+// agreed, ends Quasset at once.
+TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
+  using namespace life;
+  constexpr double kAtOnce = 2;
+  const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
+  Session session("chart", "xvfb-life-busy");
+  ASSERT_TRUE(session.Start());
+  const HeldScan held = HoldAScanHalfway(session, "stop");
+  ASSERT_FALSE(HasFailure());
+  const DesktopWindow bar = session.Window(kProgressTitle, 5);
+  ASSERT_TRUE(bar.Found());
+  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  bar.Click(stop.h, stop.v);
+  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 60);
+  session.Picture("stopped");
+  EXPECT_GE(back, 0) << "the windows did not come back\n" << session.Said();
+  EXPECT_LT(back, kAtOnce) << session.Said();
+  ASSERT_TRUE(session.WindowsBack(60));
+  EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
+  EXPECT_EQ(session.Said().find("No scanner"), std::string::npos) << session.Said();
+  ExpectHeldScanEnded(session, held);
+
+  const int busyBefore = TimesSaid(session, "The scanner is busy");
+  ASSERT_TRUE(StartScan(session, "quit").Found()) << session.Said();
+  const double waited =
+      SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 30);
+  EXPECT_GE(waited, 0) << "the next scan did not wait for the busy scanner\n" << session.Said();
+  session.Picture("busy-again");
+  const int shown = Showing("Quasset");
+  Key("ctrl+q");
+  ASSERT_TRUE(QuassetWindows(shown + 1, 20)) << "not asked\n" << session.Said();
+  session.Picture("quit-asked");
+  Key("Return");
+  const double ended = SecondsUntil([&] { return !session.Running(); }, 60);
+  EXPECT_GE(ended, 0) << session.Said();
+  EXPECT_LT(ended, kAtOnce) << session.Said();
+  EXPECT_EQ(session.End(5), 0) << session.Said();
+  ExpectHeldScanEnded(session, held);
+}
+
 // The display going away during a scan stops it as a signal does, while
 // Quasset was held still as the window manager and the server ended.
 TEST(XvfbLife, TheDisplayGoingAwayDuringAScanStopsIt) {

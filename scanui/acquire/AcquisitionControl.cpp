@@ -82,13 +82,24 @@ SInt16 ReadConfigWord(ResType type, SInt16 model, SInt16 fallbackID, SInt16 fall
   return value;
 }
 
+// The acquisition's use of the scanner ends. A scan the person stopped (a
+// scan that ends, or a start, while the person's stop holds) is followed by
+// the windows, which come back at once: a scanner it left busy is kept open
+// for them, not asked again who it is.
+void EndScannerUse(bool scanOrStart) {
+  if (scanOrStart && TBDeviceWaitsStopped())
+    SMHoldDoScan();
+  else
+    SMTermDoScan();
+}
+
 // Teardown of a start that leaves no scan running.
 SInt16 EndStart(SInt16 result) {
   if (GetAcquireHooks().jobsPutAway) GetAcquireHooks().jobsPutAway(0);
   SaveAutoFiles(GetCurrentModelCode());
   SJDBFlush();
   SJDBTerm();
-  SMTermDoScan();
+  EndScannerUse(result == kAcqUserStopped);
   AIMCloseAbout();
   return gResult = result;
 }
@@ -444,6 +455,9 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
 }
 
 SInt16 acquireDoFinish(AcquireRecord* r) {
+  // Only the finish of a scan holds the scanner for the windows, not a
+  // finish after a start that left no scan running.
+  const bool scanEnds = gSMRef != 0;
   const SInt16 result = acquireFinishAScanJob(r);
   const SInt16 model = GetCurrentModelCode();
   SaveAutoFiles(model);
@@ -457,6 +471,6 @@ SInt16 acquireDoFinish(AcquireRecord* r) {
   PB().set16(aimfield::kSearchWindow, kScannerSearchSeconds);
   PB().setS16(aimfield::kScannerCount, SEM2_GetScannerNumber());
   CXMSavePreference(1, model, &PB());
-  SMTermDoScan();
+  EndScannerUse(scanEnds);
   return gResult = result;
 }

@@ -45,6 +45,7 @@
 
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
+#include <toolbox/Time.h>
 
 #include <algorithm>
 #include <new>
@@ -451,6 +452,9 @@ SInt16 StartOverview(const Rect* display, ProgBase* bar) {
     return 0;
   }
   SJWCall(CIM_RebuildAll, 0, 0, 0);
+  // The person's new work waits for the scanner again, whatever stopped
+  // the last.
+  TBResumeDeviceWaits();
   if (bar) bar->openDialog(0, nullptr, nullptr, nullptr, nullptr);
   return 0;
 }
@@ -504,6 +508,7 @@ SInt16 StartPrescan(const PrescanHandOver* handOver, ProgBase* bar) {
   Str255 name{};
   Handle settings = nullptr;
   SJDBGetUISB(job, name, &settings);
+  TBResumeDeviceWaits();
   bar->openDialog(0, nullptr, name, nullptr, nullptr);
   return 0;
 }

@@ -38,6 +38,7 @@
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -74,6 +75,14 @@ struct SMRecord {
 };
 
 SMRecord* Record(SMRef ref) { return reinterpret_cast<SMRecord*>(ref); }
+
+// The scanner the last acquisition left open (SMHoldDoScan).
+bool gScannerHeld = false;
+
+// A held scanner is closed before a start that would open one itself.
+void ReleaseHeldScanner() {
+  if (gScannerHeld) SMTermDoScan();
+}
 
 UISB* Job(Handle job) { return reinterpret_cast<UISB*>(*job); }
 
@@ -155,31 +164,35 @@ void DisposeRecord(SMRecord* r) {
 }  // namespace
 
 SInt16 SMInitDoScan(SInt32 memory, SInt16* skipEngineTest, SInt16 fullStart, UIPB* uipb) {
+  // The scanner held open by the last acquisition is the one to use.
+  const bool held = std::exchange(gScannerHeld, false);
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   if (!fullStart) {
     FSSpec context = uipb->fsspec(uipb::kContext);
-    SEM2_SetScanner();
+    if (!held) SEM2_SetScanner();
     CXMSetCurrentContext(&context);
     return 1;
   }
   CXMLoadPreference(1, 0, uipb);
   StatusOnSplash(kSearchStatusString, nullptr, 0);
 
-  SInt16 count = 0;
-  SInt16 found = SearchScanners(uipb, &count);
-  while (found != 1) {
-    if (!ErrorMessage(FourCC("CIM0"), 1, 2, kNoScannerFoundMessage, 0)) break;
-    // The driver manager answers how many scanners it found; with none the
-    // search starts again.
-    const SInt16 managed = GetAcquireHooks().driverManager();
-    found = managed > 0 ? SInt16(1) : managed == 0 ? SearchScanners(uipb, &count) : managed;
-  }
-  if (found != 1) return StopEngines(kAcqNoScanner);
+  if (!held) {
+    SInt16 count = 0;
+    SInt16 found = SearchScanners(uipb, &count);
+    while (found != 1) {
+      if (!ErrorMessage(FourCC("CIM0"), 1, 2, kNoScannerFoundMessage, 0)) break;
+      // The driver manager answers how many scanners it found; with none the
+      // search starts again.
+      const SInt16 managed = GetAcquireHooks().driverManager();
+      found = managed > 0 ? SInt16(1) : managed == 0 ? SearchScanners(uipb, &count) : managed;
+    }
+    if (found != 1) return StopEngines(kAcqNoScanner);
 
-  SEM2_DoMaxDepthFromScannerChain();
-  const SInt16 index = SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode));
-  if ((answer = SEM2_SetCurrentScannerByIndex(index)) != 1) return StopEngines(answer);
+    SEM2_DoMaxDepthFromScannerChain();
+    const SInt16 index = SEM2_GetLastScannerIndex(uipb->s32(uipb::kScanSetup), uipb->s16(uipb::kModelCode));
+    if ((answer = SEM2_SetCurrentScannerByIndex(index)) != 1) return StopEngines(answer);
+  }
 
   const SInt16 model = GetCurrentModelCode();
   const FSSpec remembered = SMLoadModelPreferences(model, uipb);
@@ -220,6 +233,7 @@ SInt16 SMSelectRememberedScanner(UIPB* uipb) {
 }
 
 SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb) {
+  ReleaseHeldScanner();
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 model = 0;
@@ -233,6 +247,7 @@ SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, 
 }
 
 SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB* uipb) {
+  ReleaseHeldScanner();
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 count = 0;
@@ -265,10 +280,17 @@ ModuleTableHdl SMGetFinalScanTable(const UISB* job, const UIPB* uipb) {
 }
 
 void SMTermDoScan() {
+  gScannerHeld = false;
   SEM2_UnSetScanner();
   SJFMTerm();
   SEM2_Term();
   SmartMemMgrTerm();
+}
+
+void SMHoldDoScan() {
+  SJFMTerm();
+  SmartMemMgrTerm();
+  gScannerHeld = true;
 }
 
 SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,

@@ -194,9 +194,9 @@ OSErr ProgBase::openDialog(SInt16 deactivateFloaters, ConstStr255Param title, Co
 }
 
 OSErr ProgBase::closeDialog() {
-  // The work is over (a stopped scan wound down while its window showed):
-  // the scanner is waited for again.
-  TBResumeDeviceWaits();
+  // A Stop's request outlives the window: the stopped scan's wind-down and
+  // the way back to the windows go on after it closes, and a scanner still
+  // busy is not waited for there.
   RestoreApplicationDockTileImage();
   if (!HasDialog()) return noErr;
   WindowRef window = GetDialogWindow(fDialog);

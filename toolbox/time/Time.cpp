@@ -123,6 +123,9 @@ void TBResumeDeviceWaits() { gDeviceWaitsStopped.store(false, std::memory_order_
 bool TBDeviceWaitsEnded() {
   return gDeviceWaitsEnded.load(std::memory_order_relaxed) || gDeviceWaitsStopped.load(std::memory_order_relaxed);
 }
+bool TBDeviceWaitsStopped() {
+  return gDeviceWaitsStopped.load(std::memory_order_relaxed) && !gDeviceWaitsEnded.load(std::memory_order_relaxed);
+}
 
 void GetDateTime(UInt32* secs) {
   if (!secs) return;

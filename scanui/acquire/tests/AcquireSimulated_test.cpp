@@ -162,6 +162,8 @@ class AcquireSimulatedTest : public ::testing::Test {
   }
   ~AcquireSimulatedTest() override {
     if (host_.started) host_.Call(kSelFinish);
+    // A Stop's request holds until the next work: it ends with the test.
+    TBResumeDeviceWaits();
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
@@ -561,7 +563,10 @@ TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
 
 // A scanner answering busy from the image's twentieth line: Stop clicked
 // in the progress window once the busy wait is said ends the engine's wait
-// there, and the scan ends as a stopped one.
+// there, and the scan ends as a stopped one. The scanner still answers busy
+// (for minutes): the scan's wind-down and the next acquisition's start,
+// which brings the interface back, wait for it neither, and the person
+// leaving the interface ends the acquisition.
 std::promise<void>& BusySaid() {
   static std::promise<void> said;
   return said;
@@ -609,6 +614,15 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_EQ(settings, testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));
   // The wait is said a second into it and every ten seconds after: said
   // more than twice, it went on after the Stop (to its two minutes).
+  EXPECT_LE(gBusyNotices.load(), 2);
+  const auto stopped = std::chrono::steady_clock::now();
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  SimJobs().clear();
+  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return 0x1; };
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
+  EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
   EXPECT_LE(gBusyNotices.load(), 2);
   SetSENoticeHandler(nullptr);
 }

@@ -157,11 +157,14 @@ TEST_F(ProgBarTest, ClickOnStopAbortsAndHidesTheDialog) {
   EXPECT_FALSE(IsWindowVisible(GetDialogWindow(bar.fDialog)));
   EXPECT_EQ(bar.testAbort(1), 1);
   EXPECT_EQ(bar.testAbort(0), 0);
-  // A busy scanner is waited for no longer until the stopped work's window
-  // closes.
-  EXPECT_TRUE(TBDeviceWaitsEnded());
+  // A busy scanner is waited for no longer until the next work begins: not
+  // in the stopped work's wind-down after its window closed either.
+  EXPECT_TRUE(TBDeviceWaitsStopped());
   bar.closeDialog();
+  EXPECT_TRUE(TBDeviceWaitsStopped());
+  ASSERT_EQ(bar.openDialog(0, nullptr, nullptr, nullptr, nullptr), noErr);
   EXPECT_FALSE(TBDeviceWaitsEnded());
+  bar.closeDialog();
 }
 
 TEST_F(ProgBarTest, MouseRestingOnStopDoesNotAbort) {

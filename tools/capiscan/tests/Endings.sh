@@ -5,8 +5,8 @@
 # temporary's name (NAME.N.M.tmp) is kept, while a temporary a killed run
 # left is removed by the next run. A signal that comes once the file is
 # whole (the scanner held busy after the image's last line) cancels
-# nothing: the file is the uninterrupted scan's, said written, exit 0. A
-# signal in the lamp's warm-up is a cancel (exit 130), and SIGHUP (the
+# nothing: the file is the uninterrupted scan's, said written, exit 0; so
+# does a scanner that stalls or goes then. A signal in the lamp's warm-up is a cancel (exit 130), and SIGHUP (the
 # terminal closed) cancels as SIGTERM does, leaving no temporary and no
 # working folder. Standard output closed at the start is no failure.
 set -eu
@@ -43,6 +43,14 @@ test $status = 0
 test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/late.tif"
 test "$(tail -n 1 err.txt)" = "capiscan: the scan was complete when signal 15 (Terminated) came: out/late.tif is kept"
 cmp out/whole.tif out/late.tif
+
+# A scanner that stalls or goes once the image's last line is read: the file
+# is whole, said written, exit 0.
+for fault in stall disconnect; do
+  SUITE_SIM_FAULT=$fault@end "$1" --type grey --resolution 100 --frame 2000,1500 "out/$fault.tif" >said.txt
+  test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/$fault.tif"
+  cmp out/whole.tif "out/$fault.tif"
+done
 
 # Ctrl-C while the lamp warms up: the scan was cancelled, no file.
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --type grey --resolution 100 --frame 2000,1500 out/cold.tif \

@@ -46,7 +46,14 @@ void SMStorePreferences(SInt16 model, const FSSpec& context, UIPB* uipb);
 // engines are started again and that scanner selected: 1, or the failing
 // step's answer.
 SInt16 SMSelectRememberedScanner(UIPB* uipb);
+// Ends the acquisition's use of the scanner: SMTermDoScan closes the
+// scanner and the engines; SMHoldDoScan leaves them open for the next
+// start of the host run, which takes the scanner as it is, without
+// searching or opening it again (a scanner the person stopped may still
+// answer busy, and cannot be asked who it is until it is done). A start
+// that does not take it closes it first.
 void SMTermDoScan();
+void SMHoldDoScan();
 
 // The sequence identifier of the job's final scan, and its module table
 // (null when the resources hold none).

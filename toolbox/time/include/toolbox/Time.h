@@ -46,13 +46,16 @@ void Delay(UInt32 numTicks, UInt32* finalTicks);
 // their retries. TBEndDeviceWaits: the program is told to stop (from a
 // signal handler too: the call is async-signal-safe); the request holds for
 // the rest of the process. TBStopDeviceWaits: the person stopped the work
-// under way; the request holds until the next work begins
-// (TBResumeDeviceWaits). Either way the commands that wind the scan down do
-// not wait again.
+// under way; the request holds until the person begins the next work
+// (TBResumeDeviceWaits), through the stopped work's wind-down and the way
+// back to the windows. Either way the commands that wind the scan down do
+// not wait again. TBDeviceWaitsStopped: the person's request holds, and
+// the process is not ending.
 void TBEndDeviceWaits();
 void TBStopDeviceWaits();
 void TBResumeDeviceWaits();
 bool TBDeviceWaitsEnded();
+bool TBDeviceWaitsStopped();
 
 // ---- Date and time -----------------------------------------------------
 // Classic calendar record; dayOfWeek runs from 1 (Sunday) to 7 (Saturday).
