@@ -99,7 +99,7 @@ SInt16 EndStart(SInt16 result) {
   SaveAutoFiles(GetCurrentModelCode());
   SJDBFlush();
   SJDBTerm();
-  EndScannerUse(result == kAcqUserStopped);
+  EndScannerUse(result == kSSEQUserStopErr);
   AIMCloseAbout();
   return gResult = result;
 }
