@@ -26,7 +26,8 @@ test -s "$work/compiled" || { echo "no compiled file installed"; exit 1; }
 # in any folder installs the same bytes.
 grep -rlF -e "$build/" -e "$source/" "$work/prefix" > "$work/named" || true
 if [ -s "$work/named" ]; then
-  echo "installed files that name the build folder ($build) or the sources' ($source):"; cat "$work/named"; exit 1
+  echo "installed files that name the build folder ($build) or the sources' ($source):"
+  sed "s|^$work/prefix/||" "$work/named"; exit 1
 fi
 # share/ holds data only.
 grep "^$work/prefix/share/" "$work/compiled" > "$work/shared" || true
