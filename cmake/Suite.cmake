@@ -299,7 +299,10 @@ endfunction()
 # one resource file at build time; a relative OUTPUT lands in the calling
 # folder's build folder. Files the sources include are tracked as well.
 # Every module table the file holds is checked (tools/ssqcheck); a file with
-# a bad table fails the build and is not kept.
+# a bad table fails the build and is not kept. The list of the files the
+# sources include (which names the build folder) lies in the calling
+# folder's build folder, not beside the resource file in the stage, whose
+# folders are installed whole.
 function(suite_compile_resources target)
   cmake_parse_arguments(R "" "OUTPUT" "SOURCES" ${ARGN})
   set(sources)
@@ -309,12 +312,13 @@ function(suite_compile_resources target)
   endforeach()
   get_filename_component(out ${R_OUTPUT} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_BINARY_DIR})
   get_filename_component(outdir ${out} DIRECTORY)
+  file(REMOVE ${out}.d)  # where build folders made before kept the list
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${outdir}
-    COMMAND rescomp -o ${out} -d ${out}.d ${sources}
+    COMMAND rescomp -o ${out} -d ${CMAKE_CURRENT_BINARY_DIR}/${target}.d ${sources}
     COMMAND ssqcheck --remove-bad ${out}
     DEPENDS rescomp ssqcheck ${sources}
-    DEPFILE ${out}.d
+    DEPFILE ${CMAKE_CURRENT_BINARY_DIR}/${target}.d
     COMMENT "Compiling resources into ${out}"
     VERBATIM)
   add_custom_target(${target} ALL DEPENDS ${out})

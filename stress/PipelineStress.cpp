@@ -252,8 +252,9 @@ std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int sc
 }
 
 void ScansInBlocks() {
-  char root[] = "/tmp/pipeline-stress-XXXXXX";
-  if (!mkdtemp(root) || setenv("SUITE_HOME", root, 1) != 0 || setenv("SUITE_USB", "simulated", 1) != 0 ||
+  std::string folder = (std::filesystem::temp_directory_path() / "pipeline-stress-XXXXXX").string();
+  const char* root = mkdtemp(folder.data());
+  if (!root || setenv("SUITE_HOME", root, 1) != 0 || setenv("SUITE_USB", "simulated", 1) != 0 ||
       setenv("SUITE_SIM_ORIGINAL", "stripes", 1) != 0) {
     Check(false, "no scratch folder for the scans");
     return;

@@ -287,8 +287,9 @@ OSStatus ConvertBands(void* p) {
 
 // A profile folder below a temporary home holding the installed profiles.
 bool InstallProfiles(SpFileProps_t& folder) {
-  char root[] = "/tmp/thread_stress.XXXXXX";
-  if (!mkdtemp(root) || setenv("SUITE_HOME", root, 1) != 0) return false;
+  std::string made = (std::filesystem::temp_directory_path() / "thread_stress.XXXXXX").string();
+  const char* root = mkdtemp(made.data());
+  if (!root || setenv("SUITE_HOME", root, 1) != 0) return false;
   const std::string dir = std::string(root) + "/System/Library/ColorSync/Profiles/";
   std::error_code failed;
   if (!std::filesystem::create_directories(dir, failed)) return false;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace testsupport {
 
@@ -17,12 +18,17 @@ OwnFolders::OwnFolders(const std::string& root, bool home) : root_(root) {
   Set("XDG_CACHE_HOME", root + "/cache");
   Set("XDG_DOCUMENTS_DIR", root + "/Documents");
   Set("XDG_DESKTOP_DIR", root + "/Desktop");
-  // The one folder the variables' readers expect to find made, private to
-  // the user.
-  const std::string runtime = root + "/runtime";
-  std::filesystem::create_directories(runtime);
-  chmod(runtime.c_str(), 0700);
-  Set("XDG_RUNTIME_DIR", runtime);
+  // The folders the variables' readers expect to find made, private to the
+  // user. Temporary files too: a death test's copy of the program ends
+  // without running destructors, so what it makes (its own folders, its
+  // test's root) must lie below the folders of the program that started
+  // it, which removes them.
+  for (const auto& [name, folder] : {std::pair<const char*, std::string>{"XDG_RUNTIME_DIR", root + "/runtime"},
+                                     {"TMPDIR", root + "/tmp"}}) {
+    std::filesystem::create_directories(folder);
+    chmod(folder.c_str(), 0700);
+    Set(name, folder);
+  }
 }
 
 namespace {

@@ -440,8 +440,8 @@ std::string Differences(const std::string& was, const std::string& is) {
 }
 
 Home::Home(const char* original) {
-  char folder[] = "/tmp/quasset-xvfb-XXXXXX";
-  if (!mkdtemp(folder)) return;
+  std::string folder = (std::filesystem::temp_directory_path() / "quasset-xvfb-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return;
   path = folder;
   std::filesystem::create_directories(Documents());
   unsetenv("SUITE_HOME");

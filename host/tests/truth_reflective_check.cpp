@@ -85,8 +85,8 @@ constexpr Kind kKinds[] = {
 class Home : public ::testing::Environment {
  public:
   void SetUp() override {
-    char folder[] = "/tmp/quasset-truth-XXXXXX";
-    ASSERT_NE(mkdtemp(folder), nullptr);
+    std::string folder = (std::filesystem::temp_directory_path() / "quasset-truth-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
     path = folder;
     unsetenv("SUITE_HOME");
     folders.emplace(path);

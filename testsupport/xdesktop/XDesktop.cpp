@@ -20,9 +20,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string>
 
 extern char** environ;
 
@@ -248,8 +250,8 @@ DesktopWindow WaitForWindow(const std::string& title, double seconds, const Chil
 bool WindowShows(const std::string& title) { return !Search(title).empty(); }
 
 pid_t StartWindowManager() {
-  char log[] = "/tmp/window-manager-XXXXXX";
-  const int logFd = mkstemp(log);
+  std::string log = (std::filesystem::temp_directory_path() / "window-manager-XXXXXX").string();
+  const int logFd = mkstemp(log.data());
   if (logFd < 0) return -1;
   close(logFd);
   char openbox[] = "openbox", smDisable[] = "--sm-disable";
@@ -258,7 +260,7 @@ pid_t StartWindowManager() {
   for (int attempt = 0; attempt < 3 && running < 0; ++attempt) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log, O_WRONLY | O_CREAT | O_APPEND, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     pid_t pid = -1;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) != 0) pid = -1;
@@ -284,7 +286,7 @@ pid_t StartWindowManager() {
     std::fprintf(stderr, "the window manager (openbox) did not start; it said:\n%s\n",
                  std::string(std::istreambuf_iterator<char>(said), {}).c_str());
   }
-  unlink(log);
+  unlink(log.c_str());
   return running;
 }
 

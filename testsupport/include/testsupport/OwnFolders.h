@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A person's folders as the suite's programs and the desktop's find them:
-// HOME and the XDG variables (configuration, data, state, cache, the
-// runtime folder, documents, the desktop). Pointed below a folder of the
+// HOME, the XDG variables (configuration, data, state, cache, the runtime
+// folder, documents, the desktop) and TMPDIR. Pointed below a folder of the
 // test's own for the life of the object and put back after it, so a test
 // reads and writes nothing of the person's who runs it, whatever they
 // exported.

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -107,8 +108,8 @@ TEST(XvfbDialog, AnotherThreadsEventEndsTheWait) {
 // noted and ends nothing: the dialog still takes a name and its OK.
 TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
-  char errors[] = "/tmp/xvfb-refused-XXXXXX";
-  const int fd = mkstemp(errors);
+  std::string errors = (std::filesystem::temp_directory_path() / "xvfb-refused-XXXXXX").string();
+  const int fd = mkstemp(errors.data());
   ASSERT_GE(fd, 0);
   close(fd);
   Child probe = StartOnDesktop({gProbe, "refused-request"}, errors);
@@ -127,7 +128,7 @@ TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
   std::ifstream log(errors);
   const std::string noted((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
   EXPECT_NE(noted.find("X request 25 refused (BadWindow"), std::string::npos) << noted;
-  unlink(errors);
+  unlink(errors.c_str());
 }
 
 // The save dialog as a real window: a click on its custom check box reaches
@@ -135,8 +136,8 @@ TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
 TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   ASSERT_NE(gFileProbe, nullptr) << "the file-dialog probe is the second argument";
-  char folder[] = "/tmp/xvfb-file-dialog-XXXXXX";
-  ASSERT_NE(mkdtemp(folder), nullptr);
+  std::string folder = (std::filesystem::temp_directory_path() / "xvfb-file-dialog-XXXXXX").string();
+  ASSERT_NE(mkdtemp(folder.data()), nullptr);
   Child probe = StartOnDesktop({gFileProbe, folder});
   ASSERT_GT(probe.pid, 0);
   std::string title, name, save, custom, seen;
@@ -158,7 +159,7 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheFileDialog) {
   ASSERT_TRUE(Expect(probe, "reply ", &result));
   EXPECT_EQ(result, "0 Scan 42");
   EXPECT_EQ(Finish(probe), 0);
-  rmdir(folder);
+  rmdir(folder.c_str());
 }
 
 }  // namespace
