@@ -5,8 +5,9 @@
 # of a temporary's name (NAME.N.M.tmp) are kept. A signal that comes once
 # the file is whole (the scanner held busy after the image's last line)
 # cancels nothing: the file is the uninterrupted scan's, said kept, exit 0;
-# in a batch with a job still to scan it is a cancel. A scanner that
-# stalls or goes once the file is whole fails nothing. A signal in the
+# in a batch with a job still to scan it is a cancel, and so it is with
+# --send, whose hand-over it keeps from being made. A scanner that stalls
+# or goes once the file is whole fails nothing. A signal in the
 # lamp's warm-up is a cancel, not a failure of the lamp. Every ending leaves
 # the job list as the run found it. Standard error closed at the start
 # writes nothing into the lock file.
@@ -79,3 +80,15 @@ ls -A "$engine" | diff jobs-before.txt -
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&-
 test ! -s "$home/config/Quasset.lock"
 cmp out/whole.tif out/closed.tif
+
+# SIGTERM once the file is whole, with --send: the file is kept and said
+# not handed over, and the hand-over the signal cancelled makes the status a
+# cancel's. (Last: --send stays in the settings for the runs after it.)
+SUITE_SIM_FAULT=busy@end "$1" --folder out --name sent --type grey --send 2>err.txt &
+sent=$!
+wait_for $sent "test -s out/sent.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
+end_with $sent TERM
+test $status = 143
+test "$(tail -n 1 err.txt)" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
+cmp out/whole.tif out/sent.tif
+ls -A "$engine" | diff jobs-before.txt -
