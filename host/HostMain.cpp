@@ -340,6 +340,7 @@ class AcquisitionLoop {
       const bool again = record_.u8(ar::kAcquireAgain) != 0;
       if (gQuitAfterScan || (QuassetUnattended() && !again)) {
         HandOver(list_, count_);
+        count_ = 0;
         break;
       }
       if (count_ >= kHandOverBatch) {
