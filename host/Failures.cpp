@@ -4,6 +4,8 @@
 
 #include <quasset/HostPrefs.h>
 
+#include <glimmerset/AcquireEntry.h>
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
 
@@ -16,11 +18,12 @@ namespace {
 SInt16 gLastFailure = 0;
 
 // The texts of the platform's and the framework's errors are the
-// framework's resources, open while it runs.
+// framework's resources, open while it runs. A code the acquisition
+// answered is said in the words the framework gives its results.
 std::string ErrorText(SInt16 code) {
   const SInt16 saved = CurResFile();
   if (const SInt16 framework = BaseGetPIResFileRef(); framework > 0) UseResFile(framework);
-  std::string text = ErrorMessageLine(code);
+  std::string text = ErrorMessageLine(AcquireFailureTextCode(code));
   UseResFile(saved);
   return text;
 }

@@ -57,7 +57,7 @@ IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
 AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
-SInt32 gFilesWritten = 0;
+SInt32 gFilesWritten = 0, gFilesNotHandedOver = 0;
 volatile std::sig_atomic_t gStopSignal = 0;
 // The signal handler's note to the thread that posts Quit: its write end.
 int gSignalPipe[2] = {-1, -1};
@@ -340,6 +340,7 @@ class AcquisitionLoop {
       const bool again = record_.u8(ar::kAcquireAgain) != 0;
       if (gQuitAfterScan || (QuassetUnattended() && !again)) {
         HandOver(list_, count_);
+        count_ = 0;
         break;
       }
       if (count_ >= kHandOverBatch) {
@@ -353,6 +354,9 @@ class AcquisitionLoop {
       }
       PrepareNextScan();
     }
+    // A signal ends the run before the files it wrote since the last
+    // hand-over are handed over.
+    if (gStopSignal && gStHeader.s16(qsset::kSendToApp)) gFilesNotHandedOver = count_;
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);
@@ -569,12 +573,13 @@ void QuassetQuitOnSignals() {
 }
 int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
+SInt32 QuassetFilesNotHandedOver() { return gFilesNotHandedOver; }
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
   // The host's own resources stay open for the run.
   const QuassetResources resources;
-  gFilesWritten = 0;
+  gFilesWritten = gFilesNotHandedOver = 0;
   ClearQuassetFailure();
   gScanning = false;
   gQuitAfterScan = false;

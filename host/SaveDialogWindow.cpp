@@ -143,10 +143,13 @@ void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   s.previousNumber = start;
   s.counter = start;
   SetText(Custom(s, rec, kStartNumber), std::to_string(start));
+  // The arrows reach the numbers a save takes: a start number, and the
+  // counter where the runs took it past the last start number.
   ControlRef arrows = Custom(s, rec, kArrows);
+  const SInt16 highest = std::max(kLastStartNumber, start);
   SetControlMinimum(arrows, 1);
-  SetControlMaximum(arrows, kLastStartNumber);
-  SetControlValue(arrows, std::clamp<SInt16>(start, 1, kLastStartNumber));
+  SetControlMaximum(arrows, highest);
+  SetControlValue(arrows, std::clamp<SInt16>(start, 1, highest));
   SetControlAction(arrows, LittleArrowFunction);
   SetControlReference(arrows, reinterpret_cast<long>(Custom(s, rec, kStartNumber)));
   ControlRef numbering = Custom(s, rec, kNumbering);
@@ -333,8 +336,13 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
 void LittleArrowFunction(ControlRef arrows, ControlPartCode part) {
   auto* field = reinterpret_cast<ControlRef>(GetControlReference(arrows));
   if (!field || (part != kControlUpButtonPart && part != kControlDownButtonPart)) return;
-  const SInt32 number = std::atol(GetText(field, 15).c_str()) + (part == kControlUpButtonPart ? 1 : -1);
-  const SInt16 value = SInt16(std::clamp<SInt32>(number, GetControlMinimum(arrows), GetControlMaximum(arrows)));
+  const bool up = part == kControlUpButtonPart;
+  const SInt32 highest = GetControlMaximum(arrows);
+  SInt32 number = std::atol(GetText(field, 15).c_str()) + (up ? 1 : -1);
+  // Between the last start number and a counter past it no number is
+  // taken: a step there goes on to the counter, or back to the last start.
+  if (number > kLastStartNumber && number < highest) number = up ? highest : kLastStartNumber;
+  const SInt16 value = SInt16(std::clamp<SInt32>(number, GetControlMinimum(arrows), highest));
   SetControlValue(arrows, value);
   SetText(field, std::to_string(value));
 }

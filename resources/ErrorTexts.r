@@ -83,11 +83,12 @@ resource 'STR#' (9300, "Residual jobs question") {
   };
 }
 
-// -9402.
-resource 'STR#' (9401, "Material errors") {
+// -9402: the scanner not ready for what was asked of it (an overview, a
+// prescan, another material or scanner, a scanner chosen from the list).
+resource 'STR#' (9401, "Scanner readiness errors") {
   strings {
     "",
-    "The scanner is not ready for the other material.++Wait until it has finished, then choose the material again."  // 2
+    "The scanner is not ready.++Check that it is connected and switched on, wait until it has finished what it is doing, then try again."  // 2
   };
 }
 

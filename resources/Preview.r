@@ -1128,18 +1128,21 @@ resource 'ytmR' (16110, "Preview help tags") {
   word 0, 18014; long 0, 0; word 16110, 10;
 }
 
-// Errors of the preview's scan button: the question whether to mark the
-// current job when none is marked; no engine ready; no job marked (and no
-// current job); a job too large; and the question before a close box ends
-// a running preview.
+// Errors of the scan: the question whether to mark the current job when
+// none is marked (-9201); no engine ready (-9203); no job marked, and no
+// current job (-9204); the scan manager's disk too full for the scan
+// (-9205); the question before a close box ends a running preview (-9206);
+// a marked job too large (-9208).
 resource 'STR#' (9201, "Preview scan errors") {
   strings {
     "No scan job is marked for scanning.++Mark the current job and scan it?",
     "",
     "No scanner engine is ready.++Check that the scanner is connected and switched on, then start again.",
     "No scan job is marked for scanning. Mark a job in the Scan Jobs window first.",
-    "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller.",
-    "A preview is running.++Stop it and close the scanner windows?"
+    "There is not enough disk space for the scan.++Make room on the disk of the working folder chosen in More Preferences, or make the frame or the resolution smaller.",
+    "A preview is running.++Stop it and close the scanner windows?",
+    "",
+    "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its resolution smaller."
   };
 }
 

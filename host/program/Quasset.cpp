@@ -65,11 +65,18 @@ int main(int argc, char** argv) {
   }
   if (const int signal = QuassetStopSignal()) {
     // Unattended, a signal that came once every file asked for was whole
-    // cancelled nothing: the run is what it would have been without it.
+    // cancelled nothing of the scan: the files are what they would have been
+    // without it. A hand-over still to come (--send) was cancelled, which
+    // the status says as it says any cancel.
     if (!scan.person && QuassetFilesWritten() >= scan.jobs && QuassetLastFailure() == 0) {
-      std::fprintf(stderr, "Quasset: the scan was complete when signal %d (%s) came: its files are kept\n", signal,
-                   strsignal(signal));
-      return 0;
+      const SInt32 unsent = QuassetFilesNotHandedOver();
+      const std::string kept = unsent == 0 ? "its files are kept"
+                               : unsent >= QuassetFilesWritten()
+                                   ? "its files are kept and were not handed over"
+                                   : "its files are kept; the last " + std::to_string(unsent) + " were not handed over";
+      std::fprintf(stderr, "Quasset: the scan was complete when signal %d (%s) came: %s\n", signal, strsignal(signal),
+                   kept.c_str());
+      return unsent == 0 ? 0 : 128 + signal;
     }
     if (scan.person)
       std::fprintf(stderr, "Quasset: ended by signal %d (%s) as by Quit; the scan jobs and settings are saved\n", signal,

@@ -5,14 +5,16 @@
 # of a temporary's name (NAME.N.M.tmp) are kept. A signal that comes once
 # the file is whole (the scanner held busy after the image's last line)
 # cancels nothing: the file is the uninterrupted scan's, said kept, exit 0;
-# in a batch with a job still to scan it is a cancel. A scanner that
-# stalls or goes once the file is whole fails nothing. A signal in the
+# in a batch with a job still to scan it is a cancel, and so it is with
+# --send, whose hand-over it keeps from being made. A scanner that stalls
+# or goes once the file is whole fails nothing. A signal in the
 # lamp's warm-up is a cancel, not a failure of the lamp. Every ending leaves
 # the job list as the run found it. Standard error closed at the start
 # writes nothing into the lock file.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 . "$(dirname "$0")/../../testsupport/Signals.sh"
+quasset=$1
 mkdir "$home/out"
 cd "$home"
 "$1" --folder out --name whole --type grey
@@ -30,14 +32,24 @@ test "$(ls out | tr '\n' ' ')" = "q.tif whole.tif x.2023.12.tmp y.77777.0.tmp z.
 test "$(cat out/x.2023.12.tmp out/y.77777.0.tmp "out/z.$gone.0.tmp" | tr '\n' ' ')" = "data x z "
 rm out/*.tmp out/q.tif
 
-# SIGTERM while the scanner answers busy after the image's last line: the
-# file was whole (the name reserved empty is filled, no temporary is left).
-SUITE_SIM_FAULT=busy@end "$1" --folder out --name late --type grey 2>err.txt &
-late=$!
-wait_for $late "test -s out/late.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
-end_with $late TERM
+# term_when_whole NAME [ARGUMENT...]: SIGTERM while the scanner answers
+# busy after the image's last line of a scan into NAME, once the file is
+# whole (the name reserved empty is filled, no temporary is left); the
+# run's status in $status, its last line in $said.
+term_when_whole() {
+  name=$1
+  shift
+  SUITE_SIM_FAULT=busy@end "$quasset" --folder out --name "$name" --type grey "$@" 2>err.txt &
+  run=$!
+  wait_for $run "test -s out/$name.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
+  end_with $run TERM
+  said=$(tail -n 1 err.txt)
+}
+
+# The file was whole: the run cancelled nothing.
+term_when_whole late
 test $status = 0
-test "$(tail -n 1 err.txt)" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
+test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
 cmp out/whole.tif out/late.tif
 ls -A "$engine" | diff jobs-before.txt -
 
@@ -79,3 +91,12 @@ ls -A "$engine" | diff jobs-before.txt -
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&-
 test ! -s "$home/config/Quasset.lock"
 cmp out/whole.tif out/closed.tif
+
+# SIGTERM once the file is whole, with --send: the file is kept and said
+# not handed over, and the hand-over the signal cancelled makes the status a
+# cancel's. (Last: --send stays in the settings for the runs after it.)
+term_when_whole sent --send
+test $status = 143
+test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
+cmp out/whole.tif out/sent.tif
+ls -A "$engine" | diff jobs-before.txt -

@@ -7,6 +7,8 @@
 
 #include <quasset/ThumbnailCache.h>
 
+#include <glimmerset/ScanManager.h>
+
 #include <servicore/IEFMBlocks.h>
 
 #include <toolbox/Controls.h>
@@ -242,6 +244,31 @@ TEST_F(HostTest, AScanCalledOffAsItStartsIsCancelledAndQuassetGoesOn) {
     EXPECT_EQ(2, S().starts);
     EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
     std::filesystem::remove(Out("Scan.tif"));
+  }
+}
+
+// A scan that cannot start says why in the words of what failed: a disk
+// too full for the scan, a scan whose steps are missing.
+TEST_F(HostTest, AScanThatCannotStartSaysWhatFailed) {
+  const struct {
+    SInt16 code;
+    const char* said;
+  } cases[] = {
+      {kAcqNoDiskSpace, "Quasset: The scan could not start: There is not enough disk space for the scan. Make room on the disk of "
+              "the working folder chosen in More Preferences, or make the frame or the resolution smaller. (-9205)"},
+      {kSMNoModuleTable, "Quasset: The scan could not start: The steps of this scan could not be found. Reinstall the scanner "
+              "software. (-9312)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    S() = Script{};
+    Image failed = Mode(3, 8, 3);
+    failed.startAnswer = c.code;
+    testing::internal::CaptureStderr();
+    Run({failed});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(c.code, QuassetLastFailure());
+    EXPECT_NE(std::string::npos, said.find(c.said)) << said;
   }
 }
 

@@ -236,6 +236,37 @@ TEST_F(SaveWindow, TheCounterPast999IsTakenAsItStands) {
   EXPECT_NE(std::string::npos, TBUITestEffects().back().text.find(QuassetMessage(4)));
 }
 
+// The arrows step through the numbers a save takes: up from a counter past
+// 999 it stays, down it comes to the last start number, and up again from
+// there it goes back to the counter, which is saved without an alert.
+TEST_F(SaveWindow, TheArrowsStepBetweenTheStartNumbersAndTheCounterPast999) {
+  record_.setS16(qsset::kNumbering, 1);
+  record_.setS16(qsset::kNextNumber, 1500);
+  std::vector<std::string> shown;
+  for (const bool up : {true, false, false, true, true}) {
+    TBUITestWhenIdle([&shown, up] {
+      shown.push_back(GetText(Custom(3)));
+      // After the step up at the counter.
+      if (shown.size() == 2)
+        TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_arrows_up_at_the_counter").c_str());
+      Rect r{};
+      GetControlBounds(Custom(5), &r);
+      ClickAt(Custom(5), up ? SInt16(3) : SInt16(r.bottom - r.top - 3));
+    });
+  }
+  TBUITestWhenIdle([&shown] {
+    shown.push_back(GetText(Custom(3)));
+    TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_arrows_up_from_999").c_str());
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  SInt16 accepted = -1;
+  EXPECT_EQ(0, Run(&accepted));
+  EXPECT_EQ((std::vector<std::string>{"1500", "1500", "999", "998", "999", "1500"}), shown);
+  EXPECT_EQ(1, accepted);
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(1500, record_.s16(qsset::kNextNumber));
+}
+
 // A name typed with its extension keeps the number before the extension,
 // and the numbering a batch forces is not kept for the next single scan.
 TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumbering) {

@@ -6,6 +6,7 @@
 
 #include <devicecodes/ModelCodes.h>
 
+#include <glimmerset/ScanManager.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/BaseGlobals.h>
@@ -83,13 +84,16 @@ SInt16 OfferElsewhere(short selector, AcquireRecord* record, long* data) {
 
 void AcquireCloseOwnResources() { CloseOwnResources(); }
 
+SInt16 AcquireFailureTextCode(SInt16 result) { return result == kSMNoModuleTable ? SInt16(kSSEQNoTableErr) : result; }
+
 // Reported failures come back positive, so the host knows the user saw them.
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
   // A stop is the person's choice, not a failure to tell them about.
   if (*result == kSSEQUserStopErr) return *result;
-  ErrorMessage(FourCC("AIM1"), 0, 1, *result == memFullErr ? OSErr(kAcqOutOfMemoryReported) : *result, 0);
+  const SInt16 said = *result == memFullErr ? OSErr(kAcqOutOfMemoryReported) : AcquireFailureTextCode(*result);
+  ErrorMessage(FourCC("AIM1"), 0, 1, said, 0);
   return *result = SInt16(-*result);
 }
 

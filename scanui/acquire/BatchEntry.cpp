@@ -192,7 +192,7 @@ SInt16 batchAcquireGetErrorInfo(BatchErrorInfo* info) {
   if (!info) return 0;
   info->setS16(0, gResult);
   Str255 text{};
-  GetErrorMessageString(gResult, text);
+  GetErrorMessageString(AcquireFailureTextCode(gResult), text);
   std::memcpy(info->bytes + 2, text, text[0] + 1u);
   return 0;
 }

@@ -27,8 +27,10 @@ using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* d
 int QuassetMain(AcquireEntryProc entry);
 
 // What the last run did: the files it wrote whole (its last failure:
-// QuassetLastFailure).
+// QuassetLastFailure), and of those, the files a signal kept from being
+// handed to the receiving application (0 when none was to be sent).
 SInt32 QuassetFilesWritten();
+SInt32 QuassetFilesNotHandedOver();
 
 // A signal asks the run to stop: the image being written is given up (its
 // temporary removed), the framework's scan ended and the run left. Safe in a

@@ -60,7 +60,9 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
 bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveEventProc eventProc,
                          SaveDialogAnswer* answer);
 // The little arrows' action: the number in the text field they refer to
-// steps by one within their range.
+// steps by one within their range; above kLastStartNumber the range holds
+// only its maximum (the counter, where the runs took it past), to which a
+// step up goes on and from which a step down comes back to kLastStartNumber.
 void LittleArrowFunction(ControlRef arrows, ControlPartCode part);
 // The application chooser: an open dialog that lists only applications
 // able to open one of the file types (all items when count is 0), starting

@@ -329,7 +329,9 @@ TEST_F(AcquireEntryTest, TheStartScanCallbackGetsTheMarkedJobList) {
 }
 
 // Only the acquire selectors' negative results are reported, and only for
-// the models that ask for it.
+// the models that ask for it. A job whose scan finds no module table is
+// told so, not as the overview's memory shortage its number also stands
+// for.
 struct ReportCase {
   const char* name;
   std::int16_t model;
@@ -345,7 +347,9 @@ TEST_P(ErrorReportTest, AFailedStartIsReportedByModel) {
   host_.Call(kSelPrepare);
   TBUITestClearEffects();
   EXPECT_EQ(GetParam().expected, host_.Call(kSelStart));
-  EXPECT_EQ(GetParam().alerts, TBUITestCountEffects(kTBEffectAlert));
+  ASSERT_EQ(GetParam().alerts, TBUITestCountEffects(kTBEffectAlert));
+  if (GetParam().alerts)
+    EXPECT_EQ(TBUITestEffects().back().text, "The steps of this scan could not be found.\nReinstall the scanner software.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Models, ErrorReportTest,

@@ -88,6 +88,25 @@ TEST_F(BatchTest, AFolderWithoutMarkedJobsIsReportedWithItsText) {
   EXPECT_EQ(0, Batch(kBatchFinalize));
 }
 
+// A job whose scan finds no module table is reported as such, in words
+// that are not those of the overview's memory shortage of the same number.
+TEST_F(BatchTest, AScanWithoutItsStepsIsReportedInItsOwnWords) {
+  const FSSpec folder = Prepare("Prepared", {{"First", 1}});
+  GetAcquireHooks().finalScanTable = [](UISB*, UIPB*) -> ModuleTableHdl { return nullptr; };
+  ::Batch batch{};
+  ASSERT_EQ(0, SetFolder(folder, &batch));
+  if (Handle list = IDToHandle(batch.u32(batchrecord::kNameList))) DisposeHandle(list);
+  EXPECT_EQ(kSMNoModuleTable, Batch(kBatchStart));
+  BatchErrorInfo info{};
+  EXPECT_EQ(0, Batch(kBatchErrorInfo, &info));
+  EXPECT_EQ(kSMNoModuleTable, info.s16(0));
+  EXPECT_EQ("The steps of this scan could not be found.++Reinstall the scanner software.",
+            std::string(reinterpret_cast<const char*>(info.bytes + 3), info.bytes[2]));
+  EXPECT_EQ(0, Batch(kBatchUnsetFolder));
+  SMTermDoScan();
+  EXPECT_EQ(0, Batch(kBatchFinalize));
+}
+
 TEST_F(BatchTest, TheMarkedJobsOfAFolderAreListedAndScanned) {
   const std::string longName(31, 'L');
   const FSSpec folder = Prepare("Prepared", {{"First", 1}, {"Skipped", 0}, {longName, 1}});

@@ -972,5 +972,42 @@ TEST_F(FailedPreviewTest, TheCurrentFrameMarchesOnAfterTheScannerIsLostInAPrevie
   SavePreview("preview_failed_after");
 }
 
+// A scanner let go (no engine answers whether it is ready) refuses an
+// overview, a prescan and another material alike: each click's alert says
+// the scanner is not ready, with nothing of another click's, and the
+// material stays.
+TEST_F(MenuChangesTest, EachClickOnAScannerNotReadySaysSo) {
+  ShowWindows();
+  SEM2_UnSetScanner();
+  const std::function<void()> clicks[] = {
+      [this] { ClickOn(gPreviewWindow->overviewButton); },
+      [this] { ClickOn(gPreviewWindow->prescanButton); },
+      [this] { ChooseFromButton(gPreviewWindow->materialButton, 2); },
+  };
+  const char* const pictures[] = {"preview_not_ready_overview", "preview_not_ready_prescan",
+                                  "preview_not_ready_material"};
+  for (std::size_t i = 0; i < std::size(clicks); ++i) {
+    SCOPED_TRACE(pictures[i]);
+    const size_t alerts = TBUITestCountEffects(kTBEffectAlert);
+    const char* picture = pictures[i];
+    WhenDialogUp([this, picture](DialogRef d) {
+      SaveScreen(picture);
+      DialogItemType type = 0;
+      Handle h = nullptr;
+      Rect ok{};
+      GetDialogItem(d, 1, &type, &h, &ok);
+      TBUITestClick(GetDialogWindow(d), MiddleOfRect(ok));
+    });
+    clicks[i]();
+    ForgetIdleActions();
+    ASSERT_EQ(alerts + 1, TBUITestCountEffects(kTBEffectAlert));
+    EXPECT_EQ("The scanner is not ready.\nCheck that it is connected and switched on, wait until it has finished what "
+              "it is doing, then try again.",
+              TBUITestEffects().back().text);
+    EXPECT_EQ(nullptr, TBAppModalWindow());
+    EXPECT_EQ(0, Pref(uipb::kMaterial)) << "the material stays reflective";
+  }
+}
+
 }  // namespace
 }  // namespace menuchangestest

@@ -362,6 +362,9 @@ TEST_F(PreviewWindowTest, TheScanButtonNeedsAMarkedJobOfAScannableSize) {
   ClickControl(pw->scanButton);
   EXPECT_EQ(0, gDone);
   EXPECT_EQ(3u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_EQ(TBUITestEffects().back().text,
+            "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its "
+            "resolution smaller.");
   Job()->setS32(uisb::kOutputWidth, 10 * kUnitsPerInch);
   ClickControl(pw->scanButton);
   EXPECT_EQ(0x11, gDone);

@@ -124,6 +124,12 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-1000, "The scan frame could not be read from the job."},       // list 16400, item 1
       {kNoScannerErr, "No scanner is open.++Connect the scanner and switch it on, then choose it in the Scanner Driver Manager."},
       {-5000, "The progress window could not be opened."},            // the progress window's alone
+      // The scan manager's full disk and the preview's job too large to
+      // scan, each said as what it is.
+      {-9205, "There is not enough disk space for the scan.++Make room on the disk of the working folder chosen in More "
+              "Preferences, or make the frame or the resolution smaller."},
+      {-9208, "A marked scan job is larger than 30000 pixels on a side at its output resolution. Make its frame or its "
+              "resolution smaller."},
       {-2110, "The path or a name in it is too long."},               // list 2100, item 11
       {-2111, "The file or a folder on its path may not be opened."},  // a refused look-up or read
       {-2112, "The path's symbolic links lead round in a loop."},     // ELOOP

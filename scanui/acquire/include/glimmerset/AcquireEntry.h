@@ -97,6 +97,14 @@ enum : SInt16 {
   kAcqCalibrationStarted = kWMCalibrationStartedErr,
 };
 
+// The error number whose words say what a failed acquisition's result
+// means: the result itself, unless its number's words tell a failure of
+// another meaning. The scan manager's missing module table
+// (kSMNoModuleTable, ScanManager.h) shares its number with the overview
+// set-up's memory shortage, the number's words: it is said in the words of
+// a scan sequence without its table (kSSEQNoTableErr).
+SInt16 AcquireFailureTextCode(SInt16 result);
+
 struct EventRecord;
 // The host callbacks the extension selectors install. The start-scan
 // callback gets the marked-job list (a handle, null when none; disposed by

@@ -79,11 +79,11 @@ enum : SInt16 {
   kPWCursorOverviewRuns = 177,
 };
 
-// Errors of the scan button (alert 'PW01'): no job marked; a marked job
-// whose output is larger than kPWMaxScanPixels on a side.
-// Scan with no job marked: the question whether to mark the current job,
-// or the alert when there is no current job; a marked job too large.
-enum : SInt16 { kPWMarkCurrentJobQuestion = -9201, kPWNoJobMarkedErr = -9204, kPWJobTooLargeErr = -9205 };
+// Errors of the scan button (alert 'PW01'). Scan with no job marked: the
+// question whether to mark the current job, or the alert when there is no
+// current job; a marked job whose output is larger than kPWMaxScanPixels on
+// a side (a number of its own: -9205 is the scan manager's full disk).
+enum : SInt16 { kPWMarkCurrentJobQuestion = -9201, kPWNoJobMarkedErr = -9204, kPWJobTooLargeErr = -9208 };
 // The alert ('PW02') that the scanner is not ready for an overview, a
 // prescan or a change of material or scanner.
 enum : SInt16 { kPWEngineNotReadyErr = -9402 };
