@@ -1,11 +1,11 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# ScanFromInstalledTree.sh BUILD SOURCE: installs the build, stripped as
+# ScanFromInstalledTree.sh BUILD SOURCE KIND: installs the build, stripped as
 # the package ships it, into a temporary prefix and scans the simulated
 # scanner with the installed Quasset: the installed tree finds its
 # libraries, plug-ins, resources and profiles without the build folder.
 set -eu
-build=$1 source=$2
+build=$1 source=$2 kind=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
@@ -21,10 +21,14 @@ find "$work/prefix" -type f -exec perl -e '
   for (@ARGV) { open(my $f, "<", $_) or die "$_: $!"; my $m; print "$_\n" if read($f, $m, 4) == 4 && $m eq "\x7fELF" }' {} + \
   > "$work/compiled"
 test -s "$work/compiled" || { echo "no compiled file installed"; exit 1; }
-# No installed file names the folder it was built in or from (a run path
-# into the build, a list of the files a build step read): one commit built
-# in any folder installs the same bytes.
-grep -rlF -e "$build/" -e "$source/" "$work/prefix" > "$work/named" || true
+# No installed file of a build that ships names the folder it was built in
+# or from (a run path into the build, a list of the files a build step
+# read): one commit built in any folder installs the same bytes. The
+# sanitizers keep every place they may report as the compiler saw it, and
+# the compiler cache hands out objects made in other folders: a sanitized
+# build names folders by design and is not shipped.
+: > "$work/named"
+[ "$kind" = sanitized ] || grep -rlF -e "$build/" -e "$source/" "$work/prefix" > "$work/named" || true
 if [ -s "$work/named" ]; then
   echo "installed files that name the build folder ($build) or the sources' ($source):"
   sed "s|^$work/prefix/||" "$work/named"; exit 1
