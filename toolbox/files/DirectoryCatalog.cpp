@@ -72,11 +72,6 @@ std::string CatalogFilePath() {
   return XdgFolder("XDG_STATE_HOME", ".local/state") + "/scanner-suite/directory-ids";
 }
 
-bool IsUnder(const std::string& path, const std::string& root) {
-  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-         (root.back() == '/' || path[root.size()] == '/');
-}
-
 // A path as the catalogue keeps it: absolute and canonical in form, so that
 // no NUL cuts it short and no "." or ".." makes two paths of one folder.
 bool IsCanonicalForm(std::string_view path) {
@@ -89,22 +84,6 @@ bool IsCanonicalForm(std::string_view path) {
     at = end + 1;
   }
   return true;
-}
-
-// The canonical form of a folder that may not exist yet: its deepest
-// existing ancestor resolved through links, the rest as written.
-std::string CanonicalOrAsWritten(const std::string& path) {
-  std::string head = path, tail;
-  while (head.size() > 1) {
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(head.c_str(), nullptr), &std::free);
-    if (real) {
-      const std::string found = real.get();
-      return found == "/" && !tail.empty() ? tail : found + tail;
-    }
-    tail = "/" + std::string(LeafName(head)) + tail;
-    head = ParentPath(head);
-  }
-  return path;
 }
 
 // The folders a stored path is relative to. The codes are stored: never
@@ -142,7 +121,7 @@ class Bases {
     *base = Base::kRoot;
     for (Base b : kPreference) {
       const std::string& folder = folder_[std::size_t(b)];
-      if (folder.size() > depth && (path == folder || IsUnder(path, folder))) {
+      if (folder.size() > depth && IsWithin(path, folder)) {
         depth = folder.size();
         *base = b;
       }
@@ -308,7 +287,7 @@ class Catalog {
     if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
     std::vector<std::pair<std::string, SInt32>> affected;
     for (const auto& [id, p] : byID_)
-      if (p == root || IsUnder(p, root)) affected.emplace_back(p, id);
+      if (IsWithin(p, root)) affected.emplace_back(p, id);
     if (affected.empty()) return;
     for (const auto& [p, id] : affected) {
       byPath_.erase(p);

@@ -217,11 +217,6 @@ OSErr CopyTarget(const std::string& dir, ConstStr255Param copyName, const Target
   return lstat(JoinPath(dir, *disk).c_str(), &st) == 0 ? dupFNErr : noErr;
 }
 
-bool IsWithin(const std::string& path, const std::string& root) {
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          (root == "/" || path[root.size()] == '/'));
-}
-
 // ---- Deletion ----------------------------------------------------------------
 
 OSErr DeleteTree(const std::string& dir) {
