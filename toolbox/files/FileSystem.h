@@ -5,6 +5,7 @@
 #pragma once
 
 #include <toolbox/Files.h>
+#include <toolbox/Folders.h>
 
 #include <sys/stat.h>
 

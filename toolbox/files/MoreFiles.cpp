@@ -212,6 +212,7 @@ OSErr CopyTree(const std::string& from, const std::string& to, CopyBuffer* buffe
 OSErr CopyTarget(const std::string& dir, ConstStr255Param copyName, const Target& source, std::string* disk) {
   std::string_view name = copyName ? PStringView(copyName) : std::string_view(source.name);
   OSErr err = DiskNameFromClassic(dir, name, disk);
+  if (err == noErr) err = TBRefuseInstallWrite(JoinPath(dir, *disk));
   if (err != noErr) return err;
   struct stat st {};
   return lstat(JoinPath(dir, *disk).c_str(), &st) == 0 ? dupFNErr : noErr;
@@ -403,6 +404,7 @@ OSErr FSpDirectoryCopy(const FSSpec* srcSpec, const FSSpec* dstSpec, ConstStr255
 OSErr DeleteDirectory(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name) {
   std::string dir;
   OSErr err = ResolveFolder(vRefNum, dirID, name, &dir);
+  if (err == noErr) err = TBRefuseInstallWrite(dir);
   if (err != noErr) return err;
   if (dir == "/") return fBsyErr;
   err = DeleteTree(dir);

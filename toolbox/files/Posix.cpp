@@ -99,6 +99,7 @@ UTCDateTime UTCDateFromUnix(const timespec& t) {
 }
 
 OSErr MakeDirectories(const std::string& path) {
+  if (const OSErr err = TBRefuseInstallWrite(path); err != noErr) return err;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) return ErrnoToOSErr(ec.value(), Access::kWrite);
