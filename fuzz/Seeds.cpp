@@ -156,8 +156,10 @@ int main(int argc, char** argv) {
   Write("ByteOrder", "lut-sequence", Be(2, 4) + Be(0x01020304, 4) + Be(0x05060708, 4));
 
   // A catalogue naming one folder below the home, by its path below the
-  // home (base 2) and in the former form by its absolute path.
-  Write("DirectoryCatalog", "one-entry",
+  // home (base 2), in the former forms with a next ID and by its absolute
+  // path.
+  Write("DirectoryCatalog", "one-entry", "DIRc" + Be(3, 2) + Be(0, 2) + Be(1, 4) + Be(16, 4) + Be(2, 2) + Be(1, 2) + "a");
+  Write("DirectoryCatalog", "sequential-entry",
         "DIRc" + Be(2, 2) + Be(0, 2) + Be(17, 4) + Be(1, 4) + Be(16, 4) + Be(2, 2) + Be(1, 2) + "a");
   const std::string folder = fuzz::Scratch() + "/home/a";
   Write("DirectoryCatalog", "absolute-entry",

@@ -71,7 +71,9 @@ resource 'STR#' (1001, "Dialog and engine errors") {
     "The scanner does not support this command.",  // 10
     "",
     "The current job has no settings.++Choose another job in Scan Jobs, or add a new one.",  // 12
-    "", "", "", "", "", "", "", "",
+    // ^0 the settings that could not be found, ^1 the default that took their place.
+    "The settings in use could not be found.++The settings \"^0\" are missing; \"^1\" are used instead.",  // 13
+    "", "", "", "", "", "", "",
     "An adaptive palette is made from the preview.++Take a preview first, or choose a fixed palette."  // 21
   };
 }

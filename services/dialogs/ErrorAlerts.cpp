@@ -24,7 +24,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <set>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -222,6 +224,20 @@ SInt16 DoErrorMessageDlg(ErrorDlgInfo* info) {
   if (info->deactivateFloaters) ActivateFloatersAndFirstDocumentWindow();
   SetPort(saved);
   return result;
+}
+
+void TellSubstitutionOnce(SInt32 module, SInt16 errorNumber, ConstStr255Param missing, ConstStr255Param substitute) {
+  static std::set<std::tuple<SInt16, std::string, std::string>> told;
+  if (!told.emplace(errorNumber, Text(missing), Text(substitute)).second) return;
+  ErrorDlgInfo info{};
+  info.module = OSType(module);
+  info.iconKind = 2;
+  info.buttonCount = 1;
+  info.defaultButton = 1;
+  info.errorNumber = errorNumber;
+  info.paramTexts[0] = missing;
+  info.paramTexts[1] = substitute;
+  DoErrorMessageDlg(&info);
 }
 
 Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 errorNumber, SInt16 deactivateFloaters,

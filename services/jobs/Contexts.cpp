@@ -5,6 +5,7 @@
 #include <servicore/Contexts.h>
 
 #include <servicore/BaseGlobals.h>
+#include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobFiles.h>
@@ -96,7 +97,8 @@ std::vector<FSSpec> ListSuiteFiles(const FSSpec& folder, OSType type) {
 OSErr CXMSetCurrentContext(FSSpec* context) {
   if (!context) return kNoContextErr;
   bool taken = false;
-  if (context->vRefNum != 0 && context->parID != 0 && NSJIsSafeFileName(context->name)) {
+  const bool named = context->vRefNum != 0 && context->parID != 0 && context->name[0] != 0;
+  if (named && NSJIsSafeFileName(context->name)) {
     FSSpec found;
     OSErr err = FSMakeFSSpec(context->vRefNum, context->parID, context->name, &found);
     if (err == fnfErr) {
@@ -112,6 +114,11 @@ OSErr CXMSetCurrentContext(FSSpec* context) {
     FSSpec fallback{};
     if (const OSErr err = CXMGetDefaultContext(nullptr, nullptr, &fallback, 1); err != noErr) return err;
     gCurrentContext = fallback;
+    // The default asked for again by its name, through an ID that an
+    // earlier catalogue gave its folder, is no news.
+    Str255 shown{};
+    if (named && Pstrcmp(context->name, fallback.name) != 0 && CXMGetCurrentContextName(shown) == noErr)
+      TellSubstitutionOnce(FourCC("CXM "), kContextSubstitutedErr, context->name, shown);
   }
   *context = gCurrentContext;
   SJFSetWDir(&gCurrentContext);

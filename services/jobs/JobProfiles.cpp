@@ -16,9 +16,6 @@
 #include <utilkit/DisplayUtils.h>
 
 #include <cstring>
-#include <set>
-#include <string>
-#include <tuple>
 
 using profilefiles::Resolve;
 
@@ -99,22 +96,7 @@ FSSpec ExpectedRGB(const UISB* settings, const UIPB* parameters) {
 }  // namespace
 
 void PFLM_TellSubstitution(SInt16 errorNumber, const FSSpec& missing, const FSSpec& substitute) {
-  // Every job and preference naming the profile takes the same substitute:
-  // the user hears of it once a run.
-  static std::set<std::tuple<SInt16, std::string, std::string>> told;
-  const auto text = [](const FSSpec& spec) {
-    return std::string(reinterpret_cast<const char*>(spec.name + 1), spec.name[0]);
-  };
-  if (!told.emplace(errorNumber, text(missing), text(substitute)).second) return;
-  ErrorDlgInfo info{};
-  info.module = FourCC("PFLM");
-  info.iconKind = 2;
-  info.buttonCount = 1;
-  info.defaultButton = 1;
-  info.errorNumber = errorNumber;
-  info.paramTexts[0] = missing.name;
-  info.paramTexts[1] = substitute.name;
-  DoErrorMessageDlg(&info);
+  TellSubstitutionOnce(FourCC("PFLM"), errorNumber, missing.name, substitute.name);
 }
 
 SInt16 PFLM_Init(long*) {

@@ -12,16 +12,25 @@
 // resolves only inside its base: a relative path that is not in canonical
 // form, or that leads elsewhere through a link, is refused.
 //
-// Stored form (big-endian): 'DIRc', u16 version 2, u16 0, u32 next ID to
-// hand out, u32 entry count, then per entry u32 ID, u16 base (codes in
-// Base), u16 length and the UTF-8 path below the base ("" for the base
-// itself). Version 1 held absolute paths (u32 ID, u16 length, path); it is
-// read and written back as version 2. IDs 1 and 2 (the root's parent and the
-// root) are implicit. The file is replaced whole through a temporary beside
-// it, under a lock file shared with other processes; a file that does not
-// parse is dropped and a fresh catalogue started. Entries whose folder is
-// gone, or whose base this run does not have, are forgotten when the file
-// is read.
+// A folder's ID is derived from its base and its path below it (a hash,
+// from kFirstDerivedID up; a number another entry holds is passed over for
+// the next free one), and the entry is recorded. A catalogue that is lost,
+// emptied or damaged thus gives each folder the same number again when it
+// is next asked for, and a number no entry holds names no folder: a stored
+// ID is the folder it was made for or unknown (dirNFErr), never another.
+// IDs that earlier versions handed out in order from 16 keep naming their
+// folders while their entries last; they are never handed out again.
+//
+// Stored form (big-endian): 'DIRc', u16 version 3, u16 0, u32 entry count,
+// then per entry u32 ID, u16 base (codes in Base), u16 length and the UTF-8
+// path below the base ("" for the base itself). Version 2 had a u32 next ID
+// after the u16 0 and the same entries; version 1 held absolute paths (u32
+// ID, u16 length, path). Both are read and written back as version 3. IDs 1
+// and 2 (the root's parent and the root) are implicit. The file is replaced
+// whole through a temporary beside it, under a lock file shared with other
+// processes; a file that does not parse is dropped and a fresh catalogue
+// started. Entries whose folder is gone, or whose base this run does not
+// have, are forgotten when the file is read.
 #include "FileSystem.h"
 
 #include <toolbox/Endian.h>
@@ -34,6 +43,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <mutex>
@@ -47,20 +57,19 @@ namespace {
 
 constexpr UInt32 kMagic = FourCC("DIRc");
 constexpr UInt16 kAbsolutePathsVersion = 1;
-constexpr UInt16 kVersion = 2;
-constexpr SInt32 kFirstAssignedID = 16;
-constexpr std::size_t kHeaderSize = 16;
+constexpr UInt16 kSequentialVersion = 2;
+constexpr UInt16 kVersion = 3;
+// The lowest ID an entry may hold; below it the implicit ones.
+constexpr SInt32 kFirstStoredID = 16;
+// Clear of the IDs handed out in order, which no catalogue took this far.
+constexpr SInt32 kFirstDerivedID = 0x01000000;
+constexpr std::size_t kHeaderSize = 12;
 constexpr off_t kMaxFileSize = 64 << 20;
 
 std::string CatalogFilePath() {
   std::string home = SuiteHome();
   if (!home.empty()) return home + "/Library/State/directory-ids";
   return XdgFolder("XDG_STATE_HOME", ".local/state") + "/scanner-suite/directory-ids";
-}
-
-bool IsUnder(const std::string& path, const std::string& root) {
-  return path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-         (root.back() == '/' || path[root.size()] == '/');
 }
 
 // A path as the catalogue keeps it: absolute and canonical in form, so that
@@ -75,22 +84,6 @@ bool IsCanonicalForm(std::string_view path) {
     at = end + 1;
   }
   return true;
-}
-
-// The canonical form of a folder that may not exist yet: its deepest
-// existing ancestor resolved through links, the rest as written.
-std::string CanonicalOrAsWritten(const std::string& path) {
-  std::string head = path, tail;
-  while (head.size() > 1) {
-    std::unique_ptr<char, decltype(&std::free)> real(realpath(head.c_str(), nullptr), &std::free);
-    if (real) {
-      const std::string found = real.get();
-      return found == "/" && !tail.empty() ? tail : found + tail;
-    }
-    tail = "/" + std::string(LeafName(head)) + tail;
-    head = ParentPath(head);
-  }
-  return path;
 }
 
 // The folders a stored path is relative to. The codes are stored: never
@@ -128,7 +121,7 @@ class Bases {
     *base = Base::kRoot;
     for (Base b : kPreference) {
       const std::string& folder = folder_[std::size_t(b)];
-      if (folder.size() > depth && (path == folder || IsUnder(path, folder))) {
+      if (folder.size() > depth && IsWithin(path, folder)) {
         depth = folder.size();
         *base = b;
       }
@@ -161,6 +154,19 @@ class Bases {
   std::array<std::string, kBaseCount> written_;
   std::array<std::string, kBaseCount> folder_;
 };
+
+// Candidate `probe` of the ID of a folder below a base: FNV-1a (64 bits)
+// of the base code (big-endian) and the path, folded into the IDs from
+// kFirstDerivedID to INT32_MAX; the next candidates follow it.
+SInt32 DerivedID(Base base, std::string_view below, std::size_t probe) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  const auto mix = [&hash](unsigned char c) { hash = (hash ^ c) * 0x100000001b3u; };
+  mix(UInt8(UInt16(base) >> 8));
+  mix(UInt8(UInt16(base)));
+  for (char c : below) mix(static_cast<unsigned char>(c));
+  constexpr std::uint64_t kSpan = std::uint64_t(INT32_MAX) - std::uint64_t(kFirstDerivedID) + 1;
+  return SInt32(std::uint64_t(kFirstDerivedID) + (hash % kSpan + probe) % kSpan);
+}
 
 // What the catalogue file looked like when it was last read or written.
 struct FileStamp {
@@ -237,12 +243,21 @@ class Catalog {
     CrossProcessLock fileLock(file_);
     if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
     if (FindID(path, id)) return noErr;
-    if (next_ == INT32_MAX) return dirFulErr;
-    *id = next_++;
-    byPath_[path] = *id;
-    byID_[*id] = path;
-    SaveLocked();
-    return noErr;
+    Base base;
+    std::string below;
+    bases_.Split(path, &base, &below);
+    // Each entry holds one number, so one of the first size() + 1
+    // candidates is free.
+    for (std::size_t probe = 0; probe <= byID_.size(); ++probe) {
+      const SInt32 candidate = DerivedID(base, below, probe);
+      if (byID_.count(candidate)) continue;
+      *id = candidate;
+      byPath_[path] = candidate;
+      byID_[candidate] = path;
+      SaveLocked();
+      return noErr;
+    }
+    return dirFulErr;
   }
 
   OSErr PathForID(SInt32 id, std::string* path) {
@@ -272,7 +287,7 @@ class Catalog {
     if (!(FileStamp::Of(file_) == stamp_)) LoadLocked();
     std::vector<std::pair<std::string, SInt32>> affected;
     for (const auto& [id, p] : byID_)
-      if (p == root || IsUnder(p, root)) affected.emplace_back(p, id);
+      if (IsWithin(p, root)) affected.emplace_back(p, id);
     if (affected.empty()) return;
     for (const auto& [p, id] : affected) {
       byPath_.erase(p);
@@ -313,7 +328,6 @@ class Catalog {
   void LoadLocked() {
     byPath_.clear();
     byID_.clear();
-    next_ = kFirstAssignedID;
     loaded_ = true;
     stamp_ = FileStamp::Of(file_);
     std::vector<unsigned char> bytes;
@@ -338,22 +352,24 @@ class Catalog {
   };
 
   // The file's entries, checked for form only; false when it does not parse.
-  bool Parse(const std::vector<unsigned char>& bytes, std::vector<StoredEntry>* entries) {
+  static bool Parse(const std::vector<unsigned char>& bytes, std::vector<StoredEntry>* entries) {
     be::Reader r(bytes.data(), bytes.size());
     if (r.U32() != kMagic) return false;
     const UInt16 version = r.U16();
-    if (version != kVersion && version != kAbsolutePathsVersion) return false;
+    if (version != kVersion && version != kSequentialVersion && version != kAbsolutePathsVersion) return false;
     r.U16();
-    UInt32 next = r.U32();
-    UInt32 count = r.U32();
-    if (!r.ok() || next < UInt32(kFirstAssignedID) || next > UInt32(INT32_MAX)) return false;
+    // Versions 1 and 2 handed out IDs below their next one.
+    UInt32 end = UInt32(INT32_MAX) + 1;
+    if (version != kVersion && (end = r.U32()) > UInt32(INT32_MAX)) return false;
+    const UInt32 count = r.U32();
+    if (!r.ok() || end < UInt32(kFirstStoredID)) return false;
     std::unordered_set<UInt32> seen;
     for (UInt32 i = 0; i < count; ++i) {
       UInt32 id = r.U32();
-      UInt16 base = version == kVersion ? r.U16() : UInt16(Base::kRoot);
+      UInt16 base = version == kAbsolutePathsVersion ? UInt16(Base::kRoot) : r.U16();
       UInt16 length = r.U16();
       const unsigned char* text = r.Take(length);
-      if (!text || id < UInt32(kFirstAssignedID) || id >= next) return false;
+      if (!text || id < UInt32(kFirstStoredID) || id >= end) return false;
       if (!seen.insert(id).second) return false;
       std::string below(reinterpret_cast<const char*>(text), length);
       // Version 1 paths are absolute: below the root.
@@ -363,9 +379,7 @@ class Catalog {
       }
       entries->push_back({SInt32(id), base, std::move(below)});
     }
-    if (!r.ok() || r.remaining() != 0) return false;
-    next_ = SInt32(next);
-    return true;
+    return r.ok() && r.remaining() == 0;
   }
 
   // A catalogue that cannot be written still serves this run.
@@ -374,11 +388,10 @@ class Catalog {
     be::Put32(&bytes[0], kMagic);
     be::Put16(&bytes[4], kVersion);
     be::Put16(&bytes[6], 0);
-    be::Put32(&bytes[8], UInt32(next_));
-    be::Put32(&bytes[12], UInt32(byID_.size()));
-    std::vector<std::pair<SInt32, std::string>> byAge(byID_.begin(), byID_.end());
-    std::sort(byAge.begin(), byAge.end());
-    for (const auto& [id, path] : byAge) {
+    be::Put32(&bytes[8], UInt32(byID_.size()));
+    std::vector<std::pair<SInt32, std::string>> byNumber(byID_.begin(), byID_.end());
+    std::sort(byNumber.begin(), byNumber.end());
+    for (const auto& [id, path] : byNumber) {
       Base base;
       std::string below;
       bases_.Split(path, &base, &below);
@@ -398,7 +411,6 @@ class Catalog {
   Bases bases_;
   bool loaded_ = false;
   FileStamp stamp_;
-  SInt32 next_ = kFirstAssignedID;
   std::unordered_map<std::string, SInt32> byPath_;
   std::unordered_map<SInt32, std::string> byID_;
 };

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <toolbox/Files.h>
+#include <toolbox/Folders.h>
 
 #include <sys/stat.h>
 
@@ -60,6 +61,11 @@ std::string_view LeafName(const std::string& path);
 // The canonical path of an existing directory; dirNFErr when it is missing
 // or not a directory.
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical);
+// The canonical form of an absolute path that may not exist yet: its
+// deepest existing ancestor resolved through links, the rest as written.
+std::string CanonicalOrAsWritten(const std::string& path);
+// Whether a canonical path is root or lies below it.
+bool IsWithin(const std::string& path, const std::string& root);
 // A POSIX time as the 1904-based UTC date of file references.
 UTCDateTime UTCDateFromUnix(const timespec& t);
 // Creates a directory and its missing parents.

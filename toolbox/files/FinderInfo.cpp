@@ -78,6 +78,7 @@ FinderData ReadFinderData(const std::string& path, const ItemInfo& info) {
 }
 
 OSErr WriteFinderData(const std::string& path, bool isDir, const FinderData& data) {
+  if (const OSErr err = TBRefuseInstallWrite(path); err != noErr) return err;
   if (!isDir) {
     unsigned char tc[8];
     be::Put32(tc, data.type);

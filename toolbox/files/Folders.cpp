@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -190,10 +192,13 @@ std::string TBUserFolderPath(OSType folderType) {
   return path;
 }
 
-const char* TBInstallPrefix() {
+namespace {
+
+std::string InstallPrefix() {
   // Where the platform library or the program lies does not change while
-  // the process runs.
-  static const std::string found = [] {
+  // the process runs. Never destroyed: the files still open at exit are
+  // written by exit handlers, which ask where the install is.
+  static const std::string* const found = new std::string([] {
     Dl_info where{};
     if (dladdr(reinterpret_cast<void*>(&TBInstallPrefix), &where) && where.dli_fname) {
       std::string prefix = PrefixAbove(RealFolderOf(where.dli_fname), true);
@@ -201,16 +206,44 @@ const char* TBInstallPrefix() {
     }
     std::string prefix = PrefixAbove(RealFolderOf("/proc/self/exe"), false);
     return prefix.empty() ? std::string("/usr/local") : prefix;
-  }();
-  thread_local std::string prefix;
+  }());
   const char* env = std::getenv("SUITE_PREFIX");
-  prefix = env && *env ? env : found;
+  return env && *env ? std::string(env) : *found;
+}
+
+}  // namespace
+
+const char* TBInstallPrefix() {
+  thread_local std::string prefix;
+  prefix = InstallPrefix();
   return prefix.c_str();
 }
 
 std::string TBInstalledPath(TBInstallPart part, std::string_view relative) {
-  std::string path = JoinPath(TBInstallPrefix(), kPartFolders[part]);
+  std::string path = JoinPath(InstallPrefix(), kPartFolders[part]);
   return relative.empty() ? path : JoinPath(path, relative);
+}
+
+namespace {
+std::atomic<bool> gInstallWritable{false};
+}  // namespace
+
+void TBAllowInstallWrites() { gInstallWritable = true; }
+
+OSErr TBRefuseInstallWrite(const std::string& path) {
+  if (gInstallWritable || path.empty()) return noErr;
+  std::string absolute = path;
+  if (path[0] != '/') {
+    std::unique_ptr<char, decltype(&std::free)> cwd(getcwd(nullptr, 0), &std::free);
+    if (!cwd) return ErrnoToOSErr(errno, Access::kWrite);
+    absolute = JoinPath(cwd.get(), path);
+  }
+  // Through links to what the write would reach, and past the ".." of the
+  // folders it would make.
+  const std::string target = std::filesystem::path(CanonicalOrAsWritten(absolute)).lexically_normal().string();
+  for (TBInstallPart part : {kTBInstallPrograms, kTBInstallBundles, kTBInstallData})
+    if (IsWithin(target, CanonicalOrAsWritten(TBInstalledPath(part)))) return permErr;
+  return noErr;
 }
 
 std::string TBMissingInstalledItem(std::initializer_list<TBInstalledItem> items) {

@@ -142,6 +142,11 @@ OSErr FSpOpenDF(const FSSpec* spec, SInt8 permission, SInt16* refNum) {
   Target t;
   OSErr err = ResolveSpec(spec, &t);
   if (err != noErr) return err;
+  // The install is read as a read-only disk would be.
+  if (permission != fsRdPerm && (err = TBRefuseInstallWrite(t.path)) != noErr) {
+    if (permission != fsCurPerm) return err;
+    permission = fsRdPerm;
+  }
   return Table().Open(t.path, permission, refNum);
 }
 

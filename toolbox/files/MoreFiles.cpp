@@ -212,14 +212,10 @@ OSErr CopyTree(const std::string& from, const std::string& to, CopyBuffer* buffe
 OSErr CopyTarget(const std::string& dir, ConstStr255Param copyName, const Target& source, std::string* disk) {
   std::string_view name = copyName ? PStringView(copyName) : std::string_view(source.name);
   OSErr err = DiskNameFromClassic(dir, name, disk);
+  if (err == noErr) err = TBRefuseInstallWrite(JoinPath(dir, *disk));
   if (err != noErr) return err;
   struct stat st {};
   return lstat(JoinPath(dir, *disk).c_str(), &st) == 0 ? dupFNErr : noErr;
-}
-
-bool IsWithin(const std::string& path, const std::string& root) {
-  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
-                          (root == "/" || path[root.size()] == '/'));
 }
 
 // ---- Deletion ----------------------------------------------------------------
@@ -408,6 +404,7 @@ OSErr FSpDirectoryCopy(const FSSpec* srcSpec, const FSSpec* dstSpec, ConstStr255
 OSErr DeleteDirectory(SInt16 vRefNum, SInt32 dirID, ConstStr255Param name) {
   std::string dir;
   OSErr err = ResolveFolder(vRefNum, dirID, name, &dir);
+  if (err == noErr) err = TBRefuseInstallWrite(dir);
   if (err != noErr) return err;
   if (dir == "/") return fBsyErr;
   err = DeleteTree(dir);

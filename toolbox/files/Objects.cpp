@@ -49,6 +49,7 @@ OSErr SwapEntries(const std::string& a, const std::string& b) {
 OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode) {
   Target t;
   OSErr err = LocateNew(spec, &t);
+  if (err == noErr) err = TBRefuseInstallWrite(t.path);
   if (err != noErr) return err;
   int fd = open(t.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return ErrnoToOSErr(errno, Access::kWrite);
@@ -61,6 +62,7 @@ OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode)
 OSErr FSpDirCreate(const FSSpec* spec, ScriptCode, SInt32* createdDirID) {
   Target t;
   OSErr err = LocateNew(spec, &t);
+  if (err == noErr) err = TBRefuseInstallWrite(t.path);
   if (err != noErr) return err;
   if (mkdir(t.path.c_str(), 0777) != 0) return ErrnoToOSErr(errno, Access::kWrite);
   SInt32 id = 0;
@@ -73,6 +75,7 @@ OSErr FSpDelete(const FSSpec* spec) {
   Target t;
   ItemInfo info;
   OSErr err = LocateExisting(spec, &t, &info);
+  if (err == noErr) err = TBRefuseInstallWrite(t.path);
   if (err != noErr) return err;
   if (t.isRoot) return fBsyErr;
   if (info.isDir) {
@@ -98,7 +101,9 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
   if (err != noErr) return err;
   std::string to = JoinPath(t.dirPath, disk);
   if (to == t.path) return noErr;
-  err = RenameNoReplace(t.path, to);
+  err = TBRefuseInstallWrite(t.path);
+  if (err == noErr) err = TBRefuseInstallWrite(to);
+  if (err == noErr) err = RenameNoReplace(t.path, to);
   if (err == noErr && info.isDir) CatalogMoved(t.path, to);
   return err;
 }
@@ -108,6 +113,8 @@ OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
   ItemInfo infoA, infoB;
   OSErr err = LocateExisting(source, &a, &infoA);
   if (err == noErr) err = LocateExisting(dest, &b, &infoB);
+  if (err == noErr) err = TBRefuseInstallWrite(a.path);
+  if (err == noErr) err = TBRefuseInstallWrite(b.path);
   if (err != noErr) return err;
   if (infoA.isDir || infoB.isDir) return notAFileErr;
   if (a.path == b.path) return noErr;

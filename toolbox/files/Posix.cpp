@@ -70,6 +70,25 @@ OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
   return noErr;
 }
 
+std::string CanonicalOrAsWritten(const std::string& path) {
+  std::string head = path, tail;
+  while (head.size() > 1) {
+    std::unique_ptr<char, decltype(&std::free)> real(realpath(head.c_str(), nullptr), &std::free);
+    if (real) {
+      const std::string found = real.get();
+      return found == "/" && !tail.empty() ? tail : found + tail;
+    }
+    tail = "/" + std::string(LeafName(head)) + tail;
+    head = ParentPath(head);
+  }
+  return path;
+}
+
+bool IsWithin(const std::string& path, const std::string& root) {
+  return path == root || (path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
+                          (root == "/" || path[root.size()] == '/'));
+}
+
 UTCDateTime UTCDateFromUnix(const timespec& t) {
   std::int64_t seconds = std::max<std::int64_t>(std::int64_t(t.tv_sec) + kSecondsFrom1904To1970, 0);
   UTCDateTime d;
@@ -80,6 +99,7 @@ UTCDateTime UTCDateFromUnix(const timespec& t) {
 }
 
 OSErr MakeDirectories(const std::string& path) {
+  if (const OSErr err = TBRefuseInstallWrite(path); err != noErr) return err;
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
   if (ec) return ErrnoToOSErr(ec.value(), Access::kWrite);

@@ -175,6 +175,7 @@ OSErr TBCheckReplaceable(const char* path) {
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   if (!path || !*path || !r) return paramErr;
   r->path = LinkTarget(path);
+  if (const OSErr err = TBRefuseInstallWrite(r->path); err != noErr) return err;
   struct stat st {};
   if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notAFileErr;
   path = r->path.c_str();
@@ -253,6 +254,7 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 }
 
 int TBReserveName(const char* path) {
+  if (TBRefuseInstallWrite(path) != noErr) return EACCES;
   const int fd = open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return errno;
   // A file system without extended attributes keeps the name unmarked: a

@@ -34,6 +34,7 @@ OSErr FSSpecToPath(const FSSpec* spec, std::string* path) {
 OSErr TBFolderTakesFiles(SInt16 vRefNum, SInt32 dirID) {
   std::string dir;
   if (OSErr err = ResolveDirectory(vRefNum, dirID, &dir); err != noErr) return err;
+  if (OSErr err = TBRefuseInstallWrite(dir); err != noErr) return err;
   // A file without a name where the file system makes one; elsewhere one
   // under a name made for it alone, removed at once.
   int fd = open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);

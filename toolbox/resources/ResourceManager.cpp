@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resource chain, the current file and the resource handles.
+#include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 
@@ -386,6 +387,14 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
   free(real);
 
   bool writable = permission != fsRdPerm;
+  // A file of the install opens as on a read-only disk.
+  if (writable && TBRefuseInstallWrite(realPath) != noErr) {
+    if (permission != fsCurPerm) {
+      *result = permErr;
+      return -1;
+    }
+    writable = false;
+  }
   int fd = open(realPath.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
   if (fd < 0 && permission == fsCurPerm && (errno == EACCES || errno == EPERM || errno == EROFS)) {
     writable = false;
@@ -458,6 +467,7 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
 
 OSErr CreatePath(const char* path) {
   if (!path || !*path) return paramErr;
+  if (const OSErr err = TBRefuseInstallWrite(path); err != noErr) return err;
   std::vector<unsigned char> image;
   std::vector<UInt32> offsets;
   resfile::Reserved reserved{};

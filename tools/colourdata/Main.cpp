@@ -8,6 +8,8 @@
 #include <colourdata/ColourData.h>
 #include <filmdata/FilmData.h>
 
+#include <toolbox/Folders.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: colourdata MAKERFOLDER\n";
     return 2;
   }
+  // The folder is the install's data, which this tool makes.
+  TBAllowInstallWrites();
   const std::string settings = std::string(argv[1]) + "/Settings", colour = std::string(argv[1]) + "/Color Data";
   std::error_code ec;
   std::filesystem::create_directories(settings, ec);

@@ -3,6 +3,8 @@
 //                  ship with the system into FOLDER (created when missing)
 #include <filmdata/FilmData.h>
 
+#include <toolbox/Folders.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -11,6 +13,8 @@ int main(int argc, char** argv) {
     std::cerr << "usage: filmgen FOLDER\n";
     return 2;
   }
+  // The folder is the install's data, which this tool makes.
+  TBAllowInstallWrites();
   std::error_code ec;
   std::filesystem::create_directories(argv[1], ec);
   if (ec || !filmdata::WriteShippedSet(argv[1])) {

@@ -6,6 +6,8 @@
 // rescomp --dump FILE                         prints a resource file as source
 #include "Rescomp.h"
 
+#include <toolbox/Folders.h>
+
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -60,6 +62,8 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (output.empty() || sources.empty()) return Usage();
+  // The output is a file of the install this tool makes.
+  TBAllowInstallWrites();
 
   std::vector<rescomp::CompiledResource> resources;
   std::vector<std::string> deps = sources;

@@ -3,10 +3,17 @@
 
 #include "JobFilesFixture.h"
 
+#include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/UIStrings.h>
+#include <servicore/WindowLayers.h>
 
 #include <testsupport/FakeScanner.h>
+
+#include <toolbox/UITestDriver.h>
+
+#include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -77,6 +84,54 @@ TEST_F(ContextsTest, TheSettingsInUseAreNamedAsTheirOwn) {
     ASSERT_EQ(CXMGetCurrentContextName(name), noErr);
     EXPECT_EQ(FromPStr(name), c.shown);
   }
+}
+
+// Settings whose folder cannot be found, because it is gone or because the
+// folder ID naming it is no longer known (a lost catalogue), give way to the
+// default, said once; nothing is made where they were. The default asked
+// for by its own name is no news.
+TEST_F(ContextsTest, SettingsThatCannotBeFoundGiveWayToTheDefaultSaidOnce) {
+  ASSERT_EQ(InitKVSAWindows(), 1);
+  TBUITestSession session;
+  SetErrorMessageDlgFeature(0);
+  jobstest::MakeFolder(root_.Join("Gone/Studio"));
+  jobstest::MakeFolder(root_.Join("Kept/Archive"));
+  jobstest::MakeFolder(jobstest::UserWorkFolder(root_) + "/Fake Scanner");
+  const FSSpec inGone = jobstest::SpecOf(root_.Join("Gone/Studio"));
+  const FSSpec inKept = jobstest::SpecOf(root_.Join("Kept/Archive"));
+  const FSSpec standard = jobstest::SpecOf(jobstest::UserWorkFolder(root_) + "/Fake Scanner");
+  std::filesystem::remove_all(root_.Join("Gone"));
+  std::filesystem::remove(root_.Join("Library/State/directory-ids"));
+  TBResetDirectoryCatalog();
+  const std::string shown = FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
+  const struct {
+    const char* why;
+    FSSpec stored;
+    std::string told;  // empty: nothing said
+  } cases[] = {
+      {"folder gone", inGone, "The settings \"Studio\" are missing; \"" + shown + "\" are used instead."},
+      {"the same again", inGone, ""},
+      {"ID no longer known", inKept, "The settings \"Archive\" are missing; \"" + shown + "\" are used instead."},
+      {"the default by its own name", standard, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    TBUITestClearEffects();
+    FSSpec context = c.stored;
+    ASSERT_EQ(CXMSetCurrentContext(&context), noErr);
+    EXPECT_EQ(jobstest::PathOf(context), jobstest::UserWorkFolder(root_) + "/Fake Scanner");
+    std::vector<std::string> alerts;
+    for (const TBEffect& effect : TBUITestEffects())
+      if (effect.kind == kTBEffectAlert) alerts.push_back(effect.text);
+    if (c.told.empty()) {
+      EXPECT_TRUE(alerts.empty());
+    } else {
+      EXPECT_EQ(alerts, std::vector<std::string>{"The settings in use could not be found.\n" + c.told});
+    }
+  }
+  EXPECT_FALSE(Has("Gone"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root_.Join("Kept/Archive")), {}), 0);
+  TermKVSAWindows();
 }
 
 TEST_F(ContextsTest, DefaultContextNamesTakenByFiles) {

@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <random>
 #include <set>
 #include <vector>
 
@@ -61,9 +63,8 @@ std::vector<StoredEntry> StoredEntries(const std::string& bytes) {
   std::vector<StoredEntry> entries;
   be::Reader r(bytes.data(), bytes.size());
   EXPECT_EQ(FourCC("DIRc"), r.U32());
-  EXPECT_EQ(2, r.U16());
+  EXPECT_EQ(3, r.U16());
   EXPECT_EQ(0, r.U16());
-  UInt32 next = r.U32();
   UInt32 count = r.U32();
   for (UInt32 i = 0; i < count && r.ok(); ++i) {
     UInt32 id = r.U32();
@@ -71,7 +72,6 @@ std::vector<StoredEntry> StoredEntries(const std::string& bytes) {
     UInt16 length = r.U16();
     const unsigned char* text = r.Take(length);
     if (!text) break;
-    EXPECT_LT(id, next);
     entries.push_back({id, base, std::string(reinterpret_cast<const char*>(text), length)});
   }
   EXPECT_TRUE(r.ok());
@@ -79,18 +79,18 @@ std::vector<StoredEntry> StoredEntries(const std::string& bytes) {
   return entries;
 }
 
-// The bytes of a catalogue file (next ID 0x20); version 1 leaves out the
-// bases.
+// The bytes of a catalogue file; versions 1 and 2 have a next ID (0x20),
+// version 1 leaves out the bases.
 std::string FileOf(UInt16 version, const std::vector<StoredEntry>& entries) {
-  std::string bytes(16, '\0');
+  std::string bytes(version == 3 ? 12 : 16, '\0');
   be::Put32(&bytes[0], FourCC("DIRc"));
   be::Put16(&bytes[4], version);
-  be::Put32(&bytes[8], 0x20);
-  be::Put32(&bytes[12], UInt32(entries.size()));
+  if (version != 3) be::Put32(&bytes[8], 0x20);
+  be::Put32(&bytes[bytes.size() - 4], UInt32(entries.size()));
   for (const StoredEntry& e : entries) {
-    std::string head(version == 2 ? 8 : 6, '\0');
+    std::string head(version == 1 ? 6 : 8, '\0');
     be::Put32(&head[0], e.id);
-    if (version == 2) be::Put16(&head[4], e.base);
+    if (version != 1) be::Put16(&head[4], e.base);
     be::Put16(&head[head.size() - 2], UInt16(e.below.size()));
     bytes += head + e.below;
   }
@@ -215,7 +215,7 @@ TEST_F(Catalogue, EntriesOutsideTheirBaseAreRefused) {
   for (const auto& [base, below, err] : cases) {
     std::filesystem::create_directories(home + "/Library/State");
     std::ofstream(home + "/Library/State/directory-ids", std::ios::binary | std::ios::trunc)
-        << OneEntryFile(2, base, below);
+        << OneEntryFile(3, base, below);
     TBResetDirectoryCatalog();
     FSSpec spec{};
     EXPECT_EQ(err, FSMakeFSSpec(-1, 16, PStr("y"), &spec)) << base << " " << below;
@@ -237,6 +237,86 @@ TEST_F(Catalogue, DamagedCatalogueIsReplacedByAFreshOne) {
     // What was written now reads back.
     TBResetDirectoryCatalog();
     EXPECT_EQ(again, FolderID(dir_ + "/a"));
+  }
+}
+
+// A catalogue lost, emptied or damaged gives each folder its ID again when
+// it is next asked for, in any order; until then an ID of before names no
+// folder, never another one.
+TEST_F(Catalogue, ALostCatalogueNeverTurnsAnIdIntoAnotherFolder) {
+  const std::map<std::string, std::function<void()>> losses = {
+      {"removed", [&] { std::filesystem::remove_all(dir_ + "/Library/State"); }},
+      {"emptied", [&] { std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc); }},
+      {"random bytes",
+       [&] {
+         std::mt19937 random(7);
+         std::string bytes(300, '\0');
+         for (char& byte : bytes) byte = char(random());
+         std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc) << bytes;
+       }},
+  };
+  for (const auto& [loss, lose] : losses) {
+    std::filesystem::remove_all(dir_ + "/Library/State");
+    TBResetDirectoryCatalog();
+    const SInt32 a = FolderID(dir_ + "/a");
+    const SInt32 b = FolderID(dir_ + "/a/b");
+    const SInt32 c = FolderID(dir_ + "/c");
+    lose();
+    TBResetDirectoryCatalog();
+    EXPECT_EQ(c, FolderID(dir_ + "/c")) << loss;
+    FSSpec spec{};
+    EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, a, PStr("x"), &spec)) << loss;
+    EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, b, PStr("x"), &spec)) << loss;
+    EXPECT_EQ(b, FolderID(dir_ + "/a/b")) << loss;
+    EXPECT_EQ(a, FolderID(dir_ + "/a")) << loss;
+    ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, a, PStr("x"), &spec)) << loss;
+    EXPECT_EQ(dir_ + "/a/x", PathOf(spec)) << loss;
+  }
+}
+
+// IDs handed out in order by the former form keep naming their folders; once
+// that catalogue is lost they name none, and new folders never take them.
+TEST_F(Catalogue, FormerSequentialIdsAreKeptAndNeverHandedOutAgain) {
+  std::filesystem::create_directories(dir_ + "/Library/State");
+  std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc)
+      << FileOf(2, {{16, kHomeBase, "c"}, {17, kHomeBase, "a"}});
+  TBResetDirectoryCatalog();
+  EXPECT_EQ(16, FolderID(dir_ + "/c"));
+  EXPECT_EQ(17, FolderID(dir_ + "/a"));
+  const SInt32 b = FolderID(dir_ + "/a/b");
+  const auto stored = StoredByID(CatalogueBytes());
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("c")), stored.at(16));
+  EXPECT_EQ(std::make_pair(kHomeBase, std::string("a/b")), stored.at(b));
+  std::filesystem::remove(CatalogueFile());
+  TBResetDirectoryCatalog();
+  std::filesystem::create_directories(dir_ + "/d/e");
+  for (const char* folder : {"/a/b", "/d", "/d/e", "/a"}) {
+    const SInt32 id = FolderID(dir_ + folder);
+    EXPECT_NE(16, id) << folder;
+    EXPECT_NE(17, id) << folder;
+  }
+  for (SInt32 id : {16, 17}) {
+    FSSpec spec{};
+    EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, id, PStr("x"), &spec)) << id;
+  }
+}
+
+// The ID a folder would be given may already name another folder (an entry
+// that took it first): that entry keeps it, and the folder is given another.
+TEST_F(Catalogue, AnIdTakenByAnotherFolderIsPassedOver) {
+  const SInt32 wanted = FolderID(dir_ + "/a");
+  std::ofstream(CatalogueFile(), std::ios::binary | std::ios::trunc)
+      << FileOf(3, {{UInt32(wanted), kHomeBase, "c"}});
+  TBResetDirectoryCatalog();
+  const SInt32 a = FolderID(dir_ + "/a");
+  EXPECT_NE(wanted, a);
+  for (int run = 0; run < 2; ++run) {
+    FSSpec spec{};
+    ASSERT_EQ(fnfErr, FSMakeFSSpec(-1, wanted, PStr("x"), &spec));
+    EXPECT_EQ(dir_ + "/c/x", PathOf(spec));
+    EXPECT_EQ(wanted, FolderID(dir_ + "/c"));
+    EXPECT_EQ(a, FolderID(dir_ + "/a"));
+    TBResetDirectoryCatalog();
   }
 }
 
@@ -287,9 +367,13 @@ TEST_F(Catalogue, DeletedFolderIdIsRefused) {
   SInt32 b = FolderID(dir_ + "/a/b");
   std::filesystem::remove(dir_ + "/a/b");
   EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, b, PStr("x"), &gone));
-  // A new folder never takes an old ID.
+  // A new folder elsewhere never takes the old ID; one made again in the
+  // same place is given it again, as after a lost catalogue.
+  std::filesystem::create_directories(dir_ + "/d");
+  EXPECT_NE(c, FolderID(dir_ + "/d"));
+  EXPECT_EQ(dirNFErr, FSMakeFSSpec(-1, c, PStr("x"), &gone));
   std::filesystem::create_directories(dir_ + "/c");
-  EXPECT_NE(c, FolderID(dir_ + "/c"));
+  EXPECT_EQ(c, FolderID(dir_ + "/c"));
 }
 
 TEST_F(Catalogue, EachRootHasItsOwnCatalogue) {

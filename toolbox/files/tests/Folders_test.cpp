@@ -6,9 +6,13 @@
 #include <testsupport/ScopedEnv.h>
 
 #include <toolbox/Folders.h>
+#include <toolbox/Resources.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
 using filestest::FolderID;
 
@@ -113,9 +117,15 @@ TEST_F(Folders, WithoutARootTheUserFoldersFollowXdg) {
       {kLocalDomain, kApplicationSupportFolderType, Root() + "/prefix/share/scanner-suite/Application Support"},
       {kSystemDomain, kColorSyncProfilesFolderType, Root() + "/prefix/share/scanner-suite/System/ColorSync/Profiles"},
   };
+  // The install's folders are made by installing, never by the suite.
   for (const Case& c : cases) {
     SInt16 vol = 0;
     SInt32 id = 0;
+    if (c.domain != kUserDomain) {
+      EXPECT_EQ(permErr, FindFolder(c.domain, c.type, kCreateFolder, &vol, &id)) << c.path;
+      EXPECT_FALSE(fs::exists(c.path)) << c.path;
+      fs::create_directories(c.path);
+    }
     ASSERT_EQ(noErr, FindFolder(c.domain, c.type, kCreateFolder, &vol, &id)) << c.path;
     EXPECT_EQ(FolderID(c.path), id) << c.path;
   }
@@ -141,6 +151,100 @@ TEST_F(Folders, WithoutARootTheSystemSoundsAreTheSoundTheme) {
   // The user's own domain keeps its library folder.
   ASSERT_EQ(noErr, FindFolder(kUserDomain, kSystemSoundsFolderType, kCreateFolder, &vol, &id));
   EXPECT_EQ(FolderID(Root() + "/home/.local/share/Sounds"), id);
+}
+
+// What a folder holds before each write: a file, a resource file and a
+// folder.
+void FillFolder(const std::string& folder) {
+  fs::remove_all(folder);
+  fs::create_directories(folder + "/d");
+  std::ofstream(folder + "/f") << "x";
+  ASSERT_EQ(noErr, TBCreateResFilePath((folder + "/res").c_str()));
+}
+
+// A listing of a tree, each file with its bytes.
+std::map<std::string, std::string> TreeOf(const std::string& root) {
+  std::map<std::string, std::string> tree;
+  for (const auto& item : fs::recursive_directory_iterator(root)) {
+    std::ifstream in(item.path(), std::ios::binary);
+    tree[item.path().string()] = item.is_regular_file() ? std::string(std::istreambuf_iterator<char>(in), {}) : "";
+  }
+  return tree;
+}
+
+// The suite never writes its install, even where the file system would let
+// it (as root, below /usr): every call that creates, writes, renames,
+// deletes or marks an item in the install's folders, named directly or
+// through a link, is refused with permErr and leaves the install as it was.
+// The same calls work beside those folders.
+TEST_F(Folders, NothingIsWrittenInTheInstall) {
+  const std::string install = Root() + "/install";
+  for (const char* part : {"/bin", "/lib/scanner-suite/private", "/share/scanner-suite/Profiles"})
+    FillFolder(install + part);
+  ScopedEnv prefix("SUITE_PREFIX", install.c_str());
+  fs::create_directory_symlink(install + "/share/scanner-suite", Root() + "/link");
+  std::ofstream(Root() + "/outside") << "copied";
+  const auto shipped = TreeOf(install);
+  const auto spec = [](const std::string& path) { return filestest::SpecOf(path); };
+  const struct {
+    const char* call;
+    std::function<OSErr(const std::string& folder)> write;
+  } calls[] = {
+      {"FSpCreate", [&](auto& f) { FSSpec s = spec(f + "/new"); return FSpCreate(&s, 'ttxt', 'TEXT', 0); }},
+      {"FSpDirCreate", [&](auto& f) { FSSpec s = spec(f + "/new"); SInt32 id; return FSpDirCreate(&s, 0, &id); }},
+      {"FSpOpenDF", [&](auto& f) {
+         FSSpec s = spec(f + "/f");
+         SInt16 ref = 0;
+         const OSErr err = FSpOpenDF(&s, fsRdWrPerm, &ref);
+         if (ref) FSClose(ref);
+         return err;
+       }},
+      {"FSpDelete", [&](auto& f) { FSSpec s = spec(f + "/f"); return FSpDelete(&s); }},
+      {"FSpRename", [&](auto& f) { FSSpec s = spec(f + "/f"); return FSpRename(&s, filestest::PStr("g")); }},
+      {"FSpSetFInfo", [&](auto& f) {
+         FSSpec s = spec(f + "/f");
+         FInfo info{'TEXT', 'ttxt', 0, {}, 0};
+         return FSpSetFInfo(&s, &info);
+       }},
+      {"FSpFileCopy", [&](auto& f) {
+         FSSpec from = spec(Root() + "/outside"), to = spec(f);
+         return FSpFileCopy(&from, &to, nullptr, nullptr, 0, false);
+       }},
+      {"DeleteDirectory", [&](auto& f) { FSSpec s = spec(f + "/d"); return DeleteDirectory(s.vRefNum, s.parID, s.name); }},
+      {"TBFolderTakesFiles", [&](auto& f) { return TBFolderTakesFiles(kTBVolumeRefNum, FolderID(f)); }},
+      {"TBReplaceFile", [&](auto& f) { return TBReplaceFile((f + "/f").c_str(), "y", 1); }},
+      {"TBReserveName", [&](auto& f) { return TBReserveName((f + "/r").c_str()) == 0 ? OSErr(noErr) : OSErr(permErr); }},
+      {"TBCreateResFilePath", [&](auto& f) { return TBCreateResFilePath((f + "/r").c_str()); }},
+      {"TBOpenResFilePath", [&](auto& f) {
+         const SInt16 ref = TBOpenResFilePath((f + "/res").c_str(), fsRdWrPerm);
+         if (ref > 0) CloseResFile(ref);
+         return ref > 0 ? OSErr(noErr) : ResError();
+       }},
+  };
+  const struct {
+    std::string folder;
+    OSErr result;
+  } places[] = {
+      {install + "/share/scanner-suite/Profiles", permErr},
+      {Root() + "/link/Profiles", permErr},
+      {install + "/lib/scanner-suite/private", permErr},
+      {install + "/bin", permErr},
+      {Root() + "/beside", noErr},
+  };
+  for (const auto& [folder, result] : places) {
+    for (const auto& c : calls) {
+      if (result == noErr) FillFolder(folder);
+      EXPECT_EQ(result, c.write(folder)) << c.call << " in " << folder;
+    }
+  }
+  EXPECT_EQ(shipped, TreeOf(install));
+  // Asked for as allowed, a file of the install opens for reading only.
+  FSSpec file = spec(install + "/bin/f");
+  SInt16 ref = 0;
+  ASSERT_EQ(noErr, FSpOpenDF(&file, fsCurPerm, &ref));
+  long count = 1;
+  EXPECT_EQ(wrPermErr, FSWrite(ref, &count, "y"));
+  FSClose(ref);
 }
 
 TEST(InstallPrefix, FromTheEnvironmentElseAboveTheLibrary) {

@@ -76,6 +76,11 @@ Boolean ErrorCheckMessage(SInt32 module, SInt16 kind, SInt16 buttons, SInt16 err
 // 1 or 2 for the button that ended the alert; 0 when the dialog cannot be
 // made or the alert has no buttons; 1 at once when alerts are suppressed.
 SInt16 DoErrorMessageDlg(ErrorDlgInfo* info);
+// Tells the user (alert errorNumber, ^0 the item that could not be found,
+// ^1 the default that took its place) once a run for each such error and
+// pair of names: every job or preference naming the item takes the same
+// default.
+void TellSubstitutionOnce(SInt32 module, SInt16 errorNumber, ConstStr255Param missing, ConstStr255Param substitute);
 // The message of an error number, length-prefixed. 1.
 SInt16 GetErrorMessageString(SInt16 errorNumber, Str255 text);
 // A window that steps aside while an alert shows and comes back after it

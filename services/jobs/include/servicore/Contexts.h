@@ -21,6 +21,9 @@ enum : OSErr {
   kClearNoScannerErr = -1007,
   kLoadPrefNullErr = -1008,
   kSavePrefNullErr = -1009,
+  // Said, not returned: settings named in full could not be found and the
+  // default context took their place.
+  kContextSubstitutedErr = -1013,
 };
 enum : SInt16 { kPrefGeneral = 1, kPrefModel = 2, kPrefContext = 3 };
 constexpr OSType kPrefFileType = FourCC("pref");
@@ -30,6 +33,9 @@ constexpr OSType kPrefFileType = FourCC("pref");
 // creating it when missing; falls back to the default context (created
 // when missing) when the argument is incomplete, names a file or fails.
 // The current context is copied back and becomes the working folder.
+// Settings named in full that give way to a default of another name (their
+// parent folder gone, or named by a folder ID no longer known) are said
+// once a run (kContextSubstitutedErr); nothing is made where they were.
 OSErr CXMSetCurrentContext(FSSpec* context);
 OSErr CXMGetCurrentContext(FSSpec* context);
 // The name a person knows the settings in use by: the current context's

@@ -25,7 +25,9 @@
 // Dates are local seconds since 1904-01-01 (see Time.h). File type, creator
 // and Finder flags live in extended attributes (user.suite.typecreator,
 // user.suite.finderflags); a file without them takes its type from its name's
-// extension. All calls are thread-safe.
+// extension. Every call that creates, writes, renames, deletes or marks an
+// item refuses one in the running install's folders with permErr
+// (TBRefuseInstallWrite, Folders.h). All calls are thread-safe.
 #pragma once
 
 #include <toolbox/MacTypes.h>
@@ -423,7 +425,8 @@ int TBRemoveLeftTemporaries(const char* folder);
 // at the same time moves on: the name is created empty and exclusively and
 // marked with this process (the mark does not go over to the file written
 // there through a replacement). 0, or errno of the failed creation (EEXIST:
-// the name is taken).
+// the name is taken; EACCES too for a name in the install, see
+// TBRefuseInstallWrite).
 int TBReserveName(const char* path);
 // True when path is an empty file a process no longer running reserved and
 // never wrote (a program killed before its file was whole): a name free to

@@ -87,6 +87,17 @@ enum TBInstallPart : UInt32 { kTBInstallPrograms, kTBInstallLibraries, kTBInstal
 // folder and `relative` below it (empty: the folder itself).
 std::string TBInstalledPath(TBInstallPart part, std::string_view relative = {});
 
+// The suite never writes its install: creating, writing, renaming,
+// deleting or marking an item in or below the programs, plug-ins or data
+// folder of the running install is refused with permErr, whatever the
+// file system would allow (as root, below /usr too), and a file there
+// asked for "as allowed" opens read-only. noErr for a path elsewhere
+// (relative to the working folder when not absolute).
+OSErr TBRefuseInstallWrite(const std::string& path);
+// Called first by a build-time tool that writes the install tree it is
+// part of (the resource compiler, the data writers): nothing is refused.
+void TBAllowInstallWrites();
+
 // The first of `items` (a part of the install and a path below it) that
 // the running install lacks, as a line for the person: which item is
 // missing, where it was looked for, and that SUITE_PREFIX chose the place

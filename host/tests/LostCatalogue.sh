@@ -1,0 +1,48 @@
+#!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The folder catalogue lost between runs (removed, as in a home restored
+# without ~/.local/state, emptied, or filled with other bytes): the next
+# run finds the person's settings where they were, as the stored folder IDs
+# name the same folders again or none, and makes no folder the runs before
+# did not use; nothing is ever written into the install.
+set -eu
+. "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+stage=$(dirname "$(dirname "$1")")
+# An install of its own beside the stage (its files shared through hard
+# links), so that what is found in it is this test's doing.
+install=$(mktemp -d "$(dirname "$stage")/catalogue.XXXXXX")
+trap 'rm -rf "$home" "$install"' EXIT
+mkdir "$install/bin"
+cp -al "$stage/lib" "$stage/share" "$install/"
+ln "$1" "$install/bin/Quasset"
+catalogue="$home/state/scanner-suite/directory-ids"
+settings="$home/data/Korvessa/Scanner Engine R26QT/Scanner Preferences B4"
+scan() { "$install/bin/Quasset" --folder "$home/out" --name "$1" --width 4 --height 4 2>"$home/err.txt"; }
+folders() { find "$home" -type d | sort; }
+mkdir "$home/out"
+find "$install" | sort >"$home/install-before.txt"
+touch "$home/mark"
+scan first
+test -s "$catalogue"
+test -e "$settings"
+test -z "$(find "$install" -newer "$home/mark")"
+folders >"$home/folders-before.txt"
+
+for loss in removed emptied noise; do
+  case $loss in
+    removed) rm -r "$home/state" ;;
+    emptied) : >"$catalogue" ;;
+    noise) LC_ALL=C awk 'BEGIN { srand(7); for (i = 0; i < 300; i++) printf "%c", int(rand() * 256) }' >"$catalogue" ;;
+  esac
+  touch "$home/mark"
+  scan "$loss"
+  test -e "$home/out/$loss.tif"
+  test ! -s "$home/err.txt"
+  # The person's settings context took the run's settings again.
+  test "$settings" -nt "$home/mark"
+  folders >"$home/folders-after.txt"
+  diff "$home/folders-before.txt" "$home/folders-after.txt"
+  find "$install" | sort >"$home/install-after.txt"
+  diff "$home/install-before.txt" "$home/install-after.txt"
+  test -z "$(find "$install" -newer "$home/mark")"
+done
