@@ -276,13 +276,14 @@ long tbfiles::ReservingProcess(const char* mark, std::size_t size) {
   return pid;
 }
 
-// An empty regular file whose reservation mark names a process no longer
-// running.
+// An empty regular file of this user whose reservation mark names a process
+// no longer running: another user's mark (anyone may set one on a file of
+// theirs) reserves nothing of ours to take back.
 static bool Abandoned(int fd) {
   char owner[24]{};
   struct stat st {};
   const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner);
-  return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+  return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == geteuid() &&
          ProcessGone(tbfiles::ReservingProcess(owner, std::size_t(size)));
 }
 

@@ -428,9 +428,11 @@ int TBRemoveLeftTemporaries(const char* folder);
 // the name is taken; EACCES too for a name in the install, see
 // TBRefuseInstallWrite).
 int TBReserveName(const char* path);
-// True when path is an empty file a process no longer running reserved and
-// never wrote (a program killed before its file was whole): a name free to
-// be taken. Reclaiming it also takes the reservation over for this process.
+// True when path is an empty file of this user that a process no longer
+// running reserved and never wrote (a program killed before its file was
+// whole): a name free to be taken. Another user's file is never free,
+// whatever its mark says. Reclaiming it also takes the reservation over
+// for this process.
 bool TBNameAbandoned(const char* path);
 bool TBReclaimAbandonedName(const char* path);
 
