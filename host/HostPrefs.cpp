@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -162,20 +161,22 @@ std::string DiskName(const FSSpec& spec) {
 }
 
 OSErr FolderContents(const std::string& path, FSSpec* contents) {
+  // A symbolic link stands for the folder it names, followed as the toolbox
+  // follows links: another user's in a shared folder is refused, a loop
+  // said as such.
+  std::string real;
   FSSpec folder{};
   CInfoPBRec pb{};
-  OSErr err = PathToFSSpec(path.c_str(), &folder);
+  OSErr err = TBResolvePath(path.c_str(), false, &real);
+  if (err == noErr) err = PathToFSSpec(real.c_str(), &folder);
   if (err == noErr) {
     pb.dirInfo.ioVRefNum = folder.vRefNum;
     pb.dirInfo.ioDrDirID = folder.parID;
     pb.dirInfo.ioNamePtr = folder.name;
     err = PBGetCatInfoSync(&pb);
   }
-  // A missing folder, or a file in its place, is no folder; a symbolic link
-  // that leads round in a loop is said as such.
-  struct stat st {};
-  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask)))
-    err = stat(path.c_str(), &st) != 0 && errno == ELOOP ? OSErr(linkLoopErr) : OSErr(dirNFErr);
+  // A missing folder, or a file in its place, is no folder.
+  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
   if (err == noErr) *contents = FSSpec{folder.vRefNum, pb.dirInfo.ioDrDirID, {}};
   return err;
 }

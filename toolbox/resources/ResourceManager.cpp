@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resource chain, the current file and the resource handles.
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -378,13 +379,11 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
     return -1;
   }
   // Rewrites go beside the real file, not beside a link to it.
-  char* real = realpath(path, nullptr);
-  if (!real) {
-    *result = resfile::ErrnoToOSErr(errno);
+  std::string realPath;
+  if (const OSErr err = TBResolvePath(path, true, &realPath); err != noErr) {
+    *result = err;
     return -1;
   }
-  std::string realPath(real);
-  free(real);
 
   bool writable = permission != fsRdPerm;
   // A file of the install opens as on a read-only disk.

@@ -398,8 +398,9 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // keepOpen, the descriptor stays open for the caller); abandon closes and
 // removes it. A failed commit abandons. Each step after begin ends with fd -1.
 // A symbolic link given as path stands for the file it names, which is
-// replaced (or created) while the link stays; a folder, device, FIFO or
-// socket there is never replaced (notAFileErr).
+// replaced (or created) while the link stays, as TBResolvePath follows it
+// (another user's link in a shared folder is refused: linkRefusedErr); a
+// folder, device, FIFO or socket there is never replaced (notAFileErr).
 struct TBFileReplacement {
   int fd = -1;
   std::string path, temp;
@@ -410,7 +411,8 @@ void TBAbandonReplacement(TBFileReplacement* r);
 // Whether a file written through a replacement may take the place of what
 // is at path, asked before the work to write it is done: noErr for a name
 // not taken or a regular file this process may write (symbolic links
-// followed); notAFileErr for a folder, device, FIFO or socket, and for a
+// followed as a replacement follows them, linkRefusedErr for one it
+// refuses); notAFileErr for a folder, device, FIFO or socket, and for a
 // file of the kernel's information file systems (/proc, /sys); otherwise
 // the reason it may not be written (permErr for a read-only file). Never
 // waits (a FIFO is not opened).
@@ -439,6 +441,14 @@ bool TBReclaimAbandonedName(const char* path);
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.
 OSErr TBErrnoToOSErr(int err, bool writing);
+
+// The absolute path of the existing item path names once its symbolic links
+// are followed, as realpath() gives it, except that another user's link in
+// a shared folder (sticky and writable by all, such as /tmp) is not followed
+// (linkRefusedErr), as the kernel's protection of such links would refuse
+// it: the suite follows links itself where the kernel would not. Other
+// failures: the code of errno for a read, or for a write with writing.
+OSErr TBResolvePath(const char* path, bool writing, std::string* resolved);
 
 // Forgets the catalogue held in memory, so that the next call reads it from
 // disk again as a new run would. For tests.
