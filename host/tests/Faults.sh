@@ -6,7 +6,8 @@
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
-# the hint), a format no module writes, damaged preferences, signals, the
+# the hint), a format no module writes, damaged preferences, FIFOs in the
+# place of its own files (none waited on), signals, the
 # job list left as found, device faults, a lamp still warming, a scanner
 # answering busy (said, and its wait ended by SIGTERM), a disk full at the
 # first write and a killed run's reserved name (no file left, the name free
@@ -155,6 +156,20 @@ test -e out/folder.tif
 grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" cannot be read (Is a directory): \
 this run uses the defaults and leaves the file as it is" err.txt
 test -d "$odd/Quasset Preferences"
+
+# A FIFO in the place of every file Quasset and the framework keep: none is
+# waited on (a run still there 60 seconds later fails the test), each is
+# named once as not a regular file and left as it is, and the scan is
+# written.
+mkdir fifos
+settings_fifos "$home/fifos" >fifos.txt
+XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
+  timeout -k 5 60 "$1" --folder out --name fifos --type grey 2>err.txt
+tiffinfo out/fifos.tif >/dev/null
+sed -n 's/^Quasset: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
+diff fifos.txt said.txt
+test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
+test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. Files

@@ -90,6 +90,12 @@ OSErr MayFollowLink(const std::string& link, const struct stat& linkStat);
 // the code of the failed call (errno kept) for the access.
 OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved);
 
+// ---- Regular files (RegularFiles.cpp) ------------------------------------------
+// notAFileErr for what stands at path instead of a regular file (mode its
+// stat's), errno EISDIR for a folder, else ENXIO; a FIFO, device or socket
+// is said on standard error, naming it.
+OSErr RefuseNonRegular(const char* path, mode_t mode);
+
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
 // The ID of an existing directory's canonical path, assigned and stored on
 // first sight.

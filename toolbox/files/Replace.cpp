@@ -169,7 +169,7 @@ OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   if (const OSErr err = tbfiles::FollowLinks(path, true, tbfiles::Access::kWrite, &r->path); err != noErr) return err;
   if (const OSErr err = TBRefuseInstallWrite(r->path); err != noErr) return err;
   struct stat st {};
-  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notAFileErr;
+  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
   path = r->path.c_str();
   r->fd = CreateTemporary(path, &r->temp);
   if (r->fd < 0) {

@@ -394,13 +394,15 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
     }
     writable = false;
   }
-  int fd = open(realPath.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0 && permission == fsCurPerm && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+  int fd = -1;
+  OSErr opened = TBOpenRegularFile(realPath.c_str(), writable ? O_RDWR : O_RDONLY, 0, &fd);
+  if (opened != noErr && opened != notAFileErr && permission == fsCurPerm &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
     writable = false;
-    fd = open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = TBOpenRegularFile(realPath.c_str(), O_RDONLY, 0, &fd);
   }
-  if (fd < 0) {
-    *result = resfile::ErrnoToOSErr(errno);
+  if (opened != noErr) {
+    *result = opened == notAFileErr ? opened : resfile::ErrnoToOSErr(errno);
     return -1;
   }
   auto f = std::make_unique<ResFile>();

@@ -32,9 +32,12 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Volume, directories, FSSpecs -----------------------------------------
 enum : SInt16 { kTBVolumeRefNum = -1 };
@@ -400,7 +403,8 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // A symbolic link given as path stands for the file it names, which is
 // replaced (or created) while the link stays, as TBResolvePath follows it
 // (another user's link in a shared folder is refused: linkRefusedErr); a
-// folder, device, FIFO or socket there is never replaced (notAFileErr).
+// folder, device, FIFO or socket there is never replaced (notAFileErr; all
+// but the folder said as TBOpenRegularFile says them).
 struct TBFileReplacement {
   int fd = -1;
   std::string path, temp;
@@ -441,6 +445,17 @@ bool TBReclaimAbandonedName(const char* path);
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.
 OSErr TBErrnoToOSErr(int err, bool writing);
+
+// Opens a file the suite keeps and reads or writes itself (its preferences,
+// lists, job and settings files, tables, locks) as open() does with flags
+// and mode, never waiting on what is there: only a regular file is opened
+// for use. A folder, FIFO, device or socket is refused (notAFileErr; errno
+// EISDIR for a folder, else ENXIO), a device never opened; each but a
+// folder is said once a run on standard error, naming it. Other failures:
+// the code of errno (kept), for a write when flags ask to write.
+OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd);
+// The bytes of such a file from its start, at most `most` of them.
+OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned char>* bytes);
 
 // The absolute path of the existing item path names once its symbolic links
 // are followed, as realpath() gives it, except that another user's link in
