@@ -15,7 +15,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +22,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 QSSETHeader gStHeader{};
@@ -162,20 +159,22 @@ std::string DiskName(const FSSpec& spec) {
 }
 
 OSErr FolderContents(const std::string& path, FSSpec* contents) {
+  // A symbolic link stands for the folder it names, followed as the toolbox
+  // follows links: another user's in a shared folder is refused, a loop
+  // said as such.
+  std::string real;
   FSSpec folder{};
   CInfoPBRec pb{};
-  OSErr err = PathToFSSpec(path.c_str(), &folder);
+  OSErr err = TBResolvePath(path.c_str(), false, &real);
+  if (err == noErr) err = PathToFSSpec(real.c_str(), &folder);
   if (err == noErr) {
     pb.dirInfo.ioVRefNum = folder.vRefNum;
     pb.dirInfo.ioDrDirID = folder.parID;
     pb.dirInfo.ioNamePtr = folder.name;
     err = PBGetCatInfoSync(&pb);
   }
-  // A missing folder, or a file in its place, is no folder; a symbolic link
-  // that leads round in a loop is said as such.
-  struct stat st {};
-  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask)))
-    err = stat(path.c_str(), &st) != 0 && errno == ELOOP ? OSErr(linkLoopErr) : OSErr(dirNFErr);
+  // A missing folder, or a file in its place, is no folder.
+  if (err == fnfErr || (err == noErr && !(pb.dirInfo.ioFlAttrib & kioFlAttribDirMask))) err = dirNFErr;
   if (err == noErr) *contents = FSSpec{folder.vRefNum, pb.dirInfo.ioDrDirID, {}};
   return err;
 }
@@ -243,12 +242,16 @@ namespace {
 // over, whatever it holds.
 bool gPreferencesUnreadable = false;
 
+// A file in the preferences' place that is neither read nor written,
+// already said so by the toolbox.
+constexpr int kRefusedAndSaid = -1;
+
 // The file's bytes when it holds exactly one record; its errno otherwise
 // (0 for a file of another size).
 int ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damaged) {
   *damaged = false;
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno;
+  int fd = -1;
+  if (TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd) != noErr) return errno == ENXIO ? kRefusedAndSaid : errno;
   std::size_t got = 0;
   UInt8 extra = 0;
   int err = 0;
@@ -275,8 +278,8 @@ int LockQuassetRuns() {
   std::string path;
   if (PrefFileSpec(&spec) != noErr || FSSpecToPath(&spec, &path) != noErr) return -1;
   path = path.substr(0, path.rfind('/') + 1) + "Quasset.lock";
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) return -1;
+  int fd = -1;
+  if (TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd) != noErr) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(18).c_str());
     while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
@@ -296,7 +299,9 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
   bool damaged = false;
   const int readError = err == noErr ? ReadPreferenceFile(path, record, &damaged) : ENOENT;
   if (readError != 0 || damaged) GetQSSETDefaultHeader(record);
-  if (readError != 0 && readError != ENOENT) {
+  if (readError == kRefusedAndSaid) {
+    gPreferencesUnreadable = true;
+  } else if (readError != 0 && readError != ENOENT) {
     gPreferencesUnreadable = true;
     QuassetSay(QuassetMessage(16, {path, std::strerror(readError)}));
   } else if (damaged) {
@@ -380,10 +385,8 @@ OSErr GetSelfAPFSSpec(FSSpec* spec) {
 void AddHostAppFromLog(QSSETHeader* record) {
   if (!record || gTakeover.active) return;
   const std::string path = LogPath();
-  std::ifstream in(path, std::ios::binary);
-  if (path.empty() || !in) return;
-  std::vector<UInt8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  in.close();
+  std::vector<UInt8> bytes;
+  if (path.empty() || TBReadRegularFile(path.c_str(), qsset::kFSSpecBytes, &bytes) != noErr) return;
   // The log comes from another program: its application is taken only when
   // it is an application the user listed.
   FSSpec app{};

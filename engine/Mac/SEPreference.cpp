@@ -11,9 +11,8 @@
 #include <toolbox/Resources.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -229,13 +228,6 @@ bool DataPath(std::string* path) {
   *path += ".data";
   return true;
 }
-
-bool ReadAll(const std::string& path, std::vector<char>* bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
 }  // namespace
 
 // Writes the block over the start of what the file holds; the file is
@@ -243,8 +235,8 @@ bool ReadAll(const std::string& path, std::vector<char>* bytes) {
 SInt16 SaveShaddingData(const void* data, long size) {
   std::string path;
   if (!data || size < 0 || !DataPath(&path)) return 0;
-  std::vector<char> bytes;
-  ReadAll(path, &bytes);
+  std::vector<unsigned char> bytes;
+  TBReadRegularFile(path.c_str(), SIZE_MAX, &bytes);
   if (bytes.size() < size_t(size)) bytes.resize(size_t(size));
   std::memcpy(bytes.data(), data, size_t(size));
   return TBReplaceFile(path.c_str(), bytes.data(), bytes.size()) == noErr ? 1 : 0;
@@ -252,8 +244,10 @@ SInt16 SaveShaddingData(const void* data, long size) {
 
 SInt16 LoadShaddingData(void* data, long size) {
   std::string path;
-  std::vector<char> bytes;
-  if (!data || size < 0 || !DataPath(&path) || !ReadAll(path, &bytes) || bytes.size() < size_t(size)) return 0;
+  std::vector<unsigned char> bytes;
+  if (!data || size < 0 || !DataPath(&path) || TBReadRegularFile(path.c_str(), SIZE_MAX, &bytes) != noErr ||
+      bytes.size() < size_t(size))
+    return 0;
   std::memcpy(data, bytes.data(), size_t(size));
   return 1;
 }

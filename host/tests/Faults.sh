@@ -6,11 +6,13 @@
 # runs at once (no scan lost), names in UTF-8 kept as given, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
-# the hint), a format no module writes, damaged preferences, signals, the
+# the hint), a format no module writes, damaged preferences, FIFOs in the
+# place of its own files (none waited on), signals, the
 # job list left as found, device faults, a lamp still warming, a scanner
 # answering busy (said, and its wait ended by SIGTERM), a disk full at the
 # first write and a killed run's reserved name (no file left, the name free
-# for the next run), special files and symbolic links given with --replace,
+# for the next run), another user's links and reserved names in a shared
+# folder (neither followed nor taken), special files and symbolic links given with --replace,
 # numbered names going on past 999 to the next free number of their name (a
 # refused run changing no setting), a read-only preferences folder, HOME
 # unset, an empty SUITE_USB, a scanner list naming a removed engine under a
@@ -155,6 +157,20 @@ grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" ca
 this run uses the defaults and leaves the file as it is" err.txt
 test -d "$odd/Quasset Preferences"
 
+# A FIFO in the place of every file Quasset and the framework keep: none is
+# waited on (a run still there 60 seconds later fails the test), each is
+# named once as not a regular file and left as it is, and the scan is
+# written.
+mkdir fifos
+settings_fifos "$home/fifos" >fifos.txt
+XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
+  timeout -k 5 60 "$1" --folder out --name fifos --type grey 2>err.txt
+tiffinfo out/fifos.tif >/dev/null
+sed -n 's/^Quasset: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
+diff fifos.txt said.txt
+test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
+test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
+
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. Files
 # that only look like a temporary a killed run left (one naming a process
@@ -272,6 +288,48 @@ kill -KILL $scan
 wait $scan || true
 test -e out/killed.tif
 test ! -s out/killed.tif
+
+# Another user's items in a folder anyone may write, with the sticky bit
+# (as /tmp): their symbolic links are not followed, a file's with --replace
+# nor a folder's, and what they name stays as it was, while my own link
+# there is followed; names they reserved (empty files with the mark of a
+# run no longer running, here the killed run's mark copied onto files given
+# to them) are theirs and kept. Giving items to another user (a user ID
+# without an account) needs root: skipped elsewhere, and said.
+if [ "$(id -u)" = 0 ]; then
+  mkdir -m 1777 shared
+  mkdir elsewhere
+  echo keep >elsewhere/q.conf
+  ln -s "$home/elsewhere/q.conf" shared/q.tif
+  ln -s "$home/elsewhere" shared/theirs
+  ln -s "$home/shared" shared/mine
+  cp --preserve=xattr out/killed.tif shared/p.tif
+  cp --preserve=xattr out/killed.tif shared/r_1.tif
+  chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif
+  refused="The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
+  while IFS='|' read -r arguments said; do
+    status=0
+    # shellcheck disable=SC2086
+    "$1" --type grey $arguments 2>err.txt || status=$?
+    test $status = 1 || { echo "$arguments: exit $status"; exit 1; }
+    test "$(cat err.txt)" = "Quasset: $said" || { echo "$arguments:"; cat err.txt; exit 1; }
+  done <<EOF
+--folder shared --name q --replace|The scanned image could not be written to "q.tif": $refused
+--folder shared/theirs --name t|The scanned files cannot be saved in "shared/theirs": $refused
+--folder shared --name p|"p.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
+EOF
+  "$1" --folder shared/mine --name r --numbered --type grey
+  tiffinfo shared/r_2.tif >/dev/null
+  test "$(cat elsewhere/q.conf)" = keep
+  test "$(ls elsewhere)" = q.conf
+  for reserved in p.tif r_1.tif; do
+    test ! -s "shared/$reserved"
+    test "$(stat -c %u "shared/$reserved")" = 54321
+  done
+  rm -r shared elsewhere
+else
+  echo "not root: another user's links and reservations are not tried"
+fi
 "$1" --folder out --name killed --type grey
 tiffinfo out/killed.tif >/dev/null
 test -z "$(ls out | grep '^killed.*\.tmp$')"

@@ -1,15 +1,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Passes.h"
 
+#include <toolbox/Files.h>
+
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 
 namespace dust {
 
+namespace {
+
+// A pass file the scan module named, opened as the suite opens its own
+// files: whatever stands in its place is never waited on.
+std::FILE* OpenPassFile(const char* path, int flags, const char* mode) {
+  int fd = -1;
+  if (TBOpenRegularFile(path, flags, 0666, &fd) != noErr) return nullptr;
+  std::FILE* file = fdopen(fd, mode);
+  if (!file) close(fd);
+  return file;
+}
+
+}  // namespace
+
 bool RowFile::openRead(const char* path, std::size_t rowBytes) {
   if (!path || !rowBytes) return false;
-  file_.reset(std::fopen(path, "rb"));
+  file_.reset(OpenPassFile(path, O_RDONLY, "rb"));
   struct stat info {};
   if (!file_ || ::fstat(fileno(file_.get()), &info) != 0 || info.st_size <= 0) return file_.reset(), false;
   rowBytes_ = rowBytes;
@@ -20,7 +38,7 @@ bool RowFile::openRead(const char* path, std::size_t rowBytes) {
 
 bool RowFile::openWrite(const char* path, std::size_t rowBytes) {
   if (!path || !rowBytes) return false;
-  file_.reset(std::fopen(path, "wb"));
+  file_.reset(OpenPassFile(path, O_WRONLY | O_CREAT | O_TRUNC, "wb"));
   rowBytes_ = rowBytes;
   return bool(file_);
 }

@@ -14,6 +14,7 @@
 
 #include <servicore/UIStrings.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 
 #include <fcntl.h>
@@ -88,8 +89,8 @@ void RemoveLeftRunFolders(const std::string& place) {
     if (folder.filename().string().compare(0, prefix.size(), prefix) != 0 || lstat(folder.c_str(), &st) != 0 ||
         !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
       continue;
-    const int marker = open((folder / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (marker < 0) continue;
+    int marker = -1;
+    if (TBOpenRegularFile((folder / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW, 0, &marker) != noErr) continue;
     std::error_code removed;
     if (flock(marker, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(folder, removed);
     close(marker);

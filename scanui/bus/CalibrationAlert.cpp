@@ -20,11 +20,11 @@
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -160,9 +160,9 @@ SInt16 CheckCalibrationAlert(SInt16 model) {
   SInt16 length = 0, found = 0;
   const unsigned char* name = GetUIString(234, 1, &length, &found);
   if (maker.empty() || !found || !length) return 1;
-  std::ifstream in(maker + "/" + reinterpret_cast<const char*>(name), std::ios::binary);
-  if (!in) return 1;
-  const std::vector<UInt8> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<UInt8> bytes;
+  if (TBReadRegularFile((maker + "/" + reinterpret_cast<const char*>(name)).c_str(), SIZE_MAX, &bytes) != noErr)
+    return 1;
   CFDataRef data = CFDataCreate(nullptr, bytes.data(), CFIndex(bytes.size()));
   CFPropertyListRef list = data ? CFPropertyListCreateFromXMLData(nullptr, data, kCFPropertyListImmutable, nullptr)
                                 : nullptr;
@@ -195,10 +195,10 @@ SInt16 checkQVRLogFile(const UIPB* uipb, const UISB*) {
 OSErr LoadCalibrationDiaolgPref(QVRCalibrationAlertPref* pref) {
   const std::string path = PrefPath(GetCurrentModelCode());
   if (path.empty()) return fnfErr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fnfErr;
-  in.read(reinterpret_cast<char*>(pref->bytes), kPrefSize);
-  return in.gcount() == std::streamsize(kPrefSize) ? noErr : eofErr;
+  std::vector<UInt8> bytes;
+  if (TBReadRegularFile(path.c_str(), kPrefSize, &bytes) != noErr) return fnfErr;
+  std::copy(bytes.begin(), bytes.end(), pref->bytes);
+  return bytes.size() == kPrefSize ? noErr : eofErr;
 }
 
 OSErr SaveCalibrationDiaolgPref(const QVRCalibrationAlertPref* pref) {

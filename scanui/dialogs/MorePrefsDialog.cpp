@@ -19,6 +19,7 @@
 
 #include <pixelmill/PString.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Navigation.h>
@@ -128,9 +129,11 @@ std::string ChosenFolder(NavReplyRecord* reply) {
   if (AEGetNthPtr(&reply->selection, 1, typeFSS, nullptr, nullptr, &chosen, sizeof chosen, nullptr) != noErr ||
       FSSpecToPath(&chosen, &path) != noErr)
     return {};
+  std::string resolved;
   std::error_code ec;
-  const std::filesystem::path resolved = std::filesystem::canonical(path, ec);
-  return !ec && std::filesystem::is_directory(resolved, ec) ? resolved.string() : std::string();
+  return TBResolvePath(path.c_str(), false, &resolved) == noErr && std::filesystem::is_directory(resolved, ec)
+             ? resolved
+             : std::string();
 }
 
 void Navi_handleDirMenuClick(MoreRun* run) {

@@ -4,7 +4,6 @@
 #include <servicore/SettingsFiles.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 #include <string>
 
@@ -73,14 +72,8 @@ std::vector<TagWRes> ReadTagSideFile(const FSSpec* image) {
   std::string path;
   if (!image || NSJGetTagWindowFileFromImageFile(image, &tag, 1) != noErr || FSSpecToPath(&tag, &path) != noErr)
     return {};
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return {};
   std::vector<unsigned char> bytes;
-  unsigned char chunk[4096];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0 && bytes.size() < std::size_t(kMaxSideFileBytes))
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  std::fclose(f);
+  if (TBReadRegularFile(path.c_str(), std::size_t(kMaxSideFileBytes), &bytes) != noErr) return {};
   return ParseTagSideFile(bytes.data(), bytes.size());
 }
 

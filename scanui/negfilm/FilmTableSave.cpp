@@ -7,6 +7,8 @@
 #include <servicore/FolderUtils.h>
 #include <servicore/NegFilmProfiles.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -32,12 +34,11 @@ SInt32 NameText(CFStringRef s, std::string* out) {
   return 0;
 }
 
+// A name taken by anything, looked at without opening it (a FIFO would
+// wait for a writer).
 bool Exists(const std::string& path) {
-  if (FILE* f = std::fopen(path.c_str(), "rb")) {
-    std::fclose(f);
-    return true;
-  }
-  return false;
+  struct stat st {};
+  return lstat(path.c_str(), &st) == 0;
 }
 
 // The user's film-table folder as a path, made when missing; empty when it

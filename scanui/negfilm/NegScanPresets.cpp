@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -115,19 +114,12 @@ OSErr NSSPresetFilePath(std::string* path) {
 OSErr LoadNSSPresets(std::vector<NSSPreset>* list) {
   std::string path;
   if (const OSErr err = NSSPresetFilePath(&path)) return err;
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return fnfErr;
-  unsigned char head[2] = {};
-  std::size_t got = std::fread(head, 1, 2, f);
-  std::vector<unsigned char> bytes(head, head + got);
-  if (got == 2) {
-    bytes.resize(2 + be::Get16(head) * kNSSPresetSize);
-    got += std::fread(bytes.data() + 2, 1, bytes.size() - 2, f);
-  }
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) return ioErr;
-  DecodeNSSPresets(bytes.data(), got, list);
+  // The count's word says how many presets follow, at most 65535.
+  std::vector<unsigned char> bytes;
+  const OSErr err = TBReadRegularFile(path.c_str(), 2 + 0xFFFF * kNSSPresetSize, &bytes);
+  if (err == fnfErr || err == dirNFErr) return fnfErr;
+  if (err != noErr) return err;
+  DecodeNSSPresets(bytes.data(), bytes.size(), list);
   return noErr;
 }
 

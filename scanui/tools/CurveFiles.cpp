@@ -6,8 +6,6 @@
 #include <toolbox/Errors.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -139,15 +137,11 @@ OSErr LoadCurveFile(const FSSpec& file, SInt16 colourMode, CurveData* record) {
   FInfo info{};
   std::string path;
   if (FSpGetFInfo(&file, &info) != noErr || FSSpecToPath(&file, &path) != noErr) return fnfErr;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return fnfErr;
+  // One byte past the most a curve file holds tells a file too large.
   std::vector<std::uint8_t> bytes;
-  char chunk[4096];
-  while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-    bytes.insert(bytes.end(), chunk, chunk + in.gcount());
-    if (bytes.size() > kCurveFileMaxBytes) return kCurveFileReadErr;
-  }
-  if (in.bad()) return kCurveFileReadErr;
+  const OSErr err = TBReadRegularFile(path.c_str(), kCurveFileMaxBytes + 1, &bytes);
+  if (err == fnfErr) return fnfErr;
+  if (err != noErr || bytes.size() > kCurveFileMaxBytes) return kCurveFileReadErr;
   return ReadCurveFileBytes(bytes.data(), bytes.size(), info.fdType, colourMode, record);
 }
 

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -73,9 +73,6 @@ bool Fail(SInt32* errorCode, SInt32 code) {
   if (errorCode) *errorCode = code;
   return false;
 }
-
-using File = std::unique_ptr<FILE, decltype(&std::fclose)>;
-
 
 }  // namespace
 
@@ -160,13 +157,8 @@ Boolean CFURLCreateDataAndPropertiesFromResource(CFAllocatorRef, CFURLRef url, C
   if (properties) *properties = nullptr;
   const URL* u = cf::As<URL>(url);
   if (!u) return Fail(errorCode, kCFURLImproperArgumentsError);
-  File file(std::fopen(u->path.c_str(), "rbe"), &std::fclose);
-  if (!file) return Fail(errorCode, URLError(errno));
   std::vector<UInt8> bytes;
-  UInt8 chunk[1 << 16];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get()))
-    bytes.insert(bytes.end(), chunk, chunk + got);
-  if (std::ferror(file.get())) return Fail(errorCode, URLError(errno));
+  if (TBReadRegularFile(u->path.c_str(), SIZE_MAX, &bytes) != noErr) return Fail(errorCode, URLError(errno));
   if (resourceData) *resourceData = CFDataCreate(kCFAllocatorDefault, bytes.data(), CFIndex(bytes.size()));
   if (errorCode) *errorCode = 0;
   return true;

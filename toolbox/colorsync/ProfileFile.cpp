@@ -3,6 +3,7 @@
 #include "ProfileFile.h"
 
 #include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 #include <toolbox/UTF8.h>
 
 #include <cerrno>
@@ -19,14 +20,15 @@ constexpr off_t kLargestProfile = 64 << 20;
 constexpr OSType kProfileSignature = FourCC("acsp");
 
 OSErr ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return errno == ENOENT || errno == ENOTDIR ? fnfErr : errno == EACCES ? permErr : ioErr;
+  int fd = -1;
+  if (const OSErr refused = TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd); refused != noErr) {
+    if (refused == notAFileErr) return refused;
+    return errno == ENOENT || errno == ENOTDIR ? fnfErr : errno == EACCES ? permErr : ioErr;
+  }
   struct stat st;
   OSErr err = noErr;
   if (fstat(fd, &st) != 0) {
     err = ioErr;
-  } else if (!S_ISREG(st.st_mode)) {
-    err = notAFileErr;
   } else if (st.st_size < off_t(kHeaderSize) || st.st_size > kLargestProfile) {
     err = cmProfileError;
   } else {

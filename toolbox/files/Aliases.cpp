@@ -50,7 +50,8 @@ OSErr ResolveAliasFile(FSSpec* theSpec, Boolean resolveAliasChains, Boolean* tar
     if (links == kMaxLinks) return fnfErr;
     std::string to;
     FSSpec next;
-    err = ReadLink(t, &to);
+    err = MayFollowLink(t.path, info.st);
+    if (err == noErr) err = ReadLink(t, &to);
     if (err == noErr) err = PathToFSSpec(to.c_str(), &next);
     if (err == noErr) err = LocateExisting(&next, &t, &info);
     if (err == dirNFErr) err = fnfErr;

@@ -198,7 +198,7 @@ class CrossProcessLock {
  public:
   explicit CrossProcessLock(const std::string& catalogFile) {
     MakeDirectories(ParentPath(catalogFile));
-    fd_ = open((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    TBOpenRegularFile((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT, 0600, &fd_);
     if (fd_ >= 0) flock(fd_, LOCK_EX);
   }
   ~CrossProcessLock() {
@@ -212,8 +212,8 @@ class CrossProcessLock {
 };
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
-  int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
+  int fd = -1;
+  if (TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd) != noErr) return false;
   struct stat st {};
   bool ok = fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize;
   if (ok) {

@@ -59,7 +59,7 @@ std::string JoinPath(const std::string& dir, std::string_view leaf);
 std::string ParentPath(const std::string& path);
 std::string_view LeafName(const std::string& path);
 // The canonical path of an existing directory; dirNFErr when it is missing
-// or not a directory.
+// or not a directory, linkRefusedErr for a link FollowLinks refuses.
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical);
 // The canonical form of an absolute path that may not exist yet: its
 // deepest existing ancestor resolved through links, the rest as written.
@@ -77,6 +77,24 @@ std::string HomeDirectory();
 // An XDG variable's folder, or home plus the fallback; relative values are
 // ignored, as the XDG rules ask.
 std::string XdgFolder(const char* variable, const char* fallback);
+
+// ---- Symbolic links (Links.cpp) ----------------------------------------------
+// noErr when the link at path (linkStat its own lstat) may be followed: in
+// a shared folder (sticky and writable by all) only a link of this user or
+// of the folder's owner is; linkRefusedErr for another.
+OSErr MayFollowLink(const std::string& link, const struct stat& linkStat);
+// The absolute path of what path names, its links followed where
+// MayFollowLink allows and "." and ".." taken as they stand there, as
+// realpath() gives it. With lastMayBeMissing a last name that does not exist
+// (a link's target too) is the name to create. Failures: linkRefusedErr, or
+// the code of the failed call (errno kept) for the access.
+OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved);
+
+// ---- Regular files (RegularFiles.cpp) ------------------------------------------
+// notAFileErr for what stands at path instead of a regular file (mode its
+// stat's), errno EISDIR for a folder, else ENXIO; a FIFO, device or socket
+// is said on standard error, naming it.
+OSErr RefuseNonRegular(const char* path, mode_t mode);
 
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
 // The ID of an existing directory's canonical path, assigned and stored on

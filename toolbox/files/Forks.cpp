@@ -41,17 +41,18 @@ class ForkTable {
     bool mustWrite = permission == fsWrPerm || permission == fsRdWrPerm || permission == fsRdWrShPerm;
     bool shared = permission == fsRdWrShPerm;
     std::lock_guard lock(mu_);
-    int fd = open(path.c_str(), (wantWrite ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-    if (fd < 0 && wantWrite && !mustWrite && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+    int fd = -1;
+    OSErr err = TBOpenRegularFile(path.c_str(), wantWrite ? O_RDWR : O_RDONLY, 0, &fd);
+    if (err != noErr && err != notAFileErr && wantWrite && !mustWrite &&
+        (errno == EACCES || errno == EPERM || errno == EROFS)) {
       wantWrite = false;
-      fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+      err = TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd);
     }
-    if (fd < 0) return ErrnoToOSErr(errno, wantWrite ? Access::kWrite : Access::kRead);
+    if (err != noErr) return err;
     auto fork = std::make_shared<Fork>();
     fork->fd = fd;
     struct stat st {};
     if (fstat(fd, &st) != 0) return ErrnoToOSErr(errno, Access::kRead);
-    if (S_ISDIR(st.st_mode)) return notAFileErr;
     fork->dev = st.st_dev;
     fork->ino = st.st_ino;
     fork->shared = shared;

@@ -138,8 +138,8 @@ OSErr CopyBytes(int from, int to, CopyBuffer* buffer) {
 // Copies file `from` to the new name toDisk in folder toDir: contents go to a
 // temporary beside the target, which takes the name only when complete.
 OSErr CopyFile(const std::string& from, const std::string& toDir, const std::string& toDisk, CopyBuffer* buffer) {
-  int in = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return ErrnoToOSErr(errno, Access::kRead);
+  int in = -1;
+  if (const OSErr err = TBOpenRegularFile(from.c_str(), O_RDONLY, 0, &in); err != noErr) return err;
   std::string temp = JoinPath(toDir, ".copy-XXXXXX");
   int out = mkstemp(temp.data());
   if (out < 0) {

@@ -9,10 +9,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 namespace tbfiles {
@@ -62,11 +60,12 @@ std::string_view LeafName(const std::string& path) {
 }
 
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
-  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-  if (!real) return errno == EACCES ? accessRefusedErr : errno == ENAMETOOLONG ? pathTooLongErr : dirNFErr;
+  std::string real;
+  if (const OSErr err = FollowLinks(path, false, Access::kRead, &real); err != noErr)
+    return err == linkRefusedErr || err == accessRefusedErr || err == pathTooLongErr ? err : OSErr(dirNFErr);
   struct stat st {};
-  if (stat(real.get(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
-  *canonical = real.get();
+  if (stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
+  *canonical = std::move(real);
   return noErr;
 }
 

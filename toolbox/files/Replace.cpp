@@ -13,7 +13,6 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -124,21 +123,6 @@ OSErr TBErrnoToOSErr(int err, bool writing) {
   return tbfiles::ErrnoToOSErr(err, writing ? tbfiles::Access::kWrite : tbfiles::Access::kRead);
 }
 
-// The file a path names once its symbolic links are followed: the path
-// itself when it is none. A link's target that does not exist yet is the
-// name to create.
-static std::string LinkTarget(const char* path) {
-  std::string at = path;
-  for (int hops = 0; hops < 40; ++hops) {
-    char target[PATH_MAX];
-    const ssize_t n = readlink(at.c_str(), target, sizeof target - 1);
-    if (n <= 0) break;
-    const std::string next(target, std::size_t(n));
-    at = next[0] == '/' || at.find('/') == std::string::npos ? next : at.substr(0, at.rfind('/') + 1) + next;
-  }
-  return at;
-}
-
 // A file of the kernel's own file systems (process and system information,
 // control groups, tracing): it holds no data, its folder takes no new file,
 // and writing it talks to the kernel. It is not a file to replace.
@@ -161,6 +145,12 @@ static bool KernelFile(const char* path) {
 
 OSErr TBCheckReplaceable(const char* path) {
   if (!path || !*path) return paramErr;
+  // The file the replacement would write: a name not taken, or one in a
+  // folder not there (said when the file is made), is no refusal.
+  std::string target;
+  if (const OSErr err = tbfiles::FollowLinks(path, true, tbfiles::Access::kWrite, &target); err != noErr)
+    return err == fnfErr ? OSErr(noErr) : err;
+  path = target.c_str();
   struct stat st {};
   if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(noErr) : TBErrnoToOSErr(errno, true);
   if (!S_ISREG(st.st_mode) || KernelFile(path)) return notAFileErr;
@@ -174,10 +164,12 @@ OSErr TBCheckReplaceable(const char* path) {
 
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   if (!path || !*path || !r) return paramErr;
-  r->path = LinkTarget(path);
+  // A link stands for the file it names: the temporary goes beside that
+  // file, which it replaces, and the link stays.
+  if (const OSErr err = tbfiles::FollowLinks(path, true, tbfiles::Access::kWrite, &r->path); err != noErr) return err;
   if (const OSErr err = TBRefuseInstallWrite(r->path); err != noErr) return err;
   struct stat st {};
-  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return notAFileErr;
+  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
   path = r->path.c_str();
   r->fd = CreateTemporary(path, &r->temp);
   if (r->fd < 0) {
@@ -276,13 +268,14 @@ long tbfiles::ReservingProcess(const char* mark, std::size_t size) {
   return pid;
 }
 
-// An empty regular file whose reservation mark names a process no longer
-// running.
+// An empty regular file of this user whose reservation mark names a process
+// no longer running: another user's mark (anyone may set one on a file of
+// theirs) reserves nothing of ours to take back.
 static bool Abandoned(int fd) {
   char owner[24]{};
   struct stat st {};
   const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner);
-  return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+  return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == geteuid() &&
          ProcessGone(tbfiles::ReservingProcess(owner, std::size_t(size)));
 }
 

@@ -7,6 +7,7 @@
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Controls.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
@@ -185,6 +186,14 @@ bool GoToTypedFolder(NavContext ctx, std::string* name) {
     folder = ctx->path + "/" + folder;
   if (folder.empty()) folder = "/";
   const SInt32 id = FolderAt(folder);
+  std::string real;
+  if (!id && TBResolvePath(folder.c_str(), false, &real) == linkRefusedErr) {
+    Say(kAlertCautionAlert,
+        "The folder " + Quoted(name->substr(0, slash)) + " is reached through another user's symbolic link.",
+        "A link of another user in a folder anyone may write (such as /tmp) is not followed. Choose a folder "
+        "of your own.");
+    return false;
+  }
   if (!id) {
     Say(kAlertCautionAlert, "The folder " + Quoted(name->substr(0, slash)) + " does not exist.",
         "Type the path of a folder that is there, or choose one in the list.");

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The resource chain, the current file and the resource handles.
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -378,13 +379,11 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
     return -1;
   }
   // Rewrites go beside the real file, not beside a link to it.
-  char* real = realpath(path, nullptr);
-  if (!real) {
-    *result = resfile::ErrnoToOSErr(errno);
+  std::string realPath;
+  if (const OSErr err = TBResolvePath(path, true, &realPath); err != noErr) {
+    *result = err;
     return -1;
   }
-  std::string realPath(real);
-  free(real);
 
   bool writable = permission != fsRdPerm;
   // A file of the install opens as on a read-only disk.
@@ -395,13 +394,15 @@ SInt16 OpenPath(const char* path, SInt8 permission, OSErr* result) {
     }
     writable = false;
   }
-  int fd = open(realPath.c_str(), (writable ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-  if (fd < 0 && permission == fsCurPerm && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+  int fd = -1;
+  OSErr opened = TBOpenRegularFile(realPath.c_str(), writable ? O_RDWR : O_RDONLY, 0, &fd);
+  if (opened != noErr && opened != notAFileErr && permission == fsCurPerm &&
+      (errno == EACCES || errno == EPERM || errno == EROFS)) {
     writable = false;
-    fd = open(realPath.c_str(), O_RDONLY | O_CLOEXEC);
+    opened = TBOpenRegularFile(realPath.c_str(), O_RDONLY, 0, &fd);
   }
-  if (fd < 0) {
-    *result = resfile::ErrnoToOSErr(errno);
+  if (opened != noErr) {
+    *result = opened == notAFileErr ? opened : resfile::ErrnoToOSErr(errno);
     return -1;
   }
   auto f = std::make_unique<ResFile>();

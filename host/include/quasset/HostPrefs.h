@@ -99,9 +99,10 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 std::string SpecName(const FSSpec& spec);
 // The file's name as it is on disk (UTF-8, whole), as messages show it.
 std::string DiskName(const FSSpec& spec);
-// The contents of the folder at `path` (volume, the folder's own ID, empty
-// name): noErr, dirNFErr when nothing or a file is there, or the error that
-// kept it from being looked up.
+// The contents of the folder at `path`, symbolic links followed (volume,
+// the folder's own ID, empty name): noErr, dirNFErr when nothing or a file
+// is there, or the error that kept it from being looked up (linkRefusedErr,
+// linkLoopErr among them).
 OSErr FolderContents(const std::string& path, FSSpec* contents);
 // The name an application shows: a desktop entry's own (localised) Name,
 // else its file name.

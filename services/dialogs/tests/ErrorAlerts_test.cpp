@@ -133,6 +133,9 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-2110, "The path or a name in it is too long."},               // list 2100, item 11
       {-2111, "The file or a folder on its path may not be opened."},  // a refused look-up or read
       {-2112, "The path's symbolic links lead round in a loop."},     // ELOOP
+      {-2113,
+       "The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): "
+       "such a link is not followed."},
       {-120, "The folder could not be found."},                       // a preview file without its working folder
       {-54, "The file or its folder may not be written."},            // a refused write
       {kPlainError, "Plain message"},

@@ -11,6 +11,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -130,6 +131,30 @@ TEST_F(Replace, OnlyMarkedTemporariesOfEndedProcessesAreRemoved) {
 
   ASSERT_EQ(TBReplaceFile(path.c_str(), "whole", 5), noErr);
   EXPECT_LT(getxattr(path.c_str(), "user.suite.temporaryof", nullptr, 0), 0);
+}
+
+// A name a killed run reserved and never wrote is free again for its user
+// alone: another user's empty file carrying such a mark (anyone may mark a
+// file of theirs) stays theirs, mark and all. Giving the file to another
+// user needs root.
+TEST_F(Replace, OnlyTheUsersOwnAbandonedReservationIsTakenBack) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  const std::string mine = root_.Join("mine.tif"), theirs = root_.Join("theirs.tif");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(TBReserveName(mine.c_str()) == 0 && TBReserveName(theirs.c_str()) == 0 ? 0 : 1);
+  int status = -1;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(chown(theirs.c_str(), 54321, 54321), 0);
+
+  EXPECT_TRUE(TBNameAbandoned(mine.c_str()));
+  EXPECT_FALSE(TBNameAbandoned(theirs.c_str()));
+  EXPECT_FALSE(TBReclaimAbandonedName(theirs.c_str()));
+  char mark[24]{};
+  const ssize_t size = getxattr(theirs.c_str(), "user.suite.reservedby", mark, sizeof mark);
+  EXPECT_EQ(std::string(mark, std::size_t(std::max<ssize_t>(size, 0))), std::to_string(child));
+  EXPECT_TRUE(TBReclaimAbandonedName(mine.c_str()));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <toolbox/MoreFiles.h>
 #include <toolbox/Navigation.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -386,7 +387,7 @@ TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
     std::string savedIn;  // empty: the save is refused (then Cancel)
     const char* savedAs;
   };
-  const Case cases[] = {
+  std::vector<Case> cases = {
       {"gone_save", deep, true, false, "Scan", "The folder \xD2" + deep + "\xD3 is no longer there.", pick, "Scan"},
       {"gone_up", deep, true, true, "Scan", "The folder \xD2" + deep + "\xD3 is no longer there.", pick, "Scan"},
       {"path", pick, false, false, gamma + "/Typed", "", gamma, "Typed"},
@@ -396,6 +397,18 @@ TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
        "The folder \xD2" + root_.Join("nowhere") + "\xD3 does not exist.", "", ""},
       {"system_folder", system, false, false, "Scan", "The folder \xD2" + system + "\xD3 cannot hold files.", "", ""},
   };
+  // Another user's link to a folder, in a folder anyone may write with the
+  // sticky bit (as /tmp), is not followed. Giving it to another user (an ID
+  // without an account) needs root.
+  if (geteuid() == 0) {
+    const std::string shared = root_.Join("shared"), theirs = shared + "/theirs";
+    ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(symlink(gamma.c_str(), theirs.c_str()), 0);
+    ASSERT_EQ(lchown(theirs.c_str(), 54321, 54321), 0);
+    cases.push_back({"theirs_path", pick, false, false, theirs + "/Typed",
+                     "The folder \xD2" + theirs + "\xD3 is reached through another user's symbolic link.", "", ""});
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TBUITestClearEffects();

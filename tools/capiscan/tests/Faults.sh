@@ -9,8 +9,10 @@
 # is a scanner answering busy, whose wait SIGTERM ends. Only a regular file
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
-# the file it names. A frame under a pixel at the resolution is said so, and
-# a path longer than the system takes is said to be too long; a file of
+# the file it names, unless it is another user's in a shared folder (not
+# followed). FIFOs in the place of the suite's own files are not waited on.
+# A frame under a pixel at the resolution is said so, and a path longer
+# than the system takes is said to be too long; a file of
 # /proc and a loop of symbolic links are said in their own words, and
 # control characters (C1 ones too) and bytes that are not UTF-8 in the
 # output's name are shown as \xNN. The run's
@@ -224,6 +226,45 @@ scan "$1" out/link.tif >said.txt
 test -L out/link.tif
 test "$(readlink out/link.tif)" = real.tif
 tiffinfo out/real.tif >/dev/null
+
+# Another user's symbolic link in a folder anyone may write, with the
+# sticky bit (as /tmp), is not followed, to a file there or not yet there:
+# refused before the scan, what it names left as it was. Giving a link to
+# another user (a user ID without an account) needs root: skipped
+# elsewhere, and said.
+if [ "$(id -u)" = 0 ]; then
+  mkdir -m 1777 shared
+  mkdir elsewhere
+  echo keep >elsewhere/important.conf
+  ln -s "$home/elsewhere/important.conf" shared/scan.tif
+  ln -s "$home/elsewhere/new.conf" shared/dang.tif
+  chown -h 54321 shared/scan.tif shared/dang.tif
+  for link in shared/scan.tif shared/dang.tif; do
+    status=0
+    "$1" --type grey "$link" 2>err.txt || status=$?
+    test $status = 1
+    test "$(cat err.txt)" = "capiscan: $link could not be written: The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
+  done
+  test "$(cat elsewhere/important.conf)" = keep
+  test "$(ls elsewhere)" = important.conf
+  rm -r shared elsewhere
+else
+  echo "not root: another user's links are not tried"
+fi
+
+# A FIFO in the place of each file the suite keeps that capiscan reads or
+# writes: none is waited on (a run still there 60 seconds later fails the
+# test), each is named once as not a regular file and left as it is, and
+# the scan is written.
+mkdir fifos
+settings_fifos "$home/fifos" | grep -e 'directory-ids' -e 'Scanner List' -e 'Engine R26QT Preferences' \
+  -e 'Scanner Preferences 00' >fifos.txt
+XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
+  timeout -k 5 60 "$1" --type grey out/fifos.tif >/dev/null 2>err.txt
+tiffinfo out/fifos.tif >/dev/null
+sed -n 's/^capiscan: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
+diff fifos.txt said.txt
+test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
 
 # A file that may not be written is refused before the scan, as Quasset
 # refuses it, and kept. A user who is not root meets its mode; root, a

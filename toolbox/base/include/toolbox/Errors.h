@@ -40,6 +40,9 @@ enum : short {
   accessRefusedErr = -2111,
   // A path whose symbolic links lead round in a circle.
   linkLoopErr = -2112,
+  // A path through another user's symbolic link in a shared folder (sticky
+  // and writable by all): the link is not followed.
+  linkRefusedErr = -2113,
   // Memory
   memFullErr = -108,
   nilHandleErr = -109,

@@ -32,9 +32,12 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // ---- Volume, directories, FSSpecs -----------------------------------------
 enum : SInt16 { kTBVolumeRefNum = -1 };
@@ -398,8 +401,10 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // keepOpen, the descriptor stays open for the caller); abandon closes and
 // removes it. A failed commit abandons. Each step after begin ends with fd -1.
 // A symbolic link given as path stands for the file it names, which is
-// replaced (or created) while the link stays; a folder, device, FIFO or
-// socket there is never replaced (notAFileErr).
+// replaced (or created) while the link stays, as TBResolvePath follows it
+// (another user's link in a shared folder is refused: linkRefusedErr); a
+// folder, device, FIFO or socket there is never replaced (notAFileErr; all
+// but the folder said as TBOpenRegularFile says them).
 struct TBFileReplacement {
   int fd = -1;
   std::string path, temp;
@@ -410,7 +415,8 @@ void TBAbandonReplacement(TBFileReplacement* r);
 // Whether a file written through a replacement may take the place of what
 // is at path, asked before the work to write it is done: noErr for a name
 // not taken or a regular file this process may write (symbolic links
-// followed); notAFileErr for a folder, device, FIFO or socket, and for a
+// followed as a replacement follows them, linkRefusedErr for one it
+// refuses); notAFileErr for a folder, device, FIFO or socket, and for a
 // file of the kernel's information file systems (/proc, /sys); otherwise
 // the reason it may not be written (permErr for a read-only file). Never
 // waits (a FIFO is not opened).
@@ -428,15 +434,36 @@ int TBRemoveLeftTemporaries(const char* folder);
 // the name is taken; EACCES too for a name in the install, see
 // TBRefuseInstallWrite).
 int TBReserveName(const char* path);
-// True when path is an empty file a process no longer running reserved and
-// never wrote (a program killed before its file was whole): a name free to
-// be taken. Reclaiming it also takes the reservation over for this process.
+// True when path is an empty file of this user that a process no longer
+// running reserved and never wrote (a program killed before its file was
+// whole): a name free to be taken. Another user's file is never free,
+// whatever its mark says. Reclaiming it also takes the reservation over
+// for this process.
 bool TBNameAbandoned(const char* path);
 bool TBReclaimAbandonedName(const char* path);
 
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.
 OSErr TBErrnoToOSErr(int err, bool writing);
+
+// Opens a file the suite keeps and reads or writes itself (its preferences,
+// lists, job and settings files, tables, locks) as open() does with flags
+// and mode, never waiting on what is there: only a regular file is opened
+// for use. A folder, FIFO, device or socket is refused (notAFileErr; errno
+// EISDIR for a folder, else ENXIO), a device never opened; each but a
+// folder is said once a run on standard error, naming it. Other failures:
+// the code of errno (kept), for a write when flags ask to write.
+OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd);
+// The bytes of such a file from its start, at most `most` of them.
+OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned char>* bytes);
+
+// The absolute path of the existing item path names once its symbolic links
+// are followed, as realpath() gives it, except that another user's link in
+// a shared folder (sticky and writable by all, such as /tmp) is not followed
+// (linkRefusedErr), as the kernel's protection of such links would refuse
+// it: the suite follows links itself where the kernel would not. Other
+// failures: the code of errno for a read, or for a write with writing.
+OSErr TBResolvePath(const char* path, bool writing, std::string* resolved);
 
 // Forgets the catalogue held in memory, so that the next call reads it from
 // disk again as a new run would. For tests.
