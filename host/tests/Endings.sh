@@ -8,7 +8,8 @@
 # in a batch with a job still to scan it is a cancel, and so it is with
 # --send, whose hand-over it keeps from being made. A scanner that stalls
 # or goes once the file is whole fails nothing. A signal in the
-# lamp's warm-up is a cancel, not a failure of the lamp. Every ending leaves
+# lamp's warm-up is a cancel, not a failure of the lamp, and so is one while
+# another process holds the folder catalogue. Every ending leaves
 # the job list as the run found it. Standard error closed at the start
 # writes nothing into the lock file.
 set -eu
@@ -85,6 +86,23 @@ test $status = 130
 test "$(sed 1d err.txt)" = "Quasset: the scan was cancelled"
 test -z "$(ls out | grep '^cold')"
 ls -A "$engine" | diff jobs-before.txt -
+
+# The folder catalogue held by another process (one stopped while it
+# wrote there): SIGTERM ends the wait for it, and the run with it.
+mkdir out/held
+lock="$XDG_STATE_HOME/scanner-suite/directory-ids.lock"
+(flock 9 && exec sleep 60) 9>"$lock" >/dev/null 2>&1 &
+holder=$!
+wait_for $holder "! flock -n '$lock' true"
+"$1" --folder out/held --name held --type grey 2>err.txt &
+held=$!
+sleep 1
+end_with $held TERM
+kill -0 $holder
+kill $holder
+test $status = 143
+test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+test -z "$(ls out/held)"
 
 # Standard error closed: the lamp's line goes nowhere, the lock file stays
 # empty and the file is written.

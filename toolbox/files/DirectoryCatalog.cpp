@@ -35,10 +35,14 @@
 
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
+#include <toolbox/Time.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
 
 #include <algorithm>
 #include <array>
@@ -193,13 +197,27 @@ struct FileStamp {
   }
 };
 
-// Holds the lock file beside the catalogue for one read-modify-write.
+// Holds the lock file beside the catalogue for one read-modify-write. Other
+// processes hold it for milliseconds; one stopped or hung while holding it
+// is waited for only until this program is told to end, which then goes on
+// without the lock, as when the lock file cannot be made (the entries it
+// might lose are made again alike: IDs follow from the folders' places).
 class CrossProcessLock {
  public:
   explicit CrossProcessLock(const std::string& catalogFile) {
     MakeDirectories(ParentPath(catalogFile));
     TBOpenRegularFile((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT, 0600, &fd_);
-    if (fd_ >= 0) flock(fd_, LOCK_EX);
+    // Not a blocking flock: restarted after every signal, it would outlast
+    // the signal that ends the program.
+    constexpr timespec kRetry{0, 10'000'000};
+    while (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if ((errno != EWOULDBLOCK && errno != EINTR) || TBProgramEnding()) {
+        close(fd_);
+        fd_ = -1;
+      } else {
+        nanosleep(&kRetry, nullptr);
+      }
+    }
   }
   ~CrossProcessLock() {
     if (fd_ >= 0) close(fd_);  // releases the lock

@@ -124,8 +124,9 @@ bool TBDeviceWaitsEnded() {
   return gDeviceWaitsEnded.load(std::memory_order_relaxed) || gDeviceWaitsStopped.load(std::memory_order_relaxed);
 }
 bool TBDeviceWaitsStopped() {
-  return gDeviceWaitsStopped.load(std::memory_order_relaxed) && !gDeviceWaitsEnded.load(std::memory_order_relaxed);
+  return gDeviceWaitsStopped.load(std::memory_order_relaxed) && !TBProgramEnding();
 }
+bool TBProgramEnding() { return gDeviceWaitsEnded.load(std::memory_order_relaxed); }
 
 void GetDateTime(UInt32* secs) {
   if (!secs) return;

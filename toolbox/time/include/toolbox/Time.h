@@ -50,12 +50,14 @@ void Delay(UInt32 numTicks, UInt32* finalTicks);
 // (TBResumeDeviceWaits), through the stopped work's wind-down and the way
 // back to the windows. Either way the commands that wind the scan down do
 // not wait again. TBDeviceWaitsStopped: the person's request holds, and
-// the process is not ending.
+// the process is not ending. TBProgramEnding: the program is told to stop;
+// every other wait of its own (a lock another process holds) ends too.
 void TBEndDeviceWaits();
 void TBStopDeviceWaits();
 void TBResumeDeviceWaits();
 bool TBDeviceWaitsEnded();
 bool TBDeviceWaitsStopped();
+bool TBProgramEnding();
 
 // ---- Date and time -----------------------------------------------------
 // Classic calendar record; dayOfWeek runs from 1 (Sunday) to 7 (Saturday).
