@@ -56,10 +56,14 @@ OSErr PrefFileSpec(FSSpec* spec) {
   return err == fnfErr ? OSErr(noErr) : err;
 }
 
+// The host-application log lies in the person's own Application Support
+// folder, not the machine's (the install's, which the suite never writes):
+// only the person's own programs may name the application that receives
+// their scans.
 std::string LogPath() {
   SInt16 vRef = 0;
   SInt32 dir = 0;
-  if (FindFolder(kLocalDomain, kApplicationSupportFolderType, kDontCreateFolder, &vRef, &dir) != noErr) return {};
+  if (FindFolder(kUserDomain, kApplicationSupportFolderType, kDontCreateFolder, &vRef, &dir) != noErr) return {};
   FSSpec folder{};
   if (FSMakeFSSpec(vRef, dir, nullptr, &folder) != noErr) return {};
   std::string path;

@@ -91,8 +91,9 @@ TEST_F(HostTest, LengthsFromTheFileAreClamped) {
   EXPECT_EQ("Untitled", Name(r.fsspec(qsset::kSaveSpec)));
 }
 
-// The loader's log names the application for one run only when it is one
-// of the user's own applications; the saved record keeps the user's values.
+// The loader's log in the user's own folder names the application for one
+// run only when it is one of the user's own applications; the saved record
+// keeps the user's values.
 TEST_F(HostTest, TheLogIsTakenOverOnlyForAListedApplication) {
   const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
   root_.WriteFile("a.desktop", "[Desktop Entry]\nType=Application\nExec=" + probe + " %F\n");
@@ -105,7 +106,17 @@ TEST_F(HostTest, TheLogIsTakenOverOnlyForAListedApplication) {
   prefs.setFSSpec(qsset::AppEntry(0), a);
   prefs.setFSSpec(qsset::AppEntry(1), b);
   ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
-  const std::string log = root_.Join("Local/Library/Application Support/Glimmerset Pro 7/Korvessa Host App Log");
+  const std::string log = root_.Join("Library/Application Support/Glimmerset Pro 7/Korvessa Host App Log");
+  // A log in the machine's folder (the install's) is neither read nor
+  // removed.
+  const std::string machineLog = root_.Join("Local/Library/Application Support/Glimmerset Pro 7/Korvessa Host App Log");
+  std::vector<UInt8> machineBytes(70);
+  TBStoreFSSpec(b, machineBytes.data());
+  WriteBytes(machineLog, machineBytes);
+  QSSETHeader none{};
+  GetQuassetPreference(&none);
+  EXPECT_EQ(0, none.s16(qsset::kSendToApp));
+  EXPECT_TRUE(std::filesystem::exists(machineLog));
   auto writeLog = [&](const FSSpec& app) {
     std::vector<UInt8> bytes(70);
     TBStoreFSSpec(app, bytes.data());
