@@ -6,8 +6,12 @@
 // each marked job must be the scanner's test page as the job's final-scan
 // table makes it.
 #include "AcquireFixture.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/InterfaceManager.h>
+#include <glimmerset/PreviewRuns.h>
+#include <glimmerset/PreviewWindow.h>
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
@@ -57,6 +61,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 
@@ -164,6 +169,8 @@ class AcquireSimulatedTest : public ::testing::Test {
     if (host_.started) host_.Call(kSelFinish);
     // A Stop's request holds until the next work: it ends with the test.
     TBResumeDeviceWaits();
+    SInt16 about = 1;
+    host_.Call(kSelShowAboutBox, &about);
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
@@ -565,8 +572,8 @@ TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
 // in the progress window once the busy wait is said ends the engine's wait
 // there, and the scan ends as a stopped one. The scanner still answers busy
 // (for minutes): the scan's wind-down and the next acquisition's start,
-// which brings the interface back, wait for it neither, and the person
-// leaving the interface ends the acquisition.
+// which brings the windows back, wait for it neither; the preview's status
+// says so, once, and the person leaving the windows ends the acquisition.
 std::promise<void>& BusySaid() {
   static std::promise<void> said;
   return said;
@@ -618,11 +625,37 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   const auto stopped = std::chrono::steady_clock::now();
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
-  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return 0x1; };
+  // The framework's own windows, as with a display (the dropper's readouts
+  // installed as the suite installs them); the person reads the preview's
+  // status and leaves with Ctrl+Q.
+  const std::string maker = root_.Join("Local/Library/Application Support/Korvessa/Settings");
+  std::filesystem::create_directories(maker);
+  std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), maker + "/Dropper Scenarios.rsrc");
+  GetAcquireHooks().showUI = CIMShowFrameworkWindows;
+  GetAcquireHooks().processEvent = CIMProcessEvent;
+  std::string said;
+  // Once the preview shows (the start pumps events before the windows come).
+  std::function<void()> readAndLeave = [&] {
+    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
+      return TBUITestWhenIdle(readAndLeave);
+    said = PreviewStatusNotice();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-scan-stopped-windows").c_str());
+    TBUITestPressKey(0x0C, 'q', cmdKey);
+  };
+  TBUITestWhenIdle(readAndLeave);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
+  // As Quasset goes on: no splash, and the stopped job is no job left over
+  // from an earlier run.
+  SInt16 noAbout = 0;
+  host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
   const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
   EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
+  EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << "the windows' return said something in an alert";
+  // Said once: the scanner is still known busy, and not said again.
+  EXPECT_TRUE(SEScannerLeftBusy());
+  EXPECT_FALSE(SESayScannerLeftBusy());
   EXPECT_LE(gBusyNotices.load(), 2);
   SetSENoticeHandler(nullptr);
 }
