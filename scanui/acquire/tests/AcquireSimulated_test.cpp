@@ -55,6 +55,8 @@
 #include <toolbox/USB.h>
 #include <toolbox/UITestDriver.h>
 
+#include <widgetry/WindowMenuBar.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -573,12 +575,34 @@ TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
 // there, and the scan ends as a stopped one. The scanner still answers busy
 // (for minutes): the scan's wind-down and the next acquisition's start,
 // which brings the windows back, wait for it neither; the preview's status
-// says so, once, and the person leaving the windows ends the acquisition.
+// says so, once; the scanner control, whose commands would each fail,
+// says the scanner is busy; and the person leaving the windows ends the
+// acquisition.
 std::promise<void>& BusySaid() {
   static std::promise<void> said;
   return said;
 }
 std::atomic<int> gBusyNotices{0};
+
+// Scanner > Scanner Control... (the menu's last item) chosen from the
+// preview's menu bar as a hand does it: pressed on the title, moved to the
+// item, let go there.
+void ChooseScannerControl() {
+  constexpr MenuID kScannerMenu = 16135;
+  constexpr double kHandRest = 0.05;
+  MenuRef menu = GetMenuHandle(kScannerMenu);
+  Rect title{};
+  ASSERT_EQ(1, WMBMGetMenuTitleRect(gPreviewWindow->windowMenuBar, menu, &title));
+  const Point press = TBUITestLocalToGlobal(
+      gPreviewWindow->window, Point{SInt16((title.top + title.bottom) / 2), SInt16((title.left + title.right) / 2)});
+  const Point below = TBUITestLocalToGlobal(gPreviewWindow->window, Point{SInt16(title.bottom + 4), SInt16(title.left + 1)});
+  Rect row{};
+  TBGetPopUpMenuItemRect(menu, below.v, below.h, 0, MenuItemIndex(CountMenuItems(menu)), &row);
+  const Point onItem{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)};
+  TBUITestMouseDownGlobal(press);
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
+}
 
 TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
@@ -640,7 +664,14 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
       return TBUITestWhenIdle(readAndLeave);
     said = PreviewStatusNotice();
     TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-scan-stopped-windows").c_str());
-    TBUITestPressKey(0x0C, 'q', cmdKey);
+    // The scanner's own controls would each fail at once: they say busy.
+    TBUITestAnswerAlert(1);
+    ChooseScannerControl();
+    TBUITestAfter(0.5, [] {
+      // A dialog that opened instead is closed as a person would.
+      if (TBAppModalWindow()) TBUITestPressKey(0x35, 0x1B);
+      TBUITestPressKey(0x0C, 'q', cmdKey);
+    });
   };
   TBUITestWhenIdle(readAndLeave);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
@@ -652,7 +683,8 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
   EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
-  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << "the windows' return said something in an alert";
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
+  EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);
   // Said once: the scanner is still known busy, and not said again.
   EXPECT_TRUE(SEScannerLeftBusy());
   EXPECT_FALSE(SESayScannerLeftBusy());
