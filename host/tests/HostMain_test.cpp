@@ -310,9 +310,14 @@ class HandOverTest : public HostTest {
   }
   void StoreViewer(SInt16 send) {
     const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
-    root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n");
+    StoreTarget("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n", send);
+  }
+  // The desktop entry `file` holding `entry`, as the list's only one and
+  // the target.
+  void StoreTarget(const char* file, const std::string& entry, SInt16 send) {
+    root_.WriteFile(file, entry);
     FSSpec app{};
-    ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));
+    ASSERT_EQ(noErr, PathToFSSpec(root_.Join(file).c_str(), &app));
     QSSETHeader prefs{};
     GetQSSETDefaultHeader(&prefs);
     prefs.setFSSpec(qsset::AppEntry(0), app);
@@ -386,15 +391,8 @@ INSTANTIATE_TEST_SUITE_P(Runs, SendAnswers, ::testing::ValuesIn(kSendCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An application that is not the user's own, or no application, receives nothing.
-TEST_F(HostTest, OnlyTheUsersOwnApplicationReceivesFiles) {
-  root_.WriteFile("tool.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n");
-  FSSpec notApp{};
-  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("tool.desktop").c_str(), &notApp));
-  QSSETHeader prefs{};
-  GetQSSETDefaultHeader(&prefs);
-  prefs.setFSSpec(qsset::AppEntry(0), notApp);
-  prefs.setFSSpec(qsset::kTargetApp, notApp);
-  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+TEST_F(HandOverTest, OnlyTheUsersOwnApplicationReceivesFiles) {
+  StoreTarget("tool.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n", 0);
   gAnswer.send = 1;
   ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectLaunch));
