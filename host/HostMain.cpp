@@ -260,7 +260,7 @@ bool TargetAccepted(const QSSETHeader& record) {
 }
 
 void HandOver(const FSSpec* files, SInt16 count) {
-  if (count <= 0 || !gStHeader.s16(qsset::kSendToApp)) return;
+  if (count <= 0 || !SaveHandsOver()) return;
   if (!TargetListed(gStHeader)) {
     if (QuassetUnattended()) QuassetFailure(QuassetMessage(15), fnfErr);
     return;
@@ -356,7 +356,7 @@ class AcquisitionLoop {
     }
     // A signal ends the run before the files it wrote since the last
     // hand-over are handed over.
-    if (gStopSignal && gStHeader.s16(qsset::kSendToApp)) gFilesNotHandedOver = count_;
+    if (gStopSignal && SaveHandsOver()) gFilesNotHandedOver = count_;
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
     SaveQuassetPreference(&gStHeader);

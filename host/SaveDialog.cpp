@@ -19,6 +19,7 @@ namespace {
 
 SaveDialogProc gSaveDialogProc = nullptr;
 SInt16 gReplaceConfirmed = 0;
+bool gHandOver = false;
 
 // The extensions a typed name loses, whatever the chosen format, in their
 // long spellings too.
@@ -121,6 +122,7 @@ SInt16 ConfirmReplace(SInt16 answeredAhead) {
 
 void SetSaveDialogProc(SaveDialogProc proc) { gSaveDialogProc = proc; }
 SInt16 ReplaceConfirmed() { return gReplaceConfirmed; }
+bool SaveHandsOver() { return gHandOver; }
 
 // The host's information list: its main bundle's, or the one found by its
 // identifier below the install prefix (the program runs outside a bundle).
@@ -204,8 +206,10 @@ void ApplySaveAnswer(QSSETHeader* record, const IEFM_ShowUI* formats, const Save
   // A batch numbers its files whatever the box says; the choice is kept.
   if (jobs < 2) working.setS16(qsset::kNumbering, answer.numbering ? 1 : 0);
   working.setS16(qsset::kExtensionFlag, answer.extensionFlag ? 1 : 0);
-  // While a log names the application, the log decides.
-  if (GetHostAppLog(nullptr) != noErr) {
+  // While a log names the application, the log decides. The arguments'
+  // --send is their run's alone: the box the person's dialog shows keeps
+  // what the person left in it.
+  if (GetHostAppLog(nullptr) != noErr && !answer.fromArguments) {
     working.setS16(qsset::kSendToApp, answer.send ? 1 : 0);
     if (QSSETEntryUsed(working, answer.target))
       working.setFSSpec(qsset::kTargetApp, working.fsspec(qsset::AppEntry(answer.target)));
@@ -292,5 +296,10 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   CheckQuassetHeaders(&working);
   *record = answer.fromArguments && !go ? before : working;
   if (accepted) *accepted = go;
+  // The files this save names are handed over as its answer asked: the
+  // arguments' own --send, or the record's box (the person's, or a log's).
+  if (go)
+    gHandOver = answer.fromArguments && GetHostAppLog(nullptr) != noErr ? answer.send != 0
+                                                                          : working.s16(qsset::kSendToApp) != 0;
   return 0;
 }

@@ -198,7 +198,7 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
   answer->numbering = gScan.numbering > 0 ? 1 : 0;
   if (gScan.startNumber > 0) answer->startNumber = gScan.startNumber;
   answer->nextFree = gScan.startNumber == 0;
-  if (gScan.send) answer->send = 1;
+  answer->send = gScan.send ? 1 : 0;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
   if (!gScan.name.empty()) {
     // The name as given, in UTF-8: the file system's own name for it in the

@@ -901,11 +901,13 @@ resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Status lines of the preview runs (numbers 21101 to 21109): before the
+// Status lines of the preview runs (numbers 21101 to 21110): before the
 // scanner starts, while it reads, at the end; 21105 to 21108 are the
 // models that focus before a preview (with or without automatic focus, on
 // the flatbed or on film); 21109 while the scanner waits for its lamp (^0
-// the time the wait may still last, minutes and seconds).
+// the time the wait may still last, minutes and seconds); 21110 said in the
+// idle status when the windows come back from a Stop that cut a wait for
+// the busy scanner.
 resource 'STR#' (21100, "Preview status") {
   strings {
     "Preparing the preview",
@@ -916,7 +918,8 @@ resource 'STR#' (21100, "Preview status") {
     "Preparing the preview",
     "Focusing and preparing the film preview",
     "Preparing the film preview",
-    "The lamp is warming up: at most ^0 left"
+    "The lamp is warming up: at most ^0 left",
+    "The scanner is still busy: wait until it has finished"
   };
 }
 

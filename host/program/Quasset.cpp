@@ -78,11 +78,21 @@ int main(int argc, char** argv) {
                    kept.c_str());
       return unsent == 0 ? 0 : 128 + signal;
     }
-    if (scan.person)
+    if (scan.person) {
       std::fprintf(stderr, "Quasset: ended by signal %d (%s) as by Quit; the scan jobs and settings are saved\n", signal,
                    strsignal(signal));
-    else
-      std::fprintf(stderr, "Quasset: the scan was cancelled\n");
+      return 128 + signal;
+    }
+    // The files of a batch's jobs finished before the cancel are kept; with
+    // --send those the signal kept from the hand-over are said so.
+    const SInt32 unsent = QuassetFilesNotHandedOver(), written = QuassetFilesWritten();
+    const std::string kept = unsent == 0 ? ""
+                             : unsent < written ? "; the files finished before it are kept, the last " +
+                                                      std::to_string(unsent) + " not handed over"
+                             : written == 1     ? "; the file finished before it is kept and was not handed over"
+                                                : "; the " + std::to_string(written) +
+                                                  " files finished before it are kept and were not handed over";
+    std::fprintf(stderr, "Quasset: the scan was cancelled%s\n", kept.c_str());
     return 128 + signal;
   }
   if (ran != 0) return 1;

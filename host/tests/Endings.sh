@@ -6,7 +6,8 @@
 # the file is whole (the scanner held busy after the image's last line)
 # cancels nothing: the file is the uninterrupted scan's, said kept, exit 0;
 # in a batch with a job still to scan it is a cancel, and so it is with
-# --send, whose hand-over it keeps from being made. A scanner that stalls
+# --send, whose hand-over it keeps from being made (said, for the files
+# finished before it too); --send is its run's alone. A scanner that stalls
 # or goes once the file is whole fails nothing. A signal in the
 # lamp's warm-up is a cancel, not a failure of the lamp, and so is one while
 # another process holds the folder catalogue. Every ending leaves
@@ -54,6 +55,15 @@ test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came:
 cmp out/whole.tif out/late.tif
 ls -A "$engine" | diff jobs-before.txt -
 
+# The same with --send: the file is kept and said not handed over, and the
+# hand-over the signal cancelled makes the status a cancel's. The runs
+# after it hand nothing over: --send was this run's alone.
+term_when_whole sent --send
+test $status = 143
+test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
+cmp out/whole.tif out/sent.tif
+ls -A "$engine" | diff jobs-before.txt -
+
 # A scanner that stalls or goes after the image's last line: the file is
 # whole, and the run is what it would have been without it: nothing said,
 # exit 0, the job list as it was.
@@ -66,16 +76,22 @@ for fault in stall disconnect; do
   ls -A "$engine" | diff jobs-before.txt -
 done
 
-# The same after the first of two jobs: the second is not scanned, a cancel.
-SUITE_SIM_FAULT=busy@end "$1" --folder out --name batch --jobs 2 --type grey 2>err.txt &
-batch=$!
-wait_for $batch "test -s out/batch_1.tif && grep -q 'scanner is busy' err.txt"
-end_with $batch TERM
-test $status = 143
-test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
-cmp out/whole.tif out/batch_1.tif
-test -z "$(ls out | grep '^batch_2')"
-ls -A "$engine" | diff jobs-before.txt -
+# The same after the first of two jobs: the second is not scanned, a cancel;
+# with --send the file finished before it is said not handed over.
+for send in "" --send; do
+  name=batch${send:+sent}
+  SUITE_SIM_FAULT=busy@end "$1" --folder out --name "$name" --jobs 2 --type grey $send 2>err.txt &
+  batch=$!
+  wait_for $batch "test -s out/${name}_1.tif && grep -q 'scanner is busy' err.txt"
+  end_with $batch TERM
+  test $status = 143
+  said="Quasset: the scan was cancelled"
+  test -z "$send" || said="$said; the file finished before it is kept and was not handed over"
+  test "$(tail -n 1 err.txt)" = "$said" || { echo "$name:"; cat err.txt; exit 1; }
+  cmp out/whole.tif "out/${name}_1.tif"
+  test -z "$(ls out | grep "^${name}_2")"
+  ls -A "$engine" | diff jobs-before.txt -
+done
 
 # Ctrl-C while the lamp warms up: cancelled, said once, no file.
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --folder out --name cold --type grey 2>err.txt &
@@ -109,12 +125,3 @@ test -z "$(ls out/held)"
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&-
 test ! -s "$home/config/Quasset.lock"
 cmp out/whole.tif out/closed.tif
-
-# SIGTERM once the file is whole, with --send: the file is kept and said
-# not handed over, and the hand-over the signal cancelled makes the status a
-# cancel's. (Last: --send stays in the settings for the runs after it.)
-term_when_whole sent --send
-test $status = 143
-test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
-cmp out/whole.tif out/sent.tif
-ls -A "$engine" | diff jobs-before.txt -

@@ -295,21 +295,54 @@ TEST_F(HostTest, CancelledSaveDialogScansNothing) {
   EXPECT_TRUE(std::filesystem::is_empty(out_));
 }
 
+// The user's own list and target, as the preferences dialog leaves them,
+// with the save dialog's send box as given: a viewer that notes the files
+// it is started with.
+class HandOverTest : public HostTest {
+ protected:
+  HandOverTest() { setenv("TB_LAUNCH_PROBE_OUT", root_.Join("args.txt").c_str(), 1); }
+  ~HandOverTest() override {
+    unsetenv("TB_LAUNCH_PROBE_OUT");
+    ProcessSerialNumber psn{0, kNoProcess};
+    std::vector<ProcessSerialNumber> launched;
+    while (GetNextProcess(&psn) == noErr) launched.push_back(psn);
+    for (ProcessSerialNumber& p : launched) TBWaitForProcess(&p, nullptr);
+  }
+  void StoreViewer(SInt16 send) {
+    const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
+    StoreTarget("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n", send);
+  }
+  // The desktop entry `file` holding `entry`, as the list's only one and
+  // the target.
+  void StoreTarget(const char* file, const std::string& entry, SInt16 send) {
+    root_.WriteFile(file, entry);
+    FSSpec app{};
+    ASSERT_EQ(noErr, PathToFSSpec(root_.Join(file).c_str(), &app));
+    QSSETHeader prefs{};
+    GetQSSETDefaultHeader(&prefs);
+    prefs.setFSSpec(qsset::AppEntry(0), app);
+    prefs.setFSSpec(qsset::kTargetApp, app);
+    prefs.setS16(qsset::kSendToApp, send);
+    ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+  }
+  static std::vector<long> Batches() {
+    std::vector<long> batches;
+    for (const auto& e : TBUITestEffects())
+      if (e.kind == kTBEffectLaunch) batches.push_back(e.value);
+    return batches;
+  }
+  static SInt16 StoredSend() {
+    QSSETHeader prefs{};
+    GetQuassetPreference(&prefs);
+    return prefs.s16(qsset::kSendToApp);
+  }
+};
+
 // With the send flag, files go to the confirmed target application in
 // batches of ten: 1 to 10 as soon as the tenth is written, the rest at the
 // end of the chain; the confirmation is asked once.
-TEST_F(HostTest, FilesAreHandedOverInBatchesOfTen) {
-  const std::string probe = TBInstalledPath(kTBInstallPrograms, "launch_probe");
-  root_.WriteFile("viewer.desktop", "[Desktop Entry]\nType=Application\nName=Viewer\nExec=" + probe + " %F\n");
-  FSSpec app{};
-  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("viewer.desktop").c_str(), &app));
-  setenv("TB_LAUNCH_PROBE_OUT", root_.Join("args.txt").c_str(), 1);
-  // The user's own list and target, as the preferences dialog leaves them.
-  QSSETHeader prefs{};
-  GetQSSETDefaultHeader(&prefs);
-  prefs.setFSSpec(qsset::AppEntry(0), app);
-  prefs.setFSSpec(qsset::kTargetApp, app);
-  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+TEST_F(HandOverTest, FilesAreHandedOverInBatchesOfTen) {
+  StoreViewer(0);
   gAnswer.numbering = 1;
   gAnswer.send = 1;
   gAnswer.startNumber = 1;
@@ -320,28 +353,46 @@ TEST_F(HostTest, FilesAreHandedOverInBatchesOfTen) {
     chain[i].startScan = i == 0;
   }
   ASSERT_EQ(0, Run(chain));
-  unsetenv("TB_LAUNCH_PROBE_OUT");
-  std::vector<long> batches;
-  for (const auto& e : TBUITestEffects())
-    if (e.kind == kTBEffectLaunch) batches.push_back(e.value);
-  EXPECT_EQ((std::vector<long>{10, 2}), batches);
+  EXPECT_EQ((std::vector<long>{10, 2}), Batches());
   EXPECT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
-  std::vector<ProcessSerialNumber> launched;
-  ProcessSerialNumber psn{0, kNoProcess};
-  while (GetNextProcess(&psn) == noErr) launched.push_back(psn);
-  for (ProcessSerialNumber& p : launched) TBWaitForProcess(&p, nullptr);
 }
 
+// Answers from the arguments hand the files over exactly when they say
+// so, whatever send box the person's save dialog left stored, and leave
+// that box as it was; a person's answer stores what the box showed.
+struct SendCase {
+  const char* name;
+  bool fromArguments;
+  SInt16 stored, send;
+  std::vector<long> batches;
+  SInt16 storedAfter;
+};
+
+class SendAnswers : public HandOverTest, public ::testing::WithParamInterface<SendCase> {};
+
+TEST_P(SendAnswers, HandOverAsTheAnswerSays) {
+  const SendCase& c = GetParam();
+  StoreViewer(c.stored);
+  gAnswer.fromArguments = c.fromArguments;
+  gAnswer.send = c.send;
+  SetTargetConfirmed(true);
+  ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
+  EXPECT_EQ(c.batches, Batches());
+  EXPECT_EQ(c.storedAfter, StoredSend());
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+}
+
+const SendCase kSendCases[] = {
+    {"ArgumentsWithoutSendAfterAPersonsSend", true, 1, 0, {}, 1},
+    {"ArgumentsWithSendKeepThePersonsBoxClear", true, 0, 1, {1}, 0},
+    {"APersonsBoxIsStored", false, 1, 0, {}, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Runs, SendAnswers, ::testing::ValuesIn(kSendCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // An application that is not the user's own, or no application, receives nothing.
-TEST_F(HostTest, OnlyTheUsersOwnApplicationReceivesFiles) {
-  root_.WriteFile("tool.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n");
-  FSSpec notApp{};
-  ASSERT_EQ(noErr, PathToFSSpec(root_.Join("tool.desktop").c_str(), &notApp));
-  QSSETHeader prefs{};
-  GetQSSETDefaultHeader(&prefs);
-  prefs.setFSSpec(qsset::AppEntry(0), notApp);
-  prefs.setFSSpec(qsset::kTargetApp, notApp);
-  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+TEST_F(HandOverTest, OnlyTheUsersOwnApplicationReceivesFiles) {
+  StoreTarget("tool.desktop", "[Desktop Entry]\nType=Link\nURL=file:///\n", 0);
   gAnswer.send = 1;
   ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectLaunch));

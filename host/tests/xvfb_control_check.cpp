@@ -23,6 +23,7 @@
 #include <algorithm>
 
 #include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <filesystem>
 #include <map>
@@ -836,6 +837,17 @@ double SecondsUntil(Done done, double seconds) {
   }
 }
 
+// The preview's tool buttons.
+constexpr SInt16 kFrameTool = 139, kZoomTool = 140;
+
+// The pixels of the preview's status line, left of the Information
+// window's first place (which covers the rest of it).
+std::vector<std::uint8_t> StatusLine(const DesktopWindow& preview) {
+  constexpr int kLeft = 212, kRight = 360, kBottomTop = 17, kBottomEnd = 3;
+  const int bottom = ContentSize(preview).v;
+  return ContentPixels(preview, kLeft, bottom - kBottomTop, kRight, bottom - kBottomEnd);
+}
+
 // How often Quasset has said `words`.
 int TimesSaid(const Session& session, const std::string& words) {
   const std::string said = session.Said();
@@ -849,8 +861,9 @@ int TimesSaid(const Session& session, const std::string& words) {
 // Stop in the progress window while the busy scanner holds the scan: the
 // scan is cancelled, its half file goes and the windows come back at once,
 // the scanner still busy (it answers busy for minutes more) not waited for
-// on the way. The next scan waits for it again, saying so; Quit then, and
-// agreed, ends Quasset at once.
+// on the way; the preview's status says it is still busy (in the tool's
+// line, which a tool picked brings back). The next scan waits for it again,
+// saying so; Quit then, and agreed, ends Quasset at once.
 TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   using namespace life;
   constexpr double kAtOnce = 2;
@@ -868,6 +881,18 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   EXPECT_GE(back, 0) << "the windows did not come back\n" << session.Said();
   EXPECT_LT(back, kAtOnce) << session.Said();
   ASSERT_TRUE(session.WindowsBack(60));
+  // The status says something else than the tool's line, which a tool
+  // picked (Zoom, then Frame again) brings back.
+  const std::vector<std::uint8_t> said = StatusLine(session.Preview());
+  session.Picture("back-said-busy");
+  for (const SInt16 tool : {kZoomTool, kFrameTool}) {
+    const Point2 at = session.Layout().Control(tool);
+    session.Preview().Click(at.h, at.v + kMenuBarRows);
+    Pause(0.5);
+  }
+  session.Picture("back-tool-picked");
+  EXPECT_NE(said, StatusLine(session.Preview())) << "the windows came back without saying the scanner is busy\n"
+                                                  << session.Said();
   EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("No scanner"), std::string::npos) << session.Said();
   ExpectHeldScanEnded(session, held);

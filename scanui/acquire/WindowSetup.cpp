@@ -24,6 +24,7 @@
 #include <glimmerset/PreviewFrames.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/SettingsWindow.h>
 #include <glimmerset/UIRegistry.h>
@@ -455,6 +456,9 @@ SInt16 WM_ShowUI() {
   }
   if (pb->s16(place::kInfoShown) == 1) ShowOnScreen(gInfoWindow->window);
   ShowOnScreen(gPreviewWindow->window);
+  // Back from a Stop that cut the busy scanner's wait, which nothing waits
+  // for until the next Preview or Scan: the person is told, once.
+  if (SESayScannerLeftBusy()) WMPWSayStatusNotice(kPreviewStatusScannerBusy);
   if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
   GetRegionBounds(GetGrayRgn(), &gDragArea);
   return 0;

@@ -378,14 +378,24 @@ void SwitchLamp(SCDlgRecord* r) {
   ShowLamp(r->dialog, on);
 }
 
+// Whether the scanner takes the dialog's commands now; if not, said so. A
+// scanner a Stop left busy answers every one of them busy at once (nothing
+// waits for it until the next Preview or Scan): said busy, not unready.
+bool ScannerTakesCommands(long ticks) {
+  if (SEScannerLeftBusy()) {
+    ErrorMessage(FourCC("SCDL"), 1, 1, kSEErrBusy, 0);
+    return false;
+  }
+  if (SEMTestFuncReady(ticks, nullptr, 0, 0, 0) == 1) return true;
+  ErrorMessage(FourCC("SCDL"), 1, 1, kNotReadyErr, 0);
+  return false;
+}
+
 // Calibrate Now, with the dialogs' resource file open: once the scanner is
 // ready, the lamp's warm-up and the calibration with its progress dialog.
 SInt16 RunCalibration();
 SInt16 Calibrate(UIPB* uipb) {
-  if (SEMTestFuncReady(kCalibrateReadyTicks, nullptr, 0, 0, 0) != 1) {
-    ErrorMessage(FourCC("SCDL"), 1, 1, kNotReadyErr, 0);
-    return 0;
-  }
+  if (!ScannerTakesCommands(kCalibrateReadyTicks)) return 0;
   return DoScannerWarmUpDialog(uipb) ? RunCalibration() : SInt16(0);
 }
 
@@ -600,10 +610,7 @@ SInt16 RunCalibration() {
 
 SInt16 RunControlDialog(UIPB* uipb) {
   if (!uipb) return 0;
-  if (SEMTestFuncReady(kOpenReadyTicks, nullptr, 0, 0, 0) != 1) {
-    ErrorMessage(FourCC("SCDL"), 1, 1, kNotReadyErr, 0);
-    return 0;
-  }
+  if (!ScannerTakesCommands(kOpenReadyTicks)) return 0;
   DialogResourceScope file(CFSTR("T3_DLGScannerControl"));
   SCDlgRecord record;
   record.uipb = uipb;

@@ -279,6 +279,8 @@ void HandlePWToolClick(SInt16 tool) {
   if (!PWRec() || tool == gPWCurrentTool) return;
   if (ControlRef old = ToolButton(gPWCurrentTool)) WMPWSetupToolsButton(old, gPWCurrentTool, 0);
   gPWCurrentTool = tool;
+  // The status names the tool picked, in place of what it said.
+  gPreviewWindow->statusNotice[0] = 0;
   DrawPreviewStatusBar(0);
   if (ControlRef now = ToolButton(tool)) WMPWSetupToolsButton(now, tool, 1);
 }

@@ -32,6 +32,7 @@
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/UIPB.h>
+#include <servicore/UIStrings.h>
 
 #include <widgetry/Rulers.h>
 #include <widgetry/WindowMenuBar.h>
@@ -560,6 +561,13 @@ void DrawPreviewStatusBar(unsigned char clearOnly) {
   PWEraseIn(r, swbackcolor);
   InsetRect(&r, 1, 1);
   if (clearOnly) return;
+  r.left = SInt16(r.left + 4);
+  r.right = SInt16(r.right - 4);
+  r.top = SInt16(r.top + 1);
+  if (pw->statusNotice[0]) {
+    pwDrawSystemThemeText(r, pw->statusNotice, 0);
+    return;
+  }
   SInt16 item = 0;
   switch (gPWCurrentTool) {
     case kPWToolFrame: item = 1; break;
@@ -571,10 +579,22 @@ void DrawPreviewStatusBar(unsigned char clearOnly) {
   }
   Str255 name{};
   GetIndString(name, kToolNames, item);
-  r.left = SInt16(r.left + 4);
-  r.right = SInt16(r.right - 4);
-  r.top = SInt16(r.top + 1);
   pwDrawSystemThemeText(r, name, 0);
+}
+
+void WMPWSayStatusNotice(SInt16 text) {
+  PreviewWindowRecord* pw = PWRec();
+  if (!pw) return;
+  SInt16 length = 0, found = 0;
+  const unsigned char* s = UISM_GetUIString(text, 0, &length, &found, BaseGetPIResFileRef());
+  if (!s || !found) return;
+  std::memcpy(pw->statusNotice, s, std::size_t(s[0]) + 1);
+  DrawPreviewStatusBar(0);
+}
+
+std::string PreviewStatusNotice() {
+  const PreviewWindowRecord* pw = PWRec();
+  return pw ? std::string(reinterpret_cast<const char*>(pw->statusNotice + 1), pw->statusNotice[0]) : std::string();
 }
 
 namespace {
@@ -692,6 +712,8 @@ void WMPWSetPreviewStatusMode(SInt16 mode) {
   PreviewWindowRecord* pw = PWRec();
   if (!pw) return;
   pw->statusMode = mode;
+  // A run says its own state: what the idle status said is over.
+  if (mode != kPWStatusIdle) pw->statusNotice[0] = 0;
   PWPortScope port;
   RGBBackColor(&swbackcolor);
   auto show = [](ControlRef c) {

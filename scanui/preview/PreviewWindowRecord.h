@@ -56,6 +56,7 @@ struct PreviewWindowRecord {
   PixMap displayPixMap;           // the display buffer while it is drawn
   ProgBase* progress;             // of the running overview or prescan
   SInt16 statusMode;              // 1 idle, 2 overview, 3 prescan, 4 progress only
+  Str255 statusNotice;            // said in the idle status in the tool's place (WMPWSayStatusNotice)
   SInt16 imageFill;               // non-zero: the image area is filled with imageFillColor
   RGBColor imageFillColor;
   CTabHandle palette;             // the smoked-glass colour table

@@ -7,6 +7,8 @@
 // a scan is the scan module's preemptive task. Only the memory procedures
 // are safe there; yielding to cooperative threads, switching resource files
 // and drawing are left to the threads that own them.
+#include "EngineWaits.h"
+
 #include <servicore/BaseGlobals.h>
 #include <servicore/MThread.h>
 #include <servicore/ProgBar.h>
@@ -103,8 +105,17 @@ void YieldProc(std::uintptr_t) {
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
+// The wait the engine last said it is in (its notice), until the command
+// that waits ends; and what a person's Stop left of a wait for the busy
+// scanner: nothing, the scanner left busy, or that said already. Set and
+// read on any thread (the scan task's too).
+std::atomic<std::int16_t> gWaitSaid{0};
+enum LeftBusy : int { kNotLeftBusy, kLeftBusy, kLeftBusySaid };
+std::atomic<int> gLeftBusy{kNotLeftBusy};
+
 void ErrorMsgProc(std::uintptr_t, std::int16_t code, char* text) {
   if (code <= 0 || !text) return;
+  gWaitSaid = code;
   if (SENoticeHandler handler = gNoticeHandler.load()) handler(code, text);
   WatchNotice(code, text);
 }
@@ -143,6 +154,28 @@ SInt16 GetSECallBacks(ECALLBACKS* out) {
 void SetSECallBacksPBarRef(ProgBase* bar) { gPBarRef = bar; }
 ProgBase* GetSECallBacksPBarRef() { return gPBarRef.load(); }
 void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }
+
+void SENoteCommandEnd(std::int16_t status) {
+  const std::int16_t said = gWaitSaid.exchange(0);
+  // With the waits live the scanner answered, or its time ran out (a
+  // failure, said as one): the next work found it as it is.
+  if (!TBDeviceWaitsEnded()) {
+    gLeftBusy = kNotLeftBusy;
+    return;
+  }
+  // Only a wait the engine said was for the busy scanner counts: a cut
+  // wait for the lamp ends busy alike.
+  int none = kNotLeftBusy;
+  if (said == kSENoticeScannerBusy && status == kSEErrBusy && TBDeviceWaitsStopped())
+    gLeftBusy.compare_exchange_strong(none, kLeftBusy);
+}
+
+bool SEScannerLeftBusy() { return gLeftBusy != kNotLeftBusy && TBDeviceWaitsStopped(); }
+
+bool SESayScannerLeftBusy() {
+  int left = kLeftBusy;
+  return gLeftBusy.compare_exchange_strong(left, kLeftBusySaid) && TBDeviceWaitsStopped();
+}
 
 SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show) { gWatch = WaitWatch{progress, show}; }
 

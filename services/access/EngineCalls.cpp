@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One engine command through the glue, the six operation wrappers, the
 // generation-hiding function calls and the glue selector wrappers.
+#include "EngineWaits.h"
+
 #include <servicore/EngineCalls.h>
 #include <servicore/EngineGlue.h>
 
@@ -116,6 +118,9 @@ SInt16 SECall(SInt16 code, SInt16 op, std::uintptr_t value, std::uintptr_t data,
   } else if (code == kSECmdCloseDevice) {
     gSELoaded = 0;
   }
+  // A call the engine turned away while another was inside it reached no
+  // command, and leaves the other's wait alone.
+  if (result != kSEErrBusy || block.status == kSEErrBusy) SENoteCommandEnd(block.status);
   if (status) *status = block.status;
   return result;
 }

@@ -74,6 +74,10 @@ SInt16 GetApplicationFSSpec(FSSpec* application, void* eventProc, SInt16* unused
                             SInt16 count);
 // 1 when the user confirmed replacing the numbered files of this scan.
 SInt16 ReplaceConfirmed();
+// Whether the files of the last save accepted go to the receiving
+// application: a person's save as the record's box says, the arguments'
+// only with --send (never the box an earlier run left stored).
+bool SaveHandsOver();
 
 // Looks the format's extension up in the host's information list (key
 // "ExportedImageExtensions", format name to extension) and copies it as a

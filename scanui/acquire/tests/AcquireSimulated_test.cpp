@@ -6,8 +6,12 @@
 // each marked job must be the scanner's test page as the job's final-scan
 // table makes it.
 #include "AcquireFixture.h"
+#include "PreviewWindowRecord.h"
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/InterfaceManager.h>
+#include <glimmerset/PreviewRuns.h>
+#include <glimmerset/PreviewWindow.h>
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
@@ -51,12 +55,15 @@
 #include <toolbox/USB.h>
 #include <toolbox/UITestDriver.h>
 
+#include <widgetry/WindowMenuBar.h>
+
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 
@@ -164,6 +171,8 @@ class AcquireSimulatedTest : public ::testing::Test {
     if (host_.started) host_.Call(kSelFinish);
     // A Stop's request holds until the next work: it ends with the test.
     TBResumeDeviceWaits();
+    SInt16 about = 1;
+    host_.Call(kSelShowAboutBox, &about);
     ResetAcquireHooks();
     TBUSBSetBackend(nullptr);
     unsetenv("SUITE_USB");
@@ -565,13 +574,35 @@ TEST_F(AcquireSimulatedTest, DescreeningKeepsTheJobSizeAndChangesThePage) {
 // in the progress window once the busy wait is said ends the engine's wait
 // there, and the scan ends as a stopped one. The scanner still answers busy
 // (for minutes): the scan's wind-down and the next acquisition's start,
-// which brings the interface back, wait for it neither, and the person
-// leaving the interface ends the acquisition.
+// which brings the windows back, wait for it neither; the preview's status
+// says so, once; the scanner control, whose commands would each fail,
+// says the scanner is busy; and the person leaving the windows ends the
+// acquisition.
 std::promise<void>& BusySaid() {
   static std::promise<void> said;
   return said;
 }
 std::atomic<int> gBusyNotices{0};
+
+// Scanner > Scanner Control... (the menu's last item) chosen from the
+// preview's menu bar as a hand does it: pressed on the title, moved to the
+// item, let go there.
+void ChooseScannerControl() {
+  constexpr MenuID kScannerMenu = 16135;
+  constexpr double kHandRest = 0.05;
+  MenuRef menu = GetMenuHandle(kScannerMenu);
+  Rect title{};
+  ASSERT_EQ(1, WMBMGetMenuTitleRect(gPreviewWindow->windowMenuBar, menu, &title));
+  const Point press = TBUITestLocalToGlobal(
+      gPreviewWindow->window, Point{SInt16((title.top + title.bottom) / 2), SInt16((title.left + title.right) / 2)});
+  const Point below = TBUITestLocalToGlobal(gPreviewWindow->window, Point{SInt16(title.bottom + 4), SInt16(title.left + 1)});
+  Rect row{};
+  TBGetPopUpMenuItemRect(menu, below.v, below.h, 0, MenuItemIndex(CountMenuItems(menu)), &row);
+  const Point onItem{SInt16((row.top + row.bottom) / 2), SInt16((row.left + row.right) / 2)};
+  TBUITestMouseDownGlobal(press);
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseMoveGlobal(onItem); });
+  TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
+}
 
 TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
@@ -618,11 +649,45 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   const auto stopped = std::chrono::steady_clock::now();
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
-  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return 0x1; };
+  // The framework's own windows, as with a display (the dropper's readouts
+  // installed as the suite installs them); the person reads the preview's
+  // status and leaves with Ctrl+Q.
+  const std::string maker = root_.Join("Local/Library/Application Support/Korvessa/Settings");
+  std::filesystem::create_directories(maker);
+  std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), maker + "/Dropper Scenarios.rsrc");
+  GetAcquireHooks().showUI = CIMShowFrameworkWindows;
+  GetAcquireHooks().processEvent = CIMProcessEvent;
+  std::string said;
+  // Once the preview shows (the start pumps events before the windows come).
+  std::function<void()> readAndLeave = [&] {
+    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
+      return TBUITestWhenIdle(readAndLeave);
+    said = PreviewStatusNotice();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-scan-stopped-windows").c_str());
+    // The scanner's own controls would each fail at once: they say busy.
+    TBUITestAnswerAlert(1);
+    ChooseScannerControl();
+    TBUITestAfter(0.5, [] {
+      // A dialog that opened instead is closed as a person would.
+      if (TBAppModalWindow()) TBUITestPressKey(0x35, 0x1B);
+      TBUITestPressKey(0x0C, 'q', cmdKey);
+    });
+  };
+  TBUITestWhenIdle(readAndLeave);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
+  // As Quasset goes on: no splash, and the stopped job is no job left over
+  // from an earlier run.
+  SInt16 noAbout = 0;
+  host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
   const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
   EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
+  EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
+  EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);
+  // Said once: the scanner is still known busy, and not said again.
+  EXPECT_TRUE(SEScannerLeftBusy());
+  EXPECT_FALSE(SESayScannerLeftBusy());
   EXPECT_LE(gBusyNotices.load(), 2);
   SetSENoticeHandler(nullptr);
 }

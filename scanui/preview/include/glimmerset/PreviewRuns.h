@@ -39,6 +39,7 @@ enum : SInt16 {
   kPreviewStatusScanning = 21102,
   kPreviewStatusFinishing = 21103,
   kPreviewStatusLampWarming = 21109,
+  kPreviewStatusScannerBusy = 21110,
 };
 
 // 1, a negative code, or memFullErr without memory.

@@ -139,8 +139,14 @@ void DrawRuler();
 // The maker's logo centred in its part of the window.
 void DrawPWKorvessaLogo();
 void DrawPreviewResolution(unsigned char clearOnly, UInt16 resolution);
-// The current tool's name in the status area (nothing in status mode 2).
+// The current tool's name in the status area (nothing in status mode 2),
+// or the notice said there.
 void DrawPreviewStatusBar(unsigned char clearOnly);
+// Says status text `text` (of the preview runs' list) in the idle status,
+// in the tool's place until another tool is picked or a preview runs; the
+// notice said now ("" without one).
+void WMPWSayStatusNotice(SInt16 text);
+std::string PreviewStatusNotice();
 // The progress text right of the progress bar (nothing in status mode 1);
 // a null or empty text draws the last one again.
 void DrawPreviewProgressBarStatus(ConstStr255Param text);

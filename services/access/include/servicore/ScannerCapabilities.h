@@ -44,6 +44,15 @@ class SEWaitWatch {
   SEWaitWatch& operator=(const SEWaitWatch&) = delete;
 };
 
+// Whether a person's Stop (TBStopDeviceWaits) cut a wait for the scanner
+// answering busy: the engine had said it waited for the busy scanner
+// (kSENoticeScannerBusy), and that command came back busy (kSEErrBusy)
+// while the Stop held. It holds as long as the Stop does: the person's
+// next work waits for the scanner again. SESayScannerLeftBusy answers it
+// once, true only at its first call after such a Stop.
+bool SEScannerLeftBusy();
+bool SESayScannerLeftBusy();
+
 // ---- Capability helpers ---------------------------------------------------
 using SETestProc = SInt16 (*)(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
 
