@@ -303,6 +303,40 @@ ImageLayout PreviewImageLayout() {
   return {image.width, image.height, image.rowBytes};
 }
 
+// The preview image's bytes as they lay before a run wrote over them, to
+// put back when the run is stopped part way: a run into the preview's own
+// buffers writes its rows where the earlier image lay.
+class EarlierImage {
+ public:
+  // Kept only for an image that was scanned or read (a blank page needs no
+  // copy: blanking again gives it back).
+  explicit EarlierImage(const PREVIEWIMAGE& shown) : layout_(PreviewImageLayout()), resolution_(shown.resolution) {
+    IMAGEBUF image{};
+    if ((shown.flags & kPVStateMask) == 0 || !PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+    // Without the memory for a copy the stop blanks the image, as before.
+    size_ = std::size_t(image.rowBytes) * std::size_t(image.height);
+    bytes_.reset(new (std::nothrow) UInt8[size_]);
+    if (bytes_) std::memcpy(bytes_.get(), image.planes[0], size_);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  }
+  // The earlier image laid out and filled again; false when none was kept.
+  bool PutBack() const {
+    if (!bytes_ || !PRVMSetPreviewLayout(layout_.width, layout_.height, SInt16(resolution_), layout_.rowBytes))
+      return false;
+    IMAGEBUF image{};
+    if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return false;
+    std::memcpy(image.planes[0], bytes_.get(), size_);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    return true;
+  }
+
+ private:
+  ImageLayout layout_;
+  UInt16 resolution_;
+  std::unique_ptr<UInt8[]> bytes_;
+  std::size_t size_ = 0;
+};
+
 bool gLastRunKeptImage = false;
 
 // The preview image's bounds on the bed, in internal units.
@@ -359,6 +393,8 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   // What the preview shows, and how its image lies in the buffer.
   const PREVIEWIMAGE shown = image ? *image : PREVIEWIMAGE{};
   const ImageLayout before = PreviewImageLayout();
+  std::optional<EarlierImage> earlier;
+  if (image && reinterpret_cast<BufferListRef>(bufRef) == PRVMGetPreviewBuffers()) earlier.emplace(shown);
   SInt32 rows = 0;
   if (engineRes != 0) {
     OptionWord w(prefs, option);
@@ -371,9 +407,11 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
                         kForegroundRun, &rows);
     }
   }
-  // Stopped before its first rows (the scanner still waiting for its lamp)
-  // over the image laid out as it was: the preview keeps what it showed.
-  gLastRunKeptImage = status == kSSEQUserStopErr && rows == 0 && image && before == PreviewImageLayout();
+  // Stopped: the preview keeps what it showed, untouched when the run
+  // stopped before its first rows (the scanner still waiting for its lamp)
+  // over the image laid out as it was, else put back as it lay.
+  gLastRunKeptImage = status == kSSEQUserStopErr && image &&
+                      ((rows == 0 && before == PreviewImageLayout()) || (earlier && earlier->PutBack()));
   if (gLastRunKeptImage) {
     *image = shown;
     return status;
