@@ -734,6 +734,7 @@ void OnFocus(const DesktopWindow& d) {
   s.focused = true;
   s.keyboardWindow = SDL_GetWindowID(d.sdl);
   WindowRef w = d.window;
+  if (w) wm::SetKeyboardWindow(w);
   if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
   WindowRef front = FrontNonFloatingWindow();
   const bool refused = front && front != w &&
