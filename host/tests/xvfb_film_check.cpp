@@ -267,12 +267,16 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
 // The film lamp just switched on: Scan (the save dialog answered) asks for
 // the lamp's warm-up, and Cancel there, and then Escape, bring the windows
 // back as Stop in the progress window does, with nothing written and no
-// failure said (all windows closed, the scan "could not start"); Quasset
-// ends cleanly, and its next start asks about no jobs left marked.
+// failure said (all windows closed, the scan "could not start"), the
+// preview at the scale it had (its blank page of the holder fitted to the
+// window); Quasset ends cleanly, and its next start asks about no jobs left
+// marked.
 TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
   Session session("negative", "xvfb-film-warm-up-cancel");
   ASSERT_TRUE(StartWithAColdLamp(session, "60"));
   ASSERT_TRUE(NegativeFilmChosen(session).Found());
+  const double scale = session.Rulers().dpi;
+  ASSERT_GT(scale, 0) << "the preview's rulers cannot be read";
   constexpr SInt16 kScanButton = 148, kWarmUpDialog = 3600, kCancelItem = 2;
   const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);
   const struct {
@@ -298,6 +302,7 @@ TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
     Pause(1);
     session.Picture(std::string("back-after-") + way.name);
     EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
+    EXPECT_EQ(session.Rulers().dpi, scale) << "the preview's scale changed";
   }
   const std::string documents = session.Folders().Documents();
   session.Quit();

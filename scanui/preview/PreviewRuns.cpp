@@ -532,7 +532,21 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
   return PRVMReadStoredPreview(model, jobID);
 }
 
-SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
+namespace {
+
+// The read that laid out a blank page before the preview window was made:
+// its scanner model and job.
+struct UnfittedPage {
+  bool waiting = false;
+  SInt16 model = 0;
+  UInt32 job = 0;
+};
+UnfittedPage gUnfittedPage;
+
+// The stored preview read into the preview's buffers; a blank page, when
+// there is none, laid out to fit `display` (empty: the window is not made
+// yet, and only the buffer limits it).
+SInt16 ReadStoredPreview(SInt16 model, UInt32 jobID, const Rect& display) {
   UIPB* prefs = BaseGetUIPB();
   const SInt16 material = Material(prefs);
   RunBlock block;
@@ -540,8 +554,6 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   GetDefaultUISB(block.operator->(), model, material);
   // The frame the stored preview's reading lays a blank page out in.
   LONGRECT frame = MaterialPreviewFrame(prefs);
-  Rect display{};
-  GetPreviewHooks().WM_GetPWDisplayRect(&display);
   UInt16 res = 0;
   PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), EmptyRect(&display) ? nullptr : &display, &frame);
   block->set32(uisb::kResolution, res);
@@ -559,6 +571,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   FILEREADRESULT result{};
   const SInt16 status = PRVMGetImageSSEQ(reinterpret_cast<long>(PRVMGetPreviewBuffers()), id, block.settings(),
                                          prefs, model, &read, nullptr, &result);
+  gUnfittedPage = UnfittedPage{};
   if (status == 1) {
     if (result.read == 1) {
       read.flags = 0;
@@ -568,6 +581,9 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
     } else {
       if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, kPreviewTooLargeMessage, 1);
       read.flags = jobID ? 0u : UInt32(kPVKindOverview);
+      // Laid out again once the window is there (a stored preview too
+      // large to read is said once, not again then).
+      gUnfittedPage = UnfittedPage{EmptyRect(&display) && result.readStatus != FileInModule::kTooLargeErr, model, jobID};
     }
     read.job = jobID;
     if (image) *image = read;
@@ -578,6 +594,21 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
     SysBeep(20);
   }
   return status;
+}
+
+}  // namespace
+
+SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
+  Rect display{};
+  GetPreviewHooks().WM_GetPWDisplayRect(&display);
+  return ReadStoredPreview(model, jobID, display);
+}
+
+SInt16 PRVMFitBlankPageToWindow(const Rect& display) {
+  const UnfittedPage page = gUnfittedPage;
+  gUnfittedPage = UnfittedPage{};
+  if (!page.waiting || EmptyRect(&display)) return 0;
+  return ReadStoredPreview(page.model, page.job, display) == 1 ? 1 : 0;
 }
 
 SInt16 PRVMSetupOriginalBuffer(SInt16 model) { return PRVMSetupOriginalBuffer(model, 0); }

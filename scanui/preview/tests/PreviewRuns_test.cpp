@@ -169,14 +169,23 @@ namespace previewtest {
 namespace {
 
 // At start, without a stored overview, the preview is a blank page of the
-// default preview frame: an overview that was never scanned.
+// default preview frame: an overview that was never scanned. Read before
+// the window is made, it is laid out again to fit the window once it is
+// (only once).
 TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   Open("stripes");
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
   const PreviewFiles none = pipelinetest::NoPreviews();
   SetPreviewFiles(&none);
   EXPECT_EQ(1, PRVMSetupOriginalBuffer(0));
+  const Rect window{0, 0, 60, 80};
+  const Rect unfitted = PRVMGetPreviewImage()->bounds;
+  ASSERT_GT(unfitted.bottom - unfitted.top, window.bottom) << "the page fits no window before there is one";
+  EXPECT_EQ(1, PRVMFitBlankPageToWindow(window));
+  EXPECT_EQ(0, PRVMFitBlankPageToWindow(window));
   SetPreviewFiles(nullptr);
+  EXPECT_LE(PRVMGetPreviewImage()->bounds.bottom - PRVMGetPreviewImage()->bounds.top, window.bottom);
+  EXPECT_LE(PRVMGetPreviewImage()->bounds.right - PRVMGetPreviewImage()->bounds.left, window.right);
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   EXPECT_EQ(UInt32(kPVKindOverview), image->flags);
   EXPECT_EQ(0u, image->job);
