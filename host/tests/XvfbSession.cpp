@@ -759,6 +759,22 @@ void Session::Quit() {
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 
+int Session::StartBeside(double seconds, std::string* said) {
+  const std::string log = home_.path + "/beside.log";
+  xdesktop::Child beside = StartOnDesktop({gQuassetProgram}, log);
+  EXPECT_GT(beside.pid, 0);
+  for (int i = 0; i < int(seconds * 10) && xdesktop::Running(beside); ++i) Pause(0.1);
+  const bool ended = !xdesktop::Running(beside);
+  if (!ended) {
+    Picture("beside-still-running");
+    ADD_FAILURE() << "the second Quasset did not end";
+    kill(beside.pid, SIGKILL);
+  }
+  const int status = Finish(beside);
+  *said = ReadAll(log);
+  return ended ? status : -1;
+}
+
 int Session::End(double seconds) {
   for (int i = 0; i < int(seconds * 10) && Running(); ++i) Pause(0.1);
   if (Running()) {

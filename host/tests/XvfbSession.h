@@ -266,6 +266,11 @@ class Session {
   // box or an answered question ends it; its exit status, -1 (with a test
   // failure) when it was still running and had to be killed.
   int End(double seconds);
+  // Starts Quasset a second time in the same home, beside the one running,
+  // and waits (at most `seconds`) for that one to end: its exit status, -1
+  // (with a test failure, and a picture) when it was still running and had
+  // to be killed; what it said goes to `said`.
+  int StartBeside(double seconds, std::string* said);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.
