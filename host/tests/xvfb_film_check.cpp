@@ -49,6 +49,19 @@ std::string FilmOfJob(const std::string& folder) {
       return bytes.substr(kFilmIndexAt, 2) + bytes.substr(kFilmNamesAt, kFilmNamesSize);
   return {};
 }
+// Where a job's settings file keeps its colour temperature in kelvin: a
+// big-endian 16-bit word of the settings block.
+constexpr std::size_t kTemperatureAt = 336 + 2894;
+
+// The colour temperature of the negative job stored in the settings
+// folder; 0 when there is none.
+unsigned TemperatureOfJob(const std::string& folder) {
+  for (const auto& [name, bytes] : JobFiles(folder))
+    if ((name.find(".nsj") != std::string::npos || name.find("Negative") != std::string::npos) &&
+        bytes.size() >= kTemperatureAt + 2)
+      return unsigned(std::uint8_t(bytes[kTemperatureAt])) << 8 | std::uint8_t(bytes[kTemperatureAt + 1]);
+  return 0;
+}
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 // The settings context menu's Templates... item, the scan-job window's Mark
@@ -428,7 +441,9 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 // The shipped colour negative's film table bent by a drag in the film-table
 // editor (Film Table... of the negative scan settings window, the red
 // curve, its eighth point pulled up): the preview of the holder follows
-// (its frames redder), and Cancel puts the film back.
+// (its frames redder), and Cancel puts the film back. With the colour
+// temperature then set to its warmest, a bent table saved from the editor
+// as a film of its own leaves the job that temperature, in its file too.
 TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   Session session("negative", "xvfb-film-table");
   ASSERT_TRUE(session.Start());
@@ -474,7 +489,42 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   Pause(2);
   session.Picture("cancelled");
   EXPECT_NEAR(redOver(0), before, 2) << "Cancel left the bent film";
+
+  // The colour temperature slider's thumb (at the job's 5000 K, on a scale
+  // of hundreds of kelvin from 40 to 85) dragged past its warm end.
+  constexpr int kTemperatureSlider = 10, kSliderLowest = 40, kSliderHighest = 85, kKelvinAtStart = 5000;
+  constexpr unsigned kWarmest = 8500;
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Rect slider = negativeLayout.ItemRect(kNegativeSettings, kTemperatureSlider);
+  const int thumb = slider.left + (slider.right - slider.left) * (kKelvinAtStart / 100 - kSliderLowest) /
+                                      (kSliderHighest - kSliderLowest);
+  const int middle = (slider.top + slider.bottom) / 2;
+  ActivateFromTheRight(negative);
+  negative.Drag(thumb, middle, slider.right + 20, middle);
+  Pause(1);
+  session.Picture("warmest");
+  // A table bent again and saved: named in its save dialog, the editor
+  // closed with OK.
+  const xdesktop::DesktopWindow saving = FilmTableEditorOnRed(session, negative);
+  ASSERT_TRUE(saving.Found());
+  saving.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
+  Pause(1);
+  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
+  saving.Click(save.h, save.v);
+  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
+  Retype("Warm Studio");
+  Key("Return");
+  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
+  if (Showing("Film Table Editor") == 1) {
+    const Point2 ok = editorLayout.Item(26100, 1);
+    saving.Click(ok.h, ok.v);
+  }
+  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  Pause(1);
+  session.Picture("saved-warmest");
+  const std::string context = session.Folders().ScannerContext();
   session.Quit();
+  EXPECT_EQ(TemperatureOfJob(context), kWarmest) << "saving the table lost the temperature the person set";
 }
 
 // The frames of a strip through the holder's template: Templates... of the
