@@ -993,6 +993,30 @@ xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::D
   return editor;
 }
 
+bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, const std::string& name) {
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
+  editor.Click(save.h, save.v);
+  if (!session.Window("Save Film Table").Found()) {
+    ADD_FAILURE() << "Save... opened no dialog";
+    return false;
+  }
+  Retype(name);
+  session.Picture("film-table-named");
+  Key("Return");
+  if (!WaitUntilGone("Save Film Table")) {
+    ADD_FAILURE() << "the save dialog stayed";
+    return false;
+  }
+  if (Showing("Film Table Editor") == 1) {
+    const Point2 ok = editorLayout.Item(26100, 1);
+    editor.Click(ok.h, ok.v);
+  }
+  const bool closed = WaitUntilGone("Film Table Editor");
+  EXPECT_TRUE(closed) << "the film-table editor stayed";
+  return closed;
+}
+
 bool FavouriteAdded(Session& session, const std::string& name) {
   constexpr SInt16 kFilmTypePopup = 182, kFavourites = 16578;
   constexpr int kDoneItem = 2, kAddItem = 4;

@@ -509,17 +509,7 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   ASSERT_TRUE(saving.Found());
   saving.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
   Pause(1);
-  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
-  saving.Click(save.h, save.v);
-  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
-  Retype("Warm Studio");
-  Key("Return");
-  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
-  if (Showing("Film Table Editor") == 1) {
-    const Point2 ok = editorLayout.Item(26100, 1);
-    saving.Click(ok.h, ok.v);
-  }
-  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  ASSERT_TRUE(FilmTableSaved(session, saving, "Warm Studio"));
   Pause(1);
   session.Picture("saved-warmest");
   const std::string context = session.Folders().ScannerContext();
