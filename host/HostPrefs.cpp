@@ -277,11 +277,17 @@ int ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damag
 }
 }  // namespace
 
-int LockQuassetRuns() {
+std::string QuassetPreferencesFolder() {
   FSSpec spec{};
   std::string path;
-  if (PrefFileSpec(&spec) != noErr || FSSpecToPath(&spec, &path) != noErr) return -1;
-  path = path.substr(0, path.rfind('/') + 1) + "Quasset.lock";
+  if (PrefFileSpec(&spec) != noErr || FSSpecToPath(&spec, &path) != noErr) return {};
+  return path.substr(0, path.rfind('/') + 1);
+}
+
+int LockQuassetRuns() {
+  std::string path = QuassetPreferencesFolder();
+  if (path.empty()) return -1;
+  path += "Quasset.lock";
   int fd = -1;
   if (TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd) != noErr) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {

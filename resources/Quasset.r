@@ -37,8 +37,10 @@ resource 'STR#' (24000, "Names") {
 // question before Quit stops a scan, 22 the lamp still warming while the
 // scan waits (^0 the seconds the wait may still last), 23 a scan that
 // failed because the lamp did not warm up in time, 24 the scanner answering
-// busy while the scan waits (^0 as for 22). A failure said on
-// standard error is followed by the error's text and number.
+// busy while the scan waits (^0 as for 22), 25 a start with windows that
+// brought forward those of the Quasset already open on the same settings.
+// A failure said on standard error is followed by the error's text and
+// number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
@@ -64,7 +66,8 @@ resource 'STR#' (24001, "Messages") {
     "A scan is running. Stop it and quit Quasset?",
     "The lamp is warming up: the scan waits up to ^0 more seconds",
     "The scan failed: the lamp did not warm up in time",
-    "The scanner is busy: the scan waits up to ^0 more seconds"
+    "The scanner is busy: the scan waits up to ^0 more seconds",
+    "Quasset is already open with its windows on these settings: they were brought forward"
   };
 }
 

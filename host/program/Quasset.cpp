@@ -10,6 +10,7 @@
 #include <quasset/HostMain.h>
 #include <quasset/HostPrefs.h>
 #include <quasset/Unattended.h>
+#include <quasset/WindowedRun.h>
 
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
@@ -22,6 +23,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 
 int main(int argc, char** argv) {
@@ -54,6 +56,16 @@ int main(int argc, char** argv) {
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
   if (!scan.person) LockQuassetRuns();
+  // One set of windows on a person's settings: a second start with windows
+  // brings those of the first forward and ends.
+  std::optional<WindowedRun> windowed;
+  if (scan.person) {
+    windowed.emplace(QuassetPreferencesFolder(), TBBringWindowsForward);
+    if (windowed->role() == WindowedRun::kBroughtForward) {
+      QuassetSay(QuassetMessage(25));
+      return 0;
+    }
+  }
   // Ctrl-C, a polite kill or the end of the session ends the scan cleanly:
   // no half file is left. With windows it ends the run as Quit does.
   if (scan.person) QuassetQuitOnSignals();

@@ -759,6 +759,22 @@ void Session::Quit() {
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 
+int Session::StartBeside(double seconds, std::string* said) {
+  const std::string log = home_.path + "/beside.log";
+  xdesktop::Child beside = StartOnDesktop({gQuassetProgram}, log);
+  EXPECT_GT(beside.pid, 0);
+  for (int i = 0; i < int(seconds * 10) && xdesktop::Running(beside); ++i) Pause(0.1);
+  const bool ended = !xdesktop::Running(beside);
+  if (!ended) {
+    Picture("beside-still-running");
+    ADD_FAILURE() << "the second Quasset did not end";
+    kill(beside.pid, SIGKILL);
+  }
+  const int status = Finish(beside);
+  *said = ReadAll(log);
+  return ended ? status : -1;
+}
+
 int Session::End(double seconds) {
   for (int i = 0; i < int(seconds * 10) && Running(); ++i) Pause(0.1);
   if (Running()) {
@@ -975,6 +991,30 @@ xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::D
   editor.Click(red.h, red.v);
   Pause(0.5);
   return editor;
+}
+
+bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, const std::string& name) {
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
+  editor.Click(save.h, save.v);
+  if (!session.Window("Save Film Table").Found()) {
+    ADD_FAILURE() << "Save... opened no dialog";
+    return false;
+  }
+  Retype(name);
+  session.Picture("film-table-named");
+  Key("Return");
+  if (!WaitUntilGone("Save Film Table")) {
+    ADD_FAILURE() << "the save dialog stayed";
+    return false;
+  }
+  if (Showing("Film Table Editor") == 1) {
+    const Point2 ok = editorLayout.Item(26100, 1);
+    editor.Click(ok.h, ok.v);
+  }
+  const bool closed = WaitUntilGone("Film Table Editor");
+  EXPECT_TRUE(closed) << "the film-table editor stayed";
+  return closed;
 }
 
 bool FavouriteAdded(Session& session, const std::string& name) {

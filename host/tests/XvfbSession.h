@@ -266,6 +266,11 @@ class Session {
   // box or an answered question ends it; its exit status, -1 (with a test
   // failure) when it was still running and had to be killed.
   int End(double seconds);
+  // Starts Quasset a second time in the same home, beside the one running,
+  // and waits (at most `seconds`) for that one to end: its exit status, -1
+  // (with a test failure, and a picture) when it was still running and had
+  // to be killed; what it said goes to `said`.
+  int StartBeside(double seconds, std::string* said);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.
@@ -332,6 +337,11 @@ constexpr Point2 kRedPoint{kCurveLeft + kCurveSpan * 9930 / 65535, kCurveBottom 
 // Table... button, its red curve chosen; not found (with a test failure)
 // when no editor opens.
 xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::DesktopWindow& negative);
+// The film table of an open film-table editor saved as a film named `name`
+// (Save, the name typed in its dialog, Return) and the editor closed with
+// OK when the save left it open; false (with a test failure) when the save
+// dialog does not open or a window does not close.
+bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, const std::string& name);
 // A favourite named `name` added in the favourites dialog that the settings
 // window's Film Type opens (its fourth item); false (with a test failure)
 // when the dialog does not open or close.

@@ -514,7 +514,10 @@ void PreviewRuns(Session& session, const char* what) {
 // Negative film chosen (the calibration reminder put off at the start does
 // not come again), a film strip previewed, Quasset quit and started again:
 // the windows come without a question (the job ticked in the last run stays
-// ticked), and Preview takes a new overview.
+// ticked), and Preview takes a new overview. Started once more, with a
+// scanner that answers busy for minutes once a preview's first rows have
+// come: the overview kept shows, and that preview, stopped then, leaves it
+// on the bed; SIGTERM ends Quasset without waiting for the scanner.
 TEST(XvfbControl, PreviewAfterARestart) {
   Session session("negative", "xvfb-control-restart");
   ASSERT_TRUE(session.Start());
@@ -524,6 +527,32 @@ TEST(XvfbControl, PreviewAfterARestart) {
   ASSERT_TRUE(session.Restart());
   PreviewRuns(session, "after-restart");
   session.Quit();
+
+  setenv("SUITE_SIM_FAULT", "busy@200", 1);
+  const bool restarted = session.Restart();
+  unsetenv("SUITE_SIM_FAULT");
+  ASSERT_TRUE(restarted);
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 10)) << "the overview kept does not show";
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  ActivateByTitle(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  ASSERT_TRUE(StopShows(session.Preview(), overview, 30)) << session.Said();
+  // The first rows come within a second; the scanner then holds the rest.
+  Pause(3);
+  session.Picture("first-rows");
+  // The pointer rests on Stop since Preview was pressed.
+  RunProgram({"xdotool", "click", "1"});
+  bool stopped = false;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+       !stopped && std::chrono::steady_clock::now() < end; Pause(0.2))
+    stopped = !StopShows(session.Preview(), overview, 0.1);
+  ASSERT_TRUE(stopped) << "Stop did not end the preview within ten seconds";
+  Pause(1);
+  session.Picture("stopped-after-first-rows");
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 5)) << "the bed lost the overview it showed";
+  EXPECT_EQ(Showing("Quasset"), 0) << "a stop is no failure";
+  session.Send(SIGTERM);
+  EXPECT_EQ(session.End(30), 128 + SIGTERM) << session.Said();
 }
 
 // The close box of one of the four windows does what Settings > Close

@@ -11,6 +11,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -31,6 +32,10 @@ struct DialogStep {
   SInt16 items;           // its item list
   int button;             // the item that closes it
 };
+
+// The settings menu (first in the preview window's bar) and its
+// Templates... item.
+constexpr int kSettingsMenu = 0, kTemplatesItem = 5;
 
 // The scan-job window's button that opens the job manager.
 constexpr SInt16 kJobManagerButton = 19006;
@@ -81,6 +86,24 @@ TEST(XvfbDialogs, MenuDialogsOpenedAndClosedLeaveTheJobAsItWas) {
     ASSERT_TRUE(WaitUntilGone(step.title, 20)) << step.title;
   }
   session.Picture("closed");
+
+  // Settings > Templates... (made for film: the dialog offers positive
+  // film) cancelled: no file comes into the settings folder, not even for
+  // a moment that only a clean end would take away, and the preview keeps
+  // its scale.
+  const std::vector<std::string> files = FilesIn(context);
+  const Ruled scale = session.Rulers();
+  ASSERT_GT(scale.dpi, 0) << "the preview's rulers cannot be read";
+  session.ChooseMenu(kSettingsMenu, kTemplatesItem);
+  const DesktopWindow templates = session.Window("New Settings from a Template", 20);
+  session.Picture("templates");
+  ASSERT_TRUE(templates.Found()) << "Templates... opened nothing";
+  Key("Escape");
+  ASSERT_TRUE(WaitUntilGone("New Settings from a Template", 20));
+  Pause(1);
+  session.Picture("templates-cancelled");
+  EXPECT_EQ(FilesIn(context), files) << "Cancel left files in the settings folder";
+  EXPECT_EQ(session.Rulers().dpi, scale.dpi) << "Cancel changed the preview's scale";
   session.Quit();
   // Byte for byte: the settings, the frame, the name and the mark (the
   // identifiers of the run's own memory blocks apart).

@@ -49,6 +49,19 @@ std::string FilmOfJob(const std::string& folder) {
       return bytes.substr(kFilmIndexAt, 2) + bytes.substr(kFilmNamesAt, kFilmNamesSize);
   return {};
 }
+// Where a job's settings file keeps its colour temperature in kelvin: a
+// big-endian 16-bit word of the settings block.
+constexpr std::size_t kTemperatureAt = 336 + 2894;
+
+// The colour temperature of the negative job stored in the settings
+// folder; 0 when there is none.
+unsigned TemperatureOfJob(const std::string& folder) {
+  for (const auto& [name, bytes] : JobFiles(folder))
+    if ((name.find(".nsj") != std::string::npos || name.find("Negative") != std::string::npos) &&
+        bytes.size() >= kTemperatureAt + 2)
+      return unsigned(std::uint8_t(bytes[kTemperatureAt])) << 8 | std::uint8_t(bytes[kTemperatureAt + 1]);
+  return 0;
+}
 // The frame chosen: the second of the top strip.
 constexpr int kChosenFrame = 1;
 // The settings context menu's Templates... item, the scan-job window's Mark
@@ -267,12 +280,16 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
 // The film lamp just switched on: Scan (the save dialog answered) asks for
 // the lamp's warm-up, and Cancel there, and then Escape, bring the windows
 // back as Stop in the progress window does, with nothing written and no
-// failure said (all windows closed, the scan "could not start"); Quasset
-// ends cleanly, and its next start asks about no jobs left marked.
+// failure said (all windows closed, the scan "could not start"), the
+// preview at the scale it had (its blank page of the holder fitted to the
+// window); Quasset ends cleanly, and its next start asks about no jobs left
+// marked.
 TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
   Session session("negative", "xvfb-film-warm-up-cancel");
   ASSERT_TRUE(StartWithAColdLamp(session, "60"));
   ASSERT_TRUE(NegativeFilmChosen(session).Found());
+  const double scale = session.Rulers().dpi;
+  ASSERT_GT(scale, 0) << "the preview's rulers cannot be read";
   constexpr SInt16 kScanButton = 148, kWarmUpDialog = 3600, kCancelItem = 2;
   const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);
   const struct {
@@ -298,6 +315,7 @@ TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
     Pause(1);
     session.Picture(std::string("back-after-") + way.name);
     EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
+    EXPECT_EQ(session.Rulers().dpi, scale) << "the preview's scale changed";
   }
   const std::string documents = session.Folders().Documents();
   session.Quit();
@@ -423,7 +441,9 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 // The shipped colour negative's film table bent by a drag in the film-table
 // editor (Film Table... of the negative scan settings window, the red
 // curve, its eighth point pulled up): the preview of the holder follows
-// (its frames redder), and Cancel puts the film back.
+// (its frames redder), and Cancel puts the film back. With the colour
+// temperature then set to its warmest, a bent table saved from the editor
+// as a film of its own leaves the job that temperature, in its file too.
 TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   Session session("negative", "xvfb-film-table");
   ASSERT_TRUE(session.Start());
@@ -469,7 +489,32 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   Pause(2);
   session.Picture("cancelled");
   EXPECT_NEAR(redOver(0), before, 2) << "Cancel left the bent film";
+
+  // The colour temperature slider's thumb (at the job's 5000 K, on a scale
+  // of hundreds of kelvin from 40 to 85) dragged past its warm end.
+  constexpr int kTemperatureSlider = 10, kSliderLowest = 40, kSliderHighest = 85, kKelvinAtStart = 5000;
+  constexpr unsigned kWarmest = 8500;
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Rect slider = negativeLayout.ItemRect(kNegativeSettings, kTemperatureSlider);
+  const int thumb = slider.left + (slider.right - slider.left) * (kKelvinAtStart / 100 - kSliderLowest) /
+                                      (kSliderHighest - kSliderLowest);
+  const int middle = (slider.top + slider.bottom) / 2;
+  ActivateFromTheRight(negative);
+  negative.Drag(thumb, middle, slider.right + 20, middle);
+  Pause(1);
+  session.Picture("warmest");
+  // A table bent again and saved: named in its save dialog, the editor
+  // closed with OK.
+  const xdesktop::DesktopWindow saving = FilmTableEditorOnRed(session, negative);
+  ASSERT_TRUE(saving.Found());
+  saving.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
+  Pause(1);
+  ASSERT_TRUE(FilmTableSaved(session, saving, "Warm Studio"));
+  Pause(1);
+  session.Picture("saved-warmest");
+  const std::string context = session.Folders().ScannerContext();
   session.Quit();
+  EXPECT_EQ(TemperatureOfJob(context), kWarmest) << "saving the table lost the temperature the person set";
 }
 
 // The frames of a strip through the holder's template: Templates... of the

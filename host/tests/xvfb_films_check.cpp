@@ -158,19 +158,7 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   ASSERT_TRUE(editor.Found());
   editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
   Pause(1);
-  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
-  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
-  editor.Click(save.h, save.v);
-  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
-  Retype("Studio BW");
-  session.Picture("film-table-named");
-  Key("Return");
-  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
-  if (Showing("Film Table Editor") == 1) {
-    const Point2 ok = editorLayout.Item(26100, 1);
-    editor.Click(ok.h, ok.v);
-  }
-  ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
+  ASSERT_TRUE(FilmTableSaved(session, editor, "Studio BW"));
   const FilmShown saved = FilmNamed(session, negative, "film-saved");
   EXPECT_FALSE(saved.negative == first.negative) << "the negative scan settings window does not name the saved film";
   EXPECT_FALSE(saved.settings == first.settings) << "Settings names the first film, not the saved one";

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows as a person first meets them, with real clicks and keys on a
 // virtual X server: the calibration reminder stands alone on the screen
-// and its default button calibrates the scanner.
+// and its default button calibrates the scanner; Quasset started again
+// while its windows are open brings them forward and ends.
 #include "XvfbSession.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +66,20 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   }
   EXPECT_TRUE(ended) << session.Said();
   ASSERT_TRUE(session.AfterReminder());
+
+  // Started again on the same settings, Quasset brings forward the windows
+  // that are open (the preview, minimised a moment ago, shows again) and
+  // ends: one set of windows on a person's settings and job list.
+  RunProgram({"xdotool", "windowminimize", "--sync", session.Preview().Id()});
+  ASSERT_TRUE(WaitUntilGone("Preview", 10)) << "the preview was not minimised";
+  session.Picture("preview-minimised");
+  std::string said;
+  EXPECT_EQ(session.StartBeside(30, &said), 0) << said;
+  EXPECT_NE(said.find("already open"), std::string::npos) << said;
+  for (int i = 0; i < 50 && Showing("Preview") == 0; ++i) Pause(0.2);
+  session.Picture("started-again");
+  for (const char* title : {"Preview", "Settings", "Scan Jobs", "Information"})
+    EXPECT_EQ(Showing(title), 1) << title;
   session.Quit();
 }
 

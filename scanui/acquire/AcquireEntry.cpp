@@ -90,8 +90,9 @@ SInt16 AcquireFailureTextCode(SInt16 result) { return result == kSMNoModuleTable
 short ErrorReport(short* result) {
   if (*result == 0) return 0;
   if (*result == kAcqUserLeft) return *result = -kAcqUserLeft;
-  // A stop is the person's choice, not a failure to tell them about.
-  if (*result == kSSEQUserStopErr) return *result;
+  // A stop or a cancel is the person's choice, not a failure to tell them
+  // about.
+  if (*result == kSSEQUserStopErr || *result == kAcqJobCancelled) return *result;
   const SInt16 said = *result == memFullErr ? OSErr(kAcqOutOfMemoryReported) : AcquireFailureTextCode(*result);
   ErrorMessage(FourCC("AIM1"), 0, 1, said, 0);
   return *result = SInt16(-*result);

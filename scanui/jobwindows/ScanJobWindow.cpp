@@ -19,6 +19,7 @@
 #include <toolbox/Endian.h>
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
+#include <toolbox/Windows.h>
 
 #include <algorithm>
 
@@ -260,9 +261,13 @@ void HandleScanJobWindowClick(EventRecord* event, Point where) {
 
 SInt16 HandleScanJobWindowKey(const EventRecord* event) {
   DataBrowserItemID item = kDataBrowserNoItem;
-  if (!event || !gScanJobWindow || !gSJQWDataBrowser ||
-      GetDataBrowserEditItem(gSJQWDataBrowser, &item, nullptr) != noErr || item == kDataBrowserNoItem)
-    return 0;
+  if (!event || !gScanJobWindow || !gSJQWDataBrowser) return 0;
+  if (GetDataBrowserEditItem(gSJQWDataBrowser, &item, nullptr) != noErr || item == kDataBrowserNoItem) {
+    const char c = char(event->message & charCodeMask);
+    if (TBKeyboardWindow() != sjw::SJW().window || !(event->modifiers & cmdKey) || (c != 'a' && c != 'A')) return 0;
+    SelectAll();
+    return 1;
+  }
   ControlRef field = nullptr;
   GetKeyboardFocus(sjw::SJW().window, &field);
   if (!field) return 0;

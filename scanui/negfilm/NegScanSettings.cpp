@@ -655,9 +655,11 @@ SInt32 CWMNegScanSettings::AfterSaveFilmTable(const FILM_PROFILE_INFO* saved) {
   }
   UISB* job = Job();
   // The saved film replaces the job's; its curves were stored without the
-  // job's exposure correction, which the job keeps.
+  // job's exposure correction and colour temperature, which the job keeps
+  // as the person set them.
   if (index >= 0) job->setS16(uisb::kNegFilmType, SInt16(index));
   setCurrentProfile(job->s16(uisb::kNegFilmType));
+  setProfileColorTemp(0);
   job->set16(uisb::kNegCastAuto, savedAutoCast_);
   toCustom();
   NSSW2UISB(0);

@@ -165,22 +165,17 @@ short HandleNewContext() {
 
 short HandleTemplates() {
   const SInt16 saved = Material();
-  short material = saved;
-  // Templates are made for film only.
-  const bool switched = saved == kMaterialReflective && GetMenuOwners().HandleMaterialMenuChanged;
-  if (switched) {
-    ChooseMaterial(kMaterialPositive);
-    material = kMaterialPositive;
-  }
+  // Templates are made for film only: from reflective the dialog offers
+  // positive film, and the scanner changes over only once a template was
+  // made, so that a cancelled dialog leaves the settings, their files and
+  // the preview as they were.
+  short material = saved == kMaterialReflective ? SInt16(kMaterialPositive) : saved;
   FSSpec folder{};
   const OSErr chosen = InDialog([&] {
     return CallHook(GetFamilyLinks().CXMTemplateDialog, &folder, &material, GetScannerAttached());
   });
-  if (chosen != noErr) {
-    // Nothing was made: the material the user had comes back.
-    if (switched) ChooseMaterial(kMaterialReflective);
-    return chosen;
-  }
+  if (chosen != noErr) return chosen;
+  if (saved == kMaterialReflective && GetMenuOwners().HandleMaterialMenuChanged) ChooseMaterial(kMaterialPositive);
   PRVM_DisablePreviewUpdate();
   CIMEvent(CIM_NewContext, kCIMPreview, GetCurrentModelCode(), long(&folder));
   if (material != saved) NewMaterial(material, saved, folder, true);

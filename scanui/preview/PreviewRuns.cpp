@@ -303,6 +303,40 @@ ImageLayout PreviewImageLayout() {
   return {image.width, image.height, image.rowBytes};
 }
 
+// The preview image's bytes as they lay before a run wrote over them, to
+// put back when the run is stopped part way: a run into the preview's own
+// buffers writes its rows where the earlier image lay.
+class EarlierImage {
+ public:
+  // Kept only for an image that was scanned or read (a blank page needs no
+  // copy: blanking again gives it back).
+  explicit EarlierImage(const PREVIEWIMAGE& shown) : layout_(PreviewImageLayout()), resolution_(shown.resolution) {
+    IMAGEBUF image{};
+    if ((shown.flags & kPVStateMask) == 0 || !PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return;
+    // Without the memory for a copy the stop blanks the image, as before.
+    size_ = std::size_t(image.rowBytes) * std::size_t(image.height);
+    bytes_.reset(new (std::nothrow) UInt8[size_]);
+    if (bytes_) std::memcpy(bytes_.get(), image.planes[0], size_);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+  }
+  // The earlier image laid out and filled again; false when none was kept.
+  bool PutBack() const {
+    if (!bytes_ || !PRVMSetPreviewLayout(layout_.width, layout_.height, SInt16(resolution_), layout_.rowBytes))
+      return false;
+    IMAGEBUF image{};
+    if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &image)) return false;
+    std::memcpy(image.planes[0], bytes_.get(), size_);
+    PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    return true;
+  }
+
+ private:
+  ImageLayout layout_;
+  UInt16 resolution_;
+  std::unique_ptr<UInt8[]> bytes_;
+  std::size_t size_ = 0;
+};
+
 bool gLastRunKeptImage = false;
 
 // The preview image's bounds on the bed, in internal units.
@@ -359,6 +393,8 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   // What the preview shows, and how its image lies in the buffer.
   const PREVIEWIMAGE shown = image ? *image : PREVIEWIMAGE{};
   const ImageLayout before = PreviewImageLayout();
+  std::optional<EarlierImage> earlier;
+  if (image && reinterpret_cast<BufferListRef>(bufRef) == PRVMGetPreviewBuffers()) earlier.emplace(shown);
   SInt32 rows = 0;
   if (engineRes != 0) {
     OptionWord w(prefs, option);
@@ -371,9 +407,11 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
                         kForegroundRun, &rows);
     }
   }
-  // Stopped before its first rows (the scanner still waiting for its lamp)
-  // over the image laid out as it was: the preview keeps what it showed.
-  gLastRunKeptImage = status == kSSEQUserStopErr && rows == 0 && image && before == PreviewImageLayout();
+  // Stopped: the preview keeps what it showed, untouched when the run
+  // stopped before its first rows (the scanner still waiting for its lamp)
+  // over the image laid out as it was, else put back as it lay.
+  gLastRunKeptImage = status == kSSEQUserStopErr && image &&
+                      ((rows == 0 && before == PreviewImageLayout()) || (earlier && earlier->PutBack()));
   if (gLastRunKeptImage) {
     *image = shown;
     return status;
@@ -494,7 +532,21 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model, UInt32 jobID) {
   return PRVMReadStoredPreview(model, jobID);
 }
 
-SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
+namespace {
+
+// The read that laid out a blank page before the preview window was made:
+// its scanner model and job.
+struct UnfittedPage {
+  bool waiting = false;
+  SInt16 model = 0;
+  UInt32 job = 0;
+};
+UnfittedPage gUnfittedPage;
+
+// The stored preview read into the preview's buffers; a blank page, when
+// there is none, laid out to fit `display` (empty: the window is not made
+// yet, and only the buffer limits it).
+SInt16 ReadStoredPreview(SInt16 model, UInt32 jobID, const Rect& display) {
   UIPB* prefs = BaseGetUIPB();
   const SInt16 material = Material(prefs);
   RunBlock block;
@@ -502,8 +554,6 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   GetDefaultUISB(block.operator->(), model, material);
   // The frame the stored preview's reading lays a blank page out in.
   LONGRECT frame = MaterialPreviewFrame(prefs);
-  Rect display{};
-  GetPreviewHooks().WM_GetPWDisplayRect(&display);
   UInt16 res = 0;
   PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), EmptyRect(&display) ? nullptr : &display, &frame);
   block->set32(uisb::kResolution, res);
@@ -521,6 +571,7 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
   FILEREADRESULT result{};
   const SInt16 status = PRVMGetImageSSEQ(reinterpret_cast<long>(PRVMGetPreviewBuffers()), id, block.settings(),
                                          prefs, model, &read, nullptr, &result);
+  gUnfittedPage = UnfittedPage{};
   if (status == 1) {
     if (result.read == 1) {
       read.flags = 0;
@@ -530,6 +581,9 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
     } else {
       if (result.readStatus == FileInModule::kTooLargeErr) ErrorMessage(FourCC("PRVM"), 2, 1, kPreviewTooLargeMessage, 1);
       read.flags = jobID ? 0u : UInt32(kPVKindOverview);
+      // Laid out again once the window is there (a stored preview too
+      // large to read is said once, not again then).
+      gUnfittedPage = UnfittedPage{EmptyRect(&display) && result.readStatus != FileInModule::kTooLargeErr, model, jobID};
     }
     read.job = jobID;
     if (image) *image = read;
@@ -540,6 +594,21 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
     SysBeep(20);
   }
   return status;
+}
+
+}  // namespace
+
+SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID) {
+  Rect display{};
+  GetPreviewHooks().WM_GetPWDisplayRect(&display);
+  return ReadStoredPreview(model, jobID, display);
+}
+
+SInt16 PRVMFitBlankPageToWindow(const Rect& display) {
+  const UnfittedPage page = gUnfittedPage;
+  gUnfittedPage = UnfittedPage{};
+  if (!page.waiting || EmptyRect(&display)) return 0;
+  return ReadStoredPreview(page.model, page.job, display) == 1 ? 1 : 0;
 }
 
 SInt16 PRVMSetupOriginalBuffer(SInt16 model) { return PRVMSetupOriginalBuffer(model, 0); }

@@ -17,6 +17,7 @@
 #include <glimmerset/PreviewGeometry.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewManager.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewMarkers.h>
 #include <glimmerset/PreviewPrescan.h>
 #include <glimmerset/PreviewThreads.h>
@@ -485,7 +486,10 @@ SInt16 InitPreviewWindow() {
   if (current != kSJDBNoJob) SJDB_SetJobSelection(current, 1);
   CIMEvent(CIM_SelectionChanged, kCIMTargetPreview, 0, 0);
   // The window takes the preview buffers, made before it was, and shows
-  // the preview image they hold.
+  // the preview image they hold: a blank page laid out for its display area.
+  Rect area{};
+  GetDisplayArea(&area);
+  PRVMFitBlankPageToWindow(area);
   CIMEvent(CIM_PreviewWindowReady, kCIMTargetPreview, 0, 0);
 
   pw->imageFill = 0;

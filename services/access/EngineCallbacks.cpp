@@ -179,6 +179,10 @@ bool SESayScannerLeftBusy() {
 
 SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show) { gWatch = WaitWatch{progress, show}; }
 
+void SEWaitWatchPoll() {
+  if (!MPTaskIsPreemptive(kInvalidID)) WatchAtYield();
+}
+
 SEWaitWatch::~SEWaitWatch() {
   if (gWatch.stoppedWaits) TBResumeDeviceWaits();
   gWatch = WaitWatch{};

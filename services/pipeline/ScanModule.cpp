@@ -528,10 +528,12 @@ SInt16 ScanModule::readBlocks(ProgBase* progress, SInt32* count, IMAGEBUF* image
       }
       MPWaitOnSemaphore(fBlock.blockReady, kBlockWait);
       // The progress window is served while the task waits for the
-      // scanner (a busy one keeps it waiting for minutes): a Stop there
-      // ends the scanner's wait and the scan.
+      // scanner (a busy one keeps it waiting for minutes): a Stop there,
+      // or in the preview that watches its run, ends the scanner's wait
+      // and the scan.
       if (progress) {
         progress->animateProgressBar();
+        SEWaitWatchPoll();
         if (progress->testAbort(1) == 1) {
           *count = 0;
           return TestRetVal(kSSEQUserStopErr);

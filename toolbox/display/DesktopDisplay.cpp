@@ -96,6 +96,8 @@ DisplayState& S() {
 }
 
 std::atomic<bool> gSdlOpen{false};
+// Asked from any thread, taken at the next bringing in line.
+std::atomic<bool> gForwardAsked{false};
 
 int Width(const Rect& r) { return std::max(1, r.right - r.left); }
 int Height(const Rect& r) { return std::max(1, r.bottom - r.top); }
@@ -451,7 +453,12 @@ void Sync() {
       }
     }
   }
-  if (front != s.front) {
+  const bool forward = gForwardAsked.exchange(false);
+  if (forward) {
+    for (auto& d : s.windows)
+      if (d->sdl && (SDL_GetWindowFlags(d->sdl) & SDL_WINDOW_MINIMIZED)) SDL_RestoreWindow(d->sdl);
+  }
+  if (front != s.front || forward) {
     s.front = front;
     if (DesktopWindow* d = front ? Find(front) : nullptr) SDL_RaiseWindow(d->sdl);
   }
@@ -734,6 +741,7 @@ void OnFocus(const DesktopWindow& d) {
   s.focused = true;
   s.keyboardWindow = SDL_GetWindowID(d.sdl);
   WindowRef w = d.window;
+  if (w) wm::SetKeyboardWindow(w);
   if (w && (wm::IsFloatingClass(w->windowClass) || w == wm::ActiveWindow())) return;
   WindowRef front = FrontNonFloatingWindow();
   const bool refused = front && front != w &&
@@ -1107,6 +1115,12 @@ TBDisplayKind TBGetDisplay() {
 }
 
 bool TBDisplayLost() { return S().lost; }
+
+void TBBringWindowsForward() {
+  gForwardAsked = true;
+  // The wait is ended for it: the program may sleep until its next input.
+  WakeSource(nullptr);
+}
 
 TBDesktopFrame TBGetDesktopFrame(WindowRef window) {
   // Where no window of the kind has shown its frame yet: a title bar and

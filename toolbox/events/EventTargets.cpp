@@ -166,6 +166,7 @@ OSStatus Dispatch(EventRef e) {
       SysBeep(1);
       return noErr;
     }
+    wm::SetKeyboardWindow(window);
   }
   return SendEventToEventTarget(e, RouteTarget(e));
 }

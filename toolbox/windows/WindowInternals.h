@@ -86,6 +86,8 @@ void RecalcVisibility();
 void ApplyVisibleRegion(WindowRef w);
 // The active window: the one that got the last activation.
 WindowRef ActiveWindow();
+// Notes the window the person now types to (TBKeyboardWindow).
+void SetKeyboardWindow(WindowRef w);
 // Makes w the active window (null: none): deactivates the old one.
 void SetActive(WindowRef w);
 // The first activation event waiting for WaitNextEvent: (window, active);

@@ -26,6 +26,7 @@ struct WMState {
   std::vector<WindowGroupRef> groups;  // front to back
   std::unordered_set<WindowRef> windows;
   WindowRef active = nullptr;
+  WindowRef keyboard = nullptr;
   std::deque<std::pair<WindowRef, bool>> activations;
   bool built = false;
 };
@@ -132,6 +133,7 @@ void RemoveWindow(WindowRef w) {
   S().windows.erase(w);
   DropActivations(w);
   if (S().active == w) S().active = nullptr;
+  if (S().keyboard == w) S().keyboard = nullptr;
 }
 
 void RecalcVisibility() {
@@ -164,6 +166,8 @@ void RecalcVisibility() {
 }
 
 WindowRef ActiveWindow() { return IsWindow(S().active) ? S().active : nullptr; }
+
+void SetKeyboardWindow(WindowRef w) { S().keyboard = IsWindow(w) ? w : nullptr; }
 
 void SetActive(WindowRef w) {
   WMState& s = S();
@@ -203,11 +207,14 @@ void ResetWindows() {
   for (WindowRef w : AllWindows()) DisposeWindow(w);
   S().activations.clear();
   S().active = nullptr;
+  S().keyboard = nullptr;
 }
 
 void ApplyVisibleRegion(WindowRef w) { SetPortVisible(w); }
 
 }  // namespace wm
+
+WindowRef TBKeyboardWindow() { return wm::IsWindow(S().keyboard) ? S().keyboard : nullptr; }
 
 using namespace wm;
 

@@ -134,6 +134,9 @@ bool QSSETNumbersFiles(const QSSETHeader& record);
 // read is left alone, and SaveQuassetPreference writes nothing in that run.
 // Either is said in one line on standard error.
 SInt16 GetQuassetPreference(QSSETHeader* record);
+// The folder of the preferences file (ending in '/'), which stands for the
+// person's settings; empty when it cannot be found.
+std::string QuassetPreferencesFolder();
 // Takes the lock that keeps the unattended runs of one user one after
 // another (they share the preferences, with the next number, and the
 // framework's job list), waiting for it with one line said when another run

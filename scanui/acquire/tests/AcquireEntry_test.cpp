@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AcquireFixture.h"
 
+#include <devicecodes/ModelCodes.h>
+
 #include <glimmerset/AcquireInterface.h>
 #include <glimmerset/UIRegistry.h>
 
@@ -171,13 +173,16 @@ TEST_F(AcquireEntryTest, TheRetainWordBringsTheInterfaceBackAfterTheScan) {
 
 // Each way a job's scan is called off before it starts answers -16202 (or
 // -16205 for a colour job the user agreed to feed several pages of), and
-// leaves no progress bar and no scan behind.
+// leaves no progress bar and no scan behind; on every model, the
+// dual-frame ones too (which report their failures themselves), a cancel
+// shows no alert.
 struct CancelCase {
   const char* name;
   SInt16 type;
   bool warmUp, paper, feeder;
   SInt16 feederAnswer;
   SInt16 expected;
+  SInt16 model = accessfixtures::EngineDevice{}.model;
 };
 
 class JobCancelTest : public AcquireEntryTest, public ::testing::WithParamInterface<CancelCase> {};
@@ -186,6 +191,7 @@ TEST_P(JobCancelTest, TheStartIsCalledOff) {
   static CancelCase c;
   c = GetParam();
   Jobs() = {JobSpec{c.type, 8}, JobSpec{c.type, 8}};
+  accessfixtures::Engine(0).devices[0].model = c.model;
   AcquireHooks& h = GetAcquireHooks();
   h.warmUp = [](UIPB*) -> SInt16 { return c.warmUp; };
   h.paperCheck = [](SInt16) -> SInt16 { return c.paper; };
@@ -195,7 +201,9 @@ TEST_P(JobCancelTest, TheStartIsCalledOff) {
   };
   if (c.feederAnswer) TBUITestAnswerAlert(c.feederAnswer);
   host_.Call(kSelPrepare);
+  const std::size_t alerts = TBUITestCountEffects(kTBEffectAlert);
   EXPECT_EQ(c.expected, host_.Call(kSelStart));
+  EXPECT_EQ(alerts + (c.feederAnswer ? 1 : 0), TBUITestCountEffects(kTBEffectAlert));
   EXPECT_EQ(nullptr, AIMGetProgBarRef());
   EXPECT_EQ(nullptr, host_.Band());
 }
@@ -206,7 +214,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"PaperCheckRefused", 3, true, false, false, 0, kAcqJobCancelled},
                       CancelCase{"FeederRefused", 3, true, true, true, 2, kAcqJobCancelled},
                       CancelCase{"FeederAcceptedForColour", 3, true, true, true, 1, kAcqFeederColour},
-                      CancelCase{"FeederAcceptedForGrey", 2, true, true, true, 1, kAcqJobCancelled}),
+                      CancelCase{"FeederAcceptedForGrey", 2, true, true, true, 1, kAcqJobCancelled},
+                      CancelCase{"WarmUpCancelledOnADualFrameModel", 3, false, true, false, 0, kAcqJobCancelled,
+                                 kDualFrameModelA},
+                      CancelCase{"PaperCheckRefusedOnADualFrameModel", 3, true, false, false, 0, kAcqJobCancelled,
+                                 kDualFrameModelB}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Before each job a lit lamp gets the warm-up time of the preferences (here

@@ -559,6 +559,37 @@ TEST_F(WindowsTest, AJobNameEditedInTheScanJobListTakesTheKeysFromTheWindowInFro
   EXPECT_EQ(Log(), Lines{"tool 139"});
 }
 
+// Ctrl+A selects every job once a row of the scan-job list was clicked,
+// even with a settings field focused behind it; after a click in another
+// window the keys are that window's again and the list keeps its selection.
+TEST_F(WindowsTest, CtrlASelectsEveryJobOnceTheScanJobListWasClicked) {
+  AddJob("Second.rsj");
+  AddJob("Third.rsj");
+  InstallScanJobWindowBodies();
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gSettingWindow->window);
+  Rect cell{};
+  TBGetDataBrowserCellRect(gSJQWDataBrowser, 2, kSJWNameColumn, &cell);
+  TBUITestClick(gScanJobWindow->window, Centre(cell));
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(1, SJDB_SelectedJobNum()) << "the row clicked is the selection";
+  TBUITestTypeText("a", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(3, SJDB_SelectedJobNum()) << "Ctrl+A in the list";
+  Save("wm_scan_jobs_all_selected");
+
+  TBUITestAdvanceTicks(GetDblTime() + 1);
+  TBUITestClick(gScanJobWindow->window, Centre(cell));
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(1, SJDB_SelectedJobNum());
+  TBUITestClick(gPreviewWindow->window, ContentCentre(gPreviewWindow->window));
+  TBUITestRunQueuedEvents();
+  TBUITestTypeText("a", cmdKey);
+  TBUITestRunQueuedEvents();
+  EXPECT_EQ(1, SJDB_SelectedJobNum()) << "Ctrl+A typed to the preview";
+}
+
 // As on the desktop, a click on a window not in front brings it forward and
 // acts at once.
 TEST_F(WindowsTest, ClicksReachTheWindowUnderThemAndTheFirstActivatesAndActs) {

@@ -451,13 +451,16 @@ TEST_F(NegScanSettingsTest, OtherMaterialsHideTheWindow) {
 // The editor closing with OK without a saved table keeps the job's film and
 // exposure; a saved table enumerated among the others keeps every job's film,
 // and the job that takes it keeps its exposure (the table was stored
-// without it).
+// without it) and the colour temperature the person set (not the one a
+// saved table is catalogued with).
 TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
+  constexpr UInt16 kKelvin = 8300;
   Job()->setS16(uisb::kNegFilmType, SInt16(IndexOf("UserNFP2.00N7")));
   SetJobText(uisb::kFilmBrand, "Orrin");
   SetJobText(uisb::kFilmType, "Pro");
   Job()->set16(uisb::kFilmSpeed, 200);
   Job()->setF64(uisb::kNegExposure, 1.5);
+  Job()->set16(uisb::kColorTemperature, kKelvin);
   Window();
   ASSERT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP2.00N7"));
   // A user table whose name sorts before the job's film is saved: the
@@ -478,6 +481,7 @@ TEST_F(NegScanSettingsTest, AfterTheEditorJobsKeepTheirFilms) {
   EXPECT_EQ(Window().AfterSaveFilmTable(&record), 0);
   EXPECT_EQ(Job()->s16(uisb::kNegFilmType), IndexOf("UserNFP0.00N7"));
   EXPECT_EQ(Job()->f64(uisb::kNegExposure), 1.5);
+  EXPECT_EQ(Job()->u16(uisb::kColorTemperature), kKelvin);
   EXPECT_EQ(Selected(kNSSFilmType), "Studio");
 }
 

@@ -124,6 +124,14 @@ class ContextCommandsTest : public CommandAPITest {
     }
     return n;
   }
+  // The names of every file of a folder, sorted.
+  std::vector<std::string> FilesIn(const char* relative) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(root_.Join(relative)))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
   static std::string CurrentContextName() {
     FSSpec current{};
     CXMGetCurrentContext(&current);
@@ -191,13 +199,29 @@ TEST_F(ContextCommandsTest, SavingAsANewFolderCopiesTheContextThere) {
   EXPECT_EQ(2u, JobFiles("Settings/Home"));
 }
 
-TEST_F(ContextCommandsTest, CancelledTemplatesGiveTheReflectiveMaterialBack) {
+// Templates are made for film: from reflective the dialog offers positive
+// film, and Cancel there leaves the material and the context's files as
+// they were (the scanner never went over to film and back).
+TEST_F(ContextCommandsTest, ACancelledTemplateDialogChangesNothing) {
+  MakeContext(home_, 1, 0);
   GetMenuOwners().HandleMaterialMenuChanged = [](SInt16 item) { MaterialChoices().push_back(item); };
   Prefs()->setS16(uipb::kMaterial, kMaterialReflective);
-  WhenWindowUp("New Settings from a Template", [] { TBUITestFileDialogPress(kTBFileDialogCancel); });
+  const std::vector<std::string> before = FilesIn("Settings/Home");
+  static SInt32 offered;
+  offered = 0;
+  WhenWindowUp("New Settings from a Template", [] {
+    DialogRef d = GetDialogFromWindow(FrontWindow());
+    constexpr SInt16 kCustomItems = 17;
+    ControlRef popup = nullptr;
+    GetDialogItemAsControl(d, SInt16(CountDITL(d) - kCustomItems + 1), &popup);
+    if (popup) offered = GetControl32BitValue(popup);
+    TBUITestFileDialogPress(kTBFileDialogCancel);
+  });
   EXPECT_EQ(userCanceledErr, HandleTemplates());
-  // Positive film (item 2) for the dialog, reflective (item 1) again after.
-  EXPECT_EQ(MaterialChoices(), (std::vector<SInt16>{2, 1}));
+  EXPECT_EQ(kMaterialPositive, offered) << "the material the dialog offered";
+  EXPECT_TRUE(MaterialChoices().empty()) << "the material was changed";
+  EXPECT_EQ(kMaterialReflective, Prefs()->s16(uipb::kMaterial));
+  EXPECT_EQ(before, FilesIn("Settings/Home"));
 }
 
 TEST_F(ContextCommandsTest, ACancelledNewContextChangesNothing) {

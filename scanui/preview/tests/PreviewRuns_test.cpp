@@ -3,6 +3,7 @@
 #include "PreviewFixture.h"
 
 #include <servicore/PreviewFileCalls.h>
+#include <servicore/ProgBar.h>
 #include <servicore/SequenceSelection.h>
 
 #include <utilkit/LongRect.h>
@@ -168,14 +169,23 @@ namespace previewtest {
 namespace {
 
 // At start, without a stored overview, the preview is a blank page of the
-// default preview frame: an overview that was never scanned.
+// default preview frame: an overview that was never scanned. Read before
+// the window is made, it is laid out again to fit the window once it is
+// (only once).
 TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   Open("stripes");
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
   const PreviewFiles none = pipelinetest::NoPreviews();
   SetPreviewFiles(&none);
   EXPECT_EQ(1, PRVMSetupOriginalBuffer(0));
+  const Rect window{0, 0, 60, 80};
+  const Rect unfitted = PRVMGetPreviewImage()->bounds;
+  ASSERT_GT(unfitted.bottom - unfitted.top, window.bottom) << "the page fits no window before there is one";
+  EXPECT_EQ(1, PRVMFitBlankPageToWindow(window));
+  EXPECT_EQ(0, PRVMFitBlankPageToWindow(window));
   SetPreviewFiles(nullptr);
+  EXPECT_LE(PRVMGetPreviewImage()->bounds.bottom - PRVMGetPreviewImage()->bounds.top, window.bottom);
+  EXPECT_LE(PRVMGetPreviewImage()->bounds.right - PRVMGetPreviewImage()->bounds.left, window.right);
   const PREVIEWIMAGE* image = PRVMGetPreviewImage();
   EXPECT_EQ(UInt32(kPVKindOverview), image->flags);
   EXPECT_EQ(0u, image->job);
@@ -263,6 +273,59 @@ TEST_F(PreviewRuns, AnOverviewTheBufferCannotHoldAtAnyEngineResolutionIsRefused)
   EXPECT_EQ(-108, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
                                        nullptr, 0));
   EXPECT_EQ(0u, image->flags & kPVKindMask);
+}
+
+}  // namespace
+}  // namespace previewtest
+
+namespace previewtest {
+namespace {
+
+// A person's Stop, pressed once the first rows of the run lie in the
+// preview's image: they differ from the blank page the run's own layout
+// starts from.
+class StopAfterTheFirstRows : public ProgBase {
+ public:
+  OSErr drawProgressBar(UInt32, UInt32, LONGRECT*, IMAGEBUF*) override { return 0; }
+  UInt32 update(UInt32 amount, LONGRECT* area, IMAGEBUF* image) override {
+    const UInt32 done = ProgBase::update(amount, area, image);
+    IMAGEBUF shown{};
+    if (!testAbort(0) && PRVMLockPreviewBuffer(kPreviewImageBuffer, &shown)) {
+      const auto* row = reinterpret_cast<const UInt8*>(shown.planes[0]);
+      if (std::any_of(row, row + 3 * shown.width, [](UInt8 b) { return b != 255; })) {
+        rows_ = true;
+        setAbort();
+      }
+      PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
+    }
+    return done;
+  }
+  bool Stopped() const { return rows_; }
+
+ private:
+  bool rows_ = false;
+};
+
+// An overview of the chart, then another at a larger view (another
+// resolution and layout) stopped once its first rows have come: the
+// preview keeps the first, its image, layout and record, as a preview
+// stopped before its first rows does (the bed was left blank).
+TEST_F(PreviewRuns, AnOverviewStoppedAfterItsFirstRowsPutsTheOneBeforeBack) {
+  Open("chart", LONGRECT{0, 0, 8 * kUnitsPerInch, 11 * kUnitsPerInch / 2});
+  Overview(480 * 360, Rect{0, 0, 300, 400});
+  PREVIEWIMAGE* image = PRVMGetPreviewImage();
+  const PREVIEWIMAGE before = *image;
+  const std::vector<UInt8> pixels = PreviewPixels();
+  StopAfterTheFirstRows stop;
+  const Rect larger{0, 0, 360, 480};
+  EXPECT_EQ(kSSEQUserStopErr, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &larger,
+                                                   nullptr, image, &stop, 0));
+  ASSERT_TRUE(stop.Stopped()) << "no rows came";
+  EXPECT_TRUE(PRVMLastRunKeptImage());
+  EXPECT_EQ(before.resolution, image->resolution);
+  EXPECT_EQ(before.flags, image->flags);
+  EXPECT_TRUE(EqualRect(&before.bounds, &image->bounds));
+  EXPECT_TRUE(pixels == PreviewPixels()) << "the image shown before";
 }
 
 }  // namespace

@@ -153,6 +153,29 @@ TEST_F(WindowsTest, FloatingWindowsStayInFrontOfDocuments) {
   EXPECT_TRUE(IsWindowHilited(palette));
 }
 
+// The window the person types to follows the presses, onto a floating
+// window too while the document stays the active one, and is none once it
+// is gone.
+TEST_F(WindowsTest, TheKeyboardWindowIsTheLastPressedIn) {
+  WindowRef doc = Document(300, 100, 500, 300);
+  Rect r{50, 50, 150, 200};
+  WindowRef palette = NewCWindow(nullptr, &r, kTitle, true, floatProc, kFirstWindowOfClass, true, 0);
+  SelectWindow(doc);
+  EXPECT_EQ(nullptr, TBKeyboardWindow()) << "nothing pressed yet";
+  const auto press = [](WindowRef w) {
+    TBUITestClick(w, Point{20, 20});
+    TBUITestRunQueuedEvents();
+  };
+  press(palette);
+  EXPECT_EQ(palette, TBKeyboardWindow());
+  EXPECT_EQ(doc, FrontNonFloatingWindow());
+  press(doc);
+  EXPECT_EQ(doc, TBKeyboardWindow());
+  press(palette);
+  DisposeWindow(palette);
+  EXPECT_EQ(nullptr, TBKeyboardWindow());
+}
+
 // Hiding the floating windows hides the visible ones only; showing them
 // again brings back exactly those, and documents stay as they were.
 TEST_F(WindowsTest, FloatingWindowsAreHiddenAndShownAgainTogether) {

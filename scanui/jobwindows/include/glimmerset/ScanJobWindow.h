@@ -60,9 +60,11 @@ void ScanJobWinActivateHandler(WindowRef window, Boolean activate);
 // A click at a window-local point: a button's command, or the list's own
 // tracking; a click outside the list commits a name being edited there.
 void HandleScanJobWindowClick(EventRecord* event, Point where);
-// A key for the name being edited in the list: 1 when the edit took it
-// (every key but the Command keys the field has no use for), 0 when no
-// name is being edited.
+// A key typed to the list: the name being edited there takes it (every key
+// but the Command keys the field has no use for); without an edit, while
+// the person types to the window (TBKeyboardWindow: the window floats, so
+// its keys otherwise reach the document window in front), Ctrl+A selects
+// every job. 1 when taken, else 0.
 SInt16 HandleScanJobWindowKey(const EventRecord* event);
 // The 15-pixel grow box at the window's bottom-right corner; 1.
 SInt16 WMSJWGetGrowBoxRect(Rect* out);

@@ -49,6 +49,11 @@ SInt16 PRVMSetupOriginalBuffer(SInt16 model);
 // the preview image; the stored overview is kept. 1 when read, a negative
 // code otherwise (the preview unchanged).
 SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID);
+// The blank page a read with nothing to read laid out before the preview
+// window was made (its scale then fitted no window: the buffer's largest)
+// laid out again for the window's display area. 1 when laid out again, 0
+// when there was no such page.
+SInt16 PRVMFitBlankPageToWindow(const Rect& display);
 // Lays the display buffer out like the preview image. 1, or 0 without an
 // image in the preview buffers.
 SInt16 PRVMSetupDisplayBuffer(SInt16 model);

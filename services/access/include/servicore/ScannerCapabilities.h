@@ -43,6 +43,11 @@ class SEWaitWatch {
   SEWaitWatch(const SEWaitWatch&) = delete;
   SEWaitWatch& operator=(const SEWaitWatch&) = delete;
 };
+// The watch's work done where a run on a cooperative thread waits for the
+// engine's own task, which reads ahead preemptively and so never yields
+// where the watch could act: the watched run's Stop ends the device waits
+// the task is held in (a busy scanner's).
+void SEWaitWatchPoll();
 
 // Whether a person's Stop (TBStopDeviceWaits) cut a wait for the scanner
 // answering busy: the engine had said it waited for the busy scanner

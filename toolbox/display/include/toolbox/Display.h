@@ -42,6 +42,13 @@ TBDisplayKind TBGetDisplay();
 // that process.
 bool TBDisplayLost();
 
+// Asks for the program's windows to come forward, as when it is started
+// again while it runs: at the next turn of the event loop the desktop
+// shows the windows it had minimised and raises the window in front (the
+// window manager may only mark it as wanting attention). Any thread may
+// ask. Headless it does nothing.
+void TBBringWindowsForward();
+
 // The frame the desktop's window manager draws around a titled window, as
 // insets beyond its content: the title bar's height (top), the borders'
 // widths (left, right) and the bottom border's height, in the toolbox's

@@ -365,6 +365,12 @@ void BeginUpdate(WindowRef window);
 void EndUpdate(WindowRef window);
 bool IsWindowUpdatePending(WindowRef window);
 
+// The window the person types to: the one last pressed in (a floating one
+// too, which never becomes the active window), or that the desktop's window
+// manager last gave the keyboard; null once it is gone. Keys still go to
+// the active window; a floating window's own keys are its to take.
+WindowRef TBKeyboardWindow();
+
 // ---- Event targets ----------------------------------------------------------
 
 EventTargetRef GetWindowEventTarget(WindowRef inWindow);
