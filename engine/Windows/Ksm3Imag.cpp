@@ -12,6 +12,7 @@
 #include "RtnMirro.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -22,6 +23,41 @@ constexpr UInt64 kReadBudget = 8388608;    // 8 MB of raw lines for alignment
 constexpr int kSubLineTag = 2;             // bytes before a sub-line's samples
 
 int ColourOfTag(UInt8 tag) { return tag == 'R' ? 0 : tag == 'G' ? 1 : tag == 'B' ? 2 : -1; }
+
+// The byte masks of a 48-byte stretch of interleaved three-sample pixels of
+// W-byte samples: masks[v][c] keeps the bytes of colour c in its 16-byte
+// vector v.
+template <int W>
+constexpr std::array<std::array<std::array<UInt8, 16>, 3>, 3> kColourMasks = [] {
+  std::array<std::array<std::array<UInt8, 16>, 3>, 3> masks{};
+  for (int v = 0; v < 3; ++v)
+    for (int b = 0; b < 16; ++b) masks[v][(16 * v + b) / W % 3][b] = 0xFF;
+  return masks;
+}();
+
+// A row of interleaved three-sample pixels whose samples of colour c come
+// from the row from[c] at the same place: byte i from from[(i / W) % 3].
+// Whole 48-byte stretches are three selects by mask each, where a sample at
+// a time takes a pass over the row for each colour.
+template <int W>
+void InterleaveColours(const UInt8* const from[3], UInt8* to, std::size_t bytes) {
+  typedef UInt8 Bytes __attribute__((vector_size(16)));
+  std::size_t i = 0;
+  for (; i + 48 <= bytes; i += 48)
+#pragma GCC unroll 3
+    for (int v = 0; v < 3; ++v) {
+      Bytes out{};
+#pragma GCC unroll 3
+      for (int c = 0; c < 3; ++c) {
+        Bytes in, mask;
+        std::memcpy(&in, from[c] + i + 16 * v, sizeof in);
+        std::memcpy(&mask, kColourMasks<W>[v][c].data(), sizeof mask);
+        out |= in & mask;
+      }
+      std::memcpy(to + i + 16 * v, &out, sizeof out);
+    }
+  for (; i < bytes; ++i) to[i] = from[i / W % 3][i];
+}
 
 }  // namespace
 
@@ -305,21 +341,20 @@ void CKsdScanner::averageMultiSampleLines(UInt8* source, UInt8* destination, UIn
 
 void CKsdScanner::packCCDGapPixels(UInt8* data, UInt8** output, UInt32 lookAhead) {
   const UInt32 L = info_.lineBytes;
-  const int w = SampleBytes(), ch = info_.kind == 1 ? 3 : 1;
+  const int w = SampleBytes();
   while (UInt32(lineCounter_) < linesWanted_ && linesHeld_ > lookAhead) {
-    for (int c = 0; c < ch; ++c) {
-      const UInt8* from = data + std::size_t(info_.delay[c]) * L;
-      if (info_.kind == 2) {
-        std::memmove(*output, from, info_.usableBytes);
-        break;
-      }
-      // Read once: the byte stores may alias them.
-      UInt8* const to = *output;
-      const UInt32 pixels = info_.rawPixels;
-      WithSampleWidth(w, [&](auto width) {
-        for (UInt32 j = 0; j < pixels; ++j)
-          PutSample(to, std::size_t(j) * ch + c, width, GetSample(from, std::size_t(j) * ch + c, width));
-      });
+    if (info_.kind == 2) {
+      std::memmove(*output, data + std::size_t(info_.delay[0]) * L, info_.usableBytes);
+    } else if (info_.kind == 1) {
+      const UInt8* const from[3] = {data + std::size_t(info_.delay[0]) * L, data + std::size_t(info_.delay[1]) * L,
+                                    data + std::size_t(info_.delay[2]) * L};
+      const std::size_t bytes = std::size_t(info_.rawPixels) * 3 * w;
+      if (w == 2)
+        InterleaveColours<2>(from, *output, bytes);
+      else
+        InterleaveColours<1>(from, *output, bytes);
+    } else {
+      std::memmove(*output, data + std::size_t(info_.delay[0]) * L, std::size_t(info_.rawPixels) * w);
     }
     ++lineCounter_;
     ++nextLine_;
