@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 
 #include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -87,6 +88,40 @@ constexpr UInt8 kGood = 0, kCheckCondition = 2, kBusy = 8;
 constexpr UInt8 kPaperLoaded = 0x02;  // status byte 5
 // Rows of an original rendered at a time.
 constexpr UInt32 kStripLines = 32;
+
+// Which of three colours each word of a 48-word stretch of interleaved
+// pixels is: kColourWords[v][c] keeps the words of colour c in its vector v
+// of eight.
+constexpr std::array<std::array<std::array<UInt16, 8>, 3>, 6> kColourWords = [] {
+  std::array<std::array<std::array<UInt16, 8>, 3>, 6> masks{};
+  for (int v = 0; v < 6; ++v)
+    for (int w = 0; w < 8; ++w) masks[v][(8 * v + w) % 3][w] = 0xFFFF;
+  return masks;
+}();
+
+// Bytes of interleaved three-sample pixels from 16-bit rows, one for each
+// colour: byte i is the high byte of word i of rows[i % 3]. Sixteen pixels a
+// step through the masks above, the rest one at a time.
+void HighBytesOfColours(const UInt16* const rows[3], UInt8* d, std::size_t samples) {
+  typedef UInt16 Words __attribute__((vector_size(16)));
+  typedef UInt8 Bytes __attribute__((vector_size(8)));
+  std::size_t i = 0;
+  for (; i + 48 <= samples; i += 48)
+#pragma GCC unroll 6
+    for (int v = 0; v < 6; ++v) {
+      Words picked{};
+#pragma GCC unroll 3
+      for (int c = 0; c < 3; ++c) {
+        Words in, mask;
+        std::memcpy(&in, rows[c] + i + 8 * v, sizeof in);
+        std::memcpy(&mask, kColourWords[v][c].data(), sizeof mask);
+        picked |= in & mask;
+      }
+      const Bytes high = __builtin_convertvector(picked >> 8, Bytes);
+      std::memcpy(d + i + 8 * v, &high, sizeof high);
+    }
+  for (; i < samples; ++i) d[i] = UInt8(rows[i % 3][i] >> 8);
+}
 
 bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
@@ -848,10 +883,10 @@ void Scanner::RawLine(UInt32 raw, UInt8* d) {
         if (!rows[c][0] && darkRow_.size() < 3 * std::size_t(s.pixels)) darkRow_.assign(3 * std::size_t(s.pixels), 0);
         from[c] = (rows[c][0] ? rows[c][0] : darkRow_.data()) + first + c;
       }
-      if (channels == 3 && s.bits == 8)
-        for (UInt32 x = 0; x < s.pixels; ++x)
-          for (int c = 0; c < 3; ++c) d[3 * x + c] = UInt8(from[c][3 * x] >> 8);
-      else
+      if (channels == 3 && s.bits == 8) {
+        const UInt16* const rgb[3] = {from[0], from[1] - 1, from[2] - 2};
+        HighBytesOfColours(rgb, d, 3 * std::size_t(s.pixels));
+      } else
         for (UInt32 x = 0; x < s.pixels; ++x)
           for (int c = 0; c < channels; ++c) {
             const UInt16 v = from[c][3 * x];
