@@ -11,8 +11,9 @@
 #include "RtnMem.h"
 #include "RtnMirro.h"
 
+#include <toolbox/ColourRows.h>
+
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -24,41 +25,6 @@ constexpr UInt64 kReadBudget = 8388608;    // 8 MB of raw lines for alignment
 constexpr int kSubLineTag = 2;             // bytes before a sub-line's samples
 
 int ColourOfTag(UInt8 tag) { return tag == 'R' ? 0 : tag == 'G' ? 1 : tag == 'B' ? 2 : -1; }
-
-// The byte masks of a 48-byte stretch of interleaved three-sample pixels of
-// W-byte samples: masks[v][c] keeps the bytes of colour c in its 16-byte
-// vector v.
-template <int W>
-constexpr std::array<std::array<std::array<UInt8, 16>, 3>, 3> kColourMasks = [] {
-  std::array<std::array<std::array<UInt8, 16>, 3>, 3> masks{};
-  for (int v = 0; v < 3; ++v)
-    for (int b = 0; b < 16; ++b) masks[v][(16 * v + b) / W % 3][b] = 0xFF;
-  return masks;
-}();
-
-// A row of interleaved three-sample pixels whose samples of colour c come
-// from the row from[c] at the same place: byte i from from[(i / W) % 3].
-// Whole 48-byte stretches are three selects by mask each, where a sample at
-// a time takes a pass over the row for each colour.
-template <int W>
-void InterleaveColours(const UInt8* const from[3], UInt8* to, std::size_t bytes) {
-  typedef UInt8 Bytes __attribute__((vector_size(16)));
-  std::size_t i = 0;
-  for (; i + 48 <= bytes; i += 48)
-#pragma GCC unroll 3
-    for (int v = 0; v < 3; ++v) {
-      Bytes out{};
-#pragma GCC unroll 3
-      for (int c = 0; c < 3; ++c) {
-        Bytes in, mask;
-        std::memcpy(&in, from[c] + i + 16 * v, sizeof in);
-        std::memcpy(&mask, kColourMasks<W>[v][c].data(), sizeof mask);
-        out |= in & mask;
-      }
-      std::memcpy(to + i + 16 * v, &out, sizeof out);
-    }
-  for (; i < bytes; ++i) to[i] = from[i / W % 3][i];
-}
 
 }  // namespace
 
@@ -351,9 +317,9 @@ void CKsdScanner::packCCDGapPixels(UInt8* data, UInt8** output, UInt32 lookAhead
                                     data + std::size_t(info_.delay[2]) * L};
       const std::size_t bytes = std::size_t(info_.rawPixels) * 3 * w;
       if (w == 2)
-        InterleaveColours<2>(from, *output, bytes);
+        colourrows::Interleave<UInt8, 2>(from, *output, bytes);
       else
-        InterleaveColours<1>(from, *output, bytes);
+        colourrows::Interleave<UInt8, 1>(from, *output, bytes);
     } else {
       std::memmove(*output, data + std::size_t(info_.delay[0]) * L, std::size_t(info_.rawPixels) * w);
     }

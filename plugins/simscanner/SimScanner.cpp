@@ -5,13 +5,13 @@
 
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
+#include <toolbox/ColourRows.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 
 #include <jpeglib.h>
 
 #include <algorithm>
-#include <array>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
@@ -89,38 +89,18 @@ constexpr UInt8 kPaperLoaded = 0x02;  // status byte 5
 // Rows of an original rendered at a time.
 constexpr UInt32 kStripLines = 32;
 
-// Which of three colours each word of a 48-word stretch of interleaved
-// pixels is: kColourWords[v][c] keeps the words of colour c in its vector v
-// of eight.
-constexpr std::array<std::array<std::array<UInt16, 8>, 3>, 6> kColourWords = [] {
-  std::array<std::array<std::array<UInt16, 8>, 3>, 6> masks{};
-  for (int v = 0; v < 6; ++v)
-    for (int w = 0; w < 8; ++w) masks[v][(8 * v + w) % 3][w] = 0xFFFF;
-  return masks;
-}();
-
-// Bytes of interleaved three-sample pixels from 16-bit rows, one for each
-// colour: byte i is the high byte of word i of rows[i % 3]. Sixteen pixels a
-// step through the masks above, the rest one at a time.
-void HighBytesOfColours(const UInt16* const rows[3], UInt8* d, std::size_t samples) {
+// The high byte of each of n words, eight words a step.
+void NarrowToHighBytes(const UInt16* words, UInt8* d, std::size_t n) {
   typedef UInt16 Words __attribute__((vector_size(16)));
   typedef UInt8 Bytes __attribute__((vector_size(8)));
   std::size_t i = 0;
-  for (; i + 48 <= samples; i += 48)
-#pragma GCC unroll 6
-    for (int v = 0; v < 6; ++v) {
-      Words picked{};
-#pragma GCC unroll 3
-      for (int c = 0; c < 3; ++c) {
-        Words in, mask;
-        std::memcpy(&in, rows[c] + i + 8 * v, sizeof in);
-        std::memcpy(&mask, kColourWords[v][c].data(), sizeof mask);
-        picked |= in & mask;
-      }
-      const Bytes high = __builtin_convertvector(picked >> 8, Bytes);
-      std::memcpy(d + i + 8 * v, &high, sizeof high);
-    }
-  for (; i < samples; ++i) d[i] = UInt8(rows[i % 3][i] >> 8);
+  for (; i + 8 <= n; i += 8) {
+    Words w;
+    std::memcpy(&w, words + i, sizeof w);
+    const Bytes high = __builtin_convertvector(w >> 8, Bytes);
+    std::memcpy(d + i, &high, sizeof high);
+  }
+  for (; i < n; ++i) d[i] = UInt8(words[i] >> 8);
 }
 
 bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
@@ -885,7 +865,10 @@ void Scanner::RawLine(UInt32 raw, UInt8* d) {
       }
       if (channels == 3 && s.bits == 8) {
         const UInt16* const rgb[3] = {from[0], from[1] - 1, from[2] - 2};
-        HighBytesOfColours(rgb, d, 3 * std::size_t(s.pixels));
+        const std::size_t samples = 3 * std::size_t(s.pixels);
+        lineWords_.resize(samples);
+        colourrows::Interleave<UInt16, 1>(rgb, lineWords_.data(), samples);
+        NarrowToHighBytes(lineWords_.data(), d, samples);
       } else
         for (UInt32 x = 0; x < s.pixels; ++x)
           for (int c = 0; c < channels; ++c) {
