@@ -5,6 +5,7 @@
 // nothing happens for ten seconds. Reported: the CPU time the program used
 // over those seconds, all its threads (user and system), as a share of one
 // core, and each thread that used any.
+#include <testsupport/OwnFolders.h>
 #include <xdesktop/XDesktop.h>
 
 #include <benchmark/benchmark.h>
@@ -54,36 +55,21 @@ std::map<std::string, std::pair<std::string, long long>> ThreadTimes(pid_t pid) 
   return threads;
 }
 
-// A throw-away home for Quasset's files, on the simulated scanner.
-struct Home {
-  std::string path;
-  Home() {
-    char folder[] = "/tmp/quasset-rest-XXXXXX";
-    if (!mkdtemp(folder)) return;
-    path = folder;
-    std::filesystem::create_directories(path + "/Documents");
-    unsetenv("SUITE_HOME");
-    setenv("HOME", path.c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (path + "/config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (path + "/data").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (path + "/cache").c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (path + "/Documents").c_str(), 1);
-    setenv("SUITE_USB", "simulated", 1);
-    setenv("SUITE_SIM_ORIGINAL", "chart", 1);
-  }
-  ~Home() {
-    if (!path.empty()) std::filesystem::remove_all(path);
-  }
-};
-
 void BM_QuassetAtRest(benchmark::State& state) {
+  // The window manager and Quasset in a throw-away home: HOME and every XDG
+  // folder below a temporary folder, removed with all they wrote in it.
+  const testsupport::OwnFolders home;
+  const std::string root = std::getenv("HOME");
+  std::filesystem::create_directories(root + "/Documents");
+  unsetenv("SUITE_HOME");
+  setenv("SUITE_USB", "simulated", 1);
+  setenv("SUITE_SIM_ORIGINAL", "chart", 1);
   const pid_t manager = xdesktop::StartWindowManager();
   if (manager < 0) {
     state.SkipWithError("the window manager did not start");
     return;
   }
-  Home home;
-  xdesktop::Child quasset = xdesktop::StartOnDesktop({QUASSET_PROGRAM}, home.path + "/quasset.log");
+  xdesktop::Child quasset = xdesktop::StartOnDesktop({QUASSET_PROGRAM}, root + "/quasset.log");
   const auto end = [&] {
     if (xdesktop::Running(quasset)) kill(quasset.pid, SIGKILL);
     xdesktop::Finish(quasset);

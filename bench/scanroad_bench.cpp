@@ -9,8 +9,10 @@
 // program's idle size (the same scan of a frame a tenth of an inch square).
 //
 // Runs capiscan beside this program in the build's stage, in a throw-away
-// home; the files go to a temporary folder beside it, removed at the end.
+// home (HOME and every XDG folder below a temporary folder), where the files
+// go too; the folder is removed at the end with all the runs wrote in it.
 #include <benchmark/benchmark.h>
+#include <testsupport/OwnFolders.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -40,31 +42,17 @@ struct Run {
   int bitsPerPixel = 0;
 };
 
-class Home {
- public:
-  Home() {
-    char name[] = "/tmp/scanroad.XXXXXX";
-    if (mkdtemp(name)) path_ = name;
-  }
-  ~Home() {
-    std::error_code ec;
-    if (!path_.empty()) fs::remove_all(path_, ec);
-  }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
-
-Home& TheHome() {
-  static Home home;
-  return home;
+// The home's folder, made on first use.
+const std::string& HomeFolder() {
+  static const testsupport::OwnFolders home;
+  static const std::string folder = std::getenv("HOME");
+  return folder;
 }
 
 // One capiscan run; its figures from its own resource usage.
 Run Scan(const char* type, int depth, int dpi, const char* frame, bool compressed) {
   Run run;
-  const std::string home = TheHome().path();
+  const std::string home = HomeFolder();
   const std::string program = fs::canonical("/proc/self/exe").parent_path() / "capiscan";
   const std::string out = home + "/scan.tif";
   std::vector<std::string> args = {program, "--type", type, "--depth", std::to_string(depth), "--resolution",
@@ -81,9 +69,6 @@ Run Scan(const char* type, int depth, int dpi, const char* frame, bool compresse
     // Its progress line would bury the figures.
     if (const int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, 2);
     unsetenv("SUITE_HOME");
-    setenv("HOME", home.c_str(), 1);
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_DOCUMENTS_DIR"})
-      setenv(v, (home + "/" + v).c_str(), 1);
     setenv("SUITE_USB", "simulated", 1);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());

@@ -11,8 +11,11 @@
 #include "RtnMem.h"
 #include "RtnMirro.h"
 
+#include <toolbox/ColourRows.h>
+
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -305,21 +308,20 @@ void CKsdScanner::averageMultiSampleLines(UInt8* source, UInt8* destination, UIn
 
 void CKsdScanner::packCCDGapPixels(UInt8* data, UInt8** output, UInt32 lookAhead) {
   const UInt32 L = info_.lineBytes;
-  const int w = SampleBytes(), ch = info_.kind == 1 ? 3 : 1;
+  const int w = SampleBytes();
   while (UInt32(lineCounter_) < linesWanted_ && linesHeld_ > lookAhead) {
-    for (int c = 0; c < ch; ++c) {
-      const UInt8* from = data + std::size_t(info_.delay[c]) * L;
-      if (info_.kind == 2) {
-        std::memmove(*output, from, info_.usableBytes);
-        break;
-      }
-      // Read once: the byte stores may alias them.
-      UInt8* const to = *output;
-      const UInt32 pixels = info_.rawPixels;
-      WithSampleWidth(w, [&](auto width) {
-        for (UInt32 j = 0; j < pixels; ++j)
-          PutSample(to, std::size_t(j) * ch + c, width, GetSample(from, std::size_t(j) * ch + c, width));
-      });
+    if (info_.kind == 2) {
+      std::memmove(*output, data + std::size_t(info_.delay[0]) * L, info_.usableBytes);
+    } else if (info_.kind == 1) {
+      const UInt8* const from[3] = {data + std::size_t(info_.delay[0]) * L, data + std::size_t(info_.delay[1]) * L,
+                                    data + std::size_t(info_.delay[2]) * L};
+      const std::size_t bytes = std::size_t(info_.rawPixels) * 3 * w;
+      if (w == 2)
+        colourrows::Interleave<UInt8, 2>(from, *output, bytes);
+      else
+        colourrows::Interleave<UInt8, 1>(from, *output, bytes);
+    } else {
+      std::memmove(*output, data + std::size_t(info_.delay[0]) * L, std::size_t(info_.rawPixels) * w);
     }
     ++lineCounter_;
     ++nextLine_;
@@ -364,30 +366,39 @@ void CKsdScanner::applyGamma(UInt8* lines, UInt32 count) {
   if (info_.kind != 1 && bitDepth_ != 8 && bitDepth_ <= 8) return;
   const UInt32 last = gamma_.entries - 1;
   WithSampleWidth(w, [&](auto width) {
-    auto map = [&](UInt8* at, std::size_t i, const UInt8* table) {
-      const UInt32 v = std::min(GetSample(at, i, width), last);
-      PutSample(at, i, width, GetSample(table, v, width));
-    };
-    for (UInt32 y = 0; y < count; ++y) {
-      UInt8* line = lines + std::size_t(y) * info_.lineBytes;
-      if (LineSequential()) {
-        // Each tagged sub-line through the table of its own colour.
-        for (int s = 0; s < 3; ++s) {
-          UInt8* sub = line + s * (info_.lineBytes / 3);
-          const int c = ColourOfTag(sub[0]);
-          if (c < 0) continue;
-          for (UInt32 x = 0; x < info_.rawPixels; ++x) map(sub + kSubLineTag, x, gamma_.table[c]);
+    // Tables of every value the sample width holds need no limit on the
+    // index: then each sample is two loads and a store.
+    auto apply = [&](auto limited) {
+      auto map = [&](UInt8* at, std::size_t i, const UInt8* table) {
+        UInt32 v = GetSample(at, i, width);
+        if constexpr (limited) v = std::min(v, last);
+        PutSample(at, i, width, GetSample(table, v, width));
+      };
+      for (UInt32 y = 0; y < count; ++y) {
+        UInt8* line = lines + std::size_t(y) * info_.lineBytes;
+        if (LineSequential()) {
+          // Each tagged sub-line through the table of its own colour.
+          for (int s = 0; s < 3; ++s) {
+            UInt8* sub = line + s * (info_.lineBytes / 3);
+            const int c = ColourOfTag(sub[0]);
+            if (c < 0) continue;
+            for (UInt32 x = 0; x < info_.rawPixels; ++x) map(sub + kSubLineTag, x, gamma_.table[c]);
+          }
+        } else if (info_.kind == 1) {
+          // Read once: the byte stores may alias them.
+          const UInt8* const tables[3] = {gamma_.table[0], gamma_.table[1], gamma_.table[2]};
+          const UInt32 pixels = info_.rawPixels;
+          for (UInt32 x = 0; x < pixels; ++x)
+            for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, tables[c]);
+        } else {
+          for (UInt32 x = 0; x < info_.rawPixels; ++x) map(line, x, gamma_.table[0]);
         }
-      } else if (info_.kind == 1) {
-        // Read once: the byte stores may alias them.
-        const UInt8* const tables[3] = {gamma_.table[0], gamma_.table[1], gamma_.table[2]};
-        const UInt32 pixels = info_.rawPixels;
-        for (UInt32 x = 0; x < pixels; ++x)
-          for (int c = 0; c < 3; ++c) map(line, std::size_t(x) * 3 + c, tables[c]);
-      } else {
-        for (UInt32 x = 0; x < info_.rawPixels; ++x) map(line, x, gamma_.table[0]);
       }
-    }
+    };
+    if (last < (width == 2 ? 0xFFFFu : 0xFFu))
+      apply(std::true_type{});
+    else
+      apply(std::false_type{});
   });
 }
 

@@ -5,26 +5,55 @@
 #include "RtnMem.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
 // (previous × (g + 1 − k) + current × k) / (g + 1)
 UInt32 Step(UInt32 prev, UInt32 cur, UInt64 k, UInt64 g) { return UInt32((prev * (g + 1 - k) + cur * k) / (g + 1)); }
 
-// Horizontal up: each source sample yields g blended samples, then itself.
+// Horizontal up: each source sample yields g blended samples, then itself,
+// g = (dw − sw + r) / sw with the remainder r carried to the next sample.
+// Every sample of a pixel has the same groups, so the pixel is the unit and
+// a run of pixels whose groups blend nothing is copied whole; g and r are
+// stepped by the whole and the remainder of (dw − sw) / sw, as a division
+// per sample costs more than the rest of the routine together.
 template <int W, int C>
 void _linearInterpHor(const InterpState* s, UInt8* d, const UInt8* src) {
   const UInt32 sw = s->setUp.sw, dw = s->setUp.dw;
-  for (int c = 0; c < C; ++c) {
-    auto at = [&](UInt32 i) { return GetSample(src, std::size_t(i) * C + c, W); };
-    UInt32 prev = Extrapolate(s, at(0), at(sw > 1 ? 1 : 0)), r = 0, j = 0;
-    for (UInt32 i = 0; i < sw; ++i) {
-      const UInt32 cur = at(i), g = (dw + r - sw) / sw;
-      for (UInt32 k = 1; k <= g && j < dw; ++k) PutSample(d, std::size_t(j++) * C + c, W, Step(prev, cur, k, g));
-      if (j < dw) PutSample(d, std::size_t(j++) * C + c, W, cur);
-      r = (dw + r - sw) % sw;
-      prev = cur;
+  const UInt32 whole = (dw - sw) / sw, part = (dw - sw) % sw;
+  constexpr std::size_t kPixel = std::size_t(C) * W;
+  auto at = [&](UInt32 i, int c) { return GetSample(src, std::size_t(i) * C + c, W); };
+  UInt32 prev[C];
+  for (int c = 0; c < C; ++c) prev[c] = Extrapolate(s, at(0, c), at(sw > 1 ? 1 : 0, c));
+  UInt32 r = 0, j = 0;
+  for (UInt32 i = 0; i < sw && j < dw;) {
+    if (whole == 0 && r + part < sw) {
+      // The pixels before the remainder next reaches sw, r + n·part < sw
+      // (dw > sw, so part is not 0 where whole is).
+      const UInt32 n = std::min({(sw - 1 - r) / part, sw - i, dw - j});
+      std::memcpy(d + j * kPixel, src + i * kPixel, n * kPixel);
+      r += n * part;
+      i += n;
+      j += n;
+      for (int c = 0; c < C; ++c) prev[c] = at(i - 1, c);
+      continue;
     }
+    UInt32 g = whole;
+    r += part;
+    if (r >= sw) {
+      r -= sw;
+      ++g;
+    }
+    const UInt32 first = j;
+    for (int c = 0; c < C; ++c) {
+      const UInt32 cur = at(i, c);
+      j = first;
+      for (UInt32 k = 1; k <= g && j < dw; ++k) PutSample(d, std::size_t(j++) * C + c, W, Step(prev[c], cur, k, g));
+      if (j < dw) PutSample(d, std::size_t(j++) * C + c, W, cur);
+      prev[c] = cur;
+    }
+    ++i;
   }
 }
 

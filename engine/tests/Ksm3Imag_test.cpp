@@ -49,6 +49,7 @@ struct FormatCase {
   UInt16 samples;
   UInt32 each;  // lines per request
   UInt8 redLead = 0;
+  UInt32 pixels = kPixels;
 };
 
 class Delivery : public DeviceModelTest, public ::testing::WithParamInterface<FormatCase> {};
@@ -71,12 +72,12 @@ TEST_P(Delivery, LinesMatchThePage) {
     m->KsdEntry(&s);
     ASSERT_EQ(s.header.result, 1);
   }
-  stScannerAttri r = Record(c.channel, c.depth, 400, kPixels, kLines);
+  stScannerAttri r = Record(c.channel, c.depth, 400, c.pixels, kLines);
   ASSERT_EQ(Start(&r), 1);
   const Reference ref{c.channel, c.depth, c.depth == 1 && c.singleBitModes == 0, c.evenOdd};
-  const std::vector<UInt8> expected = ref.Page(kPixels, kLines);
+  const std::vector<UInt8> expected = ref.Page(c.pixels, kLines);
   ASSERT_EQ(r.lineCount, SInt16(kLines));
-  EXPECT_EQ(r.lineWidth, SInt16(c.depth == 1 ? 2 : kPixels));
+  EXPECT_EQ(r.lineWidth, SInt16(c.depth == 1 ? (c.pixels + 7) / 8 : c.pixels));
   const std::vector<UInt8> got = ReadAll(r, expected.size() / kLines, c.each);
   EXPECT_EQ(lastResult_, 1);
   EXPECT_EQ(got, expected);
@@ -92,6 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FormatCase{"Grey8", 1, 8, 1, false, 3, 1, 2}, FormatCase{"Grey16", 1, 16, 1, false, 3, 1, 4},
                       FormatCase{"Grey12", 1, 12, 1, false, 3, 1, 6}, FormatCase{"Colour8", 14, 8, 1, false, 3, 1, 2},
                       FormatCase{"Colour16", 14, 16, 1, false, 3, 1, 3},
+                      // Rows long enough for the whole stretches the colours are
+                      // put together in, and a tail after them.
+                      FormatCase{"Colour8Wide", 14, 8, 1, false, 3, 1, 3, 0, 38},
+                      FormatCase{"Colour16Wide", 14, 16, 1, false, 3, 1, 3, 0, 38},
                       FormatCase{"LineSequential8", 14, 8, 3, false, 3, 1, 2},
                       FormatCase{"LineSequential16", 14, 16, 3, false, 3, 1, 5},
                       // Red sub-lines two lines ahead: each read leaves red ones over.

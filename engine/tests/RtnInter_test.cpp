@@ -80,6 +80,15 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, 100, 6, 20, 100, 13, 60, 100, 20}},
         ScaleCase{"BilinearWordUp", 1, 12, false, 3, 1, 5, 1, {1000, 2000, 3000}, {600, 1200, 1800, 2400, 3000}},
         ScaleCase{"LinearHorUp2To4", 2, 8, false, 2, 1, 4, 1, {0, 90}, {0, 0, 45, 90}},
+        // 5 to 7: the groups of samples 2 and 4 blend one sample each, the
+        // others are copied.
+        ScaleCase{"LinearHorUp5To7", 2, 8, false, 5, 1, 7, 1, {10, 20, 30, 40, 50}, {10, 20, 25, 30, 40, 45, 50}},
+        ScaleCase{"LinearColourWordUp5To7", 2, 12, true, 5, 1, 7, 1,
+                  {10, 4000, 7, 20, 3000, 9, 30, 2000, 11, 40, 1000, 13, 50, 0, 15},
+                  {10, 4000, 7, 20, 3000, 9, 25, 2500, 10, 30, 2000, 11, 40, 1000, 13, 45, 500, 14, 50, 0, 15}},
+        // 2 to 5: one blended sample before the first, two before the second.
+        ScaleCase{"LinearColourUp2To5", 2, 8, true, 2, 1, 5, 1, {30, 0, 200, 90, 3, 100},
+                  {15, 0, 227, 30, 0, 200, 50, 1, 166, 70, 2, 133, 90, 3, 100}},
         ScaleCase{"LinearHorDown4To2", 2, 8, false, 4, 1, 2, 1, {1, 2, 3, 4}, {2, 4}},
         ScaleCase{"CopyUnchanged", 2, 8, false, 3, 2, 3, 2, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}},
         // Lines 10 and 20 to 4 lines: previous line clamp(2·10 − 20) = 0.

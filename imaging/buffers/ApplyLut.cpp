@@ -162,15 +162,22 @@ void LutInterleaved(const LutPass& p) {
       }
     }
     // Otherwise the row is checked for stray bits first (in place the
-    // source is gone once written). Into byte tables it is checked in runs
-    // short enough that the scan leaves them in the cache for the lookups
-    // (measured: it pays there, and slows the 16-bit tables, which fill more
-    // of the cache themselves).
-    const SInt32 run = sizeof(D) == 1 ? 512 : width;
-    for (SInt32 x = 0; x < width; x += run) {
-      const SInt32 n = width - x < run ? width - x : run;
-      const unsigned char* rs = s + Size(x) * (C + kSrcPad) * sizeof(S);
-      unsigned char* rd = d + Size(x) * (C + kDstPad) * sizeof(D);
+    // source is gone once written), in runs short enough that the scan
+    // leaves them in the cache for the lookups. The scan of a run would wait
+    // for it to arrive from memory, where a plain pass overlaps that wait
+    // with its lookups: so each run asks for the next run's samples and
+    // destination before its own lookups (measured: a quarter faster into
+    // 16-bit tables, a third into bytes).
+    constexpr SInt32 kRun = 128;
+    constexpr Size kLine = 64;
+    constexpr Size kSrcPixel = Size((C + kSrcPad) * sizeof(S)), kDstPixel = Size((C + kDstPad) * sizeof(D));
+    for (SInt32 x = 0; x < width; x += kRun) {
+      const SInt32 n = width - x < kRun ? width - x : kRun;
+      const unsigned char* rs = s + Size(x) * kSrcPixel;
+      unsigned char* rd = d + Size(x) * kDstPixel;
+      const SInt32 next = width - x - n < kRun ? width - x - n : kRun;
+      for (Size b = 0; b < Size(next) * kSrcPixel; b += kLine) __builtin_prefetch(rs + Size(n) * kSrcPixel + b);
+      for (Size b = 0; b < Size(next) * kDstPixel; b += kLine) __builtin_prefetch(rd + Size(n) * kDstPixel + b, 1);
       if (WordsWithin(rs, Size(n) * (C + kSrcPad), lastEntry))
         LutRow<S, D, C, kLut, kSrcPad, kDstPad, kAsIs>(rs, rd, n, tables, lastEntry, abShift);
       else

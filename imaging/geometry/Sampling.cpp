@@ -186,18 +186,36 @@ struct Loops {
     for (SInt64 x = 0; m < width; ++m, x += step) {
       const SInt32 k = SInt32(x >> 14);
       if (k >= last) break;
-      const UInt32 f = UInt32(x & (kOne - 1)), g = kOne - f;
+      // (g × left + f × right) >> 14 with g = kOne − f is left + ⌊f × (right
+      // − left) / kOne⌋: one product a sample where the first form takes two.
+      const SInt32 f = SInt32(x & (kOne - 1));
       const T* left = in + Size(k) * C;
       T* to = out + Size(m) * C;
-      for (int c = 0; c < C; ++c) to[c] = T((g * UInt32(left[c]) + f * UInt32(left[C + c])) >> 14);
+      for (int c = 0; c < C; ++c) {
+        const SInt32 l = left[c];
+        to[c] = T(l + ((f * (SInt32(left[C + c]) - l)) >> 14));
+      }
     }
     for (; m < width; ++m)
       for (int c = 0; c < C; ++c) out[Size(m) * C + c] = in[Size(last) * C + c];
   }
 
   static void Blend(const T* upper, const T* lower, UInt32 f, T* out, Size samples) {
-    for (Size i = 0; i < samples; ++i)
-      out[i] = T(((kOne - f) * UInt32(upper[i]) + f * UInt32(lower[i])) >> 14);
+    if (f == 0 || f == UInt32(kOne)) {
+      std::memcpy(out, f ? lower : upper, sizeof(T) * samples);
+    } else if constexpr (sizeof(Sample) == 1) {
+      // Bytes: upper + ⌊f × (lower − upper) / kOne⌋, the same value, as the
+      // high half of a product of two 16-bit numbers, 2f and twice the
+      // difference, which vectors take eight or sixteen at a time.
+      const SInt16 f2 = SInt16(2 * f);
+      for (Size i = 0; i < samples; ++i) {
+        const SInt16 d = SInt16((SInt32(lower[i]) - SInt32(upper[i])) * 2);
+        out[i] = T(upper[i] + SInt16((SInt32(d) * f2) >> 16));
+      }
+    } else {
+      for (Size i = 0; i < samples; ++i)
+        out[i] = T(((kOne - f) * UInt32(upper[i]) + f * UInt32(lower[i])) >> 14);
+    }
   }
 
   static SInt32 Interpolate(SAMPLESTR* s, const UInt8* src, UInt8* dst, SInt32 lines) {

@@ -70,17 +70,17 @@ void CountRow(const unsigned char* p, SInt32 w, Size pixelBytes, const Channel* 
     map[i] = c[i].map;
   }
   SInt32 x = 0;
-  // Lone words counted as they come: four to a load, which leaves the load
-  // ports to the counts (in any order: the words of a load are counted
-  // whichever way the host orders them).
-  if constexpr (sizeof(S) == 2 && kChannels == 1 && !kMapped && !kClamp) {
-    if (pixelBytes == 2)
-      for (const unsigned char* s = p + offset[0]; x + 4 <= w; x += 4, s += 8, p += 8) {
-        const UInt64 four = Load<UInt64>(s);
-        ++histo[0][UInt16(four)];
-        ++histo[0][UInt16(four >> 16)];
-        ++histo[0][UInt16(four >> 32)];
-        ++histo[0][four >> 48];
+  // Lone samples counted as they come: eight bytes to a load, which leaves
+  // the load ports to the counts (in any order: the samples of a load are
+  // counted whichever way the host orders them).
+  if constexpr (kChannels == 1 && !kMapped && !kClamp) {
+    constexpr int kEach = 8 / sizeof(S);
+    constexpr UInt64 kSample = sizeof(S) == 1 ? 0xFF : 0xFFFF;
+    if (pixelBytes == sizeof(S))
+      for (const unsigned char* s = p + offset[0]; x + kEach <= w; x += kEach, s += 8, p += 8) {
+        const UInt64 eight = Load<UInt64>(s);
+#pragma GCC unroll 8
+        for (int k = 0; k < kEach; ++k) ++histo[0][(eight >> (8 * sizeof(S) * k)) & kSample];
       }
   }
   // The channel loop unrolled: left rolled, every sample reloads its

@@ -5,6 +5,7 @@
 
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
+#include <toolbox/ColourRows.h>
 #include <toolbox/Endian.h>
 #include <toolbox/TerminalText.h>
 #include <toolbox/Time.h>
@@ -88,6 +89,20 @@ constexpr UInt8 kGood = 0, kCheckCondition = 2, kBusy = 8;
 constexpr UInt8 kPaperLoaded = 0x02;  // status byte 5
 // Rows of an original rendered at a time.
 constexpr UInt32 kStripLines = 32;
+
+// The high byte of each of n words, eight words a step.
+void NarrowToHighBytes(const UInt16* words, UInt8* d, std::size_t n) {
+  typedef UInt16 Words __attribute__((vector_size(16)));
+  typedef UInt8 Bytes __attribute__((vector_size(8)));
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    Words w;
+    std::memcpy(&w, words + i, sizeof w);
+    const Bytes high = __builtin_convertvector(w >> 8, Bytes);
+    std::memcpy(d + i, &high, sizeof high);
+  }
+  for (; i < n; ++i) d[i] = UInt8(words[i] >> 8);
+}
 
 bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
@@ -849,10 +864,13 @@ void Scanner::RawLine(UInt32 raw, UInt8* d) {
         if (!rows[c][0] && darkRow_.size() < 3 * std::size_t(s.pixels)) darkRow_.assign(3 * std::size_t(s.pixels), 0);
         from[c] = (rows[c][0] ? rows[c][0] : darkRow_.data()) + first + c;
       }
-      if (channels == 3 && s.bits == 8)
-        for (UInt32 x = 0; x < s.pixels; ++x)
-          for (int c = 0; c < 3; ++c) d[3 * x + c] = UInt8(from[c][3 * x] >> 8);
-      else
+      if (channels == 3 && s.bits == 8) {
+        const UInt16* const rgb[3] = {from[0], from[1] - 1, from[2] - 2};
+        const std::size_t samples = 3 * std::size_t(s.pixels);
+        lineWords_.resize(samples);
+        colourrows::Interleave<UInt16, 1>(rgb, lineWords_.data(), samples);
+        NarrowToHighBytes(lineWords_.data(), d, samples);
+      } else
         for (UInt32 x = 0; x < s.pixels; ++x)
           for (int c = 0; c < channels; ++c) {
             const UInt16 v = from[c][3 * x];

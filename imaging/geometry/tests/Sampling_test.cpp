@@ -71,6 +71,47 @@ TEST(Sampling, InterpolatingStepOfOnePixel) {
   EXPECT_EQ((std::vector<UInt8>{0, 1}), Sample(2, Columns(3), 3, 1, 2, 1, 1));
 }
 
+// Mode 2 below twice the width: each destination sample lies at m × step
+// across and n × step down (step (source − 1) × kOne / destination, Q14),
+// and takes (g × a + f × b) >> 14 of its two neighbours (f the fraction,
+// g = kOne − f), across first, then down; the last source pixel and line
+// stand for what lies past them. Rows wide enough for whole vectors and a
+// tail; the second shape has a vertical step of one line, so its lines
+// fall on source lines exactly.
+TEST(Sampling, InterpolationWeighsNeighboursInQ14) {
+  const struct {
+    Layout l;
+    SInt32 srcW, srcH, dstW, dstH;
+  } cases[] = {
+      {kGray8, 40, 9, 33, 7}, {kCrgb24, 40, 9, 33, 7}, {kCrgb48, 40, 9, 33, 7}, {kCrgb24, 21, 5, 20, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.l.depth << ", " << c.srcW << " x " << c.srcH);
+    Image src(c.l, c.srcW, c.srcH);
+    src.Noise(unsigned(c.srcW + c.l.depth));
+    const Rows rows = RunJob(2, src, c.dstW, c.dstH, {3});
+    ASSERT_EQ(std::size_t(c.dstH), rows.size());
+    const SInt64 xStep = SInt64(c.srcW - 1) * kOne / c.dstW, yStep = SInt64(c.srcH - 1) * kOne / c.dstH;
+    auto weigh = [](UInt32 a, UInt32 b, SInt64 at) {
+      const UInt32 f = UInt32(at & (kOne - 1));
+      return ((kOne - f) * a + f * b) >> 14;
+    };
+    auto across = [&](SInt32 m, SInt32 y, int ch) {
+      const SInt64 x = m * xStep;
+      const SInt32 k = SInt32(x >> 14);
+      return k >= c.srcW - 1 ? src.Sample(c.srcW - 1, y, ch) : weigh(src.Sample(k, y, ch), src.Sample(k + 1, y, ch), x);
+    };
+    for (SInt32 n = 0; n < c.dstH; ++n)
+      for (SInt32 m = 0; m < c.dstW; ++m)
+        for (int ch = 0; ch < c.l.channels; ++ch) {
+          const SInt64 y = n * yStep;
+          const SInt32 j = SInt32(y >> 14);
+          const UInt32 want = weigh(across(m, j, ch), across(m, std::min(j + 1, c.srcH - 1), ch), y);
+          ASSERT_EQ(want, RowSample(rows[std::size_t(n)], c.l, m, ch)) << "pixel " << m << ", line " << n;
+        }
+  }
+}
+
 TEST(Sampling, RefusesWhatItCannotReduce) {
   EXPECT_EQ(0, SampleNegotiate(2, 8, 0, 4, 4, 5, 4, 1));
   EXPECT_EQ(0, SampleNegotiate(2, 8, 0, 4, 4, 0, 4, 1));

@@ -77,17 +77,20 @@ TEST(ExtractHisto, CountsEveryLayoutSampleBySample) {
 
 // Deep grey rows of every short width, from every start column, count each
 // sample once: rows are counted several words at a time, then word by word.
-TEST(ExtractHisto, DeepGreyRowsCountEverySampleAtEveryWidth) {
-  for (SInt16 depth : {12, 16})
-    for (SInt32 w = 1; w <= 13; ++w)
+TEST(ExtractHisto, GreyRowsCountEverySampleAtEveryWidth) {
+  for (SInt16 depth : {8, 12, 16})
+    for (SInt32 w = 1; w <= 21; ++w)
       for (SInt32 left = 0; left < std::min<SInt32>(w, 4); ++left) {
         constexpr SInt32 h = 3;
-        OwnedBuf b = FlatBuf(depth, 0, w, h, {}, 2);
+        OwnedBuf b = FlatBuf(depth, 0, w, h, {}, depth > 8 ? 2 : 1);
         Histo want(std::size_t(1) << depth, 0), got(want.size(), 0);
         for (SInt32 y = 0; y < h; ++y)
           for (SInt32 x = 0; x < w; ++x) {
             const UInt16 v = UInt16((x * 977 + y * 131 + w) % want.size());
-            SetSample<UInt16>(*b, x, y, 1, 0, v);
+            if (depth > 8)
+              SetSample<UInt16>(*b, x, y, 1, 0, v);
+            else
+              SetSample<UInt8>(*b, x, y, 1, 0, UInt8(v));
             if (x >= left) ++want[v];
           }
         const LONGRECT r{left, 0, w, h};

@@ -335,6 +335,7 @@ class Scanner final : public TBUSBDevice {
   std::array<std::vector<UInt8>, 256> gamma_;
   std::vector<UInt8> lineCache_;
   std::vector<UInt16> darkRow_;  // read where a channel has no row of the original
+  std::vector<UInt16> lineWords_;  // a colour line of 8-bit samples before it is narrowed
   std::vector<UInt8> imageInfoOverride_;
   UInt32 cachedLine_ = UINT32_MAX;
   std::shared_ptr<const Original> scanned_;  // the original of the current window
