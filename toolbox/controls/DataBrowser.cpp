@@ -2,7 +2,9 @@
 // The Data Browser's list view: rows of items in columns (texts, check
 // boxes, cells the program draws), asked of the program's item-data callback
 // as they are drawn, with selection by click, check boxes toggled by click,
-// texts edited in place and the item notifications.
+// texts edited in place and the item notifications. Asked for a vertical
+// scroll bar, it keeps one at its right edge (a live scroll bar embedded in
+// it) that scrolls the rows whole, as the wheel over the list does.
 #include "ControlDrawing.h"
 #include "ControlKinds.h"
 
@@ -30,6 +32,7 @@ constexpr SInt16 kHeaderHeight = 17;
 constexpr SInt16 kCheckBoxSize = 12;
 constexpr Size kMaxCellText = 255;  // what a cell's text can hold (a Str255)
 constexpr SInt16 kEditFieldHeight = 20;
+constexpr SInt16 kScrollBarWidth = 15;
 enum : SInt16 { kCellEnterChar = 3, kCellReturnChar = 13, kCellEscapeChar = 27 };
 
 bool IsTextColumnType(DataBrowserPropertyType type) {
@@ -39,6 +42,8 @@ bool IsTextColumnType(DataBrowserPropertyType type) {
 ControlKeyFilterResult EditFieldKeyFilter(ControlRef field, SInt16* keyCode, SInt16* charCode,
                                           EventModifiers* modifiers);
 void EditTimerFired(EventLoopTimerRef timer, void* browser);
+void ScrollBarAction(ControlRef bar, ControlPartCode part);
+OSStatus WheelOverList(EventHandlerCallRef, EventRef event, void* browser);
 
 std::string PascalText(CFStringRef s) {
   Str255 text{};
@@ -84,12 +89,13 @@ void DrawCheckBox(const Rect& cell, ThemeButtonValue value) {
 class ListView : public ControlDefinition {
  public:
   void Draw(ControlRef c) override {
+    PlaceScrollBar(c);
     RGBBackColor(&kWhite);
     EraseRect(&c->bounds);
     const TextStyle style = ResolveTextStyle(c);
     UseTextStyle(style);
     if (HasHeader()) DrawHeader(c, style);
-    for (std::size_t row = 0; row < items.size(); ++row) {
+    for (std::size_t row = FirstShownRow(); row < items.size(); ++row) {
       Rect r = RowRect(c, row);
       if (r.top >= c->bounds.bottom - 1) break;
       r.bottom = std::min<SInt16>(r.bottom, SInt16(c->bounds.bottom - 1));
@@ -164,6 +170,7 @@ class ListView : public ControlDefinition {
 
   ~ListView() override {
     if (editTimer) RemoveEventLoopTimer(editTimer);
+    if (wheel) RemoveEventHandler(wheel);
   }
 
   // A press first commits an open edit; then it selects the row under it,
@@ -364,13 +371,70 @@ class ListView : public ControlDefinition {
     return std::size_t(std::find(items.begin(), items.end(), item) - items.begin());
   }
 
+  // Rows scrolled above the view lie above its top.
   Rect RowRect(ControlRef c, std::size_t row) const {
-    const SInt16 top = SInt16(c->bounds.top + 1 + (HasHeader() ? kHeaderHeight : 0) + SInt32(row) * rowHeight);
-    return Rect{top, SInt16(c->bounds.left + 1), SInt16(top + rowHeight), SInt16(c->bounds.right - 1)};
+    const SInt16 top = SInt16(RowsTop(c) + (SInt32(row) - SInt32(FirstShownRow())) * rowHeight);
+    return Rect{top, SInt16(c->bounds.left + 1), SInt16(top + rowHeight), RowsRight(c)};
+  }
+
+  // ---- Scrolling ----
+
+  SInt16 RowsTop(ControlRef c) const { return SInt16(c->bounds.top + 1 + (HasHeader() ? kHeaderHeight : 0)); }
+  SInt16 RowsRight(ControlRef c) const { return SInt16(c->bounds.right - 1 - (bar ? kScrollBarWidth : 0)); }
+
+  std::size_t FirstShownRow() const { return LiveControl(bar) ? std::size_t(std::max<SInt32>(bar->value, 0)) : 0; }
+
+  // The rows shown whole.
+  SInt32 WholeRows(ControlRef c) const { return std::max<SInt32>((c->bounds.bottom - 1 - RowsTop(c)) / rowHeight, 1); }
+
+  // The bar lies along the right edge under the titles; its range lets the
+  // last row come into view whole.
+  void PlaceScrollBar(ControlRef c) {
+    if (!LiveControl(bar)) return;
+    bar->bounds = Rect{RowsTop(c), RowsRight(c), SInt16(c->bounds.bottom - 1), SInt16(c->bounds.right - 1)};
+    bar->minimum = 0;
+    bar->maximum = std::max<SInt32>(SInt32(items.size()) - WholeRows(c), 0);
+    bar->value = std::clamp(bar->value, bar->minimum, bar->maximum);
+  }
+
+  // Shows the rows from `first` on; an open edit is committed first, as
+  // its row moves away from the field.
+  void ScrollTo(ControlRef c, SInt32 first) {
+    if (!LiveControl(bar)) return;
+    PlaceScrollBar(c);
+    first = std::clamp(first, bar->minimum, bar->maximum);
+    if (first == bar->value) return;
+    EndEdit(c, true, false);
+    if (!LiveControl(c) || !LiveControl(bar)) return;
+    bar->value = first;
+    Draw1Control(c);
+  }
+
+  void WantScrollBar(ControlRef c, bool wanted) {
+    if (wanted == (bar != nullptr)) return;
+    if (!wanted) {
+      DisposeControl(bar);
+      bar = nullptr;
+      if (wheel) RemoveEventHandler(wheel);
+      wheel = nullptr;
+      Draw1Control(c);
+      return;
+    }
+    const Rect place{RowsTop(c), SInt16(c->bounds.right - 1 - kScrollBarWidth), SInt16(c->bounds.bottom - 1),
+                     SInt16(c->bounds.right - 1)};
+    bar = NewControl(c->window, &place, reinterpret_cast<ConstStr255Param>(""), false, 0, 0, 0,
+                     kControlScrollBarLiveProc, 0);
+    if (!bar) return;
+    MoveIntoContainer(bar, c);
+    SetControlAction(bar, ScrollBarAction);
+    ShowControl(bar);
+    static const EventTypeSpec kWheel{kEventClassMouse, kEventMouseWheelMoved};
+    InstallWindowEventHandler(c->window, WheelOverList, 1, &kWheel, c, &wheel);
+    Draw1Control(c);
   }
 
   DataBrowserItemID ItemAt(ControlRef c, Point where) const {
-    for (std::size_t row = 0; row < items.size(); ++row) {
+    for (std::size_t row = FirstShownRow(); row < items.size(); ++row) {
       const Rect r = RowRect(c, row);
       if (r.top >= c->bounds.bottom - 1) break;
       if (PtInRect(where, &r)) return items[row];
@@ -443,6 +507,8 @@ class ListView : public ControlDefinition {
   DataBrowserItemID pendingItem = kDataBrowserNoItem;
   DataBrowserPropertyID pendingProperty = kDataBrowserItemNoProperty;
   EventLoopTimerRef editTimer = nullptr;
+  ControlRef bar = nullptr;  // the vertical scroll bar; its value is the first row shown
+  EventHandlerRef wheel = nullptr;
 };
 
 ListView* ViewOf(ControlRef browser) {
@@ -468,6 +534,48 @@ void EditTimerFired(EventLoopTimerRef, void* browser) {
   if (v->editItem == kDataBrowserNoItem && v->CanEdit(item, v->pendingProperty) && v->selection.size() == 1 &&
       v->selection.front() == item && IsControlVisible(c) && IsControlActive(c))
     v->OpenEdit(c, item, v->pendingProperty);
+}
+
+// A press in the bar's arrows moves a row, in its track a view of whole
+// rows; its live thumb has set the first row already.
+void ScrollBarAction(ControlRef bar, ControlPartCode part) {
+  ControlRef c = LiveControl(bar) ? bar->super : nullptr;
+  ListView* v = ViewOf(c);
+  if (!v || v->bar != bar) return;
+  const SInt32 page = std::max<SInt32>(v->WholeRows(c) - 1, 1);
+  SInt32 first = bar->value;
+  switch (part) {
+    case kControlUpButtonPart: --first; break;
+    case kControlDownButtonPart: ++first; break;
+    case kControlPageUpPart: first -= page; break;
+    case kControlPageDownPart: first += page; break;
+    case kControlIndicatorPart: Draw1Control(c); return;
+    default: return;
+  }
+  v->ScrollTo(c, first);
+}
+
+// The wheel over the list scrolls it; elsewhere in the window it is left
+// to the window's other handlers.
+OSStatus WheelOverList(EventHandlerCallRef, EventRef event, void* browser) {
+  auto c = static_cast<ControlRef>(browser);
+  ListView* v = ViewOf(c);
+  if (!v || !IsControlVisible(c) || !IsControlActive(c)) return eventNotHandledErr;
+  EventMouseWheelAxis axis = kEventMouseWheelAxisX;
+  SInt32 delta = 0;
+  Point where{};
+  GetEventParameter(event, kEventParamMouseWheelAxis, typeMouseWheelAxis, nullptr, sizeof axis, nullptr, &axis);
+  GetEventParameter(event, kEventParamMouseWheelDelta, typeSInt32, nullptr, sizeof delta, nullptr, &delta);
+  if (GetEventParameter(event, kEventParamMouseLocation, typeQDPoint, nullptr, sizeof where, nullptr, &where) != noErr)
+    GetGlobalMouse(&where);
+  if (axis != kEventMouseWheelAxisY) return eventNotHandledErr;
+  {
+    const ControlPortScope scope(c);
+    GlobalToLocal(&where);
+  }
+  if (!PtInRect(where, &c->bounds)) return eventNotHandledErr;
+  v->ScrollTo(c, SInt32(v->FirstShownRow()) - delta * kTBWheelScrollLines);
+  return noErr;
 }
 
 }  // namespace
@@ -546,7 +654,12 @@ OSStatus SetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFl
   return noErr;
 }
 
-OSStatus SetDataBrowserHasScrollBars(ControlRef browser, Boolean, Boolean) { return ViewOf(browser) ? noErr : paramErr; }
+OSStatus SetDataBrowserHasScrollBars(ControlRef browser, Boolean, Boolean vertical) {
+  ListView* v = ViewOf(browser);
+  if (!v) return paramErr;
+  v->WantScrollBar(browser, vertical);
+  return noErr;
+}
 
 OSStatus SetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle style) {
   ListView* v = ViewOf(browser);

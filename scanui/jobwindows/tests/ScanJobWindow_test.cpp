@@ -60,6 +60,54 @@ TEST_F(ScanJobWindowTest, SetUpPlacesTheButtonsAndSelectsTheCurrentJob) {
   Save("scan_job_window");
 }
 
+// Ten jobs in a list that shows seven whole: its scroll bar's arrow and
+// the wheel over it bring the tenth row into view, and a click there makes
+// the tenth job the current one.
+TEST_F(ScanJobWindowTest, TheTenthJobIsReachedByTheScrollBarAndByTheWheel) {
+  for (const char* name : {"Zeta.rsj", "Eta.rsj", "Theta.rsj", "Iota.rsj", "Kappa.rsj"}) AddJob(name);
+  Open();
+  Rect list{};
+  GetControlBounds(gSJQWDataBrowser, &list);
+  ASSERT_GT(Cell(10, kSJWNumberColumn).top, list.bottom) << "the tenth row starts below the list";
+  ControlRef bar = nullptr;
+  ASSERT_EQ(GetIndexedSubControl(gSJQWDataBrowser, 1, &bar), noErr);
+  Rect b{};
+  GetControlBounds(bar, &b);
+  const Point down{SInt16(b.bottom - 7), SInt16((b.left + b.right) / 2)};
+  const Point overList = TBUITestLocalToGlobal(gScanJobWindow->window, Centre(Cell(2, kSJWNameColumn)));
+  const struct {
+    const char* way;
+    std::function<void()> scroll;
+  } ways[] = {
+      {"the bar's down arrow, three times",
+       [&] {
+         for (int i = 0; i < 3; ++i) {
+           TBUITestAdvanceTicks(120);
+           TBUITestClick(gScanJobWindow->window, down);
+           Route();
+         }
+       }},
+      {"the wheel a notch down", [&] {
+         TBUITestWheelGlobal(overList, -1);
+         Route();
+       }},
+  };
+  for (const auto& w : ways) {
+    TBUITestWheelGlobal(overList, 5);  // back to the first row
+    Route();
+    ClickRow(1);
+    ASSERT_EQ(SJDBGetCur(), JobAt(0)) << w.way;
+    w.scroll();
+    const Rect tenth = Cell(10, kSJWNumberColumn);
+    EXPECT_LE(tenth.bottom, list.bottom - 1) << w.way << ": the tenth row is in view, whole";
+    EXPECT_EQ(Cell(4, kSJWNumberColumn).top, list.top + 1 + 17) << w.way << ": the fourth row at the top";
+    ClickRow(10);
+    EXPECT_EQ(SJDBGetCur(), JobAt(9)) << w.way;
+    EXPECT_EQ(SelectedRows(), std::vector<DataBrowserItemID>{10}) << w.way;
+  }
+  Save("scan_job_window_tenth_job");
+}
+
 TEST_F(ScanJobWindowTest, ClicksPickTheCurrentJobAndCommandClicksSelectSeveral) {
   Open();
   ClickRow(2);

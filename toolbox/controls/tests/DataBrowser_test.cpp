@@ -204,6 +204,60 @@ TEST_F(DataBrowserTest, OtherStylesAndNonBrowsersAreRefused) {
   EXPECT_EQ(GetDataBrowserItemCount(button, kDataBrowserNoItem, false, kDataBrowserItemAnyState, &n), paramErr);
 }
 
+// Twelve rows in a list that shows five whole: the bar at its right edge
+// and the wheel over it bring the rows below into view, and a click then
+// picks the row shown where it lands.
+TEST_F(DataBrowserTest, TheScrollBarAndTheWheelBringRowsBelowTheViewIntoIt) {
+  AddItems({1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011});
+  ASSERT_EQ(SetDataBrowserHasScrollBars(list_, false, true), noErr);
+  ControlRef bar = nullptr;
+  ASSERT_EQ(GetIndexedSubControl(list_, 1, &bar), noErr);
+  Rect b{};
+  GetControlBounds(bar, &b);
+  EXPECT_EQ(b.right, 220 - 1);
+  EXPECT_EQ(b.bottom, 120 - 1);
+  const Point up{SInt16(b.top + 7), SInt16(b.left + 7)}, down{SInt16(b.bottom - 7), SInt16(b.left + 7)};
+  const Point track{SInt16(b.bottom - 20), SInt16(b.left + 7)};
+  const Point top{SInt16(20 + 1 + 9), 60};  // in the first row shown
+  const Point wheel = TBUITestLocalToGlobal(window_, top);
+  // The first row shown after each step, from the top of the list.
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    DataBrowserItemID first;
+  } steps[] = {
+      {"the down arrow", [&] { TBUITestClick(window_, down); }, 1001},
+      {"the wheel a notch down: three rows", [&] { TBUITestWheelGlobal(wheel, -1); }, 1004},
+      {"the up arrow", [&] { TBUITestClick(window_, up); }, 1003},
+      {"the track below the thumb: a view less one row", [&] { TBUITestClick(window_, track); }, 1007},
+      {"past the last row: the last comes in whole", [&] { TBUITestWheelGlobal(wheel, -5); }, 1007},
+      {"the wheel up past the first row", [&] { TBUITestWheelGlobal(wheel, 4); }, 1000},
+  };
+  for (const auto& s : steps) {
+    TBUITestAdvanceTicks(120);  // never a double click
+    s.act();
+    TBUITestRunQueuedEvents();
+    Rect r{};
+    TBGetDataBrowserItemRect(list_, s.first, &r);
+    EXPECT_EQ(r.top, 20 + 1) << s.step;
+    EXPECT_EQ(r.right, b.left) << s.step << ": the rows end at the bar";
+  }
+  TBUITestWheelGlobal(wheel, -5);
+  TBUITestRunQueuedEvents();
+  TBUITestSaveWindowPNG(window_, TBUITestPicturePath("data_browser_scrolled").c_str());
+  // A click picks the row drawn where it lands: the last one is in view.
+  Rect last{};
+  TBGetDataBrowserItemRect(list_, 1011, &last);
+  ASSERT_LE(last.bottom, 120 - 1);
+  TBUITestAdvanceTicks(120);
+  TBUITestClick(window_, Point{SInt16(last.top + 4), SInt16(last.left + 40)});
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(IsDataBrowserItemSelected(list_, 1011));
+  EXPECT_TRUE(Contains(Rect{last.top, last.left, last.bottom, SInt16(last.left + 60)}, ctltest::kWhite))
+      << "its text drawn white on the accent";
+  EXPECT_EQ(Pixel(SInt16(last.right - 3), SInt16(last.top + 2)), kAccent);
+}
+
 }  // namespace databrowser
 
 namespace databrowser_columns {

@@ -196,6 +196,9 @@ OSStatus AddDataBrowserListViewColumn(ControlRef browser, const DataBrowserListV
                                       DataBrowserTableViewColumnIndex position);
 OSStatus SetDataBrowserTableViewRowHeight(ControlRef browser, UInt16 height);
 OSStatus SetDataBrowserSelectionFlags(ControlRef browser, DataBrowserSelectionFlags flags);
+// A vertical scroll bar at the list's right edge, under the titles, and the
+// wheel over the list, scroll its rows whole (the horizontal one is not
+// made: the columns keep their widths).
 OSStatus SetDataBrowserHasScrollBars(ControlRef browser, Boolean horizontal, Boolean vertical);
 OSStatus SetDataBrowserTableViewHiliteStyle(ControlRef browser, DataBrowserTableViewHiliteStyle style);
 
@@ -245,7 +248,7 @@ OSStatus SetDataBrowserEditItem(ControlRef browser, DataBrowserItemID item, Data
 OSStatus GetDataBrowserEditItem(ControlRef browser, DataBrowserItemID* item, DataBrowserPropertyID* property);
 
 // This port: the local rectangle of the row of an item (empty when the
-// item is not in the list), and of its cell in the column of a property
+// item is not in the list; above or below the list while scrolled away), and of its cell in the column of a property
 // (empty also when the browser has no such column).
 void TBGetDataBrowserItemRect(ControlRef browser, DataBrowserItemID item, Rect* rowRect);
 void TBGetDataBrowserCellRect(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID property,
