@@ -48,6 +48,16 @@ LONGRECT ToUnits(const Rect& r) {
   return units;
 }
 
+// A frame moved to the preview's rectangle: its corner from the rectangle,
+// its size in scan-bed units as it was, never changed by the rounding of
+// the preview's pixels.
+LONGRECT MovedKeepingSize(const Rect& moved, SInt32 width, SInt32 height) {
+  LONGRECT units = ToUnits(moved);
+  units.right = units.left + width;
+  units.bottom = units.top + height;
+  return units;
+}
+
 Rect Bounds() {
   Rect b{};
   GetBufferBounds(&b);
@@ -398,17 +408,15 @@ void MoveFrame(Point where, SInt16 duplicate) {
   while (PWNextMouse(&mouse)) step(mouse);
   step(mouse);
   if (drawn) FrameBufferRect(rect, false);
-  LONGRECT moved = ToUnits(rect);
-  // The size in scan-bed units never changes by rounding.
-  moved.right = moved.left + width;
-  moved.bottom = moved.top + height;
+  const LONGRECT moved = MovedKeepingSize(rect, width, height);
   if (duplicate) {
     AddJobWith(job.get(), moved, NewFrame::kMoved);
     PWRedrawAsIs();
     return;
   }
-  CheckMaxScanFrame(&moved);
-  job->setRect(uisb::kScanFrame, moved);
+  LONGRECT kept = moved;
+  CheckMaxScanFrame(&kept);
+  job->setRect(uisb::kScanFrame, kept);
   PWTellEdited(kPWFrameChanged);
   PWFinalDisplayUpdate(job.get());
 }
@@ -444,10 +452,20 @@ void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
     CheckRectBoundary(&rect, bounds, 1);
   }
   if (!Same(rect, old)) autoScrollRectByKeys(PWImageRect(), &rect, by);
-  LONGRECT frame = ToUnits(rect);
-  CheckMaxScanFrame(&frame);
-  job->setRect(uisb::kScanFrame, frame);
-  TellFrameChanged();
+  if (Same(rect, old)) return;
+  if (corner == kOption || corner == kCommand) {
+    // A new size goes through the frame engine, as a frame dragged by its
+    // handle: the output follows it, so what the windows say of the job
+    // (its sizes, its bytes) is what its scan writes.
+    LONGRECT frame = ToUnits(rect);
+    CheckMaxScanFrame(&frame);
+    Commit(job.get(), frame);
+  } else {
+    const LONGRECT saved = job->rect(uisb::kScanFrame);
+    LONGRECT frame = MovedKeepingSize(rect, saved.right - saved.left, saved.bottom - saved.top);
+    CheckMaxScanFrame(&frame);
+    job->setRect(uisb::kScanFrame, frame);
+    TellFrameChanged();
+  }
   PWFinalDisplayUpdate(job.get());
-  if (PWAutoFocusModel()) PWTellEdited(kPWAutoFocusChanged);
 }

@@ -7,6 +7,12 @@
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewGeometry.h>
 
+#include <servicore/FrameEngine.h>
+
+#include <utilkit/Units.h>
+
+#include <vector>
+
 namespace {
 
 using namespace previewtest;
@@ -130,6 +136,67 @@ TEST_F(PreviewFrameEditTest, ArrowKeysMoveAndResizeTheFrame) {
   }
   Update();
   Picture("keys");
+}
+
+// A 35 mm frame (36 by 24 mm, off the preview's pixel grid) nudged by the
+// arrow keys moves and keeps its size in scan-bed units, so its output and
+// its bytes stay what every window says of them; a corner moved by the keys
+// takes the output along through the frame engine, as the settings window
+// and the scan-job list read it.
+TEST_F(PreviewFrameEditTest, ANudgedFrameKeepsItsSizeAndWhatTheWindowsSayOfIt) {
+  const SInt32 width = 36 * kUnitsPerInch * 10 / 254, height = 24 * kUnitsPerInch * 10 / 254;
+  const SInt32 left = kUnitsPerInch / 3 + 7, top = 2 * kUnitsPerInch / 3 + 11;
+  Job()->setRect(uisb::kScanFrame, LONGRECT{left, top, left + width, top + height});
+  Job()->setS32(uisb::kOutputWidth, width);
+  Job()->setS32(uisb::kOutputHeight, height);
+  Job()->set32(uisb::kResolution, 300);
+  const SInt32 bytes = FECalJobSize(Job());
+  // What the settings window promises of the job: the frame engine's
+  // output in pixels and its size, read from the job as the window does;
+  // and the pixels its scan writes, from the job's output.
+  const auto promised = [this] {
+    FEFrameFromUI(Job(), 0);
+    SInt32 pixels[2] = {};
+    FEGetParam(kFEOutputPixels, kFEKindPair, pixels);
+    SInt32 kilobytes = 0;
+    FEGetParam(kFEJobSize, kFEKindInteger, &kilobytes);
+    return std::vector<SInt32>{pixels[0], pixels[1], kilobytes};
+  };
+  const auto written = [this] {
+    const UInt32 res = Job()->u32(uisb::kResolution);
+    return std::vector<SInt32>{InterUnits2Pixels(res, Job()->s32(uisb::kOutputWidth)),
+                               InterUnits2Pixels(res, Job()->s32(uisb::kOutputHeight)), FECalJobSize(Job())};
+  };
+  const struct {
+    const char* what;
+    UInt16 key;
+    EventModifiers modifiers;
+    bool resized;
+  } steps[] = {{"down", kVK_DownArrow, 0, false},
+               {"down again", kVK_DownArrow, 0, false},
+               {"shift right", kVK_RightArrow, shiftKey, false},
+               {"command right: the bottom-right corner", kVK_RightArrow, cmdKey, true}};
+  for (const auto& s : steps) {
+    const LONGRECT before = Job()->rect(uisb::kScanFrame);
+    Key(s.key, s.modifiers);
+    const LONGRECT after = Job()->rect(uisb::kScanFrame);
+    const SInt32 w = after.right - after.left, h = after.bottom - after.top;
+    if (!s.resized) {
+      EXPECT_NE(after.top + after.left, before.top + before.left) << s.what << ": the frame moved";
+      EXPECT_EQ(w, width) << s.what;
+      EXPECT_EQ(h, height) << s.what;
+      EXPECT_EQ(Job()->s32(uisb::kOutputWidth), width) << s.what;
+      EXPECT_EQ(Job()->s32(uisb::kOutputHeight), height) << s.what;
+      EXPECT_EQ(FECalJobSize(Job()), bytes) << s.what << ": the scan-job list's size";
+    } else {
+      EXPECT_GT(w, width) << s.what;
+      EXPECT_EQ(Job()->s32(uisb::kOutputWidth), w) << s.what << ": the output follows at 100 %";
+      EXPECT_EQ(Job()->s32(uisb::kOutputHeight), h) << s.what;
+    }
+    EXPECT_EQ(promised(), written()) << s.what << ": pixels across, down and kilobytes";
+  }
+  Update();
+  Picture("nudged_35mm");
 }
 
 }  // namespace
