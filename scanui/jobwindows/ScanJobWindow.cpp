@@ -88,7 +88,10 @@ void RunCommandOf(ControlRef c) {
 
 // A size change ends with bounds that keep the width and change the height
 // in whole rows from the size of the last layout; bounds that do not are
-// set right, which comes back here once more with the right size.
+// set right, which comes back here once more with the right size. The
+// size the window manager gives a maximized window (and the one it gives
+// back when it restores it) is taken as it is: the desktop would not take
+// another.
 OSStatus WMSJWCustomWindowEventHandler(EventHandlerCallRef, EventRef event, void*) {
   if (!gScanJobWindow || !SJW().window) return eventNotHandledErr;
   UInt32 attributes = 0;
@@ -96,6 +99,15 @@ OSStatus WMSJWCustomWindowEventHandler(EventHandlerCallRef, EventRef event, void
   if (!(attributes & kWindowBoundsChangeSizeChanged)) return eventNotHandledErr;
   Rect now{};
   GetEventParameter(event, kEventParamCurrentBounds, typeQDRectangle, nullptr, sizeof now, nullptr, &now);
+  if (attributes & kWindowBoundsChangeZoom) {
+    GrafPtr saved = nullptr;
+    GetPort(&saved);
+    SetPortWindowPort(SJW().window);
+    const Rect port = PortBounds();
+    WMSJWResizeWindow(SInt16(port.right - port.left), SInt16(port.bottom - port.top));
+    SetPort(saved);
+    return noErr;
+  }
   // The resize starts from the size of the last layout.
   const Rect start{now.top, now.left, SInt16(now.top + gReferenceSize.bottom - gReferenceSize.top),
                    SInt16(now.left + gReferenceSize.right - gReferenceSize.left)};
@@ -324,21 +336,23 @@ void WMSJWResizeWindow(SInt16 width, SInt16 height) {
   if (dw == 0 && dh == 0) return;
   const Rect port = PortBounds();
   EraseRect(&port);
+  // The buttons keep their places from the left edge and follow the bottom
+  // one; the list follows both.
   for (ControlRef ScanJobWindowRecord::*b : kBottomButtons) {
     if (!(w.*b)) continue;
     Rect r{};
     GetControlBounds(w.*b, &r);
-    MoveControl(w.*b, SInt16(r.left + dw), SInt16(r.top + dh));
+    MoveControl(w.*b, r.left, SInt16(r.top + dh));
   }
   if (w.formatButton) {
     Rect r{};
     GetControlBounds(w.formatButton, &r);
-    MoveControl(w.formatButton, SInt16(r.left + dw), SInt16(r.top + dh));
+    MoveControl(w.formatButton, r.left, SInt16(r.top + dh));
   }
   if (gSJQWDataBrowser) {
     Rect r{};
     GetControlBounds(gSJQWDataBrowser, &r);
-    SizeControl(gSJQWDataBrowser, SInt16(r.right - r.left), SInt16(port.bottom - kListGap - r.top));
+    SizeControl(gSJQWDataBrowser, SInt16(r.right - r.left + dw), SInt16(port.bottom - kListGap - r.top));
   }
   gReferenceSize = port;
   InvalWindowRect(w.window, &port);

@@ -61,6 +61,8 @@ struct DesktopWindow {
   bool exposed = true;        // must be presented again even if unchanged
   bool compare = true;        // `shown` is new: every row is compared
   bool mapping = true;        // not yet placed by the window manager
+  bool maximized = false;     // the window manager maximized it
+  bool unmaximizing = false;  // restored from maximized: the size that comes is the window manager's too
 };
 
 struct DisplayState {
@@ -223,6 +225,13 @@ void MoveToolboxWindow(DesktopWindow& d, const Rect& content, UInt32 attributes)
   }
   const Rect previous = d.window->content;
   if (SameRect(previous, content) || wm::SetContentRect(d.window, content) != noErr) return;
+  // A window the desktop gave another size lays itself out anew: all of it
+  // is drawn again, so nothing that the old size drew stays (bars along an
+  // edge that moved, a status line).
+  if (Width(content) != Width(previous) || Height(content) != Height(previous)) {
+    const Rect all{0, 0, SInt16(Height(content)), SInt16(Width(content))};
+    InvalWindowRect(d.window, &all);
+  }
   wm::SendBoundsChanged(d.window, attributes, previous);
 }
 
@@ -794,7 +803,13 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
       sized.right = SInt16(sized.left + std::lround(e.data1 / d->scale));
       sized.bottom = SInt16(sized.top + std::lround(e.data2 / d->scale) - d->bar);
       if (SameRect(sized, d->placed)) break;
-      MoveToolboxWindow(*d, sized, kWindowBoundsChangeUserResize);
+      // A maximized window, and one restored from it, take the size the
+      // window manager gives: the window is told so, and does not size
+      // itself otherwise (the desktop would keep its own size and show what
+      // lay there before beside the window).
+      const bool zoom = d->maximized || (SDL_GetWindowFlags(d->sdl) & SDL_WINDOW_MAXIMIZED) ||
+                        std::exchange(d->unmaximizing, false);
+      MoveToolboxWindow(*d, sized, kWindowBoundsChangeUserResize | (zoom ? kWindowBoundsChangeZoom : 0));
       Place(*d, sized, d->bar, false);
       break;
     }
@@ -805,8 +820,15 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
       Place(*d, d->placed, d->bar, false);
       break;
     }
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_RESTORED: d->exposed = true; break;
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      d->maximized = true;
+      d->exposed = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+      d->unmaximizing = std::exchange(d->maximized, false);
+      d->exposed = true;
+      break;
+    case SDL_WINDOWEVENT_EXPOSED: d->exposed = true; break;
     default: break;
   }
 }

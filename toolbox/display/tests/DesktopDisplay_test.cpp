@@ -449,6 +449,39 @@ TEST_F(DesktopDisplayTest, WindowManagerMovesAndSizesReachTheToolbox) {
   EXPECT_EQ(r.h, 100);
 }
 
+// A size the window manager gives redraws the whole window, a smaller one
+// too (what the old size drew along its edges would stay otherwise), and
+// a window maximized, or restored from it, hears that the size is the
+// window manager's.
+TEST_F(DesktopDisplayTest, AWindowManagersSizeRedrawsAllAndAMaximizedOneSaysSo) {
+  WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");
+  WindowEvents events;
+  events.Watch(doc);
+  Settle();
+  SDL_Window* w = ByTitle("Preview");
+  ASSERT_NE(w, nullptr);
+  const struct {
+    const char* what;
+    SDL_WindowEventID before;  // SDL_WINDOWEVENT_NONE: none
+    int width, height;
+    bool zoom;
+  } steps[] = {{"smaller", SDL_WINDOWEVENT_NONE, 80, 40, false},
+               {"maximized", SDL_WINDOWEVENT_MAXIMIZED, 300, 200, true},
+               {"restored", SDL_WINDOWEVENT_RESTORED, 90, 50, true},
+               {"larger by hand", SDL_WINDOWEVENT_NONE, 120, 70, false}};
+  for (const auto& step : steps) {
+    BeginUpdate(doc);
+    EndUpdate(doc);
+    ASSERT_FALSE(IsWindowUpdatePending(doc)) << step.what;
+    if (step.before != SDL_WINDOWEVENT_NONE) PushWindowEvent(w, step.before);
+    PushWindowEvent(w, SDL_WINDOWEVENT_SIZE_CHANGED, step.width, step.height);
+    Settle();
+    EXPECT_EQ(ContentOf(doc).right - ContentOf(doc).left, step.width) << step.what;
+    EXPECT_TRUE(IsWindowUpdatePending(doc)) << step.what << ": the window is drawn again";
+    EXPECT_EQ((events.boundsAttributes & kWindowBoundsChangeZoom) != 0, step.zoom) << step.what;
+  }
+}
+
 // On the desktop a window in front hides nothing of the windows behind it
 // in their own pixels: the window manager may stack them otherwise (a
 // document raised over a floating window, a help tag gone), and a window

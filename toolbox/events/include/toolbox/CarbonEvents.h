@@ -212,6 +212,7 @@ enum : UInt32 {
   kWindowBoundsChangeUserResize = 1u << 1,
   kWindowBoundsChangeSizeChanged = 1u << 2,
   kWindowBoundsChangeOriginChanged = 1u << 3,
+  kWindowBoundsChangeZoom = 1u << 4,  // the window manager maximized the window or restored it
 };
 
 struct EventTypeSpec {
