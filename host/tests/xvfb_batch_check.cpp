@@ -7,6 +7,11 @@
 // files; the settings are saved as a context, then as a second, working
 // context (saving makes it the current one) where a job is deleted, and
 // loading the first context brings the three jobs back as they were saved.
+// Ten jobs made by a template of two rows of 35 mm slides are reached in the
+// scan-job list by its scroll bar and by the wheel, the window maximized
+// paints all of itself, two jobs of different frame sizes leave the size
+// fields of the settings window empty, and a frame nudged by the arrow keys
+// scans into a file of the size it had.
 
 #include "XvfbSession.h"
 
@@ -30,7 +35,7 @@ constexpr SInt16 kDuplicateButton = 19004, kDeleteButton = 19005, kMarkButton = 
 // field.
 constexpr SInt16 kRenameDialog = 2700, kResolutionField = 16128;
 // The settings context menu: Open Settings... and Save Settings....
-constexpr int kSettingsMenu = 0, kOpenSettingsItem = 2, kSaveSettingsItem = 3;
+constexpr int kSettingsMenu = 0, kOpenSettingsItem = 2, kSaveSettingsItem = 3, kTemplatesItem = 5;
 // The load dialog: its list of folders (from its top left, rows of 18),
 // and its own area under the list (469 wide), whose first item is the
 // Select button, centred across it.
@@ -174,6 +179,170 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   for (const std::string& folder : {home.ScannerContext(), context, working})
     EXPECT_EQ(EmptyFiles(folder), std::vector<std::string>{}) << Listing(folder);
   for (const auto& [name, bytes] : saved) EXPECT_EQ(Differences(bytes, loaded.at(name)), "") << name;
+}
+
+
+// The scan-job list's scroll bar: its down arrow, and a point of its track
+// (the list's insets in the window, the bar 15 wide).
+constexpr int kListInset = 10, kListBottomGap = 35, kBarWidth = 15;
+Point2 BarDownArrow(const DesktopWindow& jobs) {
+  const Point2 size = ContentSize(jobs);
+  return Point2{size.h - kListInset - 1 - kBarWidth / 2, size.v - kListBottomGap - 1 - kBarWidth / 2};
+}
+// The share of a row of the list, across its number and type columns,
+// drawn in the selection's colour.
+double SelectedShare(const DesktopWindow& jobs, int row) {
+  const Point2 at = JobRow(row);
+  const std::vector<std::uint8_t> p = ContentPixels(jobs, kListInset + 4, at.v - 8, kListInset + 150, at.v + 8);
+  std::size_t accent = 0;
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3) accent += p[i] < 90 && p[i + 2] > 180;
+  return p.empty() ? 0 : double(accent) / double(p.size() / 3);
+}
+// The colours inside an edit field of the settings window (its control
+// resource): one, its white, while it is empty.
+int FieldColours(const Session& session, SInt16 field) {
+  const Point2 c = session.Layout().Control(field);
+  return ContentColours(session.Settings(), c.h - 22, c.v - 5, c.h + 22, c.v + 5);
+}
+
+TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
+  constexpr SInt16 kMaterialButton = 18005, kFrameWidth = 16129, kFrameHeight = 16130, kOutputWidth = 16132,
+                   kOutputHeight = 16133, kJobSize = 16134;
+  // The left of the scan-job list's size column, in the window.
+  constexpr int kSizeColumn = kListInset + 1 + 42 + 33 + 89 + 93 + 162;
+  constexpr int kPositiveFilmItem = 2, kJobs = 10, kRowsShown = 7;
+  // The template dialog's Lines pop-up and Save button, in its content.
+  constexpr Point2 kTemplateLines{302, 269}, kTemplateSave{409, 437};
+  Session session("slide", "xvfb-batch-jobs");
+  ASSERT_TRUE(session.Start());
+  const Point2 material = session.Layout().Control(kMaterialButton);
+  const int menuTop = material.v + kMenuBarRows + 10;
+  ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
+                Point2{material.h - 10, menuTop + kMenuItemHeight * (kPositiveFilmItem - 1) + kMenuItemHeight / 2},
+                "material");
+  Pause(2);
+  session.ChooseMenu(kSettingsMenu, kTemplatesItem);
+  const DesktopWindow templates = session.Window("New Settings from a Template");
+  ASSERT_TRUE(templates.Found()) << "Templates... opened nothing";
+  ChooseLooking(session, templates, kTemplateLines, Point2{kTemplateLines.h, kTemplateLines.v + kMenuItemHeight},
+                "two-lines");
+  templates.Click(kTemplateSave.h, kTemplateSave.v);
+  ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
+  Pause(2);
+  session.Picture("ten-jobs");
+  const DesktopWindow& jobs = session.Jobs();
+  ASSERT_GT(SelectedShare(jobs, 1), 0.5) << "the template's first job is not the one selected";
+
+  // The tenth job by the bar's down arrow (three rows: the first job's row
+  // goes out of sight) and a click on its row, the last one shown; the
+  // wheel takes it out of sight and back.
+  const Point2 down = BarDownArrow(jobs);
+  for (int i = 0; i < kJobs - kRowsShown; ++i) {
+    jobs.Click(down.h, down.v);
+    Pause(0.4);
+  }
+  EXPECT_LT(SelectedShare(jobs, 1), 0.1) << "the bar did not scroll the list";
+  const Point2 tenth = JobRow(kRowsShown);
+  jobs.Click(tenth.h, tenth.v);
+  Pause(1);
+  session.Picture("tenth-job-by-the-bar");
+  EXPECT_GT(SelectedShare(jobs, kRowsShown), 0.5) << "the tenth job's row is not selected";
+  const auto wheel = [&](const char* button, int notches) {
+    xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(tenth.h),
+                          std::to_string(JobRow(3).v), "click", "--repeat", std::to_string(notches), "--delay",
+                          "150", button});
+    Pause(1);
+  };
+  wheel("4", 2);  // up
+  for (int row = 1; row <= kRowsShown; ++row)
+    EXPECT_LT(SelectedShare(jobs, row), 0.1) << "row " << row << " shows selected: the wheel did not scroll up";
+  wheel("5", 1);  // down
+  session.Picture("tenth-job-by-the-wheel");
+  EXPECT_GT(SelectedShare(jobs, kRowsShown), 0.5) << "the wheel did not bring the tenth job back";
+
+  // Maximized by a double click on its title, the window shows nothing but
+  // itself: right of its former width lies its own grey or the list's white.
+  const auto doubleClickTitle = [&jobs] {
+    const Area whole = WholeWindow(jobs);
+    xdesktop::RunProgram({"xdotool", "mousemove", "--sync", std::to_string((whole.left + whole.right) / 2),
+                          std::to_string(whole.top + int(jobs.TitleBar()) / 2), "click", "--repeat", "2", "--delay",
+                          "80", "1"});
+    Pause(2);
+  };
+  const Point2 before = ContentSize(jobs);
+  doubleClickTitle();
+  session.Picture("jobs-maximized");
+  const Point2 maximized = ContentSize(jobs);
+  ASSERT_GT(maximized.h, before.h + 200) << "the window was not maximized";
+  EXPECT_LE(ContentColours(jobs, before.h + 40, maximized.v / 2, maximized.h - 40, maximized.v - 60), 2)
+      << "the maximized window shows what lay there before";
+  doubleClickTitle();
+  ASSERT_EQ(ContentSize(jobs).h, before.h) << "the window was not restored";
+
+  // Two jobs of different frame sizes: the first made 2 inches wide and
+  // 1.5 high in Settings, then the second added to the selection: their
+  // sizes show empty.
+  wheel("4", 2);
+  const Point2 one = JobRow(1), two = JobRow(2), three = JobRow(3);
+  jobs.Click(one.h, one.v);
+  Pause(0.7);
+  TypeInto(session.Settings(), session.Layout().Control(kFrameWidth), "2");
+  Retype("1.5");
+  Key("Return");
+  Pause(1);
+  ASSERT_GT(FieldColours(session, kFrameWidth), 2) << "the first job's width does not show";
+  xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(two.h),
+                        std::to_string(two.v), "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
+  Pause(1.5);
+  session.Picture("two-sizes-selected");
+  for (const auto& [field, name] :
+       {std::pair{kFrameWidth, "width"}, std::pair{kFrameHeight, "height"}, std::pair{kOutputHeight, "output height"}})
+    EXPECT_EQ(FieldColours(session, field), 1) << "the " << name << " of two jobs that differ in it is not empty";
+
+  // The third job (a 35 mm frame at 300 dots an inch) alone, marked alone,
+  // its frame nudged down twice with the arrow key in the preview, scanned:
+  // the file is the frame's size, 36 by 24 mm.
+  session.PressJobButton(kSelectAllButton);
+  session.PressJobButton(kMarkButton);
+  jobs.Click(three.h, three.v);
+  Pause(0.7);
+  session.PressJobButton(kMarkButton);
+  // What the windows say of the job before and after: its sizes in
+  // Settings (the keyboard's caret parked in the resolution field) and its
+  // bytes in Settings and in the scan-job list.
+  const Point2 resolution = session.Layout().Control(kResolutionField);
+  session.Settings().Click(resolution.h, resolution.v);
+  Pause(0.5);
+  const auto said = [&] {
+    std::vector<std::vector<std::uint8_t>> shown;
+    for (SInt16 field : {kFrameWidth, kFrameHeight, kOutputWidth, kOutputHeight, kJobSize}) {
+      const Point2 c = session.Layout().Control(field);
+      shown.push_back(ContentPixels(session.Settings(), c.h - 22, c.v - 5, c.h + 22, c.v + 5));
+    }
+    shown.push_back(ContentPixels(jobs, kSizeColumn, three.v - 8, kSizeColumn + 50, three.v + 8));
+    return shown;
+  };
+  const auto saidBefore = said();
+  ActivateByTitle(session.Preview());
+  Key("Down");
+  Pause(0.5);
+  Key("Down");
+  Pause(1.5);
+  session.Picture("nudged");
+  const auto saidAfter = said();
+  const char* names[] = {"frame width", "frame height", "output width", "output height", "size", "scan-job size"};
+  for (std::size_t i = 0; i < saidBefore.size(); ++i)
+    EXPECT_TRUE(saidBefore[i] == saidAfter[i]) << "the " << names[i] << " the windows say changed with the nudge";
+  const std::string file = session.Scan("Nudged");
+  ASSERT_FALSE(file.empty());
+  session.Quit();
+  Picture scanned;
+  ASSERT_TRUE(ReadTiff(file, &scanned));
+  // 36 by 24 mm at 300 dots an inch: 425.2 by 283.5 pixels, as the
+  // settings window says the frame gives (1.417 by 0.945 inches).
+  EXPECT_NEAR(scanned.dpi, 300, 0.5);
+  EXPECT_EQ(scanned.width, 425u);
+  EXPECT_EQ(scanned.height, 283u);
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include <servicore/FrameEngine.h>
+#include <servicore/ScanPolicy.h>
 #include <servicore/UIPB.h>
 
 #include <toolbox/Appearance.h>
@@ -588,6 +590,89 @@ TEST_F(WindowsTest, CtrlASelectsEveryJobOnceTheScanJobListWasClicked) {
   TBUITestTypeText("a", cmdKey);
   TBUITestRunQueuedEvents();
   EXPECT_EQ(1, SJDB_SelectedJobNum()) << "Ctrl+A typed to the preview";
+}
+
+// Jobs of different frame sizes selected together in the scan-job list
+// show empty size fields in Settings (their output heights differ too,
+// their output widths not); a width typed there reaches both jobs.
+TEST_F(WindowsTest, JobsOfDifferentSizesSelectedTogetherShowEmptySizeFields) {
+  constexpr SInt32 kInch = 144000;
+  // A 1200-dpi scan bed of 8.5 by 11.7 inches, resolutions 50 to 9600.
+  static constexpr ScanPolicy kPolicy{[]() -> UInt32 { return 50; }, []() -> UInt32 { return 9600; },
+                                      []() -> UInt32 { return 600; }, []() -> UInt32 { return 1600; }, nullptr};
+  SetScanPolicy(&kPolicy);
+  const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
+  const _ERANGE range{50, 9600, 1};
+  FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
+  const SInt16 optical = 1200;
+  FEInitFrameEngineOpticalRes(&optical);
+  struct Bed {
+    ~Bed() {
+      WM_UnSetupUI();
+      SetScanPolicy(nullptr);
+      FETermFrameEngineForScanner();
+    }
+  } bed;
+  const SJDBJobID other = AddJob("Second.rsj");
+  const auto settings = [](SJDBJobID job) {
+    Handle h = nullptr;
+    SJDBGetUISB(job, nullptr, &h);
+    return reinterpret_cast<UISB*>(*h);
+  };
+  const struct {
+    SJDBJobID job;
+    SInt32 width, height;
+  } frames[] = {{job_, 2 * kInch, 3 * kInch / 2}, {other, 2 * kInch, kInch}};
+  for (const auto& f : frames) {
+    UISB* s = settings(f.job);
+    s->setRect(uisb::kScanFrame, LONGRECT{0, 0, f.width, f.height});
+    s->setS32(uisb::kOutputWidth, f.width);
+    s->setS32(uisb::kOutputHeight, f.height);
+  }
+  SJDBSetCur(job_);
+  InstallSettingWindowBodies();
+  InstallSettingsMenuBodies();
+  InstallContextBodies();
+  InstallScanJobWindowBodies();
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  const auto text = [](ControlRef field) {
+    char t[64];
+    const SInt16 n = WMSWGetControlEditText(field, t, 63);
+    return std::string(t, std::size_t(std::clamp<SInt16>(n, 0, 63)));
+  };
+  const SettingWindowRecord& w = *gSettingWindow;
+  ASSERT_EQ(text(w.frameHeightEdit), "1.500") << "one job: its own height";
+  Rect cell{};
+  TBGetDataBrowserCellRect(gSJQWDataBrowser, 1, kSJWNameColumn, &cell);
+  TBUITestClick(gScanJobWindow->window, Centre(cell));
+  TBUITestRunQueuedEvents();
+  TBUITestTypeText("a", cmdKey);
+  TBUITestRunQueuedEvents();
+  ASSERT_EQ(2, SJDB_SelectedJobNum());
+  TBUITestRunQueuedEvents();  // the windows' updates
+  const struct {
+    const char* name;
+    ControlRef field;
+    const char* shown;
+  } fields[] = {{"width", w.frameWidthEdit, "2.000"},
+                {"height", w.frameHeightEdit, ""},
+                {"output width", w.outputWidthEdit, "2.000"},
+                {"output height", w.outputHeightEdit, ""}};
+  for (const auto& f : fields) EXPECT_EQ(text(f.field), f.shown) << f.name;
+  Save("wm_several_jobs_sizes_differ");
+  // A height typed in the emptied field reaches both jobs at Return.
+  Rect r{};
+  GetControlBounds(w.frameHeightEdit, &r);
+  TBUITestClick(w.window, Point{SInt16((r.top + r.bottom) / 2), SInt16(r.right - 4)});
+  TBUITestRunQueuedEvents();
+  TBUITestTypeText("1.25\r");
+  TBUITestRunQueuedEvents();
+  for (const auto& f : frames) {
+    const LONGRECT frame = settings(f.job)->rect(uisb::kScanFrame);
+    EXPECT_EQ(frame.bottom - frame.top, 5 * kInch / 4) << (f.job == job_ ? "the current job" : "the other job");
+  }
+  EXPECT_EQ(text(w.frameHeightEdit), "1.250");
 }
 
 // As on the desktop, a click on a window not in front brings it forward and
