@@ -9,7 +9,8 @@
 // loading the first context brings the three jobs back as they were saved.
 // Ten jobs made by a template of two rows of 35 mm slides are reached in the
 // scan-job list by its scroll bar and by the wheel, the window maximized
-// paints all of itself, two jobs of different frame sizes leave the size
+// paints all of itself (and the preview grown shows nothing of its old
+// bars), two jobs of different frame sizes leave the size
 // fields of the settings window empty, and a frame nudged by the arrow keys
 // scans into a file of the size it had.
 
@@ -278,6 +279,22 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
       << "the maximized window shows what lay there before";
   doubleClickTitle();
   ASSERT_EQ(ContentSize(jobs).h, before.h) << "the window was not restored";
+
+  // The preview grown by the window manager: where its scroll bar and its
+  // status line were, the bed's grey surround shows, one colour.
+  const DesktopWindow& preview = session.Preview();
+  const Point2 small = ContentSize(preview);
+  xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h + 110),
+                        std::to_string(small.v + 90)});
+  Pause(2);
+  session.Picture("preview-grown");
+  ASSERT_EQ(ContentSize(preview).h, small.h + 110) << "the preview did not grow";
+  EXPECT_EQ(ContentColours(preview, small.h - 14, small.v / 2, small.h - 2, small.v / 2 + 80), 1)
+      << "the old scroll bar still shows";
+  EXPECT_EQ(ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4), 1)
+      << "the old status line still shows";
+  xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
+  Pause(2);
 
   // Two jobs of different frame sizes: the first made 2 inches wide and
   // 1.5 high in Settings, then the second added to the selection: their
