@@ -16,11 +16,13 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/FolderUtils.h>
+#include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
 #include <servicore/JobProfiles.h>
 #include <servicore/JobFiles.h>
 #include <servicore/JobServiceHooks.h>
 #include <servicore/SettingsBlocks.h>
+#include <servicore/ScanPolicy.h>
 #include <servicore/SettingsDefaults.h>
 #include <servicore/WindowLayers.h>
 
@@ -79,6 +81,27 @@ inline Handle NewJobBlock() {
   Handle h = NewUISBHandleClear();
   GetDefaultUISB(reinterpret_cast<UISB*>(*h), 0, 0);
   return h;
+}
+
+// A 1200-dpi scan bed of 8.5 by 11.7 inches with resolutions 50 to 9600,
+// in the frame engine and the scan policy, as a scanner gives them;
+// TermLetterScanBed takes them away.
+inline UInt32 MinScan() { return 50; }
+inline UInt32 MaxScan() { return 9600; }
+inline UInt32 MaxPreview() { return 600; }
+inline UInt32 MaxScaling() { return 1600; }
+inline void InitLetterScanBed() {
+  static constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling, nullptr};
+  SetScanPolicy(&kPolicy);
+  const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
+  const _ERANGE range{50, 9600, 1};
+  FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
+  const SInt16 optical = 1200;
+  FEInitFrameEngineOpticalRes(&optical);
+}
+inline void TermLetterScanBed() {
+  SetScanPolicy(nullptr);
+  FETermFrameEngineForScanner();
 }
 
 // Adds a job named `name` (its block disposed).

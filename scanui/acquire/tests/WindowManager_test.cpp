@@ -22,8 +22,6 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
-#include <servicore/FrameEngine.h>
-#include <servicore/ScanPolicy.h>
 #include <servicore/UIPB.h>
 
 #include <toolbox/Appearance.h>
@@ -597,20 +595,11 @@ TEST_F(WindowsTest, CtrlASelectsEveryJobOnceTheScanJobListWasClicked) {
 // their output widths not); a width typed there reaches both jobs.
 TEST_F(WindowsTest, JobsOfDifferentSizesSelectedTogetherShowEmptySizeFields) {
   constexpr SInt32 kInch = 144000;
-  // A 1200-dpi scan bed of 8.5 by 11.7 inches, resolutions 50 to 9600.
-  static constexpr ScanPolicy kPolicy{[]() -> UInt32 { return 50; }, []() -> UInt32 { return 9600; },
-                                      []() -> UInt32 { return 600; }, []() -> UInt32 { return 1600; }, nullptr};
-  SetScanPolicy(&kPolicy);
-  const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
-  const _ERANGE range{50, 9600, 1};
-  FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
-  const SInt16 optical = 1200;
-  FEInitFrameEngineOpticalRes(&optical);
+  InitLetterScanBed();
   struct Bed {
     ~Bed() {
       WM_UnSetupUI();
-      SetScanPolicy(nullptr);
-      FETermFrameEngineForScanner();
+      TermLetterScanBed();
     }
   } bed;
   const SJDBJobID other = AddJob("Second.rsj");

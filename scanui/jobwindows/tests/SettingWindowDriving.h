@@ -39,23 +39,11 @@ using namespace uisb;
 constexpr UInt32 kDiceCapability = 160;
 constexpr SInt32 kInch = 144000;
 
-inline UInt32 MinScan() { return 50; }
-inline UInt32 MaxScan() { return 9600; }
-inline UInt32 MaxPreview() { return 600; }
-inline UInt32 MaxScaling() { return 1600; }
-inline constexpr ScanPolicy kPolicy{MinScan, MaxScan, MaxPreview, MaxScaling, nullptr};
-
 class SettingWindowTest : public WindowTest {
  protected:
   void SetUp() override {
     SetErrorMessageDlgFeature(0);
-    // A 1200-dpi scan bed of 8.5 by 11.7 inches, resolutions 50 to 9600.
-    SetScanPolicy(&kPolicy);
-    const ESCANFRAMECAP cap{1200, 0, 0, 10199, 14039};
-    const _ERANGE range{50, 9600, 1};
-    FEInitFrameEngineForScanner(&cap, &range, nullptr, nullptr);
-    const SInt16 optical = 1200;
-    FEInitFrameEngineOpticalRes(&optical);
+    InitLetterScanBed();
     job_ = AddJob("First");
     SJDBSetCur(job_);
     // A 4 by 6 inch frame at 300 dpi, delivered at its own size.
@@ -76,8 +64,7 @@ class SettingWindowTest : public WindowTest {
     gMECB = MultiEditControlBlock{};
     SetScannerAccess(nullptr);
     TermT3Menu();  // the popups' menus
-    SetScanPolicy(nullptr);
-    FETermFrameEngineForScanner();
+    TermLetterScanBed();
   }
 
   void Open(SInt16 toolMode = 0) {
