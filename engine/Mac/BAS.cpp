@@ -75,6 +75,9 @@ EBase::~EBase() {
   delete device_;
 }
 
+// A busy wait of the transport that ends reaches the host as its busy.
+static_assert(kUSBBusyTimeOut == kSEErrBusy);
+
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
   // The device half's results that the host knows by other numbers; every
   // other result reaches the host as it is.
