@@ -34,10 +34,12 @@ SInt16 KSGD::IssueCommand(CMDOUT* command, int direction, UInt8* buffer, long le
   if (direction == kDirectionIn) in = {UInt32(length), buffer};
   if (direction == kDirectionOut) out = {UInt32(length), buffer};
   SInt16 r = Initiator(command, &in, &out);
-  while (r == kTransportBusy) {
-    Delay(kBusyRetryTicks, nullptr);
+  // The transports end their own busy waits; one that still answers busy is
+  // asked again every kBusyRetryTicks, until the device waits are asked to
+  // end (then the answer stays busy).
+  const UInt32 start = TickCount();
+  while (r == kTransportBusy && TBDeviceBusyRetry(start, kTBNoBusyLimit, kBusyRetryTicks))
     r = Initiator(command, &in, &out);
-  }
   switch (r) {
     case kTransportDone: return 1;
     // A check condition on REQUEST SENSE itself is not asked about again.

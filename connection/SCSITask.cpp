@@ -81,8 +81,7 @@ SInt16 SCSITask::Send(CMDOUT* command, DATAPTR* in, DATAPTR* out) {
       case kSCSIStatusCheckCondition: return RetErrCode(sense[12], sense[13]);
       case kSCSIStatusReserved: return kTransportReserved;
       case kSCSIStatusBusy:
-        Delay(std::max<UInt32>(command->delay, 1), nullptr);
-        if (TickCount() - start > kTaskBusyLimitTicks) return kCommandTimedOut;
+        if (!TBDeviceBusyRetry(start, kTaskBusyLimitTicks, command->delay)) return kCommandTimedOut;
         break;
       default: return kTransportFailed;  // a status the protocol does not use
     }

@@ -33,7 +33,9 @@ class SCSITask {
   bool IsOpen() const { return device_ != nullptr; }
   // One command: a transport code, RetErrCode's code after a check
   // condition, or kCommandTimedOut when the device stayed busy beyond the
-  // limit. A command block of any length but 6 or 10 is a failed command.
+  // limit or its wait was asked to end. A busy device is asked again every
+  // command delay, a tick at least. A command block of any length but 6 or
+  // 10 is a failed command.
   SInt16 Send(CMDOUT* command, DATAPTR* in, DATAPTR* out);
 
  private:

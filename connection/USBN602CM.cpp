@@ -15,7 +15,7 @@
 namespace {
 
 constexpr UInt8 kStatusGood = 0, kStatusCheck = 2, kStatusBusy = 8, kStatusReserved = 24;
-constexpr UInt32 kBusyLimitTicks = 7200;
+constexpr UInt32 kBusyLimitTicks = 7200, kBusyAgainTicks = 60;
 constexpr UInt16 kSenseRequestLength = 118;
 constexpr char kBuiltInName[] = "Vistagrab R31   ";
 
@@ -33,7 +33,7 @@ SInt16 USBN602CM::StatusResult(UInt8 status) {
     case kStatusGood: return 1;
     case kStatusCheck: return UsbRequestSense();
     case kStatusReserved: return kTransportReserved;
-    default: return kN602UnknownStatus;  // never read as busy or check condition
+    default: return kUSBUnknownStatus;  // never read as busy or check condition
   }
 }
 
@@ -41,21 +41,22 @@ SInt16 USBN602CM::UsbRequestSense() {
   UInt8 sense[kSenseRequestLength] = {};
   USBDevRequest request{0xC0, 0x03, 0, 0, kSenseRequestLength, sense, kSenseRequestLength};
   if (!device_ || USBDeviceRequestTO(device_, &request, kUSBRequestTimeoutMs) != noErr || request.count < 14)
-    return kN602TransferFailed;
+    return kUSBTransferFailed;
   return RetErrCode(sense[12], sense[13]);
 }
 
-// A busy device is asked again at once until 7200 ticks have passed since
-// the first attempt. A failed request is a failed command: the platform's
-// error can have any low 16 bits, 0 included.
+// A busy device is asked again a second apart, as the engine's transport
+// asks, until 7200 ticks have passed since the first attempt or the device
+// waits are asked to end. A failed request is a failed command: the
+// platform's error can have any low 16 bits, 0 included.
 SInt16 USBN602CM::UsbIOCommand(UInt8 type, UInt8 request, UInt16 wValue, UInt16 wLength, UInt8* data) {
   const UInt32 start = TickCount();
   for (;;) {
-    if (DeviceRequest(type, request, wValue, 0, wLength, data) != noErr) return kN602TransferFailed;
+    if (DeviceRequest(type, request, wValue, 0, wLength, data) != noErr) return kUSBTransferFailed;
     UInt8 status = 0;
-    if (DeviceRequest(0xC0, 0x40, 0, 0, 1, &status) != noErr) return kN602TransferFailed;
+    if (DeviceRequest(0xC0, 0x40, 0, 0, 1, &status) != noErr) return kUSBTransferFailed;
     if (status != kStatusBusy) return StatusResult(status);
-    if (TickCount() - start > kBusyLimitTicks) return kN602BusyTimeOut;
+    if (!TBDeviceBusyRetry(start, kBusyLimitTicks, kBusyAgainTicks)) return kUSBBusyTimeOut;
   }
 }
 
@@ -64,7 +65,7 @@ SInt16 USBN602CM::Initiator(CMDOUT* command, DATAPTR* in, DATAPTR* out) {
   const bool read = cdb[0] == 0x28;
   DATAPTR* phase = read ? in : out;
   const UInt8 dir = read ? 0xC0 : 0x40;
-  SInt16 r = kN602NotCarried;
+  SInt16 r = kUSBNotCarried;
   switch (cdb[0]) {
     case 0x00: return kTransportDone;
     case 0x12: r = UsbIOCommand(0xC0, 0x12, 0, UInt16(in->length), in->buffer); break;

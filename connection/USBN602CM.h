@@ -13,18 +13,11 @@ class USBN602CM : public XUSBBaseCM {
   UInt32 TransferUnit() const { return transferUnit_; }
 
  private:
-  // Sends the request, then reads its status (C0/40) until it is not busy.
+  // Sends the request, then reads its status (C0/40) until it is not busy
+  // (or the wait for it ends: kUSBBusyTimeOut).
   SInt16 UsbIOCommand(UInt8 type, UInt8 request, UInt16 wValue, UInt16 wLength, UInt8* data);
   SInt16 StatusResult(UInt8 status);
   SInt16 UsbRequestSense();
 
   UInt32 transferUnit_ = 0;
-};
-
-// Results of the transport.
-enum : SInt16 {
-  kN602NotCarried = -1,
-  kN602BusyTimeOut = -100,
-  kN602TransferFailed = -180,
-  kN602UnknownStatus = -181,
 };

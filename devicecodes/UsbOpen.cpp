@@ -10,13 +10,14 @@ constexpr UInt32 kOpenRetryTicks = 60;
 }  // namespace
 
 OSStatus OpenUSBDeviceWithRetries(USBDeviceRef device, void (*failedTry)(OSStatus status)) {
+  const UInt32 start = TickCount();
   for (int attempt = 1;; ++attempt) {
     const OSStatus err = USBDeviceOpen(device);
     if (err == noErr) return noErr;
     if (failedTry) failedTry(err);
-    // The retries wait on the tick clock.
-    if (attempt == kOpenAttempts || err == kUSBNoDeviceErr) return err;
-    Delay(kOpenRetryTicks, nullptr);
+    // The retries wait as every device wait does: they end when asked.
+    if (attempt == kOpenAttempts || err == kUSBNoDeviceErr || !TBDeviceBusyRetry(start, kTBNoBusyLimit, kOpenRetryTicks))
+      return err;
   }
 }
 

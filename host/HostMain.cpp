@@ -330,6 +330,10 @@ class AcquisitionLoop {
       // A failed image ends an unattended run: its jobs go while the
       // framework still holds them.
       if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
+      // Unattended, once every file asked for is whole the commands that
+      // close the scan wait a few seconds at most for a scanner still busy.
+      if (QuassetUnattended() && written && gFilesWritten >= gStHeader.s16(qsset::kJobsInScan))
+        TBBoundDeviceWaits(kTBWindDownTicks);
       Call(kSelFinish);
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.

@@ -38,7 +38,9 @@ resource 'STR#' (101, "Scanner engine errors") {
     "The scanner could not go on with the scan.++Try again; if it happens again, switch the scanner off and on.",  // 84
     "The scan was stopped by the scanner.++Start the scan again.",  // 85
     "", "",
-    "The scanner did not answer in time.++Check the connection, switch the scanner off and on, and try again."  // 88
+    "The scanner did not answer in time.++Check the connection, switch the scanner off and on, and try again.",  // 88
+    "The scanner reported a fault.++Switch the scanner off and on, then try again.",  // 89
+    "The scanner reported a fault and could not say which.++Switch the scanner off and on, then try again."  // 90
   };
 }
 

@@ -58,8 +58,8 @@ TEST_F(KSGDTest, TransportCodesBecomeResults) {
       {"check condition, medium sense", {1, 0}, 0x3A, 0x00, -704},
       {"check condition, no sense", {1, 0}, 0x00, 0x00, 1},
       {"check condition, unknown pair is an error", {1, 0}, 0x11, 0x00, kUnknownSense},
-      {"sense request fails", {1, 2}, 0, 0, -100},
-      {"sense request itself checks", {1, 1}, 0, 0, -100},
+      {"sense request fails", {1, 2}, 0, 0, kCommandSenseFailed},
+      {"sense request itself checks", {1, 1}, 0, 0, kCommandSenseFailed},
   };
   for (const Mapping& m : cases) {
     SCOPED_TRACE(m.name);
@@ -82,7 +82,7 @@ TEST_F(KSGDTest, BusyIsRetriedEvery2000Ticks) {
 TEST_F(KSGDTest, InactiveDeviceIssuesNothing) {
   dev_.SetActive(0);
   EXPECT_EQ(dev_.ReleaseUnit(), kTransportBusy);
-  EXPECT_EQ(dev_.RequestSense(), -100);
+  EXPECT_EQ(dev_.RequestSense(), kCommandSenseFailed);
   EXPECT_TRUE(dev_.sent.empty());
 }
 

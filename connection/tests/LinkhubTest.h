@@ -14,8 +14,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class LinkhubTest : public testing::Test {
@@ -50,6 +55,39 @@ class LinkhubTest : public testing::Test {
     for (USBDeviceRef r : refs) USBDeviceRelease(r);
     EXPECT_EQ(status, 1);
     return cm;
+  }
+
+  // A command to a device that stays busy, asked to end its wait from
+  // another thread, by the person's Stop and by the program's end: the
+  // command answers `busy` on the system clock, long before its limit of
+  // two minutes (a wait the limit ended fails the case). Each case runs in
+  // a process of its own: the program's end holds for the rest of it.
+  // `command` opens what it needs; its ticks are counted once it has.
+  void ExpectWaitEndsWhenAsked(const std::function<std::function<SInt16()>()>& command, SInt16 busy) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const struct {
+      const char* name;
+      void (*ask)();
+    } asks[] = {{"Stop", TBStopDeviceWaits}, {"the program's end", TBEndDeviceWaits}};
+    for (const auto& a : asks) {
+      SCOPED_TRACE(a.name);
+      EXPECT_EXIT(
+          {
+            TBClockSetManual(false);
+            const std::function<SInt16()> issue = command();
+            std::thread asker([&] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+              a.ask();
+            });
+            const UInt32 start = TickCount();
+            const SInt16 result = issue();
+            const UInt32 waited = TickCount() - start;
+            asker.join();
+            std::fprintf(stderr, "answered %d after %u ticks\n", result, unsigned(waited));
+            std::exit(result == busy && waited < 7200 ? 0 : 1);
+          },
+          testing::ExitedWithCode(0), "answered");
+    }
   }
 
   std::shared_ptr<simscanner::Scanner> dev_;

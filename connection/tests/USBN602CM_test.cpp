@@ -68,11 +68,37 @@ TEST_F(USBN602CMTest, FaultsEndInTheirResults) {
   dev_->InjectFault({simscanner::FaultKind::CheckCondition, 1, 0, 0, 0x3A, 0x00});
   EXPECT_EQ(cm->Inquiry(inquiry.data()), -122);
   dev_->InjectFault({simscanner::FaultKind::BadStatus, 1, 0, 0x44});
-  EXPECT_EQ(cm->Inquiry(inquiry.data()), kN602UnknownStatus);
+  EXPECT_EQ(cm->Inquiry(inquiry.data()), kUSBUnknownStatus);
   dev_->InjectFault({simscanner::FaultKind::Busy, 3});
   EXPECT_EQ(cm->Inquiry(inquiry.data()), 1);
   dev_->InjectFault({simscanner::FaultKind::Stall});
-  EXPECT_EQ(cm->Inquiry(inquiry.data()), kN602TransferFailed);
+  EXPECT_EQ(cm->Inquiry(inquiry.data()), kUSBTransferFailed);
+}
+
+// A scanner that stays busy is asked again a second apart for two minutes:
+// 121 tries, each a request and its status, then the busy time-out.
+TEST_F(USBN602CMTest, AScannerThatStaysBusyIsAskedASecondApart) {
+  auto cm = Open(181);
+  dev_->InjectFault({simscanner::FaultKind::Busy, 20000});
+  dev_->ClearRecording();
+  std::vector<UInt8> inquiry(96, 0);
+  const UInt32 start = TickCount();
+  EXPECT_EQ(cm->Inquiry(inquiry.data()), kUSBBusyTimeOut);
+  EXPECT_EQ(TickCount() - start, 121u * 60u);
+  EXPECT_EQ(dev_->Recording().size(), 2u * 121u);
+}
+
+TEST_F(USBN602CMTest, ABusyWaitEndsWhenAsked) {
+  ExpectWaitEndsWhenAsked(
+      [this]() -> std::function<SInt16()> {
+        std::shared_ptr<USBN602CM> cm = Open(181);
+        dev_->InjectFault({simscanner::FaultKind::Busy, 1000000});
+        return [cm] {
+          std::vector<UInt8> inquiry(96, 0);
+          return cm->Inquiry(inquiry.data());
+        };
+      },
+      kUSBBusyTimeOut);
 }
 
 TEST_F(USBN602CMTest, BulkDataCommandsAreNotCarried) {
@@ -82,7 +108,7 @@ TEST_F(USBN602CMTest, BulkDataCommandsAreNotCarried) {
   std::vector<UInt8> image(4096);
   CMDOUT cmd{60, 10, cdb};
   DATAPTR in{4096, image.data()}, out{0, nullptr};
-  EXPECT_EQ(cm->Initiator(&cmd, &in, &out), kN602NotCarried);
+  EXPECT_EQ(cm->Initiator(&cmd, &in, &out), kUSBNotCarried);
   EXPECT_TRUE(dev_->Recording().empty());
 }
 

@@ -179,4 +179,16 @@ TEST_F(XSCSICMTest, BusyEndsAfterTwoMinutes) {
   EXPECT_EQ(TickCount() - start, kTaskBusyLimitTicks + 1);
 }
 
+TEST_F(XSCSICMTest, ABusyWaitEndsWhenAsked) {
+  ExpectWaitEndsWhenAsked(
+      [this]() -> std::function<SInt16()> {
+        auto dev = scsi_->Add(Scanner(3), ScannerInquiry());
+        SInt16 status = 0;
+        std::shared_ptr<XSCSICM> cm = OpenFirst(&status);
+        dev->AnswerAlways(fakescsi::Status(kSCSIStatusBusy));
+        return [cm] { return cm->ReserveUnit(); };
+      },
+      kCommandTimedOut);
+}
+
 }  // namespace

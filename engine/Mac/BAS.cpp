@@ -75,6 +75,9 @@ EBase::~EBase() {
   delete device_;
 }
 
+// A busy wait of the transport that ends reaches the host as its busy.
+static_assert(kUSBBusyTimeOut == kSEErrBusy);
+
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
   // The device half's results that the host knows by other numbers; every
   // other result reaches the host as it is.
@@ -86,11 +89,11 @@ SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
       {kCommandFailed, kCommandTimedOut},
       {kKsdNoScan, kSEErrScanStopped},
       {kSenseNoMedium, kSEErrNoDocument},
-      {kSenseDiagnosticFailure, -143},
+      {kSenseDiagnosticFailure, kSEErrMechanism},
   };
   for (const auto& c : kHostCodes)
     if (c.device == code) return c.host;
-  return code >= -4191 && code <= -4160 ? SInt16(-189) : code;
+  return code >= kKsdFaultLowest && code <= kKsdFaultHighest ? SInt16(kSEErrDeviceFault) : code;
 }
 
 SInt16 EBase::Entry(ECDB* b) {

@@ -47,9 +47,7 @@ SInt16 CSCSICmd::IssueUntilNotBusy(CMDOUT* command, int direction, UInt8* buffer
   for (;;) {
     SInt16 status = transport_->IssueKiiCommand(command, &in, &out);
     if (status != kTransportBusy) return status;
-    UInt32 now = 0;
-    ThreadDelay(command->delay, &now);
-    if (now - start > gETimeOutInfo.busyTimeOut) return kUSBBusyTimeOut;
+    if (!TBDeviceBusyRetry(start, gETimeOutInfo.busyTimeOut, command->delay, ThreadDelay)) return kUSBBusyTimeOut;
   }
 }
 

@@ -27,6 +27,9 @@ enum : SInt16 {
   kKsdNoMemory = -1007,
   kKsdReadFault = -8000,  // an image read the scanner refused; status byte 6 bit 7 may mark it
   kKsdNoColour = -308,
+  // The device model's range of faults, which the host hears as one.
+  kKsdFaultLowest = -4191,
+  kKsdFaultHighest = -4160,
 };
 
 constexpr int kAttributeBytes = 50;

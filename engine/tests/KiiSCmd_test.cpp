@@ -189,7 +189,7 @@ TEST_F(CommandSetOnDeviceTest, RequestSequences) {
       {"halftone", [&] { return cmd.AccessHalftone(2, 0, b, 17); }, -1, {}},
       {"write buffer", [&] { return cmd.WriteBuffer(0, b, 4); }, -1, {}},
       {"reserve", [&] { return cmd.ReserveUnit(); }, -1, {}},
-      {"request sense", [&] { return cmd.RequestSense(); }, -100, {}},
+      {"request sense", [&] { return cmd.RequestSense(); }, kCommandSenseFailed, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,7 +53,8 @@ TEST_F(TransportTest, DeviceWithoutBulkOutIsRefused) {
 }
 
 // A device someone else holds open is tried ten times, a second apart on the
-// tick clock, and then given up.
+// tick clock, and then given up; each refusal is said on standard error,
+// none on standard output (a program's result may be read there).
 TEST_F(TransportTest, OpenRetriesTenTimes) {
   Attach();
   USBDeviceRef d = FirstDevice();
@@ -61,14 +62,17 @@ TEST_F(TransportTest, OpenRetriesTenTimes) {
   UInt32 start = TickCount();
   SInt16 ok = 1;
   testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
   {
     CInterface transport(reinterpret_cast<std::uintptr_t>(d), &ok);
   }
-  std::string printed = testing::internal::GetCapturedStdout();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
   EXPECT_EQ(ok, 0);
   EXPECT_EQ(TickCount() - start, 9u * 60);
-  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 10);
-  EXPECT_NE(printed.find("error = 0xe00002c5"), std::string::npos);
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 10);
+  EXPECT_NE(said.find("Scanner engine: the scanner's USB device could not be opened (error 0xe00002c5)\n"),
+            std::string::npos);
   USBDeviceClose(d);
   USBDeviceRelease(d);
 }

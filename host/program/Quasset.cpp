@@ -18,6 +18,7 @@
 #include <toolbox/Display.h>
 #include <toolbox/Folders.h>
 #include <toolbox/TerminalText.h>
+#include <toolbox/Time.h>
 
 #include <cerrno>
 #include <csignal>
@@ -114,5 +115,7 @@ int main(int argc, char** argv) {
     if (QuassetLastFailure() == 0) std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(11).c_str());
     return 1;
   }
+  if (!scan.person && TBDeviceWaitsCutShort())
+    std::fprintf(stderr, "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept\n");
   return 0;
 }

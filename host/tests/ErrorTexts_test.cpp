@@ -30,17 +30,23 @@ namespace fs = std::filesystem;
 const fs::path kSource = SUITE_SOURCE_DIR;
 const char* const kReporting[] = {"scanui", "services", "host", "widgets", "utilities", "imaging"};
 // The engine's answers, and the headers that name the sequence's and the
-// acquisition's results.
+// acquisition's results and the results of the command sets and transports
+// the engine passes on.
 const char* const kEngine = "engine";
 const char* const kResultHeaders[] = {"services/include/servicore/SequencePacket.h",
-                                      "scanui/acquire/include/glimmerset/AcquireEntry.h"};
+                                      "scanui/acquire/include/glimmerset/AcquireEntry.h",
+                                      "devicecodes/include/devicecodes/CommandRecords.h"};
 
 // Numbers never shown to a person: the person's own cancel, stop or
 // leaving, the calibration program started, a catalogue miss the engine
-// keeps to itself, and "no error" markers.
+// keeps to itself, answers the engine turns into others before they leave
+// it, and "no error" markers.
 const std::set<int> kNeverShown = {
     -1,      // a generic "did not" inside the engine, turned into a code of its own before it leaves
+    -115,    // two memory ranges overlap: a check of the engine's own, no command's answer
     -122,    // passed over by the acquisition's report
+    -4191,   // the ends of the device model's range of faults, which the host hears as -189
+    -4160,
     -6300,   // the calibration program was started
     -16201,  // the person left without scanning
     -21613,  // the person pressed Stop

@@ -554,3 +554,16 @@ done <<'EOF'
 --folder "$(printf 'c1\302\233where')" --name f|The scanned files cannot be saved in "c1\xC2\x9Bwhere": The folder could not be found. (-120)
 --folder out --name "$(printf 'bad\377\376')"|"bad\xFF\xFE.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF
+
+# A scanner busy with what follows the scan once every file is whole holds
+# the run a few seconds at most (one still there a minute later fails the
+# test): the wait is said, then the files are said kept, exit 0, the file
+# whole.
+"$1" --folder out --name calm --type grey
+status=0
+SUITE_SIM_FAULT=busy@end timeout 60 "$1" --folder out --name wound --type grey 2>err.txt || status=$?
+test $status = 0 || { echo "busy@end: exit $status"; cat err.txt; exit 1; }
+sed 1q err.txt | grep -q '^Quasset: The scanner is busy: the scan waits up to [1-4] more seconds$' &&
+  test "$(sed 1d err.txt)" = "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept" ||
+  { echo "busy@end: said"; cat err.txt; exit 1; }
+cmp out/calm.tif out/wound.tif || { echo "busy@end: the file is not the scan's"; exit 1; }

@@ -163,7 +163,7 @@ SInt16 FilmTableMainDlg::Init(UIPB* parameters, void (*eventProc)(EventRecord*))
     if (PtInRect(Point{v, h}, &desktop)) MoveWindow(GetDialogWindow(mDialog), h, v, false);
   }
   Handle settings = nullptr;
-  if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) != 1 || !UISBFromHandle(settings)) return fail(kFTNoSettingsErr);
+  if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) != 1 || !UISBFromHandle(settings)) return fail(kScreenNoSettingsErr);
   mUISB = settings;
   // Cancel's copy of the job, the editor's own.
   mSavedJob = NewHandle(GetHandleSize(mUISB));

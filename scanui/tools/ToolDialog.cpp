@@ -195,7 +195,7 @@ SInt16 AICMainDlg::Init(SInt16 toolIndex, UIPB* uipb, long previewBufferRef, voi
     if (PtInRect(Point{v, h}, &desktop)) MoveWindow(GetDialogWindow(mDialog), h, v, false);
   }
   Handle settings = nullptr;
-  if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) != 1 || !settings) return fail(kAICNoSettingsErr);
+  if (SJDBGetUISB(SJDBGetCur(), nullptr, &settings) != 1 || !settings) return fail(kScreenNoSettingsErr);
   mUISB = settings;
   mUIPB = uipb;
   if (PreviewHoldsImage()) {

@@ -6,7 +6,8 @@
 // job, installs a progress procedure (Ctrl-C, SIGTERM or SIGHUP cancels the
 // scan through it, exit 130, 143 or 129; one that comes once the file is
 // whole cancels nothing), scans band by band into the TIFF file module
-// (LZW-packed unless --uncompressed), and closes the run. The frame is in
+// (LZW-packed unless --uncompressed), and closes the run (waiting a few
+// seconds at most for a scanner busy once the file is whole). The frame is in
 // thousandths of an inch from the bed's corner. Prints what it wrote, or the
 // failure in words (the setting refused, the file's reason) with the error's
 // number, exit 1. The progress line shows on a terminal only; a lamp still
@@ -230,10 +231,13 @@ int Scan(Client& c, const Options& o) {
   }
   const std::string why = failure != noErr ? Words(failure) : std::string();
   IEFMTerm();
+  // The file is whole: the commands that close the scan wait a few seconds
+  // at most for a scanner still busy.
+  const bool whole = answer == 0 && failure == noErr;
+  if (whole) TBBoundDeviceWaits(kTBWindDownTicks);
   c.Call(kCAPIFinish);
   TBReleasePointerToken(progress);
   // A file whole when the signal came is the run's result, as if none had.
-  const bool whole = answer == 0 && failure == noErr;
   if (gInterrupted && !whole) return Cancelled();
   if (answer != 0) return Fail("the scan failed", error);
   if (failure != noErr) return Fail((o.output + " could not be written").c_str(), why);
@@ -246,6 +250,9 @@ int Scan(Client& c, const Options& o) {
   if (const int signal = gInterrupted)
     std::fprintf(stderr, "capiscan: the scan was complete when signal %d (%s) came: %s is kept\n", signal,
                  strsignal(signal), Printable(o.output).c_str());
+  else if (TBDeviceWaitsCutShort())
+    std::fprintf(stderr, "capiscan: the scanner was still busy after the scan and was not waited for: %s is kept\n",
+                 Printable(o.output).c_str());
   return 0;
 }
 

@@ -30,12 +30,24 @@ enum : SInt16 {
 };
 
 // What the command sets make of the two transport codes that are no final
-// result: a failed command, a unit reserved by another initiator; and their
-// answer when REQUEST SENSE itself fails.
+// result: a failed command, a unit reserved by another initiator; and the
+// answer of a command set or a transport when REQUEST SENSE itself fails
+// (the scanner reported a fault and did not say which).
 enum : SInt16 {
   kCommandFailed = -1004,
   kCommandReserved = -501,
-  kCommandSenseFailed = -100,
+  kCommandSenseFailed = -190,
+};
+
+// The final results of the USB transports (the engine's and the connection
+// manager's for the 0x20xx scanners) beyond the device's own. A device still
+// busy when its wait ends is answered as the engine answers a busy scanner
+// (the host's kSEErrBusy).
+enum : SInt16 {
+  kUSBTransferFailed = -180,  // a control request or bulk transfer failed or came short
+  kUSBUnknownStatus = -181,   // a status byte that would read as success or busy
+  kUSBBusyTimeOut = -100,
+  kUSBNotCarried = -1,        // a command block the transport does not carry
 };
 
 // What the host is told of a command the scanner did not carry out in

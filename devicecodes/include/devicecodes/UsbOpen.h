@@ -5,7 +5,8 @@
 
 #include <toolbox/USB.h>
 
-// Opens the device, trying up to ten times a second (60 ticks) apart; a
+// Opens the device, trying up to ten times a second (60 ticks) apart, the
+// tries ending when the device waits are asked to end (toolbox/Time.h); a
 // device that has gone away will not come back within the retries and is
 // tried once. `failedTry` (may be null) hears the status of each refused
 // try. noErr, or the last try's status.

@@ -203,7 +203,7 @@ TEST_F(ToolDialogTest, AJobWithoutSettingsIsAnError) {
   for (int i = 0; i < 10 && SJDBGetCur(); ++i) SJDBDelete(SJDBGetCur());
   ASSERT_EQ(0u, SJDBGetCur());
   TBUITestClearEffects();
-  EXPECT_EQ(kAICNoSettingsErr, OpenDialog(4));
+  EXPECT_EQ(kScreenNoSettingsErr, OpenDialog(4));
   EXPECT_EQ(nullptr, gAICDlgObj);
 }
 

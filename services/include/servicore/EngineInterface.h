@@ -46,8 +46,10 @@ enum : std::int16_t {
   kSEErrNoDocument = -122,   // the scanner holds no medium (sense 3A/00): never reported as a failure
   kSEErrReadTimeout = -110,  // a read that still delivered lines
   kSEErrReadShort = -116,    // a read that still delivered lines
+  kSEErrMechanism = -143,    // the scanner's diagnostics found a fault of its mechanism
   kSEErrFunctionButton = -183,  // the scanner's function button stopped the scan
   kSEErrScanStopped = -185,  // no scan under way any more: it was stopped
+  kSEErrDeviceFault = -189,  // a fault the scanner's device model reports in its own range of results
 };
 
 using SEMainProc = std::int16_t (*)(std::int16_t selector, ECDB* block);

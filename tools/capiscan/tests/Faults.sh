@@ -313,3 +313,25 @@ status=0
 "$1" --type grey "$deep/long.tif" 2>err.txt || status=$?
 test $status = 1
 test "$(cat err.txt)" = "capiscan: $deep/long.tif could not be written: The path or a name in it is too long. (-2110)"
+
+# A scanner busy with what follows the scan once the file is whole holds the
+# run a few seconds at most (one still there a minute later fails the test):
+# the wait is said, then the file is said kept, exit 0, the file whole.
+"$1" --type grey --resolution 100 --frame 2000,1500 out/calm.tif >/dev/null
+status=0
+SUITE_SIM_FAULT=busy@end timeout 60 "$1" --type grey --resolution 100 --frame 2000,1500 out/wound.tif >said.txt \
+  2>err.txt || status=$?
+test $status = 0 || { echo "busy@end: exit $status"; cat err.txt; exit 1; }
+test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/wound.tif" ||
+  { echo "busy@end: the line"; cat said.txt; exit 1; }
+sed 1q err.txt | grep -q '^capiscan: the scanner is busy: waiting up to [1-4] more seconds$' &&
+  test "$(sed 1d err.txt)" = "capiscan: the scanner was still busy after the scan and was not waited for: out/wound.tif is kept" ||
+  { echo "busy@end: said"; cat err.txt; exit 1; }
+cmp out/calm.tif out/wound.tif || { echo "busy@end: the file is not the scan's"; exit 1; }
+
+# With no scanner attached the run fails in words on standard error, and
+# nothing reaches standard output, which holds the run's result alone.
+status=0
+SUITE_USB=libusb timeout 60 "$1" --type grey out/none.tif >said.txt 2>err.txt || status=$?
+test $status = 1 || { echo "no scanner: exit $status"; cat err.txt; exit 1; }
+test ! -s said.txt || { echo "no scanner: on standard output:"; cat said.txt; exit 1; }

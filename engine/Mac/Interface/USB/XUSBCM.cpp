@@ -22,13 +22,10 @@ namespace {
 constexpr UInt8 kStatusGood = 0, kStatusCheck = 2, kStatusBusy = 8;
 constexpr UInt16 kSenseLength = 118;
 
-// Time still allowed to a busy wait that started at `start`: none once the
-// program asked its device waits to end (checked every retry delay).
+// Waits the busy-retry delay (yielding to the host) and answers whether a
+// busy wait that started at `start` may try again.
 bool BusyTimeLeft(UInt32 start) {
-  if (TBDeviceWaitsEnded()) return false;
-  UInt32 now = 0;
-  ThreadDelay(gETimeOutInfo.retryDelay, &now);
-  return !TBDeviceWaitsEnded() && now - start <= gETimeOutInfo.busyTimeOut;
+  return TBDeviceBusyRetry(start, gETimeOutInfo.busyTimeOut, gETimeOutInfo.retryDelay, ThreadDelay);
 }
 
 // Tells the host what a wait that started at `start` waits for and how many
@@ -42,8 +39,7 @@ class WaitNotice {
     if (now - start < 60 || (said_ && SInt32(now - next_) < 0)) return;
     said_ = true;
     next_ = now + kSELampNoticeSeconds * 60;
-    const UInt32 waited = now - start;
-    const UInt32 left = waited < gETimeOutInfo.busyTimeOut ? (gETimeOutInfo.busyTimeOut - waited + 59) / 60 : 0;
+    const UInt32 left = (TBDeviceBusyTicksLeft(start, gETimeOutInfo.busyTimeOut) + 59) / 60;
     char seconds[16];
     std::snprintf(seconds, sizeof seconds, "%u", unsigned(left));
     pErrorMsg1(notice_, seconds);
@@ -79,7 +75,12 @@ SInt16 CInterface::Init(std::uintptr_t device) {
   Release();
   USBDeviceRetain(ref);
   device_ = ref;
-  if (OpenUSBDeviceWithRetries(device_, [](OSStatus err) { std::printf("error = 0x%08x\n", unsigned(err)); }) != noErr) {
+  // Each refused try is said on standard error: standard output may be a
+  // program's result.
+  const auto said = [](OSStatus err) {
+    std::fprintf(stderr, "Scanner engine: the scanner's USB device could not be opened (error 0x%08x)\n", unsigned(err));
+  };
+  if (OpenUSBDeviceWithRetries(device_, said) != noErr) {
     Release();
     return 0;
   }
@@ -155,7 +156,7 @@ SInt16 CInterface::BusyLoop(Attempt attempt) {
       return StatusResult(status);
     }
     if (!busySince_) busySince_ = TickCount();
-    if (TBDeviceWaitsEnded() || TickCount() - busySince_ > gETimeOutInfo.busyTimeOut) return kUSBBusyTimeOut;
+    if (TBDeviceBusyWaitOver(busySince_, gETimeOutInfo.busyTimeOut)) return kUSBBusyTimeOut;
     notice.Poll(busySince_);
     if (!BusyTimeLeft(busySince_)) return kUSBBusyTimeOut;
   }
@@ -239,7 +240,7 @@ SInt16 CInterface::UsbRequestSense() {
       continue;
     }
     if (r == 0) return request.count >= 14 ? RetErrCode(sense[12], sense[13]) : SInt16(kUSBTransferFailed);
-    if (r == kStatusCheck) return kUSBSenseFailed;
+    if (r == kStatusCheck) return kCommandSenseFailed;
     return r;
   }
 }

@@ -10,15 +10,6 @@
 
 #include <cstdint>
 
-// Results of the transport beyond the device's own.
-enum : SInt16 {
-  kUSBTransferFailed = -180,  // a control request or bulk transfer failed or came short
-  kUSBUnknownStatus = -181,   // a status byte that would read as success or busy
-  kUSBSenseFailed = -112,
-  kUSBBusyTimeOut = -100,
-  kUSBNotCarried = -1,
-};
-
 class CInterface {
  public:
   CInterface();

@@ -24,7 +24,6 @@ constexpr SInt16 kFilmTableDialogID = 26100;
 constexpr SInt16 kFilmTableScreen = 6;
 // Result word of ProcessEvent.
 enum : SInt16 { kFTHandled = 1, kFTClosed = 2, kFTClosedOK = 4 };
-enum : SInt16 { kFTNoSettingsErr = -504 };
 
 class FilmTableMainDlg : public LListener {
  public:

@@ -28,8 +28,15 @@
 
 // Error numbers of the tool dialog's alerts: a field's value out of range
 // on the classic screens and on the LCH screens (mErrorNumber), and an
-// automatic setting asked for without the preview check box.
-enum : SInt16 { kToolFieldRangeErr = -16501, kLchFieldRangeErr = -17201, kToolNeedsPreviewErr = -16502 };
+// automatic setting asked for without the preview check box. A dialog of
+// screens (the tool dialog, the film-table editor) opened on a scan job
+// without settings fails with kScreenNoSettingsErr.
+enum : SInt16 {
+  kToolFieldRangeErr = -16501,
+  kLchFieldRangeErr = -17201,
+  kToolNeedsPreviewErr = -16502,
+  kScreenNoSettingsErr = -504,
+};
 
 // Moves dialog items first..last by (dh, dv), their controls with them,
 // invalidating the old and the new places.

@@ -132,7 +132,7 @@ enum : SInt16 { kAICHandled = 1, kAICClosed = 2, kAICClosedOK = 4 };
 // The picker filter's answer to a click it measured.
 constexpr SInt16 kAICDropperPicked = -99;
 
-enum : SInt16 { kAICDialogID = 16500, kAICNoSettingsErr = -504, kAICNoScenarioErr = -517 };
+enum : SInt16 { kAICDialogID = 16500, kAICNoScenarioErr = -517 };
 
 class AICMainDlg : public LListener {
  public:
