@@ -35,14 +35,15 @@ check() {
 
 # Puts a FIFO in the place of each file the suite keeps for itself (the
 # host's preferences and lock, the framework's preferences and scanner list,
-# the engine's preferences, the folder catalogue and its lock), in XDG
+# the engine's preferences, the folder catalogue and its lock) or reads
+# from another program (the host-application log), in XDG
 # folders of their own below $1 (config, data, state), and prints their
 # paths, one a line, sorted.
 settings_fifos() {
   (
     cd "$1"
     mkdir -p "config/Scanner Engine R26QT" "config/Korvessa Preferences" "data/Korvessa/Scanner Engine R26QT" \
-      state/scanner-suite
+      state/scanner-suite "data/Glimmerset Pro 7"
     while IFS= read -r file; do
       mkfifo "$file"
       echo "$1/$file"
@@ -54,6 +55,7 @@ config/Korvessa Preferences/Korvessa Dialog pref B4
 config/Korvessa Preferences/Scanner Preferences B4
 config/Korvessa Preferences/Scanner Preferences 00
 config/Korvessa Preferences/Scanner List
+data/Glimmerset Pro 7/Korvessa Host App Log
 data/Korvessa/Scanner Engine R26QT/Scanner Preferences B4
 state/scanner-suite/directory-ids
 state/scanner-suite/directory-ids.lock

@@ -101,6 +101,29 @@ check "two numbered runs" grep -q "Another Quasset run is scanning: this one wai
 wait $first
 check "two numbered runs" test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
 
+# Ctrl-C and SIGTERM while a run waits for another to end (here the test
+# holds the runs' lock) end it as they end a scan: said, 128 + the signal,
+# nothing written.
+exec 9>>"$home/config/Quasset.lock"
+flock 9
+for signal in INT:130 TERM:143; do
+  expected=${signal#*:}
+  signal=${signal%:*}
+  "$1" --folder out --name "w$signal" --type grey 2>err.txt &
+  waiting=$!
+  until grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt; do
+    kill -0 $waiting
+    sleep 0.1
+  done
+  kill -$signal $waiting
+  status=0
+  wait $waiting || status=$?
+  check "signal $signal in the wait for another run" test $status = "$expected"
+  check "signal $signal in the wait for another run" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+  check "signal $signal in the wait for another run" test -z "$(ls out | grep "^w$signal")"
+done
+exec 9>&-
+
 # Names kept as given: UTF-8 with marks, characters outside any 8-bit set,
 # and a 63-byte name with its extension beyond 63 bytes.
 long=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
@@ -170,6 +193,20 @@ sed -n 's/^Quasset: "\(.*\)" is a FIFO, not a regular file: it is neither read n
 check "FIFOs in the suite's place" diff fifos.txt said.txt
 check "FIFOs in the suite's place" test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
 check "FIFOs in the suite's place" test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
+
+# A folder in the place of the runs' lock, the folder catalogue or its lock
+# is said once as a FIFO there is, and left as it is; the scan is written.
+mkdir -p folders/config/Quasset.lock folders/state/scanner-suite/directory-ids \
+  folders/state/scanner-suite/directory-ids.lock
+XDG_CONFIG_HOME="$home/folders/config" XDG_STATE_HOME="$home/folders/state" \
+  "$1" --folder out --name folders --type grey 2>err.txt
+check "folders in the suite's place" tiffinfo out/folders.tif >/dev/null
+check "folders in the suite's place" test "$(sort err.txt)" = "Quasset: \"$home/folders/config/Quasset.lock\" is a folder, not a regular file: it is neither read nor written
+Quasset: \"$home/folders/state/scanner-suite/directory-ids\" is a folder, not a regular file: it is neither read nor written
+Quasset: \"$home/folders/state/scanner-suite/directory-ids.lock\" is a folder, not a regular file: it is neither read nor written"
+check "folders in the suite's place" test -d folders/config/Quasset.lock
+check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids
+check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids.lock
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. Files
@@ -294,9 +331,11 @@ check "killed run's name" test ! -s out/killed.tif
 # Another user's items in a folder anyone may write, with the sticky bit
 # (as /tmp): their symbolic links are not followed, a file's with --replace
 # nor a folder's, and what they name stays as it was, while my own link
-# there is followed; names they reserved (empty files with the mark of a
-# run no longer running, here the killed run's mark copied onto files given
-# to them) are theirs and kept. Giving items to another user (a user ID
+# there is followed; their file (one anyone may write) is not replaced with
+# --replace; names they reserved (empty files with the mark of a run no
+# longer running, here the killed run's mark copied onto files given to
+# them) are theirs and kept. Each refusal comes before the scan (a scanner
+# that fails at its first image line is never met) and changes no setting. Giving items to another user (a user ID
 # without an account) needs root: skipped elsewhere, and said.
 if [ "$(id -u)" = 0 ]; then
   mkdir -m 1777 shared
@@ -307,16 +346,22 @@ if [ "$(id -u)" = 0 ]; then
   ln -s "$home/shared" shared/mine
   cp --preserve=xattr out/killed.tif shared/p.tif
   cp --preserve=xattr out/killed.tif shared/r_1.tif
-  chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif
+  echo theirs >shared/nb.tif
+  chmod 666 shared/nb.tif
+  chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif shared/nb.tif
   refused="The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
+  theirs="The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced. (-2114)"
   while IFS='|' read -r arguments said; do
     status=0
+    cp "$prefs" prefs-before
     # shellcheck disable=SC2086
-    "$1" --type grey $arguments 2>err.txt || status=$?
+    SUITE_SIM_FAULT=disconnect@0 "$1" --type grey $arguments 2>err.txt || status=$?
     check "another user's items: $arguments" test $status = 1
     check "another user's items: $arguments" test "$(cat err.txt)" = "Quasset: $said"
+    check "another user's items: $arguments: no setting changed" cmp prefs-before "$prefs"
   done <<EOF
 --folder shared --name q --replace|The scanned image could not be written to "q.tif": $refused
+--folder shared --name nb --replace|The scanned image could not be written to "nb.tif": $theirs
 --folder shared/theirs --name t|The scanned files cannot be saved in "shared/theirs": $refused
 --folder shared --name p|"p.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF
@@ -324,6 +369,7 @@ EOF
   check "another user's items" tiffinfo shared/r_2.tif >/dev/null
   check "another user's items" test "$(cat elsewhere/q.conf)" = keep
   check "another user's items" test "$(ls elsewhere)" = q.conf
+  check "another user's items" test "$(cat shared/nb.tif)" = theirs
   for reserved in p.tif r_1.tif; do
     check "another user's items" test ! -s "shared/$reserved"
     check "another user's items" test "$(stat -c %u "shared/$reserved")" = 54321
@@ -487,14 +533,38 @@ chmod 700 closed
 rmdir closed/in
 check "folder not to be entered" test -z "$(ls -A closed)"
 # A folder it may not write (mode 555) is named, with the words of a write
-# refused: no disk is locked.
+# refused: no disk is locked. A read-only folder is named alike. Each is
+# refused before the scan (a scanner that fails at its first image line is
+# never met) and changes no setting, though the arguments were taken.
 mkdir open555
 chmod 555 open555
 status=0
-$as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
+cp "$prefs" prefs-before
+SUITE_SIM_FAULT=disconnect@0 $as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
 check "folder 555" test $status = 1
 check "folder 555" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
 check "folder 555" test -z "$(ls -A open555)"
+check "folder 555: no setting changed" cmp prefs-before "$prefs"
+if [ $namespaces = yes ]; then
+  mkdir rofolder
+  status=0
+  read_only "$home/rofolder" env SUITE_SIM_FAULT=disconnect@0 "$1" --folder rofolder --name w --type grey 2>err.txt || status=$?
+  check "read-only folder before the scan" test $status = 1
+  check "read-only folder before the scan" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/rofolder\": The disk is locked. (-44)"
+  check "read-only folder before the scan: no setting changed" cmp prefs-before "$prefs"
+fi
+# No place for the scan's working folder (the data folder, where the one the
+# settings name is made, may not be written; the temporary folder is not
+# there): said with both places and the first one's reason, not as a disk
+# without room.
+mkdir data555
+chmod 555 data555
+status=0
+XDG_DATA_HOME="$home/data555" TMPDIR="$home/missing" $as_user "$1" --folder out --name nowork --type grey 2>err.txt ||
+  status=$?
+check "no working folder" test $status = 1
+check "no working folder" test "$(tail -n 1 err.txt)" = "Quasset: The scan could not start: its working folder could be made neither in \"$home/data555\" nor in \"$home/missing\": The file or its folder may not be written. (-54)"
+check "no working folder" test ! -e out/nowork.tif
 
 # A folder whose path is longer than the system takes, given by its path or
 # as the working folder (a folder entered while its path was short, then

@@ -123,6 +123,14 @@ if unshare -rm true 2>/dev/null; then
   check "read-only or full cache" test -s out/rocache.tif
   check "read-only or full cache" test -s out/fullcache.tif
   check "read-only or full cache" test -z "$(ls -A tmp)"
+  # Neither can hold it, both on a full disk: the disk is said to be full.
+  mkdir fullboth
+  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs fullboth && mkdir fullboth/cache fullboth/tmp &&
+                     { cat /dev/zero >fullboth/fill 2>/dev/null || true; } &&
+                     XDG_CACHE_HOME="$PWD/fullboth/cache" TMPDIR="$PWD/fullboth/tmp" "$0" out/fullboth.tif 2>err.txt
+                     echo $? >status.txt' "$1"
+  check "working folder on full disks" test "$(cat status.txt)" = 1
+  check "working folder on full disks" test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/fullboth/cache\" nor in \"$home/fullboth/tmp\": The disk is full. (-34)"
 else
   echo "no mount namespace: a read-only and a full cache are not tried"
 fi
@@ -228,25 +236,33 @@ check "link" test "$(readlink out/link.tif)" = real.tif
 check "link" tiffinfo out/real.tif >/dev/null
 
 # Another user's symbolic link in a folder anyone may write, with the
-# sticky bit (as /tmp), is not followed, to a file there or not yet there:
-# refused before the scan, what it names left as it was. Giving a link to
-# another user (a user ID without an account) needs root: skipped
-# elsewhere, and said.
+# sticky bit (as /tmp), is not followed, to a file there or not yet there,
+# and their file there (one anyone may write) is not replaced: refused
+# before the scan (a scanner that fails at its first image line is never
+# met), what they name left as it was. Giving a link to another user (a
+# user ID without an account) needs root: skipped elsewhere, and said.
 if [ "$(id -u)" = 0 ]; then
   mkdir -m 1777 shared
   mkdir elsewhere
   echo keep >elsewhere/important.conf
   ln -s "$home/elsewhere/important.conf" shared/scan.tif
   ln -s "$home/elsewhere/new.conf" shared/dang.tif
-  chown -h 54321 shared/scan.tif shared/dang.tif
-  for link in shared/scan.tif shared/dang.tif; do
+  echo theirs >shared/nb.tif
+  chmod 666 shared/nb.tif
+  chown -h 54321 shared/scan.tif shared/dang.tif shared/nb.tif
+  while IFS='|' read -r item said; do
     status=0
-    "$1" --type grey "$link" 2>err.txt || status=$?
-    check "another user's link" test $status = 1
-    check "another user's link" test "$(cat err.txt)" = "capiscan: $link could not be written: The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
-  done
+    SUITE_SIM_FAULT=disconnect@0 "$1" --type grey "$item" 2>err.txt || status=$?
+    check "another user's item $item" test $status = 1
+    check "another user's item $item" test "$(cat err.txt)" = "capiscan: $item could not be written: $said"
+  done <<'EOF'
+shared/scan.tif|The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)
+shared/dang.tif|The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)
+shared/nb.tif|The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced. (-2114)
+EOF
   check "another user's link" test "$(cat elsewhere/important.conf)" = keep
   check "another user's link" test "$(ls elsewhere)" = important.conf
+  check "another user's file" test "$(cat shared/nb.tif)" = theirs
   rm -r shared elsewhere
 else
   echo "not root: another user's links are not tried"
@@ -285,6 +301,15 @@ else
   echo "no mount namespace: the read-only file is not tried"
 fi
 check "file that may not be written" test "$(cat out/locked.tif)" = kept
+# A new name in a folder it may not write (mode 555) is refused before the
+# scan too (a scanner that fails at its first image line is never met).
+mkdir shut555
+chmod 555 shut555
+status=0
+SUITE_SIM_FAULT=disconnect@0 $as_user "$1" --type grey shut555/new.tif 2>err.txt || status=$?
+check "new name in a folder 555" test $status = 1
+check "new name in a folder 555" test "$(cat err.txt)" = "capiscan: shut555/new.tif could not be written: The file or its folder may not be written. (-54)"
+check "new name in a folder 555" test -z "$(ls -A shut555)"
 
 # A frame under a pixel at the resolution is said in words.
 for frame in 13,17 5,5; do
