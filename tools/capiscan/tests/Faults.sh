@@ -302,11 +302,12 @@ else
 fi
 check "file that may not be written" test "$(cat out/locked.tif)" = kept
 # A new name in a folder it may not write (mode 555) is refused before the
-# scan too (a scanner that fails at its first image line is never met).
+# scan too: before the scanner is even readied (a lamp still warming is
+# never waited for, nor said).
 mkdir shut555
 chmod 555 shut555
 status=0
-SUITE_SIM_FAULT=disconnect@0 $as_user "$1" --type grey shut555/new.tif 2>err.txt || status=$?
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=2 $as_user "$1" --type grey shut555/new.tif 2>err.txt || status=$?
 check "new name in a folder 555" test $status = 1
 check "new name in a folder 555" test "$(cat err.txt)" = "capiscan: shut555/new.tif could not be written: The file or its folder may not be written. (-54)"
 check "new name in a folder 555" test -z "$(ls -A shut555)"
