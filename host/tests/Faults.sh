@@ -25,6 +25,7 @@
 # stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../testsupport/Signals.sh"
 mkdir "$home/out"
 cd "$home"
 
@@ -111,13 +112,8 @@ for signal in INT:130 TERM:143; do
   signal=${signal%:*}
   "$1" --folder out --name "w$signal" --type grey 2>err.txt &
   waiting=$!
-  until grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt; do
-    kill -0 $waiting
-    sleep 0.1
-  done
-  kill -$signal $waiting
-  status=0
-  wait $waiting || status=$?
+  wait_for $waiting 'grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt'
+  end_with $waiting $signal
   check "signal $signal in the wait for another run" test $status = "$expected"
   check "signal $signal in the wait for another run" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
   check "signal $signal in the wait for another run" test -z "$(ls out | grep "^w$signal")"
