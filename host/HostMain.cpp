@@ -52,6 +52,7 @@ constexpr SInt16 kJobEntryBytes = 38;
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
 constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23, kScannerBusyMessage = 24;
+constexpr SInt16 kNoWorkingFolderMessage = 27;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -270,6 +271,14 @@ void HandOver(const FSSpec* files, SInt16 count) {
   if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
 
+// Unattended, the settings are stored once the run has written a file: a run
+// refused, or failing before its first file was whole, changes no setting
+// (the folder, the name, the counter and the count of jobs stay as the run
+// before left them).
+void StoreSettings() {
+  if (!QuassetUnattended() || gFilesWritten > 0) SaveQuassetPreference(&gStHeader);
+}
+
 bool Exists(const FSSpec& file) {
   FInfo info{};
   return FSpGetFInfo(&file, &info) == noErr;
@@ -322,8 +331,14 @@ class AcquisitionLoop {
         }
         // A signal ended the wait the start was in (a lamp warming, a busy
         // scanner): a cancel, said as one, not the scanner's failure.
-        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kSSEQUserStopErr)
-          QuassetFailure(ScanFailureWords(7, result_), result_);
+        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kSSEQUserStopErr) {
+          // A scan without a working folder names the places it was looked
+          // for, with the first one's reason.
+          const std::vector<std::string> places = AIMWorkingFolderPlacesTried();
+          QuassetFailure(places.size() == 2 ? QuassetMessage(kNoWorkingFolderMessage, places)
+                                            : ScanFailureWords(7, result_),
+                         result_);
+        }
         break;
       }
       const bool written = OneImage();
@@ -363,7 +378,7 @@ class AcquisitionLoop {
     if (gStopSignal && SaveHandsOver()) gFilesNotHandedOver = count_;
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
-    SaveQuassetPreference(&gStHeader);
+    StoreSettings();
     RemoveEventHandler(handler);
     RemoveEventHandler(quitKey);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
@@ -478,7 +493,7 @@ class AcquisitionLoop {
     // whose file is there); the last number stays, to be found taken.
     if (numbering) gFileIndexNum = number < kLastFileNumber ? SInt16(number + 1) : kLastFileNumber;
     gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
-    SaveQuassetPreference(&gStHeader);
+    StoreSettings();
     *existed = !created;
 
     collector_.SetBorderSize(0);
@@ -606,17 +621,22 @@ SInt16 InitStuff(AcquireRecord* record) {
 SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gCustomProc = eventProc;
   const SInt16 jobs = jobList && GetHandleSize(jobList) >= 2 ? be::GetS16(*jobList) : 0;
-  const SInt16 storedJobs = gStHeader.s16(qsset::kJobsInScan);
   gStHeader.setS16(qsset::kJobsInScan, jobs);
   SInt16 accepted = 0;
   Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
-  // A run whose arguments were refused changes no setting, the count of
-  // the jobs it would have scanned neither.
-  if (!accepted && QuassetUnattended()) gStHeader.setS16(qsset::kJobsInScan, storedJobs);
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
-  SaveQuassetPreference(&gStHeader);
+  StoreSettings();
   if (!accepted) return 0;
   gSaveFolder = FolderPath(gStHeader.fsspec(qsset::kSaveSpec));
+  // A file that could not be written is refused before the scan, not once
+  // its image is there: its folder takes no file, or what stands at its name
+  // may not be replaced (another user's file or link in a shared folder, a
+  // FIFO, a file that may not be written).
+  FSSpec refused{};
+  if (const OSErr err = CheckFilesToBeWritten(gStHeader, &refused); err != noErr) {
+    ReportWriteFailure(refused, err);
+    return 0;
+  }
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) {
     gScanning = true;
     return 1;

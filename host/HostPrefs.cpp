@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -69,6 +70,15 @@ std::string LogPath() {
   std::string path;
   if (FSSpecToPath(&folder, &path) != noErr) return {};
   return path + "/" + kLogFolder + "/" + kLogName;
+}
+
+// The log is removed once read, as its writer expects: a regular file of the
+// person's own, nothing else that stands at its name (a FIFO, a folder, a
+// symbolic link, another user's file), which is left as it is.
+void RemoveLog(const std::string& path) {
+  struct stat st {};
+  if (!path.empty() && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
+    unlink(path.c_str());
 }
 
 }  // namespace
@@ -289,10 +299,13 @@ int LockQuassetRuns() {
   if (path.empty()) return -1;
   path += "Quasset.lock";
   int fd = -1;
-  if (TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd) != noErr) return -1;
+  if (TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd, TBFolderInPlace::kSaid) != noErr) return -1;
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(18).c_str());
-    while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    // A signal ends the wait as it ends a scan's.
+    if (!TBLockExclusive(fd)) {
+      close(fd);
+      return -1;
     }
   }
   return fd;
@@ -407,7 +420,7 @@ void AddHostAppFromLog(QSSETHeader* record) {
       listed = QSSETEntryUsed(*record, i) && IsSameFSSpec(&entry, &app) == 1;
     }
   }
-  std::remove(path.c_str());
+  RemoveLog(path);
   if (!listed) return;
   std::memcpy(gTakeover.target, record->at(qsset::kTargetApp), qsset::kFSSpecBytes);
   std::memcpy(gTakeover.first, record->at(qsset::AppEntry(0)), qsset::kFSSpecBytes);
@@ -421,8 +434,7 @@ void AddHostAppFromLog(QSSETHeader* record) {
 }
 
 void RemoveHostAppLog(QSSETHeader* record) {
-  const std::string path = LogPath();
-  if (!path.empty()) std::remove(path.c_str());
+  RemoveLog(LogPath());
   if (!gTakeover.active || !record) return;
   std::memcpy(record->at(qsset::kTargetApp), gTakeover.target, qsset::kFSSpecBytes);
   std::memcpy(record->at(qsset::AppEntry(0)), gTakeover.first, qsset::kFSSpecBytes);

@@ -228,6 +228,23 @@ std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& n
       .front();
 }
 
+OSErr CheckFilesToBeWritten(const QSSETHeader& record, FSSpec* refused) {
+  const FSSpec save = record.fsspec(qsset::kSaveSpec);
+  std::string base;
+  if (FSSpecToPath(&save, &base) != noErr) return noErr;
+  const std::size_t leaf = base.rfind('/') + 1;
+  for (const std::string& name :
+       NamesToBeWritten(base.substr(leaf), QSSETNumbersFiles(record), record.s16(qsset::kNextNumber),
+                        record.s16(qsset::kJobsInScan), record.s16(qsset::kExtensionFlag) != 0, QSSETExtension(record))) {
+    const std::string path = base.substr(0, leaf) + name;
+    if (const OSErr err = TBCheckReplaceable(path.c_str()); err != noErr) {
+      PathToFSSpec(path.c_str(), refused);
+      return err;
+    }
+  }
+  return noErr;
+}
+
 SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats, SaveEventProc eventProc) {
   if (!record || !formats) return -1;
   const QSSETHeader before = *record;

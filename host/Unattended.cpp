@@ -33,6 +33,7 @@ namespace {
 constexpr SInt16 kLeaveLoop = 0x1;
 constexpr SInt16 kLeaveAndScan = 0x11;
 constexpr double kUnitsPerInch = 144000.0;
+constexpr SInt16 kFolderNoLongerKnownMessage = 26;
 
 UnattendedScan gScan;
 int gInterfaceRuns = 0;
@@ -181,6 +182,12 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
     }
     answer->file.vRefNum = folder.vRefNum;
     answer->file.parID = folder.parID;
+  } else if (FSSpec last{}; FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &last) == dirNFErr) {
+    // The folder the last save went to is known by its number in the folder
+    // catalogue; a number no entry holds (the catalogue lost, the folder
+    // removed) names no folder, and only the arguments can.
+    QuassetFailure(QuassetMessage(kFolderNoLongerKnownMessage), dirNFErr);
+    return false;
   }
   if (gScan.format) {
     bool known = false;

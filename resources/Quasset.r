@@ -38,7 +38,10 @@ resource 'STR#' (24000, "Names") {
 // scan waits (^0 the seconds the wait may still last), 23 a scan that
 // failed because the lamp did not warm up in time, 24 the scanner answering
 // busy while the scan waits (^0 as for 22), 25 a start with windows that
-// brought forward those of the Quasset already open on the same settings.
+// brought forward those of the Quasset already open on the same settings,
+// 26 a run without --folder whose stored folder is no longer known (the
+// folder catalogue lost, or the folder removed), 27 a scan with no place
+// for its working folder (^0 and ^1 the places tried).
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -67,7 +70,9 @@ resource 'STR#' (24001, "Messages") {
     "The lamp is warming up: the scan waits up to ^0 more seconds",
     "The scan failed: the lamp did not warm up in time",
     "The scanner is busy: the scan waits up to ^0 more seconds",
-    "Quasset is already open with its windows on these settings: they were brought forward"
+    "Quasset is already open with its windows on these settings: they were brought forward",
+    "The folder the last scan went to is no longer known (give the folder with --folder)",
+    "The scan could not start: its working folder could be made neither in \"^0\" nor in \"^1\""
   };
 }
 

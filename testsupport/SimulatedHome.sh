@@ -11,16 +11,39 @@ export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XD
 export XDG_STATE_HOME="$home/state" XDG_RUNTIME_DIR="$home/runtime"
 export XDG_DOCUMENTS_DIR="$home/Documents" XDG_DESKTOP_DIR="$home/Desktop" SUITE_USB=simulated
 
+# check CASE COMMAND...: one check of a script test (a test, grep, cmp or
+# diff). When the command fails the script ends with status 1, saying the
+# case, the command with the values it was given (what the check saw), and
+# the first lines of each text file among them and of err.txt, where the
+# scripts keep what the last run said.
+check() {
+  check_case=$1
+  shift
+  "$@" && return 0
+  echo "FAILED: $check_case: $*" >&2
+  check_shown=/
+  for check_file in "$@" err.txt; do
+    case $check_shown in *"/$check_file/"*) continue ;; esac
+    check_shown="$check_shown$check_file/"
+    if [ -f "$check_file" ] && grep -Iq . "$check_file"; then
+      echo "--- $check_file:" >&2
+      head -n 20 "$check_file" | cat -v >&2
+    fi
+  done
+  exit 1
+}
+
 # Puts a FIFO in the place of each file the suite keeps for itself (the
 # host's preferences and lock, the framework's preferences and scanner list,
-# the engine's preferences, the folder catalogue and its lock), in XDG
+# the engine's preferences, the folder catalogue and its lock) or reads
+# from another program (the host-application log), in XDG
 # folders of their own below $1 (config, data, state), and prints their
 # paths, one a line, sorted.
 settings_fifos() {
   (
     cd "$1"
     mkdir -p "config/Scanner Engine R26QT" "config/Korvessa Preferences" "data/Korvessa/Scanner Engine R26QT" \
-      state/scanner-suite
+      state/scanner-suite "data/Glimmerset Pro 7"
     while IFS= read -r file; do
       mkfifo "$file"
       echo "$1/$file"
@@ -32,6 +55,7 @@ config/Korvessa Preferences/Korvessa Dialog pref B4
 config/Korvessa Preferences/Scanner Preferences B4
 config/Korvessa Preferences/Scanner Preferences 00
 config/Korvessa Preferences/Scanner List
+data/Glimmerset Pro 7/Korvessa Host App Log
 data/Korvessa/Scanner Engine R26QT/Scanner Preferences B4
 state/scanner-suite/directory-ids
 state/scanner-suite/directory-ids.lock

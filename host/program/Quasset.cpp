@@ -56,7 +56,6 @@ int main(int argc, char** argv) {
   // With a display and no answer in the arguments, a person answers.
   scan.person = TBGetDisplay() == kTBDisplayDesktop && !scan.answered;
   InstallUnattendedScan(scan);
-  if (!scan.person) LockQuassetRuns();
   // One set of windows on a person's settings: a second start with windows
   // brings those of the first forward and ends.
   std::optional<WindowedRun> windowed;
@@ -71,7 +70,10 @@ int main(int argc, char** argv) {
   // no half file is left. With windows it ends the run as Quit does.
   if (scan.person) QuassetQuitOnSignals();
   OnEndingSignals(QuassetStopOnSignal, SA_RESTART);
-  const int ran = QuassetMain(ScannerServiceEntry);
+  // Runs without windows take turns; a signal in the wait for the run before
+  // ends this one as a signal in a scan does.
+  if (!scan.person) LockQuassetRuns();
+  const int ran = QuassetStopSignal() ? 0 : QuassetMain(ScannerServiceEntry);
   if (TBDisplayLost()) {
     std::fprintf(stderr, "Quasset: the display went away; the scan jobs, settings and window places are saved\n");
     return 1;

@@ -25,6 +25,7 @@
 # stops root as well.
 set -eu
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../testsupport/Signals.sh"
 mkdir "$home/out"
 cd "$home"
 
@@ -51,9 +52,9 @@ mkdir ro
 if [ $namespaces = yes ]; then
   status=0
   read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
-  test "$status" = 1
-  test "$(grep -c "cannot be saved in \"$home/ro\": The disk is locked. (-44)" err.txt)" = 1
-  test ! -e ro/chart_2.tif
+  check "read-only folder" test "$status" = 1
+  check "read-only folder" test "$(grep -c "cannot be saved in \"$home/ro\": The disk is locked. (-44)" err.txt)" = 1
+  check "read-only folder" test ! -e ro/chart_2.tif
 fi
 
 # A folder made read-only while the scan waits for its lamp (remounted in
@@ -70,9 +71,9 @@ if [ $namespaces = yes ]; then
     status=0
     wait $scan || status=$?
     echo $status >status.txt' "$1"
-  test "$(cat status.txt)" = 1
-  test "$(tail -n 1 err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/lost\": The disk is locked. (-44)"
-  test -z "$(ls -A lost)"
+  check "folder made read-only" test "$(cat status.txt)" = 1
+  check "folder made read-only" test "$(tail -n 1 err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/lost\": The disk is locked. (-44)"
+  check "folder made read-only" test -z "$(ls -A lost)"
 fi
 
 # A full disk is said as such, ends the run, and leaves nothing in it.
@@ -80,9 +81,9 @@ mkdir full
 if [ $namespaces = yes ]; then
   full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
                                 echo $? >status.txt; ls -A full >left.txt' "$1"
-  test "$(cat status.txt)" = 1
-  test "$(grep -c 'could not be written to "f_1.tif": The disk is full. (-34)' err.txt)" = 1
-  test ! -s left.txt
+  check "full disk" test "$(cat status.txt)" = 1
+  check "full disk" test "$(grep -c 'could not be written to "f_1.tif": The disk is full. (-34)' err.txt)" = 1
+  check "full disk" test ! -s left.txt
 fi
 
 # Two numbered runs into one folder at once: a numbered name is taken
@@ -95,48 +96,66 @@ until temporary=$(ls out | grep '\.tmp$'); do
   kill -0 $first
   sleep 0.05
 done
-test -e "out/${temporary%%.tif.*}.tif"
+check "two numbered runs" test -e "out/${temporary%%.tif.*}.tif"
 "$1" --folder out --name n --numbered --jobs 3 --type grey 2>err.txt
-grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt
+check "two numbered runs" grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt
 wait $first
-test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
+check "two numbered runs" test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
+
+# Ctrl-C and SIGTERM while a run waits for another to end (here the test
+# holds the runs' lock) end it as they end a scan: said, 128 + the signal,
+# nothing written.
+exec 9>>"$home/config/Quasset.lock"
+flock 9
+for signal in INT:130 TERM:143; do
+  expected=${signal#*:}
+  signal=${signal%:*}
+  "$1" --folder out --name "w$signal" --type grey 2>err.txt &
+  waiting=$!
+  wait_for $waiting 'grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt'
+  end_with $waiting $signal
+  check "signal $signal in the wait for another run" test $status = "$expected"
+  check "signal $signal in the wait for another run" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+  check "signal $signal in the wait for another run" test -z "$(ls out | grep "^w$signal")"
+done
+exec 9>&-
 
 # Names kept as given: UTF-8 with marks, characters outside any 8-bit set,
 # and a 63-byte name with its extension beyond 63 bytes.
 long=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
 for name in "café ü €" "日本" "$long"; do
   "$1" --folder out --name "$name" --type grey
-  tiffinfo "out/$name.tif" >/dev/null
+  check "names kept: $name" tiffinfo "out/$name.tif" >/dev/null
 done
 
 # A plain name after a numbered run is the plain name.
 "$1" --folder out --name p --jobs 2 --type grey
 "$1" --folder out --name b --type grey
-test -e out/b.tif
-test ! -e out/b_3.tif
+check "plain name after a numbered one" test -e out/b.tif
+check "plain name after a numbered one" test ! -e out/b_3.tif
 
 # Without --replace an existing file is kept and named, with the hint.
 status=0
 "$1" --folder out --name b --type grey 2>err.txt || status=$?
-test "$status" = 1
-grep -q '"b.tif" exists already and is kept (--replace writes over it)' err.txt
+check "existing file kept" test "$status" = 1
+check "existing file kept" grep -q '"b.tif" exists already and is kept (--replace writes over it)' err.txt
 
 # --replace over a file that may not be written: the reason, and no file
 # under another name.
 if [ $namespaces = yes ]; then
   status=0
   read_only "$home/out/b.tif" "$1" --folder out --name b --replace --type grey 2>err.txt || status=$?
-  test "$status" = 1
-  grep -q 'could not be written to "b.tif": The disk is locked. (-44)' err.txt
-  test ! -e out/b_1.tif
+  check "--replace over a read-only file" test "$status" = 1
+  check "--replace over a read-only file" grep -q 'could not be written to "b.tif": The disk is locked. (-44)' err.txt
+  check "--replace over a read-only file" test ! -e out/b_1.tif
 fi
 
 # A format no export module writes is refused before anything is scanned.
 status=0
 "$1" --folder out --name f --format XXXX 2>err.txt || status=$?
-test "$status" = 1
-grep -q 'No export module writes the format "XXXX"' err.txt
-test ! -e out/f.tif
+check "unknown format" test "$status" = 1
+check "unknown format" grep -q 'No export module writes the format "XXXX"' err.txt
+check "unknown format" test ! -e out/f.tif
 
 # Damaged preferences: a cut file is kept aside and said in one line, a
 # folder in its place is left as it is (its path, in a configuration folder
@@ -145,17 +164,17 @@ test ! -e out/f.tif
 prefs="$home/config/Quasset Preferences"
 head -c 100 "$prefs" >cut && mv cut "$prefs"
 "$1" --folder out --name cut --type grey 2>err.txt
-test -e out/cut.tif
-test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
-test "$(wc -c <"$prefs.damaged")" = 100
+check "damaged preferences" test -e out/cut.tif
+check "damaged preferences" test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
+check "damaged preferences" test "$(wc -c <"$prefs.damaged")" = 100
 rm "$prefs"
 odd="$home/$(printf 'con\033fig')"
 mkdir -p "$odd/Quasset Preferences"
 XDG_CONFIG_HOME="$odd" "$1" --folder out --name folder --type grey 2>err.txt
-test -e out/folder.tif
-grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" cannot be read (Is a directory): \
+check "damaged preferences" test -e out/folder.tif
+check "damaged preferences" grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" cannot be read (Is a directory): \
 this run uses the defaults and leaves the file as it is" err.txt
-test -d "$odd/Quasset Preferences"
+check "damaged preferences" test -d "$odd/Quasset Preferences"
 
 # A FIFO in the place of every file Quasset and the framework keep: none is
 # waited on (a run still there 60 seconds later fails the test), each is
@@ -165,11 +184,25 @@ mkdir fifos
 settings_fifos "$home/fifos" >fifos.txt
 XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
   timeout -k 5 60 "$1" --folder out --name fifos --type grey 2>err.txt
-tiffinfo out/fifos.tif >/dev/null
+check "FIFOs in the suite's place" tiffinfo out/fifos.tif >/dev/null
 sed -n 's/^Quasset: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
-diff fifos.txt said.txt
-test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
-test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
+check "FIFOs in the suite's place" diff fifos.txt said.txt
+check "FIFOs in the suite's place" test "$(wc -l <err.txt)" = "$(wc -l <fifos.txt)"
+check "FIFOs in the suite's place" test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
+
+# A folder in the place of the runs' lock, the folder catalogue or its lock
+# is said once as a FIFO there is, and left as it is; the scan is written.
+mkdir -p folders/config/Quasset.lock folders/state/scanner-suite/directory-ids \
+  folders/state/scanner-suite/directory-ids.lock
+XDG_CONFIG_HOME="$home/folders/config" XDG_STATE_HOME="$home/folders/state" \
+  "$1" --folder out --name folders --type grey 2>err.txt
+check "folders in the suite's place" tiffinfo out/folders.tif >/dev/null
+check "folders in the suite's place" test "$(sort err.txt)" = "Quasset: \"$home/folders/config/Quasset.lock\" is a folder, not a regular file: it is neither read nor written
+Quasset: \"$home/folders/state/scanner-suite/directory-ids\" is a folder, not a regular file: it is neither read nor written
+Quasset: \"$home/folders/state/scanner-suite/directory-ids.lock\" is a folder, not a regular file: it is neither read nor written"
+check "folders in the suite's place" test -d folders/config/Quasset.lock
+check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids
+check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids.lock
 
 # Ctrl-C and SIGTERM while a file is written: the temporary removed, the
 # reserved name too, "the scan was cancelled", 128 + the signal. Files
@@ -189,19 +222,20 @@ for signal in INT:130 TERM:143; do
   kill -$signal $scan
   status=0
   wait $scan || status=$?
-  test $status = "$expected"
-  test "$(cat err.txt)" = "Quasset: the scan was cancelled"
-  test -z "$(ls out | grep "^s$signal")"
+  check "signal $signal" test $status = "$expected"
+  check "signal $signal" test "$(cat err.txt)" = "Quasset: the scan was cancelled"
+  check "signal $signal" test -z "$(ls out | grep "^s$signal")"
 done
-test -e "out/left.tif.$gone.0.tmp"
-test -e out/other.1.tmp
+check "signals: a file that looks like a temporary" test -e "out/left.tif.$gone.0.tmp"
+check "signals: a file that looks like a temporary" test -e out/other.1.tmp
 
 # The job list is left as the run found it: no job file, no preview file
 # added by a run of one job or of several.
 engine="$home/data/Korvessa/Scanner Engine R26QT"
 ls "$engine" >jobs-before.txt
 "$1" --folder out --name j --type grey --jobs 2
-ls "$engine" | diff jobs-before.txt -
+ls "$engine" >jobs-after.txt
+check "job list" diff jobs-before.txt jobs-after.txt
 
 # A device fault in the middle of the scan ends it with the scanner's words
 # and nothing else, exit 1, no file and no temporary left, well before the
@@ -210,34 +244,35 @@ ls "$engine" | diff jobs-before.txt -
 for fault in disconnect check-condition; do
   status=0
   SUITE_SIM_FAULT=$fault@50 timeout 120 "$1" --folder out --name "d$fault" --type grey 2>err.txt || status=$?
-  test $status = 1
-  test "$(wc -l <err.txt)" = 1
-  grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
-  test -z "$(ls out | grep "^d$fault")"
+  check "device fault $fault" test $status = 1
+  check "device fault $fault" test "$(wc -l <err.txt)" = 1
+  check "device fault $fault" grep -q "^Quasset: The scan failed: The [a-z ]*scanner[^+]* (-[0-9]*)$" err.txt
+  check "device fault $fault" test -z "$(ls out | grep "^d$fault")"
 done
-ls "$engine" | diff jobs-before.txt -
+ls "$engine" >jobs-after.txt
+check "job list" diff jobs-before.txt jobs-after.txt
 "$1" --folder out --name after-faults --type grey 2>err.txt
-test ! -s err.txt
+check "a scan after the device faults" test ! -s err.txt
 
 # A lamp switched on as the run starts: the wait for it is said once at its
 # start with the seconds it may still last (a 4-second warm-up: one line),
 # then the scan goes on and writes its file.
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name warming --type grey 2>err.txt
-test "$(wc -l <err.txt)" = 1
-grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
-test -s out/warming.tif
+check "lamp warming" test "$(wc -l <err.txt)" = 1
+check "lamp warming" grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
+check "lamp warming" test -s out/warming.tif
 
 # A misspelt SUITE_USB is said (a control character in it as \xNN), and no
 # scanner answers.
 status=0
 SUITE_USB=$(printf 'bo\033[2Jgus') "$1" --folder out --name u 2>err.txt || status=$?
-test $status = 1
-grep -qxF 'SUITE_USB=bo\x1B[2Jgus is not libusb, simulated or none: no scanner is used' err.txt
-grep -q "No scanner answers" err.txt
+check "misspelt SUITE_USB" test $status = 1
+check "misspelt SUITE_USB" grep -qxF 'SUITE_USB=bo\x1B[2Jgus is not libusb, simulated or none: no scanner is used' err.txt
+check "misspelt SUITE_USB" grep -q "No scanner answers" err.txt
 
 # An empty SUITE_USB is the default, not a misspelt value.
 SUITE_USB= "$1" --folder out --name u 2>err.txt || true
-test "$(grep -c "is not libusb" err.txt)" = 0
+check "empty SUITE_USB" test "$(grep -c "is not libusb" err.txt)" = 0
 
 # A scanner answering busy is said while the scan waits for it, and SIGTERM
 # ends the wait (a run still waiting 60 seconds later fails the test): the
@@ -254,9 +289,9 @@ watchdog=$!
 status=0
 wait $busy || status=$?
 kill $watchdog
-test $status = 143
-test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
-test -z "$(ls out | grep '^busy')"
+check "busy scanner" test $status = 143
+check "busy scanner" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+check "busy scanner" test -z "$(ls out | grep '^busy')"
 
 # A disk full at the file's first write leaves no file, not even the name
 # the run reserved; once there is room the same command writes it.
@@ -268,11 +303,11 @@ if [ $namespaces = yes ]; then
                                   rm filled/filler
                                   "$0" --folder filled --name q --width 16 --height 16 --type grey 2>err2.txt
                                   echo $? >status2.txt; tiffinfo filled/q.tif >/dev/null && echo yes >written.txt' "$1"
-  test "$(cat status.txt)" = 1
-  grep -q 'could not be written to "q.tif": The disk is full. (-34)' err.txt
-  test ! -s left.txt
-  test "$(cat status2.txt)" = 0
-  test "$(cat written.txt)" = yes
+  check "disk full at the first write" test "$(cat status.txt)" = 1
+  check "disk full at the first write" grep -q 'could not be written to "q.tif": The disk is full. (-34)' err.txt
+  check "disk full at the first write" test ! -s left.txt
+  check "disk full at the first write" test "$(cat status2.txt)" = 0
+  check "disk full at the first write" test "$(cat written.txt)" = yes
 fi
 
 # A run killed while it wrote leaves its reserved name empty: the next run
@@ -286,15 +321,17 @@ until ls out | grep -q '^killed\.tif\..*\.tmp$'; do
 done
 kill -KILL $scan
 wait $scan || true
-test -e out/killed.tif
-test ! -s out/killed.tif
+check "killed run's name" test -e out/killed.tif
+check "killed run's name" test ! -s out/killed.tif
 
 # Another user's items in a folder anyone may write, with the sticky bit
 # (as /tmp): their symbolic links are not followed, a file's with --replace
 # nor a folder's, and what they name stays as it was, while my own link
-# there is followed; names they reserved (empty files with the mark of a
-# run no longer running, here the killed run's mark copied onto files given
-# to them) are theirs and kept. Giving items to another user (a user ID
+# there is followed; their file (one anyone may write) is not replaced with
+# --replace; names they reserved (empty files with the mark of a run no
+# longer running, here the killed run's mark copied onto files given to
+# them) are theirs and kept. Each refusal comes before the scan (a scanner
+# that fails at its first image line is never met) and changes no setting. Giving items to another user (a user ID
 # without an account) needs root: skipped elsewhere, and said.
 if [ "$(id -u)" = 0 ]; then
   mkdir -m 1777 shared
@@ -305,40 +342,47 @@ if [ "$(id -u)" = 0 ]; then
   ln -s "$home/shared" shared/mine
   cp --preserve=xattr out/killed.tif shared/p.tif
   cp --preserve=xattr out/killed.tif shared/r_1.tif
-  chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif
+  echo theirs >shared/nb.tif
+  chmod 666 shared/nb.tif
+  chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif shared/nb.tif
   refused="The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
+  theirs="The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced. (-2114)"
   while IFS='|' read -r arguments said; do
     status=0
+    cp "$prefs" prefs-before
     # shellcheck disable=SC2086
-    "$1" --type grey $arguments 2>err.txt || status=$?
-    test $status = 1 || { echo "$arguments: exit $status"; exit 1; }
-    test "$(cat err.txt)" = "Quasset: $said" || { echo "$arguments:"; cat err.txt; exit 1; }
+    SUITE_SIM_FAULT=disconnect@0 "$1" --type grey $arguments 2>err.txt || status=$?
+    check "another user's items: $arguments" test $status = 1
+    check "another user's items: $arguments" test "$(cat err.txt)" = "Quasset: $said"
+    check "another user's items: $arguments: no setting changed" cmp prefs-before "$prefs"
   done <<EOF
 --folder shared --name q --replace|The scanned image could not be written to "q.tif": $refused
+--folder shared --name nb --replace|The scanned image could not be written to "nb.tif": $theirs
 --folder shared/theirs --name t|The scanned files cannot be saved in "shared/theirs": $refused
 --folder shared --name p|"p.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF
   "$1" --folder shared/mine --name r --numbered --type grey
-  tiffinfo shared/r_2.tif >/dev/null
-  test "$(cat elsewhere/q.conf)" = keep
-  test "$(ls elsewhere)" = q.conf
+  check "another user's items" tiffinfo shared/r_2.tif >/dev/null
+  check "another user's items" test "$(cat elsewhere/q.conf)" = keep
+  check "another user's items" test "$(ls elsewhere)" = q.conf
+  check "another user's items" test "$(cat shared/nb.tif)" = theirs
   for reserved in p.tif r_1.tif; do
-    test ! -s "shared/$reserved"
-    test "$(stat -c %u "shared/$reserved")" = 54321
+    check "another user's items" test ! -s "shared/$reserved"
+    check "another user's items" test "$(stat -c %u "shared/$reserved")" = 54321
   done
   rm -r shared elsewhere
 else
   echo "not root: another user's links and reservations are not tried"
 fi
 "$1" --folder out --name killed --type grey
-tiffinfo out/killed.tif >/dev/null
-test -z "$(ls out | grep '^killed.*\.tmp$')"
+check "killed run's name" tiffinfo out/killed.tif >/dev/null
+check "killed run's name" test -z "$(ls out | grep '^killed.*\.tmp$')"
 : >out/empty.tif
 status=0
 "$1" --folder out --name empty --type grey 2>err.txt || status=$?
-test $status = 1
-grep -q '"empty.tif" exists already and is kept' err.txt
-test ! -s out/empty.tif
+check "an empty file nobody reserved" test $status = 1
+check "an empty file nobody reserved" grep -q '"empty.tif" exists already and is kept' err.txt
+check "an empty file nobody reserved" test ! -s out/empty.tif
 
 # Only a regular file is written over: a FIFO (no open waits for a reader)
 # and a device node (made where the test may) are refused with --replace
@@ -353,16 +397,16 @@ fi
 for special in $specials; do
   status=0
   timeout -k 5 60 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
-  test $status = 1
-  test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$special.tif\": It is not a regular file. (-1302)"
+  check "special file $special" test $status = 1
+  check "special file $special" test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$special.tif\": It is not a regular file. (-1302)"
 done
-test -p out/pipe.tif
-test ! -e out/null.tif || test -c out/null.tif
+check "special files" test -p out/pipe.tif
+test ! -e out/null.tif || check "special files" test -c out/null.tif
 echo old >out/real.tif
 ln -s real.tif out/link.tif
 "$1" --folder out --name link --replace --type grey
-test "$(readlink out/link.tif)" = real.tif
-tiffinfo out/real.tif >/dev/null
+check "link with --replace" test "$(readlink out/link.tif)" = real.tif
+check "link with --replace" tiffinfo out/real.tif >/dev/null
 
 # Numbers: without --start a numbered run takes the next free numbers of its
 # name in its folder, counting on from the stored counter when the folder
@@ -379,10 +423,10 @@ while IFS='|' read -r arguments expected names said; do
   cp "$prefs" prefs-before
   # shellcheck disable=SC2086
   "$1" --type grey $arguments 2>err.txt || status=$?
-  test $status = "$expected" || { echo "$arguments: exit $status"; cat err.txt; exit 1; }
-  test $status = 0 || cmp prefs-before "$prefs" || { echo "$arguments: a setting changed"; exit 1; }
-  test "$(echo $(ls out | grep '^[xy]_' | sort -V))" = "$names" || { echo "$arguments:"; ls out; exit 1; }
-  test -z "$said" || grep -qF "$said" err.txt || { echo "$arguments:"; cat err.txt; exit 1; }
+  check "numbers: $arguments" test $status = "$expected"
+  test $status = 0 || check "numbers: $arguments: no setting changed" cmp prefs-before "$prefs"
+  check "numbers: $arguments" test "$(echo $(ls out | grep '^[xy]_' | sort -V))" = "$names"
+  test -z "$said" || check "numbers: $arguments" grep -qF "$said" err.txt
 done <<'EOF'
 --folder out --name x --numbered|0|x_1.tif x_999.tif
 --folder out --name x --jobs 3 --start 998|1|x_1.tif x_999.tif|The start number is too large for the number of jobs to scan
@@ -396,7 +440,7 @@ done <<'EOF'
 --name y --numbered|0|x_1.tif x_2.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif y_2.tif
 --folder out --name x --numbered|0|x_1.tif x_2.tif x_3.tif x_998.tif x_999.tif x_1000.tif x_1001.tif x_1002.tif y_1.tif y_2.tif
 EOF
-test "$(cat out/x_999.tif)" = mine
+check "numbers" test "$(cat out/x_999.tif)" = mine
 
 # Damaged preferences in a folder that may not be written: said, left as
 # they are, and no copy claimed that is not there.
@@ -404,11 +448,11 @@ if [ $namespaces = yes ]; then
   rm -f "$prefs.damaged"
   head -c 100 "$prefs" >cut && mv cut "$prefs"
   read_only "$home/config" "$1" --folder out --name ro-prefs --type grey 2>err.txt
-  test -e out/ro-prefs.tif
-  grep -q 'cannot be read (damaged, and not kept aside: Read-only file system)' err.txt
-  test "$(grep -c '\.damaged"' err.txt)" = 0
-  test ! -e "$prefs.damaged"
-  test "$(wc -c <"$prefs")" = 100
+  check "damaged read-only preferences" test -e out/ro-prefs.tif
+  check "damaged read-only preferences" grep -q 'cannot be read (damaged, and not kept aside: Read-only file system)' err.txt
+  check "damaged read-only preferences" test "$(grep -c '\.damaged"' err.txt)" = 0
+  check "damaged read-only preferences" test ! -e "$prefs.damaged"
+  check "damaged read-only preferences" test "$(wc -c <"$prefs")" = 100
   rm "$prefs"
 fi
 
@@ -420,8 +464,8 @@ if [ $namespaces = yes ]; then
   account=$(getent passwd "$(id -u)" | cut -d: -f6)
   unshare -rm sh -c 'mount --bind "$0" "$1" && exec env -u HOME -u XDG_CACHE_HOME "$2" --folder out --name nohome --type grey' \
     "$home/account" "$account" "$1"
-  test -e out/nohome.tif
-  test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
+  check "HOME unset" test -e out/nohome.tif
+  check "HOME unset" test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
 fi
 
 # A scanner list naming an engine no longer installed, under a name that
@@ -439,10 +483,10 @@ list="$home/config/Korvessa Preferences/Scanner List"
   printf 'Gone\033Scanner'
   head -c 20 /dev/zero
 } >"$list"
-test "$(wc -c <"$list")" = 122
+check "scanner list" test "$(wc -c <"$list")" = 122
 "$1" --folder out --name listed --type grey 2>err.txt
-test "$(cat err.txt)" = 'Scanner list: the engine Old\x1B[31mEngine\x07.se is no longer installed; the scanners were searched for again'
-test -e out/listed.tif
+check "scanner list" test "$(cat err.txt)" = 'Scanner list: the engine Old\x1B[31mEngine\x07.se is no longer installed; the scanners were searched for again'
+check "scanner list" test -e out/listed.tif
 
 # Damaged scanner settings naming an output profile whose name holds ESC and
 # CR (the name, a Pascal string, at byte 614 of the stored settings block,
@@ -457,8 +501,8 @@ while read -r settings; do
   printf '\021\033[31mRED\033[0m\rX.PF' | dd of="$settings" bs=1 seek=614 conv=notrunc 2>/dev/null
 done <settings.txt
 "$1" --folder out --name profiled --type grey 2>err.txt
-test "$(cat err.txt)" = 'Quasset: An output profile could not be found. The profile "\x1B[31mRED\x1B[0m\x0DX.PF" is missing; "OutputRGB.PF" is used instead.'
-test -e out/profiled.tif
+check "damaged scanner settings" test "$(cat err.txt)" = 'Quasset: An output profile could not be found. The profile "\x1B[31mRED\x1B[0m\x0DX.PF" is missing; "OutputRGB.PF" is used instead.'
+check "damaged scanner settings" test -e out/profiled.tif
 n=0
 while read -r settings; do
   n=$((n + 1))
@@ -475,24 +519,48 @@ as_user=
 [ "$(id -u)" != 0 ] || as_user="setpriv --bounding-set=-dac_override,-dac_read_search"
 status=0
 $as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
-test $status = 1
-test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file or its folder may not be written. (-54)'
+check "folder not to be entered" test $status = 1
+check "folder not to be entered" test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file or its folder may not be written. (-54)'
 status=0
 $as_user "$1" --folder closed/in --name shut --type grey 2>err.txt || status=$?
-test $status = 1
-test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in "closed/in": The file or a folder on its path may not be opened. (-2111)'
+check "folder not to be entered" test $status = 1
+check "folder not to be entered" test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in "closed/in": The file or a folder on its path may not be opened. (-2111)'
 chmod 700 closed
 rmdir closed/in
-test -z "$(ls -A closed)"
+check "folder not to be entered" test -z "$(ls -A closed)"
 # A folder it may not write (mode 555) is named, with the words of a write
-# refused: no disk is locked.
+# refused: no disk is locked. A read-only folder is named alike. Each is
+# refused before the scan (a scanner that fails at its first image line is
+# never met) and changes no setting, though the arguments were taken.
 mkdir open555
 chmod 555 open555
 status=0
-$as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
-test $status = 1
-test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
-test -z "$(ls -A open555)"
+cp "$prefs" prefs-before
+SUITE_SIM_FAULT=disconnect@0 $as_user "$1" --folder open555 --name w --type grey 2>err.txt || status=$?
+check "folder 555" test $status = 1
+check "folder 555" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
+check "folder 555" test -z "$(ls -A open555)"
+check "folder 555: no setting changed" cmp prefs-before "$prefs"
+if [ $namespaces = yes ]; then
+  mkdir rofolder
+  status=0
+  read_only "$home/rofolder" env SUITE_SIM_FAULT=disconnect@0 "$1" --folder rofolder --name w --type grey 2>err.txt || status=$?
+  check "read-only folder before the scan" test $status = 1
+  check "read-only folder before the scan" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/rofolder\": The disk is locked. (-44)"
+  check "read-only folder before the scan: no setting changed" cmp prefs-before "$prefs"
+fi
+# No place for the scan's working folder (the data folder, where the one the
+# settings name is made, may not be written; the temporary folder is not
+# there): said with both places and the first one's reason, not as a disk
+# without room.
+mkdir data555
+chmod 555 data555
+status=0
+XDG_DATA_HOME="$home/data555" TMPDIR="$home/missing" $as_user "$1" --folder out --name nowork --type grey 2>err.txt ||
+  status=$?
+check "no working folder" test $status = 1
+check "no working folder" test "$(tail -n 1 err.txt)" = "Quasset: The scan could not start: its working folder could be made neither in \"$home/data555\" nor in \"$home/missing\": The file or its folder may not be written. (-54)"
+check "no working folder" test ! -e out/nowork.tif
 
 # A folder whose path is longer than the system takes, given by its path or
 # as the working folder (a folder entered while its path was short, then
@@ -512,13 +580,13 @@ inside=$!
 for _ in $(seq 25); do mkdir up && mv work "up/$segment" && mv up work; done
 echo >moved
 wait $inside
-test "$(cat status.txt)" = 1
-test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in ".": The path or a name in it is too long. (-2110)'
+check "path too long" test "$(cat status.txt)" = 1
+check "path too long" test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in ".": The path or a name in it is too long. (-2110)'
 deep=work$(printf "/$segment%.0s" $(seq 25))
 status=0
 "$1" --folder "$deep" --name deep --type grey 2>err.txt || status=$?
-test $status = 1
-test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\": The path or a name in it is too long. (-2110)"
+check "path too long" test $status = 1
+check "path too long" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$deep\": The path or a name in it is too long. (-2110)"
 
 # Names that do not fit, folders and arguments said in true words: a name
 # of 252 to 255 bytes is too long once ".tif" follows it (named whole), a
@@ -529,15 +597,15 @@ for length in 252 255; do
   name=$(printf 'n%.0s' $(seq $length))
   status=0
   "$1" --folder out --name "$name" --type grey 2>err.txt || status=$?
-  test $status = 1
-  test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$name.tif\": The path or a name in it is too long. (-2110)"
+  check "name of $length bytes" test $status = 1
+  check "name of $length bytes" test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$name.tif\": The path or a name in it is too long. (-2110)"
 done
 ln -s loop-b loop-a
 ln -s loop-a loop-b
 status=0
 "$1" --folder loop-a --name q --type grey 2>err.txt || status=$?
-test $status = 1
-test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"loop-a\": The path's symbolic links lead round in a loop. (-2112)"
+check "loop of links" test $status = 1
+check "loop of links" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"loop-a\": The path's symbolic links lead round in a loop. (-2112)"
 rm loop-a loop-b
 "$1" --folder out --name "$(printf 'e\033[2Jx')" --type grey
 echo kept >"out/$(printf 'bad\377\376').tif"
@@ -545,8 +613,8 @@ while IFS='|' read -r arguments said; do
   status=0
   eval "set -- \"\$1\" $arguments"
   "$@" --type grey 2>err.txt || status=$?
-  test $status = 1 || { echo "$arguments: exit $status"; exit 1; }
-  test "$(cat err.txt)" = "Quasset: $said" || { echo "$arguments:"; cat err.txt; exit 1; }
+  check "control characters: $arguments" test $status = 1
+  check "control characters: $arguments" test "$(cat err.txt)" = "Quasset: $said"
 done <<'EOF'
 --folder out --name "$(printf 'e\033[2Jx')"|"e\x1B[2Jx.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 --folder out --name f --format "$(printf 'T\033FF')"|No export module writes the format "T\x1BFF" (-50)
@@ -562,8 +630,7 @@ EOF
 "$1" --folder out --name calm --type grey
 status=0
 SUITE_SIM_FAULT=busy@end timeout 60 "$1" --folder out --name wound --type grey 2>err.txt || status=$?
-test $status = 0 || { echo "busy@end: exit $status"; cat err.txt; exit 1; }
-sed 1q err.txt | grep -q '^Quasset: The scanner is busy: the scan waits up to [1-4] more seconds$' &&
-  test "$(sed 1d err.txt)" = "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept" ||
-  { echo "busy@end: said"; cat err.txt; exit 1; }
-cmp out/calm.tif out/wound.tif || { echo "busy@end: the file is not the scan's"; exit 1; }
+check "busy@end: exit" test $status = 0
+check "busy@end: the wait said" grep -q '^Quasset: The scanner is busy: the scan waits up to [1-4] more seconds$' err.txt
+check "busy@end: the files said kept" test "$(sed 1d err.txt)" = "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept"
+check "busy@end: the file is the scan's" cmp out/calm.tif out/wound.tif

@@ -46,3 +46,15 @@ for loss in removed emptied noise; do
   diff "$home/install-before.txt" "$home/install-after.txt"
   test -z "$(find "$install" -newer "$home/mark")"
 done
+
+# The catalogue lost, then a run without --folder: the folder the last scan
+# went to is no longer known, said once with what to do, exit 1, and
+# nothing written; with --folder the next run writes there.
+rm "$catalogue"
+status=0
+"$install/bin/Quasset" --name page3 --width 4 --height 4 2>"$home/err.txt" || status=$?
+check "lost catalogue, no --folder" test $status = 1
+check "lost catalogue, no --folder" test "$(cat "$home/err.txt")" = "Quasset: The folder the last scan went to is no longer known (give the folder with --folder): The folder could not be found. (-120)"
+check "lost catalogue, no --folder" test -z "$(find "$home" "$install" -name 'page3*')"
+scan page3
+check "lost catalogue, then --folder" test -e "$home/out/page3.tif"

@@ -78,8 +78,10 @@ SInt16 AIMStartScanCallbackProc(long, long eventProc);
 void AIMInitGlobals();
 // The window layer's update-event procedure: host events reach it; 1.
 SInt16 AIMUpdateEvent(EventRecord* event);
-// Free bytes on the scratch volume, else the temporary folder's.
-SInt64 AIMGetDiskSpace();
+// Free bytes on the scratch volume, else the temporary folder's, in
+// *freeSpace; the reason the working folder could not be made (the places
+// tried kept for AIMWorkingFolderPlacesTried) when neither is there.
+OSErr AIMGetDiskSpace(SInt64* freeSpace);
 SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes);
 SInt16 AIMScanFrom(UISB* job, UIPB* uipb);
 SInt16 aimDoFindResidualJobs();

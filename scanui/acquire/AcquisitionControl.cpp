@@ -35,6 +35,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 long gSMRef = 0;
 SInt16 gRemainingJobs = 0;
@@ -189,16 +191,34 @@ void AIMInitGlobals() {
   gAIM.jobID = kNoJob;
 }
 
-SInt64 AIMGetDiskSpace() {
+namespace {
+std::vector<std::string> gWorkingPlacesTried;  // when no working folder could be had
+}  // namespace
+
+std::vector<std::string> AIMWorkingFolderPlacesTried() { return gWorkingPlacesTried; }
+
+OSErr AIMGetDiskSpace(SInt64* freeSpace) {
+  *freeSpace = 0;
+  gWorkingPlacesTried.clear();
   const FSSpec scratch = PB().fsspec(uipb::kScratchFolder);
   std::error_code ec;
   std::string path;
+  OSErr missing = noErr;
   if (scratch.name[0] && FSSpecToPath(&scratch, &path) == noErr) {
     const auto space = std::filesystem::space(path, ec);
-    if (!ec && space.available) return SInt64(space.available);
+    if (!ec && space.available) return *freeSpace = SInt64(space.available), noErr;
+  } else {
+    // The settings name no working folder when it could not be made in the
+    // person's data folder: its reason, not a disk without room.
+    SInt16 vRefNum = 0;
+    SInt32 dirID = 0;
+    missing = SJFMGetUserWorkFolder(&vRefNum, &dirID, kCreateFolder);
   }
   const auto space = std::filesystem::space(std::filesystem::temp_directory_path(ec), ec);
-  return ec ? 0 : SInt64(space.available);
+  if (!ec) return *freeSpace = SInt64(space.available), noErr;
+  if (missing == noErr) return noErr;
+  gWorkingPlacesTried = {TBUserFolderPath(kApplicationSupportFolderType), TBUserFolderPath(kTemporaryFolderType)};
+  return missing;
 }
 
 SInt64 AIMSpaceAfterImage(SInt64 freeSpace, SInt32 height, SInt32 rowBytes) {
@@ -313,8 +333,11 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   DecideScanQuality(model, s);
 
   SInt16 result = T3InitMgrs(model, &PB(), s, nullptr, nullptr);
+  SInt64 space = 0;
   if (result == 1) {
-    SInt64 space = AIMGetDiskSpace();
+    if (const OSErr missing = AIMGetDiskSpace(&space); missing != noErr) result = missing;
+  }
+  if (result == 1) {
     if (GetAcquireHooks().hideNegativeSettings) GetAcquireHooks().hideNegativeSettings();
     AIMSetProgressBarStatusString(16201);
     gSMRef = SMStartScan(model, job, &PB(), &space, gPBarRef, AIMSetupPalette, long(&palData), &result);

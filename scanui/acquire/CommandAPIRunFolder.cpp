@@ -107,9 +107,15 @@ OSErr MakeRunFolderIn(const std::string& place, FSSpec* spec) {
   const std::string marker = folder + "/" + kMarkerName, draft = marker + ".new";
   const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   static constexpr char kText[] = "command-api run folder\n";
-  const bool marked = fd >= 0 && flock(fd, LOCK_EX) == 0 && write(fd, kText, sizeof kText - 1) == sizeof kText - 1 &&
-                      rename(draft.c_str(), marker.c_str()) == 0;
-  OSErr e = marked ? PathToFSSpec(folder.c_str(), spec) : OSErr(ioErr);
+  // The reason a step failed is the folder's: a full disk is said as one.
+  int failed = fd < 0 ? errno : 0;
+  if (!failed && flock(fd, LOCK_EX) != 0) failed = errno;
+  if (!failed) {
+    const ssize_t put = write(fd, kText, sizeof kText - 1);
+    if (put != ssize_t(sizeof kText - 1)) failed = put < 0 ? errno : ENOSPC;
+  }
+  if (!failed && rename(draft.c_str(), marker.c_str()) != 0) failed = errno;
+  OSErr e = failed ? TBErrnoToOSErr(failed, true) : PathToFSSpec(folder.c_str(), spec);
   if (e != noErr) {
     if (fd >= 0) close(fd);
     std::error_code ec;

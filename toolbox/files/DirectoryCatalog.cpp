@@ -35,10 +35,8 @@
 
 #include <toolbox/Endian.h>
 #include <toolbox/Folders.h>
-#include <toolbox/Time.h>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -206,17 +204,10 @@ class CrossProcessLock {
  public:
   explicit CrossProcessLock(const std::string& catalogFile) {
     MakeDirectories(ParentPath(catalogFile));
-    TBOpenRegularFile((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT, 0600, &fd_);
-    // Not a blocking flock: restarted after every signal, it would outlast
-    // the signal that ends the program.
-    constexpr timespec kRetry{0, 10'000'000};
-    while (fd_ >= 0 && flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      if ((errno != EWOULDBLOCK && errno != EINTR) || TBProgramEnding()) {
-        close(fd_);
-        fd_ = -1;
-      } else {
-        nanosleep(&kRetry, nullptr);
-      }
+    TBOpenRegularFile((catalogFile + ".lock").c_str(), O_RDWR | O_CREAT, 0600, &fd_, TBFolderInPlace::kSaid);
+    if (fd_ >= 0 && !TBLockExclusive(fd_)) {
+      close(fd_);
+      fd_ = -1;
     }
   }
   ~CrossProcessLock() {
@@ -231,7 +222,7 @@ class CrossProcessLock {
 
 bool ReadWholeFile(const std::string& path, std::vector<unsigned char>* bytes) {
   int fd = -1;
-  if (TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd) != noErr) return false;
+  if (TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd, TBFolderInPlace::kSaid) != noErr) return false;
   struct stat st {};
   bool ok = fstat(fd, &st) == 0 && st.st_size <= kMaxFileSize;
   if (ok) {

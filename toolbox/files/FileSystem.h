@@ -78,11 +78,15 @@ std::string HomeDirectory();
 // ignored, as the XDG rules ask.
 std::string XdgFolder(const char* variable, const char* fallback);
 
-// ---- Symbolic links (Links.cpp) ----------------------------------------------
+// ---- Symbolic links and shared folders (Links.cpp) ---------------------------
 // noErr when the link at path (linkStat its own lstat) may be followed: in
 // a shared folder (sticky and writable by all) only a link of this user or
 // of the folder's owner is; linkRefusedErr for another.
 OSErr MayFollowLink(const std::string& link, const struct stat& linkStat);
+// noErr when the file at path (fileStat its stat) may be replaced: in a
+// shared folder only a file of this user or of the folder's owner may, root
+// too; fileRefusedErr for another's.
+OSErr MayReplaceFile(const std::string& file, const struct stat& fileStat);
 // The absolute path of what path names, its links followed where
 // MayFollowLink allows and "." and ".." taken as they stand there, as
 // realpath() gives it. With lastMayBeMissing a last name that does not exist
@@ -93,8 +97,8 @@ OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access,
 // ---- Regular files (RegularFiles.cpp) ------------------------------------------
 // notAFileErr for what stands at path instead of a regular file (mode its
 // stat's), errno EISDIR for a folder, else ENXIO; a FIFO, device or socket
-// is said on standard error, naming it.
-OSErr RefuseNonRegular(const char* path, mode_t mode);
+// is said on standard error, naming it, and a folder too when asked.
+OSErr RefuseNonRegular(const char* path, mode_t mode, TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
 
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
 // The ID of an existing directory's canonical path, assigned and stored on

@@ -2,7 +2,8 @@
 // Following symbolic links where the suite resolves them itself (the file a
 // link names is replaced beside it, a folder is known by its canonical
 // path). The kernel guards links in shared folders only where it follows
-// them, so the same guard is kept here, whatever the machine's setting.
+// them, and files there only where it opens them to write, so the same
+// guards are kept here, whatever the machine's settings.
 #include "FileSystem.h"
 
 #include <toolbox/Files.h>
@@ -44,16 +45,32 @@ OSErr Failed(int err, Access access) {
 
 }  // namespace
 
-OSErr MayFollowLink(const std::string& link, const struct stat& linkStat) {
+namespace {
+
+// The kernel's rule for what stands in a folder anyone may write that keeps
+// its items to their owners (/tmp): an item there is used only when it is
+// the caller's or the folder owner's; refusal for another's.
+OSErr MayUseShared(const std::string& item, const struct stat& itemStat, OSErr refusal) {
   struct stat folder {};
-  if (stat(ParentPath(link).c_str(), &folder) != 0) return Failed(errno, Access::kRead);
-  // The kernel's rule (fs.protected_symlinks): in a folder anyone may write
-  // that keeps its items to their owners (/tmp), a link is followed only
-  // when it is the follower's or the folder owner's.
+  if (stat(ParentPath(item).c_str(), &folder) != 0) return Failed(errno, Access::kRead);
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  if ((folder.st_mode & kShared) != kShared || linkStat.st_uid == geteuid() || linkStat.st_uid == folder.st_uid)
+  if ((folder.st_mode & kShared) != kShared || itemStat.st_uid == geteuid() || itemStat.st_uid == folder.st_uid)
     return noErr;
-  return linkRefusedErr;
+  return refusal;
+}
+
+}  // namespace
+
+// A link, as fs.protected_symlinks has the kernel follow one.
+OSErr MayFollowLink(const std::string& link, const struct stat& linkStat) {
+  return MayUseShared(link, linkStat, linkRefusedErr);
+}
+
+// A file, as fs.protected_regular has the kernel open one to write: the
+// suite replaces by rename, which that rule never meets, and root's rename
+// passes over the sticky bit.
+OSErr MayReplaceFile(const std::string& file, const struct stat& fileStat) {
+  return MayUseShared(file, fileStat, fileRefusedErr);
 }
 
 OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved) {

@@ -7,12 +7,16 @@
 
 #include <toolbox/TerminalText.h>
 
+#include <toolbox/Time.h>
+
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <set>
 
@@ -23,15 +27,16 @@ const char* KindOf(mode_t mode) {
   if (S_ISFIFO(mode)) return "a FIFO";
   if (S_ISSOCK(mode)) return "a socket";
   if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  if (S_ISDIR(mode)) return "a folder";
   return "not a file";
 }
 
 }  // namespace
 
 // Said once a run for each path: the suite may look for one file several
-// times. A folder is left unsaid, its readers say it their own way.
-OSErr tbfiles::RefuseNonRegular(const char* path, mode_t mode) {
-  if (!S_ISDIR(mode)) {
+// times. A folder is said only when asked: most readers say it their own way.
+OSErr tbfiles::RefuseNonRegular(const char* path, mode_t mode, TBFolderInPlace folder) {
+  if (!S_ISDIR(mode) || folder == TBFolderInPlace::kSaid) {
     static std::mutex mu;
     static std::set<std::string> said;
     std::lock_guard lock(mu);
@@ -43,7 +48,7 @@ OSErr tbfiles::RefuseNonRegular(const char* path, mode_t mode) {
   return notAFileErr;
 }
 
-OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd) {
+OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd, TBFolderInPlace folder) {
   if (!path || !*path || !fd) return paramErr;
   *fd = -1;
   const auto access = (flags & O_ACCMODE) == O_RDONLY ? tbfiles::Access::kRead : tbfiles::Access::kWrite;
@@ -51,12 +56,12 @@ OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd) {
   // this look and the open is caught below, the open not waiting.
   struct stat st {};
   const int looked = (flags & O_NOFOLLOW) ? lstat(path, &st) : stat(path, &st);
-  if (looked == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
+  if (looked == 0 && !S_ISREG(st.st_mode) && !S_ISLNK(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode, folder);
   const int opened = open(path, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
   if (opened < 0) {
     const int err = errno;
     // A FIFO opened for writing with no reader, or a socket, swapped in.
-    if (err == ENXIO && stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
+    if (err == ENXIO && stat(path, &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode, folder);
     errno = err;
     return tbfiles::ErrnoToOSErr(err, access);
   }
@@ -68,7 +73,7 @@ OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd) {
   }
   if (!S_ISREG(st.st_mode)) {
     close(opened);
-    return tbfiles::RefuseNonRegular(path, st.st_mode);
+    return tbfiles::RefuseNonRegular(path, st.st_mode, folder);
   }
   // Reads and writes of a regular file wait as they always do.
   fcntl(opened, F_SETFL, fcntl(opened, F_GETFL) & ~O_NONBLOCK);
@@ -93,4 +98,15 @@ OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned
   close(fd);
   errno = failed;
   return tbfiles::ErrnoToOSErr(failed, tbfiles::Access::kRead);
+}
+
+bool TBLockExclusive(int fd) {
+  // Not a blocking flock: restarted after every signal, it would outlast the
+  // signal that ends the program.
+  constexpr timespec kRetry{0, 10'000'000};
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    if ((errno != EWOULDBLOCK && errno != EINTR) || TBProgramEnding()) return false;
+    nanosleep(&kRetry, nullptr);
+  }
+  return true;
 }

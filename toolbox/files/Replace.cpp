@@ -143,17 +143,31 @@ static bool KernelFile(const char* path) {
   }
 }
 
+// Whether the regular file at a resolved path, if one is there, may be
+// replaced by this process: another user's in a shared folder may not.
+static OSErr MayReplaceWhatIsThere(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return noErr;
+  return tbfiles::MayReplaceFile(path, st);
+}
+
 OSErr TBCheckReplaceable(const char* path) {
   if (!path || !*path) return paramErr;
-  // The file the replacement would write: a name not taken, or one in a
-  // folder not there (said when the file is made), is no refusal.
+  // The file the replacement would write: a name in a folder not there
+  // (said when the file is made) is no refusal.
   std::string target;
   if (const OSErr err = tbfiles::FollowLinks(path, true, tbfiles::Access::kWrite, &target); err != noErr)
     return err == fnfErr ? OSErr(noErr) : err;
   path = target.c_str();
   struct stat st {};
-  if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(noErr) : TBErrnoToOSErr(errno, true);
-  if (!S_ISREG(st.st_mode) || KernelFile(path)) return notAFileErr;
+  const bool exists = stat(path, &st) == 0;
+  if (!exists && errno != ENOENT) return TBErrnoToOSErr(errno, true);
+  if (exists && (!S_ISREG(st.st_mode) || KernelFile(path))) return notAFileErr;
+  if (const OSErr refused = MayReplaceWhatIsThere(target); refused != noErr) return refused;
+  // The temporary is made in the file's folder and renamed there.
+  if (faccessat(AT_FDCWD, tbfiles::ParentPath(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+    return TBErrnoToOSErr(errno, true);
+  if (!exists) return noErr;
   // A regular file opens without waiting; the open is the kernel's own
   // answer to whether this process may write it.
   const int fd = open(path, O_WRONLY | O_NONBLOCK | O_CLOEXEC);
@@ -170,6 +184,7 @@ OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   if (const OSErr err = TBRefuseInstallWrite(r->path); err != noErr) return err;
   struct stat st {};
   if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
+  if (const OSErr refused = MayReplaceWhatIsThere(r->path); refused != noErr) return refused;
   path = r->path.c_str();
   r->fd = CreateTemporary(path, &r->temp);
   if (r->fd < 0) {
@@ -185,10 +200,13 @@ OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen) {
   if (!r || r->fd < 0) return paramErr;
   int err = fsync(r->fd) != 0 ? errno : 0;
   fremovexattr(r->fd, kTemporaryOfAttribute);
-  if (!err && rename(r->temp.c_str(), r->path.c_str()) != 0) err = errno;
-  if (err) {
+  // A file another user made at the name since the replacement began (their
+  // run writing the same name in a shared folder) is theirs, and kept.
+  const OSErr refused = err ? OSErr(noErr) : MayReplaceWhatIsThere(r->path);
+  if (!err && !refused && rename(r->temp.c_str(), r->path.c_str()) != 0) err = errno;
+  if (err || refused) {
     TBAbandonReplacement(r);
-    return TBErrnoToOSErr(err, true);
+    return refused ? refused : TBErrnoToOSErr(err, true);
   }
   if (keepOpen)
     *keepOpen = r->fd;

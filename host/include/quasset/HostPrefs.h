@@ -140,8 +140,10 @@ std::string QuassetPreferencesFolder();
 // Takes the lock that keeps the unattended runs of one user one after
 // another (they share the preferences, with the next number, and the
 // framework's job list), waiting for it with one line said when another run
-// holds it. The lock's descriptor, held until the process ends; -1 when no
-// lock file could be made (the run goes on without).
+// holds it; a signal (SIGINT, SIGTERM, SIGHUP) ends the wait. The lock's
+// descriptor, held until the process ends; -1 when no lock file could be
+// made (the run goes on without: a folder in its place is said) or the
+// wait was ended.
 int LockQuassetRuns();
 OSErr SaveQuassetPreference(QSSETHeader* record);
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);

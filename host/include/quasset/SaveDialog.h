@@ -106,3 +106,8 @@ std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& n
 // The names a scan of `jobs` jobs will write.
 std::vector<std::string> NamesToBeWritten(const std::string& base, bool numbering, SInt16 first, SInt16 jobs,
                                           bool withExtension, const std::string& extension);
+// Whether each file a save the record holds will write may be written, asked
+// before the scan (TBCheckReplaceable): noErr, or the first refusal with
+// *refused naming its file. A folder no longer there is said when the file
+// is made.
+OSErr CheckFilesToBeWritten(const QSSETHeader& record, FSSpec* refused);

@@ -157,4 +157,55 @@ TEST_F(Replace, OnlyTheUsersOwnAbandonedReservationIsTakenBack) {
   EXPECT_TRUE(TBReclaimAbandonedName(mine.c_str()));
 }
 
+// Another user's file in a shared folder (writable by all, with the sticky
+// bit, as /tmp) is never replaced, by root neither, as the kernel's
+// fs.protected_regular refuses to open it for writing: refused before the
+// work (the check) and at the replacement, and a file of theirs that came at
+// the name while a replacement was being written is kept, the replacement
+// failing. Ownership is given with chown, so the cases need root; another
+// user is a user ID with no account.
+TEST_F(Replace, AnotherUsersFileInASharedFolderIsNotReplaced) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a file to another user needs root";
+  constexpr uid_t kMe = 0, kOther = 54321;
+  const struct {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner, fileOwner;
+    bool replaced;
+  } cases[] = {
+      {"another user's file in a shared folder", 01777, kMe, kOther, false},
+      {"the folder owner's file in their shared folder", 01777, kOther, kOther, true},
+      {"my file in a shared folder of another", 01777, kOther, kMe, true},
+      {"another user's file in a folder writable by all, not sticky", 0777, kMe, kOther, true},
+      {"another user's file in a sticky folder not writable by all", 01775, kMe, kOther, true},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string folder = "shared" + std::to_string(++n);
+    root_.WriteFile(folder + "/theirs.tif", "theirs");
+    const std::string shared = root_.Join(folder), file = shared + "/theirs.tif", late = shared + "/late.tif";
+    ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+    ASSERT_EQ(chown(shared.c_str(), c.folderOwner, 0), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0666), 0);
+    ASSERT_EQ(chown(file.c_str(), c.fileOwner, 0), 0);
+
+    const OSErr expected = c.replaced ? noErr : fileRefusedErr;
+    EXPECT_EQ(TBCheckReplaceable(file.c_str()), expected);
+    EXPECT_EQ(TBReplaceFile(file.c_str(), "scan", 4), expected);
+    EXPECT_EQ(root_.ReadFile(folder + "/theirs.tif"), c.replaced ? "scan" : "theirs");
+
+    // The name was free when the replacement began.
+    TBFileReplacement r;
+    ASSERT_EQ(TBBeginReplacement(late.c_str(), &r), noErr);
+    ASSERT_EQ(write(r.fd, "scan", 4), 4);
+    root_.WriteFile(folder + "/late.tif", "theirs");
+    ASSERT_EQ(chown(late.c_str(), c.fileOwner, 0), 0);
+    EXPECT_EQ(TBCommitReplacement(&r), expected);
+    EXPECT_EQ(r.fd, -1);
+    EXPECT_EQ(root_.ReadFile(folder + "/late.tif"), c.replaced ? "scan" : "theirs");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 2);
+  }
+}
+
 }  // namespace

@@ -26,6 +26,9 @@
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+#include <string>
+#include <vector>
+
 constexpr std::size_t kAcquireRecordSize = 1452;
 
 // Byte offsets of the fields the framework uses; the record is big-endian
@@ -104,6 +107,11 @@ enum : SInt16 {
 // set-up's memory shortage, the number's words: it is said in the words of
 // a scan sequence without its table (kSSEQNoTableErr).
 SInt16 AcquireFailureTextCode(SInt16 result);
+
+// The places a scan's working folder was looked for, in order (the
+// person's data folder, where the one the settings name is made, and the
+// temporary folder), when the last start could have none; empty otherwise.
+std::vector<std::string> AIMWorkingFolderPlacesTried();
 
 struct EventRecord;
 // The host callbacks the extension selectors install. The start-scan

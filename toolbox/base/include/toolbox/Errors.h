@@ -43,6 +43,9 @@ enum : short {
   // A path through another user's symbolic link in a shared folder (sticky
   // and writable by all): the link is not followed.
   linkRefusedErr = -2113,
+  // Another user's file in a shared folder (sticky and writable by all): it
+  // is not replaced.
+  fileRefusedErr = -2114,
   // Memory
   memFullErr = -108,
   nilHandleErr = -109,

@@ -404,7 +404,10 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // replaced (or created) while the link stays, as TBResolvePath follows it
 // (another user's link in a shared folder is refused: linkRefusedErr); a
 // folder, device, FIFO or socket there is never replaced (notAFileErr; all
-// but the folder said as TBOpenRegularFile says them).
+// but the folder said as TBOpenRegularFile says them), nor another user's
+// file in a shared folder (sticky and writable by all, as /tmp), whoever
+// the caller is, root too: fileRefusedErr, from begin, or from commit when
+// such a file came at the name meanwhile (the replacement is abandoned).
 struct TBFileReplacement {
   int fd = -1;
   std::string path, temp;
@@ -414,12 +417,14 @@ OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen = nullptr);
 void TBAbandonReplacement(TBFileReplacement* r);
 // Whether a file written through a replacement may take the place of what
 // is at path, asked before the work to write it is done: noErr for a name
-// not taken or a regular file this process may write (symbolic links
-// followed as a replacement follows them, linkRefusedErr for one it
-// refuses); notAFileErr for a folder, device, FIFO or socket, and for a
-// file of the kernel's information file systems (/proc, /sys); otherwise
-// the reason it may not be written (permErr for a read-only file). Never
-// waits (a FIFO is not opened).
+// not taken or a regular file this process may write, in a folder it may
+// write (symbolic links followed as a replacement follows them,
+// linkRefusedErr for one it refuses); notAFileErr for a folder, device,
+// FIFO or socket, and for a file of the kernel's information file systems
+// (/proc, /sys); fileRefusedErr for another user's file in a shared folder;
+// otherwise the reason it may not be written (permErr for a read-only file
+// or a folder this process may not write, wPrErr on a read-only disk).
+// Never waits (a FIFO is not opened).
 OSErr TBCheckReplaceable(const char* path);
 // Removes the temporaries in folder that replacements of processes no longer
 // running left behind (a program killed while writing); the number removed.
@@ -451,9 +456,17 @@ OSErr TBErrnoToOSErr(int err, bool writing);
 // and mode, never waiting on what is there: only a regular file is opened
 // for use. A folder, FIFO, device or socket is refused (notAFileErr; errno
 // EISDIR for a folder, else ENXIO), a device never opened; each but a
-// folder is said once a run on standard error, naming it. Other failures:
-// the code of errno (kept), for a write when flags ask to write.
-OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd);
+// folder is said once a run on standard error, naming it, and a folder too
+// for a file whose reader has no words of its own for one (a lock, the
+// folder catalogue: kSaid). Other failures: the code of errno (kept), for a
+// write when flags ask to write.
+enum class TBFolderInPlace { kLeftUnsaid, kSaid };
+OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd,
+                        TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
+// Takes the exclusive lock of an open lock file (flock), waiting while
+// another process holds it until it is let go or the program is told to end
+// (TBProgramEnding: a signal); false when it was not taken.
+bool TBLockExclusive(int fd);
 // The bytes of such a file from its start, at most `most` of them.
 OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned char>* bytes);
 
