@@ -40,6 +40,7 @@ enum : SInt16 {
   kPreviewStatusFinishing = 21103,
   kPreviewStatusLampWarming = 21109,
   kPreviewStatusScannerBusy = 21110,
+  kPreviewStatusScannerBusyWait = 21111,
 };
 
 // 1, a negative code, or memFullErr without memory.
