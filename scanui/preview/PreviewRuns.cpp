@@ -123,9 +123,9 @@ void ShowStatus(ProgBase* progress, SInt16 text, const std::string& value = {}) 
   prvmSetProgressBarStatus(progress, shown);
 }
 
-// While the scanner waits for its lamp, or answers busy, the status says
-// so with the time the wait may still last.
-void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
+}  // namespace
+
+void PRVMShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
   if (notice != kSENoticeLampWarming && notice != kSENoticeScannerBusy) return;
   char left[48];
   std::snprintf(left, sizeof left, "%02ld:%02ld", seconds / 60, seconds % 60);
@@ -133,13 +133,15 @@ void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
              left);
 }
 
+namespace {
+
 // The engine's waits in a run a person watches (its progress shown) are
 // said, and ended by the run's Stop, from the run's first command on: the
 // scanner may answer busy to the first (one a Stop left busy).
 class RunWatch {
  public:
   explicit RunWatch(ProgBase* progress) {
-    if (progress) watch_.emplace(progress, ShowEngineWait);
+    if (progress) watch_.emplace(progress, PRVMShowEngineWait);
   }
 
  private:
