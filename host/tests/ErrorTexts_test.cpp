@@ -30,10 +30,12 @@ namespace fs = std::filesystem;
 const fs::path kSource = SUITE_SOURCE_DIR;
 const char* const kReporting[] = {"scanui", "services", "host", "widgets", "utilities", "imaging"};
 // The engine's answers, and the headers that name the sequence's and the
-// acquisition's results.
+// acquisition's results, and the colour management's (the colour modules
+// of a sequence hand them on as they come: a preview's alert shows them).
 const char* const kEngine = "engine";
 const char* const kResultHeaders[] = {"services/include/servicore/SequencePacket.h",
-                                      "scanui/acquire/include/glimmerset/AcquireEntry.h"};
+                                      "scanui/acquire/include/glimmerset/AcquireEntry.h",
+                                      "imaging/include/pixelmill/ColorManagement.h"};
 
 // Numbers never shown to a person: the person's own cancel, stop or
 // leaving, the calibration program started, a catalogue miss the engine
