@@ -33,9 +33,9 @@
 #include <servicore/EngineCalls.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
+#include <servicore/JobDatabase.h>
 #include <servicore/MThread.h>
 #include <servicore/ProgBar.h>
-#include <servicore/JobDatabase.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
