@@ -901,13 +901,14 @@ resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
   ostype 'dom '; long 0x80000000; long 0; ostype 'd2  '; word 4, 24, 2, 4; long 0; long 0;
 }
 
-// Status lines of the preview runs (numbers 21101 to 21110): before the
+// Status lines of the preview runs (numbers 21101 to 21111): before the
 // scanner starts, while it reads, at the end; 21105 to 21108 are the
 // models that focus before a preview (with or without automatic focus, on
 // the flatbed or on film); 21109 while the scanner waits for its lamp (^0
 // the time the wait may still last, minutes and seconds); 21110 said in the
 // idle status when the windows come back from a Stop that cut a wait for
-// the busy scanner.
+// the busy scanner; 21111 while a run waits for the scanner answering busy
+// (^0 as in 21109).
 resource 'STR#' (21100, "Preview status") {
   strings {
     "Preparing the preview",
@@ -919,7 +920,8 @@ resource 'STR#' (21100, "Preview status") {
     "Focusing and preparing the film preview",
     "Preparing the film preview",
     "The lamp is warming up: at most ^0 left",
-    "The scanner is still busy: wait until it has finished"
+    "The scanner is still busy: wait until it has finished",
+    "The scanner is busy: at most ^0 left"
   };
 }
 

@@ -30,12 +30,14 @@ namespace fs = std::filesystem;
 const fs::path kSource = SUITE_SOURCE_DIR;
 const char* const kReporting[] = {"scanui", "services", "host", "widgets", "utilities", "imaging"};
 // The engine's answers, and the headers that name the sequence's and the
-// acquisition's results and the results of the command sets and transports
-// the engine passes on.
+// acquisition's results, the results of the command sets and transports
+// the engine passes on, and the colour management's (the colour modules of
+// a sequence hand them on as they come: a preview's alert shows them).
 const char* const kEngine = "engine";
 const char* const kResultHeaders[] = {"services/include/servicore/SequencePacket.h",
                                       "scanui/acquire/include/glimmerset/AcquireEntry.h",
-                                      "devicecodes/include/devicecodes/CommandRecords.h"};
+                                      "devicecodes/include/devicecodes/CommandRecords.h",
+                                      "imaging/include/pixelmill/ColorManagement.h"};
 
 // Numbers never shown to a person: the person's own cancel, stop or
 // leaving, the calibration program started, a catalogue miss the engine

@@ -944,6 +944,77 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   ExpectHeldScanEnded(session, held);
 }
 
+namespace life {
+
+// Presses Preview on a scanner that answers busy for minutes once the
+// preview's first rows have come, and waits until Quasset says it waits.
+bool HoldAPreview(Session& session) {
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  ActivateByTitle(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  if (!WaitForSaid(session, "The scanner is busy", 120)) return false;
+  session.Picture("preview-held");
+  return true;
+}
+
+}  // namespace life
+
+// A preview stopped while a busy scanner held it leaves the scanner busy
+// (it answers busy for minutes more): the next Preview waits for it from
+// its first command, saying so, and Stop ends that wait too. The Preview
+// button comes back with no alert: the wait's own end, at its two
+// minutes, would have brought the scanner's failure.
+TEST(XvfbControl, StopEndsTheBusyWaitAtAPreviewsStart) {
+  using namespace life;
+  const testsupport::ScopedEnv held("SUITE_SIM_FAULT", "busy@200");
+  Session session("chart", "xvfb-control-busy-start");
+  ASSERT_TRUE(session.Start());
+  const int alertsBefore = Showing("Quasset");
+  ASSERT_TRUE(HoldAPreview(session)) << "the preview was never held\n" << session.Said();
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  // The pointer rests on Stop since Preview was pressed.
+  RunProgram({"xdotool", "click", "1"});
+  ASSERT_GE(SecondsUntil([&] { return !StopShows(session.Preview(), overview, 0.1); }, 60), 0)
+      << "Stop did not end the held preview\n" << session.Said();
+  Pause(1);
+  const int busyBefore = TimesSaid(session, "The scanner is busy");
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  ASSERT_GE(SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 60), 0)
+      << "the next preview did not wait for the busy scanner\n" << session.Said();
+  session.Picture("waiting-at-the-start");
+  ASSERT_TRUE(StopShows(session.Preview(), overview, 5));
+  RunProgram({"xdotool", "click", "1"});
+  EXPECT_GE(SecondsUntil([&] { return !StopShows(session.Preview(), overview, 0.1); }, 60), 0)
+      << "Stop did not end the wait\n" << session.Said();
+  Pause(1);
+  session.Picture("stopped-at-the-start");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << "an alert came\n" << session.Said();
+  EXPECT_EQ(session.Said().find("(-100)"), std::string::npos) << session.Said();
+  session.Quit();
+  ExpectNoReport(session.Said());
+}
+
+// Control-Q, and SIGTERM, while a busy scanner holds a preview: Quasset
+// ends as Quit ends it (the preview's thread ended first), exit 0 and 143.
+TEST(XvfbLife, QuitAndASignalEndAPreviewHeldByABusyScanner) {
+  using namespace life;
+  const testsupport::ScopedEnv held("SUITE_SIM_FAULT", "busy@200");
+  for (const bool bySignal : {false, true}) {
+    SCOPED_TRACE(bySignal ? "SIGTERM" : "Control-Q");
+    Session session("chart", bySignal ? "xvfb-life-preview-term" : "xvfb-life-preview-quit");
+    ASSERT_TRUE(session.Start());
+    ASSERT_TRUE(HoldAPreview(session)) << "the preview was never held\n" << session.Said();
+    if (bySignal) {
+      session.Send(SIGTERM);
+    } else {
+      ActivateByTitle(session.Preview());
+      Key("ctrl+q");
+    }
+    EXPECT_EQ(session.End(60), bySignal ? 128 + SIGTERM : 0) << session.Said();
+    ExpectNoReport(session.Said());
+  }
+}
+
 // The display going away during a scan stops it as a signal does, while
 // Quasset was held still as the window manager and the server ended.
 TEST(XvfbLife, TheDisplayGoingAwayDuringAScanStopsIt) {

@@ -7,18 +7,22 @@
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/FormatList.h>
 #include <glimmerset/Managers.h>
+#include <glimmerset/PreviewRuns.h>
 #include <glimmerset/ScanJobUtils.h>
 #include <glimmerset/UIRegistry.h>
 
 #include <servicore/ErrorAlerts.h>
 #include <servicore/MThread.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScannerCapabilities.h>
 #include <servicore/UIStrings.h>
 
 #include <toolbox/Events.h>
 #include <toolbox/QuickDraw.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Time.h>
+
+#include <optional>
 
 ProgBase* gPBarRef = nullptr;
 
@@ -54,6 +58,14 @@ void AIMSetEventModifiersField(EventRecord* e) {
   for (const auto& k : kKeys)
     if (down(k.key)) e->modifiers |= k.bit;
   if (Button()) e->modifiers |= btnState;
+}
+
+// The acquisition's progress window says the scanner's wait in its status,
+// and nothing once the wait is over.
+std::optional<SEWaitWatch> gScanWatch;
+void ShowScanWait(ProgBase* bar, std::int16_t notice, long seconds) {
+  if (notice) PRVMShowEngineWait(bar, notice, seconds);
+  else AIMSetProgressBarStatus(bar, reinterpret_cast<ConstStr255Param>(""));
 }
 
 }  // namespace
@@ -152,15 +164,20 @@ SInt32 AIMGetForegroundSleepTime() { return gAIMQuantum[1]; }
 
 ProgBase* AIMOpenProgressBar() {
   // A command-API client gets the progress itself unless it asked for the window.
-  ProgBase* bar = gRunningMode == kRunCommandAPI && !CAPIUseDefaultPBar()
-                      ? static_cast<ProgBase*>(new (std::nothrow) T3_CAPI_ProgBar())
-                      : new (std::nothrow) ProgBarPlain();
+  const bool window = gRunningMode != kRunCommandAPI || CAPIUseDefaultPBar();
+  ProgBase* bar = window ? static_cast<ProgBase*>(new (std::nothrow) ProgBarPlain())
+                         : new (std::nothrow) T3_CAPI_ProgBar();
   if (bar) bar->openDialog(0, nullptr, nullptr, nullptr, nullptr);
+  // The scanner's waits (its lamp, a busy scanner) are said in the window
+  // as the preview says them; its Stop ends them itself.
+  gScanWatch.reset();
+  if (bar && window) gScanWatch.emplace(bar, ShowScanWait, false);
   return gPBarRef = bar;
 }
 
 void AIMCloseProgressBar(ProgBase** bar) {
   if (!*bar) return;
+  if (*bar == gPBarRef) gScanWatch.reset();
   (*bar)->closeDialog();
   delete *bar;
   *bar = nullptr;

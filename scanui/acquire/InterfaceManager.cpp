@@ -141,6 +141,7 @@ SInt16 CIMSetupEventHandler() { return WM_SetupEventHandler(); }
 SInt16 CIMProcessEvent(EventRecord* event) { return WM_ProcessEvent(event); }
 
 void CIMUnSetUpUI(UIPB* uipb) {
+  WM_EndPreviewRuns();
   PFLM_ResetPFRef2AllJobs();
   // The settings context is stored: jobs, preferences, window positions and
   // the overview the next run shows again.

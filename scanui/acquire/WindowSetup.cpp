@@ -34,6 +34,8 @@
 #include <servicore/ErrorAlerts.h>
 #include <servicore/FrameEngine.h>
 #include <servicore/JobDatabase.h>
+#include <servicore/MThread.h>
+#include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ScannerList.h>
 #include <servicore/UIPB.h>
@@ -462,6 +464,17 @@ SInt16 WM_ShowUI() {
   if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
   GetRegionBounds(GetGrayRgn(), &gDragArea);
   return 0;
+}
+
+void WM_EndPreviewRuns() {
+  const auto running = [] { return gPreviewWindow && (gPreviewWindow->busy || gPreviewWindow->progress); };
+  if (!running()) return;
+  TBStopDeviceWaits();
+  // A prescan chain's next job gets a progress object of its own.
+  while (running()) {
+    if (gPreviewWindow->progress) gPreviewWindow->progress->setAbort();
+    MThreadYieldCPU();
+  }
 }
 
 void WM_UnSetupUI() {

@@ -123,14 +123,30 @@ void ShowStatus(ProgBase* progress, SInt16 text, const std::string& value = {}) 
   prvmSetProgressBarStatus(progress, shown);
 }
 
-// While the scanner waits for its lamp, the status says so with the time
-// the wait may still last.
-void ShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
-  if (notice != kSENoticeLampWarming) return;
+}  // namespace
+
+void PRVMShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds) {
+  if (notice != kSENoticeLampWarming && notice != kSENoticeScannerBusy) return;
   char left[48];
   std::snprintf(left, sizeof left, "%02ld:%02ld", seconds / 60, seconds % 60);
-  ShowStatus(progress, kPreviewStatusLampWarming, left);
+  ShowStatus(progress, notice == kSENoticeLampWarming ? kPreviewStatusLampWarming : kPreviewStatusScannerBusyWait,
+             left);
 }
+
+namespace {
+
+// The engine's waits in a run a person watches (its progress shown) are
+// said, and ended by the run's Stop, from the run's first command on: the
+// scanner may answer busy to the first (one a Stop left busy).
+class RunWatch {
+ public:
+  explicit RunWatch(ProgBase* progress) {
+    if (progress) watch_.emplace(progress, PRVMShowEngineWait);
+  }
+
+ private:
+  std::optional<SEWaitWatch> watch_;
+};
 
 // The status before the scanner starts: the dual-frame models focus first.
 SInt16 PreparingText(SInt16 model, const UIPB* prefs, bool background) {
@@ -193,6 +209,13 @@ struct RunOptions {
 // The options of a run into the preview's own buffers in the foreground.
 constexpr RunOptions kForegroundRun{true, true, true, false};
 
+// A step that failed while the person's Stop held failed because the Stop
+// cut the scanner's wait (a busy one answers busy at once then): the run
+// was stopped.
+SInt16 StoppedOr(SInt16 status, ProgBase* progress) {
+  return status != 1 && progress && progress->testAbort(0) ? SInt16(kSSEQUserStopErr) : status;
+}
+
 // `rows` (when given) is set to the rows that came from the scanner.
 SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                 ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o,
@@ -210,7 +233,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   if (status == 1) status = seq->parameters(s, prefs, model);
   if (status != 1) {
     HSetState(reinterpret_cast<Handle>(settings), state);
-    return status;
+    return StoppedOr(status, progress);
   }
   BufferRef scratch = nullptr;
   if (o.scratch && bufRef) {
@@ -225,7 +248,6 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   std::optional<PreviewPaletteProc> palette;
   if (o.palette) palette.emplace(seq, settings);
   ImageInfo info{-1, -1, SInt32(0x80000004)};
-  std::optional<SEWaitWatch> watch;
   status = seq->imageInfo(&info);
   bool locked = false;
   if (status == 1) {
@@ -244,9 +266,6 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
       PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY));
     locked = seq->lockBuffers() == 1;
     ShowStatus(progress, PreparingText(model, prefs, o.background));
-    // The scanner may wait for its lamp as the scan starts: the wait is
-    // shown, and Stop ends it.
-    watch.emplace(progress, ShowEngineWait);
     status = seq->start(nullptr, progress);
   }
   if (status == 1) {
@@ -261,6 +280,7 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
     }
     if (rows) *rows = strip.bottom;
   }
+  status = StoppedOr(status, progress);
   // A preview stopped before its first rows (its start's wait ended by
   // Stop) keeps its image as one stopped later does.
   if (status == 1 || status == kSSEQUserStopErr) {
@@ -281,7 +301,6 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
   }
   ShowStatus(progress, kPreviewStatusFinishing);
   seq->finish();
-  watch.reset();
   if (locked) seq->unlockBuffers();
   if (scratch) {
     BUFMUnlock(scratch);
@@ -354,6 +373,7 @@ void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text) {
 
 SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                         ProgBase* progress, FILEREADRESULT* result, SInt16, SInt16, long option) {
+  const RunWatch watch(progress);
   return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, (option & 1) == 0, kForegroundRun);
 }
 
@@ -367,13 +387,24 @@ SInt16 PRVMGetImageSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SI
   return PRVMGetImageSSEQ(bufRef, id, settings, prefs, model, image, progress, result, 1, 1);
 }
 
+namespace {
+
+SInt16 RunInBackground(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                       ProgBase* progress, FILEREADRESULT* result = nullptr) {
+  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, true, RunOptions{false, false, false, true});
+}
+
+}  // namespace
+
 SInt16 PRVMDoBKPreviewSSEQ(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
                            ProgBase* progress, FILEREADRESULT* result) {
-  return RunSteps(bufRef, id, settings, prefs, model, image, progress, result, true, RunOptions{false, false, false, true});
+  const RunWatch watch(progress);
+  return RunInBackground(bufRef, id, settings, prefs, model, image, progress, result);
 }
 
 SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT* jobFrame, PREVIEWIMAGE* image,
                             ProgBase* progress, UInt32 jobID) {
+  const RunWatch watch(progress);
   UIPB* prefs = BaseGetUIPB();
   const SInt16 word = prefs ? prefs->s16(uipb::kPreviewMode) : 0;
   LONGRECT frame = jobFrame ? *jobFrame : MaterialPreviewFrame(prefs);
@@ -452,6 +483,7 @@ bool PRVMLastRunKeptImage() { return gLastRunKeptImage; }
 
 SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGRECT* jobFrame, UInt16* outRes,
                        PREVIEWIMAGE* image, ProgBase* progress) {
+  const RunWatch watch(progress);
   UIPB* prefs = BaseGetUIPB();
   RunBlock block;
   if (!block) return memFullErr;
@@ -473,7 +505,7 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
   const SInt16 id = depth > 8 ? kPreviewBackgroundDeepSeq : kPreviewBackgroundSeq;
   SInt16 status = 0;
   if (bufRef) {
-    status = PRVMDoBKPreviewSSEQ(bufRef, id, block.settings(), prefs, Model(prefs), image, progress, nullptr);
+    status = RunInBackground(bufRef, id, block.settings(), prefs, Model(prefs), image, progress);
   } else if (ModuleTableHdl table = SSEQ::getSequence(id)) {
     // The run's own buffers, from the first budget down to 16 rows: the
     // budget goes to the buffer manager as the unit of the table's shares;
@@ -488,8 +520,8 @@ SInt16 PRVMDoBKPreview(long bufRef, UInt32 jobID, const Rect* displayRect, LONGR
     } else {
       status = SQUTILSetUpBuffers(table, 8);
       if (status == 0) {
-        status = PRVMDoBKPreviewSSEQ(reinterpret_cast<long>(list), id, block.settings(), prefs, Model(prefs), image,
-                                     progress, nullptr);
+        status = RunInBackground(reinterpret_cast<long>(list), id, block.settings(), prefs, Model(prefs), image,
+                                 progress);
         SQUTILUnsetUpBuffers(table);
       }
       BUFMFreeBuffers(list);

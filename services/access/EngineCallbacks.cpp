@@ -58,27 +58,57 @@ void UnLockMemProc(std::uintptr_t, std::uintptr_t handle) {
   if (handle) SMMHUnlock(AsHandle(handle));
 }
 
+// The engine's last notice, from whichever thread the engine runs on (a
+// scan's preemptive task too): its code and seconds at its tick, taken by
+// the watch on a cooperative thread when its serial moves on.
+struct PendingNotice {
+  std::atomic<std::uint32_t> serial{0};
+  std::atomic<std::int16_t> code{0};
+  std::atomic<long> seconds{0};
+  std::atomic<UInt32> tick{0};
+};
+PendingNotice gPending;
+
+// The wait the engine last said it is in (its notice), until the command
+// that waits ends. Set and read on any thread (the scan task's too).
+std::atomic<std::int16_t> gWaitSaid{0};
+
 // The watched run (SEWaitWatch): touched only on cooperative threads.
 struct WaitWatch {
   ProgBase* progress = nullptr;
   SEWaitShow show = nullptr;
-  bool stoppedWaits = false;  // this watch's Stop ended the device waits
-  std::int16_t notice = 0;  // the last notice, 0 before the first
-  long seconds = 0;         // its seconds, said at noticeTick
+  bool stops = true;         // this watch's Stop ends the device waits
+  bool stoppedWaits = false;  // and it did
+  std::uint32_t serial = 0;  // of the last notice taken
+  std::int16_t notice = 0;   // the wait said, 0 before the first and once over
+  long seconds = 0;          // its seconds, said at noticeTick
   UInt32 noticeTick = 0;
   long shown = 0;
 };
 WaitWatch gWatch;
 
-// The watched run's Stop ends the device waits; the notice's seconds count
-// down once a second.
+// The watched run's Stop ends the device waits; a notice the engine gave
+// since is taken, its seconds count down once a second, and the wait's end
+// (its command's) is shown as such.
 void WatchAtYield() {
   if (!gWatch.show) return;
-  if (gWatch.progress && gWatch.progress->testAbort(0) && !TBDeviceWaitsEnded()) {
+  if (gWatch.stops && gWatch.progress && gWatch.progress->testAbort(0) && !TBDeviceWaitsEnded()) {
     gWatch.stoppedWaits = true;
     TBStopDeviceWaits();
   }
+  if (const std::uint32_t serial = gPending.serial.load(std::memory_order_acquire); serial != gWatch.serial) {
+    gWatch.serial = serial;
+    gWatch.notice = gPending.code;
+    gWatch.seconds = gPending.seconds;
+    gWatch.noticeTick = gPending.tick;
+    gWatch.shown = -1;
+  }
   if (!gWatch.notice) return;
+  if (gWaitSaid == 0) {
+    gWatch.notice = 0;
+    gWatch.show(gWatch.progress, 0, 0);
+    return;
+  }
   const long left = std::max(0L, gWatch.seconds - long((TickCount() - gWatch.noticeTick) / 60));
   if (left == gWatch.shown) return;
   gWatch.shown = left;
@@ -86,11 +116,11 @@ void WatchAtYield() {
 }
 
 void WatchNotice(std::int16_t code, const char* text) {
-  if (!gWatch.show || MPTaskIsPreemptive(kInvalidID)) return;
-  gWatch.notice = code;
-  gWatch.seconds = gWatch.shown = std::strtol(text, nullptr, 10);
-  gWatch.noticeTick = TickCount();
-  gWatch.show(gWatch.progress, code, gWatch.seconds);
+  gPending.code = code;
+  gPending.seconds = std::strtol(text, nullptr, 10);
+  gPending.tick = TickCount();
+  gPending.serial.fetch_add(1, std::memory_order_release);
+  if (!MPTaskIsPreemptive(kInvalidID)) WatchAtYield();
 }
 
 void YieldProc(std::uintptr_t) {
@@ -105,11 +135,8 @@ void YieldProc(std::uintptr_t) {
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
-// The wait the engine last said it is in (its notice), until the command
-// that waits ends; and what a person's Stop left of a wait for the busy
-// scanner: nothing, the scanner left busy, or that said already. Set and
-// read on any thread (the scan task's too).
-std::atomic<std::int16_t> gWaitSaid{0};
+// What a person's Stop left of a wait for the busy scanner: nothing, the
+// scanner left busy, or that said already. Set and read on any thread.
 enum LeftBusy : int { kNotLeftBusy, kLeftBusy, kLeftBusySaid };
 std::atomic<int> gLeftBusy{kNotLeftBusy};
 
@@ -177,7 +204,11 @@ bool SESayScannerLeftBusy() {
   return gLeftBusy.compare_exchange_strong(left, kLeftBusySaid) && TBDeviceWaitsStopped();
 }
 
-SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show) { gWatch = WaitWatch{progress, show}; }
+SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show, bool stopsWaits) {
+  // A notice given before the watch began is no wait of its run.
+  gWatch = WaitWatch{progress, show, stopsWaits};
+  gWatch.serial = gPending.serial.load(std::memory_order_acquire);
+}
 
 void SEWaitWatchPoll() {
   if (!MPTaskIsPreemptive(kInvalidID)) WatchAtYield();

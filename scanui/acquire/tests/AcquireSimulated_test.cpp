@@ -604,6 +604,19 @@ void ChooseScannerControl() {
   TBUITestAfter(kHandRest, [onItem] { TBUITestMouseUpGlobal(onItem); });
 }
 
+// Runs `look` when the program is idle at a later turn of its loop (a
+// timer's), not within the turn that is idle now.
+void LookAgainLater(std::function<void()>* look) {
+  constexpr EventTimerInterval kSoon = 0.02;
+  InstallEventLoopTimer(
+      GetMainEventLoop(), kSoon, 0,
+      [](EventLoopTimerRef timer, void* action) {
+        RemoveEventLoopTimer(timer);
+        TBUITestWhenIdle(*static_cast<std::function<void()>*>(action));
+      },
+      look, nullptr);
+}
+
 TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
   TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
@@ -617,36 +630,50 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   ASSERT_EQ(0, host_.Call(kSelStart));
   bool clicked = false;
-  std::string settings;
-  TBUITestWhenIdle([&clicked, &settings] {
-    if (BusySaid().get_future().wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
+  std::string settings, status;
+  int looks = 0;
+  const std::shared_future<void> busySaid = BusySaid().get_future().share();
+  std::function<void()> readAndStop = [&] {
+    if (busySaid.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
     const ProgBase* bar = AIMGetProgBarRef();
     ControlRef stop = nullptr;
     if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return;
-    Str255 text{};
-    DialogItemType type = 0;
-    Handle item = nullptr;
-    Rect box{};
-    GetDialogItem(bar->fDialog, bar->fContextItem, &type, &item, &box);
-    GetDialogItemText(item, text);
-    settings = testsupport::FromPStr(text);
+    const auto itemText = [bar](SInt16 number) {
+      Str255 text{};
+      DialogItemType type = 0;
+      Handle item = nullptr;
+      Rect box{};
+      GetDialogItem(bar->fDialog, number, &type, &item, &box);
+      GetDialogItemText(item, text);
+      return testsupport::FromPStr(text);
+    };
     Rect r{};
     GetControlBounds(stop, &r);
+    const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+    // The window says the wait once its loop has come round since the
+    // engine said it: looked at again at a later turn of the loop.
+    status = itemText(bar->fStatusItem);
+    if (status.empty() && ++looks < 1000) return LookAgainLater(&readAndStop);
+    settings = itemText(bar->fContextItem);
     TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
-    TBUITestClick(GetDialogWindow(bar->fDialog), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+    TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
     clicked = true;
-  });
+  };
+  TBUITestWhenIdle(readAndStop);
   SInt16 last = 0;
   Image(40, &last);
   EXPECT_TRUE(clicked);
   EXPECT_EQ(kSSEQUserStopErr, last);
+  // The window said the wait, with the time it may still last (said a
+  // second into its two minutes).
+  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
   // The settings in use are the scanner's default ones: named as settings,
   // not as the scanner.
   EXPECT_EQ(settings, testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));
   // The wait is said a second into it and every ten seconds after: said
   // more than twice, it went on after the Stop (to its two minutes).
   EXPECT_LE(gBusyNotices.load(), 2);
-  const auto stopped = std::chrono::steady_clock::now();
+  const int noticesAtStop = gBusyNotices.load();
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
   // The framework's own windows, as with a display (the dropper's readouts
@@ -680,8 +707,9 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   SInt16 noAbout = 0;
   host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
-  const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
-  EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
+  // A wait for the scanner, busy since before the Stop, is said as soon
+  // as it begins: the wind-down and the way back waited for it not once.
+  EXPECT_EQ(gBusyNotices.load(), noticesAtStop) << "the busy scanner was waited for after the Stop";
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
   EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);

@@ -58,6 +58,11 @@ void WM_Term();
 SInt16 WM_SetupUI(SInt16 mode, void* hostData, Handle formats, long unused);
 SInt16 WM_ShowUI();
 void WM_UnSetupUI();
+// Ends the preview's runs (an overview, a prescan) before the windows go:
+// each is stopped, a wait of its scanner's (a busy one) ended, and their
+// threads run until they have ended. A thread left waiting would go on in
+// windows, buffers and code that are gone.
+void WM_EndPreviewRuns();
 void RememberWindowPosition();
 void DisposeAllGlobals();
 // The window from its resource (null after reporting the failure).

@@ -17,6 +17,8 @@
 #include <pixelmill/LongRectType.h>
 #include <toolbox/MacTypes.h>
 
+#include <cstdint>
+
 using FILEREADRESULT = FileInResult;
 
 // Sequences of the preview (special identifiers).
@@ -40,6 +42,7 @@ enum : SInt16 {
   kPreviewStatusFinishing = 21103,
   kPreviewStatusLampWarming = 21109,
   kPreviewStatusScannerBusy = 21110,
+  kPreviewStatusScannerBusyWait = 21111,
 };
 
 // 1, a negative code, or memFullErr without memory.
@@ -85,3 +88,7 @@ SInt16 PRVMDoBKPreviewSSEQ(long bufRef, SInt16 sequenceID, UISB** settings, UIPB
 // degrees, a multiple of 90). 1, or memFullErr without memory.
 SInt16 PRVMRotatePrescan(long bufRef, ProgBase* progress, PREVIEWIMAGE* image, SInt16 angle, SInt16 mirror);
 void prvmSetProgressBarStatus(ProgBase* progress, ConstStr255Param text);
+// Says in the status of `progress` the wait the engine noticed (its lamp
+// warming, the scanner answering busy) with the time it may still last
+// (minutes and seconds); any other notice says nothing.
+void PRVMShowEngineWait(ProgBase* progress, std::int16_t notice, long seconds);

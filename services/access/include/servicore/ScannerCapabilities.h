@@ -30,15 +30,19 @@ using SENoticeHandler = void (*)(std::int16_t notice, const char* text);
 void SetSENoticeHandler(SENoticeHandler handler);
 
 // A run whose engine waits a person sees and may stop, for the watch's
-// life (one at a time). The engine's notices are handed to `show` with the
-// seconds the wait may still last, and again each second as they count
-// down; a Stop asked of `progress` ends the engine's device waits until the
-// watch ends (a program told to stop keeps its own request). Both are done at the
-// engine's yields on a cooperative thread (a preemptive task sees nothing).
+// life (one at a time). The engine's notices, given on any thread (a
+// scan's preemptive task too), are handed to `show` with the seconds the
+// wait may still last, and again each second as they count down, and
+// notice 0 once the command that waited has ended; with `stopsWaits`, a
+// Stop asked of `progress` ends the engine's device waits until the watch
+// ends (a program told to stop keeps its own request; a progress window
+// whose Stop ends them itself, for longer, needs no such watch). Both are
+// done at the engine's yields on a cooperative thread and at
+// SEWaitWatchPoll.
 using SEWaitShow = void (*)(ProgBase* progress, std::int16_t notice, long seconds);
 class SEWaitWatch {
  public:
-  SEWaitWatch(ProgBase* progress, SEWaitShow show);
+  SEWaitWatch(ProgBase* progress, SEWaitShow show, bool stopsWaits = true);
   ~SEWaitWatch();
   SEWaitWatch(const SEWaitWatch&) = delete;
   SEWaitWatch& operator=(const SEWaitWatch&) = delete;
