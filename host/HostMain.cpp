@@ -695,7 +695,7 @@ SInt16 DoAbout() {
   UseQuassetResources resources;
   DialogRef dialog = GetNewDialog(kAboutDialog, nullptr, kFirstWindowOfClass);
   if (!dialog) return -1;
-  Str255 version{3, '1', '.', '0'};
+  Str255 version{};
   // 'vers': numbers (4), region (2), then the short version string.
   if (Handle vers = Get1Resource(FourCC("vers"), 1); vers && GetHandleSize(vers) > 6 &&
                                                      GetHandleSize(vers) >= 7 + Size(UInt8((*vers)[6])))

@@ -118,14 +118,8 @@ resource 'MENU' (24303, "Edit") {
   byte 0;
 }
 
-// ---- The version: major and minor (BCD), stage, release, region, the
-// short version (the about box shows it) and the long one.
-resource 'vers' (1, "Version") {
-  byte 0x01, 0x20, 0x80, 0;
-  word 0;
-  pstring "1.2";
-  pstring "1.2, scanning into image files";
-}
+// ---- The version ('vers' 1, which the about box shows) is made from the
+// project's version by the build: QuassetVersion.r in the build folder.
 
 // ---- About box: 1 Close, 2 name, 3 the short version, 4 what it does.
 resource 'DLOG' (24202, "About") {
