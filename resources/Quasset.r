@@ -38,7 +38,8 @@ resource 'STR#' (24000, "Names") {
 // scan waits (^0 the seconds the wait may still last), 23 a scan that
 // failed because the lamp did not warm up in time, 24 the scanner answering
 // busy while the scan waits (^0 as for 22), 25 a start with windows that
-// brought forward those of the Quasset already open on the same settings.
+// brought forward those of the Quasset already open on the same settings,
+// 26 no scanner found as the windows came back after a scan.
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -67,7 +68,8 @@ resource 'STR#' (24001, "Messages") {
     "The lamp is warming up: the scan waits up to ^0 more seconds",
     "The scan failed: the lamp did not warm up in time",
     "The scanner is busy: the scan waits up to ^0 more seconds",
-    "Quasset is already open with its windows on these settings: they were brought forward"
+    "Quasset is already open with its windows on these settings: they were brought forward",
+    "The windows could not come back for the next scan"
   };
 }
 
