@@ -52,7 +52,8 @@ constexpr SInt16 kJobEntryBytes = 38;
 constexpr SInt16 kUnsupportedJobTypeErr = -16403;
 constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
 constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23, kScannerBusyMessage = 24;
-constexpr SInt16 kNoWorkingFolderMessage = 27;
+constexpr SInt16 kStartFailedMessage = 7, kScanFailedMessage = 19;
+constexpr SInt16 kNoWorkingFolderMessage = 27, kWindowsNotBackMessage = 28;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -314,6 +315,8 @@ class AcquisitionLoop {
     InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
     const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
     InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
+    // A scan was started in this run: a later start brings the windows back.
+    bool scanned = false;
     while (result_ == 0) {
       gLampWarming = false;
       if (Call(kSelStart) != 0) {
@@ -330,17 +333,21 @@ class AcquisitionLoop {
           continue;
         }
         // A signal ended the wait the start was in (a lamp warming, a busy
-        // scanner): a cancel, said as one, not the scanner's failure.
+        // scanner): a cancel, said as one, not the scanner's failure. With
+        // no scanner found as the windows come back after a scan (the
+        // person declined to search again), no scan was starting.
         if (!gStopSignal && result_ != kAcqUserLeft && result_ != kSSEQUserStopErr) {
           // A scan without a working folder names the places it was looked
           // for, with the first one's reason.
           const std::vector<std::string> places = AIMWorkingFolderPlacesTried();
+          const SInt16 said = scanned && result_ == kAcqNoScanner ? kWindowsNotBackMessage : kStartFailedMessage;
           QuassetFailure(places.size() == 2 ? QuassetMessage(kNoWorkingFolderMessage, places)
-                                            : ScanFailureWords(7, result_),
+                                            : ScanFailureWords(said, result_),
                          result_);
         }
         break;
       }
+      scanned = true;
       const bool written = OneImage();
       // A failed image ends an unattended run: its jobs go while the
       // framework still holds them.
@@ -440,12 +447,13 @@ class AcquisitionLoop {
       if (failed && !existed && Exists(file)) FSpDelete(&file);
     }
     // A stop is said as such. The framework's failure is the scan's, said
-    // with the scanner's words; any other is the file's.
+    // with the scanner's words (in the windows too: the framework reports
+    // its own failures as positive results); any other is the file's.
     const bool scanFailed = result_ < 0 && result_ != kAcqUserLeft && !stopped;
     if (stopped) {
       SayCancelled();
     } else if (!gStopSignal && scanFailed && (!started || failure == result_)) {
-      QuassetFailure(ScanFailureWords(19, result_), result_);
+      QuassetAlert(kAlertStopAlert, QuassetFailure(ScanFailureWords(kScanFailedMessage, result_), result_));
       failure = result_;
     } else if (!gStopSignal && failure != 0) {
       ReportWriteFailure(file, failure);
@@ -719,7 +727,7 @@ SInt16 DoAbout() {
   UseQuassetResources resources;
   DialogRef dialog = GetNewDialog(kAboutDialog, nullptr, kFirstWindowOfClass);
   if (!dialog) return -1;
-  Str255 version{3, '1', '.', '0'};
+  Str255 version{};
   // 'vers': numbers (4), region (2), then the short version string.
   if (Handle vers = Get1Resource(FourCC("vers"), 1); vers && GetHandleSize(vers) > 6 &&
                                                      GetHandleSize(vers) >= 7 + Size(UInt8((*vers)[6])))

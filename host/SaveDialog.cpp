@@ -280,10 +280,12 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   FSSpec save = answer.file;
   SetPString(save.name, base, 63);
   SInt16 start = working.s16(qsset::kNextNumber);
-  if (numbering && answer.nextFree && IsValidNameComponent(base)) {
-    const FSSpec last = before.fsspec(qsset::kSaveSpec);
-    start = FirstFreeNumbers(save, SameFolderAndName(last, save) ? before.s16(qsset::kNextNumber) : SInt16(1),
-                             std::max<SInt16>(jobs, 1), withExtension ? extension : std::string());
+  // A name continues its own numbers, never the counter another name left.
+  const bool sameName = SameFolderAndName(before.fsspec(qsset::kSaveSpec), save);
+  const bool ownNumbers = answer.nextFree || (answer.counterKept && !sameName);
+  if (numbering && ownNumbers && IsValidNameComponent(base)) {
+    start = FirstFreeNumbers(save, sameName ? before.s16(qsset::kNextNumber) : SInt16(1), std::max<SInt16>(jobs, 1),
+                             withExtension ? extension : std::string());
     if (start > 0) working.setS16(qsset::kNextNumber, start);
   }
   SInt16 go = 0;
@@ -291,7 +293,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   // refused before anything is scanned. A start number given ends its batch
   // by kLastStartNumber; the counter the runs advance, or the next free
   // number, goes on to kLastFileNumber.
-  const bool counted = answer.nextFree || start == before.s16(qsset::kNextNumber);
+  const bool counted = ownNumbers || start == before.s16(qsset::kNextNumber);
   const SInt32 last = counted ? kLastFileNumber : kLastStartNumber;
   if (numbering && (start < 1 || start + std::max<SInt16>(jobs, 1) - 1 > last)) {
     QuassetFailure(QuassetMessage(4), paramErr);

@@ -290,6 +290,7 @@ void TakeControls(SaveDialogState& s, NavCBRec* rec) {
   SaveDialogAnswer& a = *s.answer;
   a.format = s.working->u32(qsset::kExportType);
   a.startNumber = NumberIn(Custom(s, rec, kStartNumber));
+  a.counterKept = a.startNumber == s.counter;
   a.numbering = GetControlValue(Custom(s, rec, kNumbering)) ? 1 : 0;
   a.extensionFlag = GetControlValue(Custom(s, rec, kWithExtension)) ? 1 : 0;
   a.send = s.working->s16(qsset::kSendToApp);
@@ -387,6 +388,8 @@ bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveE
       answer->file = chosen;
       answer->save = true;
       answer->replacing = reply.replacing;
+      // Replacing the file named in the dialog was agreed to: its number stands.
+      if (reply.replacing) answer->counterKept = false;
       NavCompleteSave(&reply, kNavTranslateInPlace);
     }
   }

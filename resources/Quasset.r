@@ -41,7 +41,8 @@ resource 'STR#' (24000, "Names") {
 // brought forward those of the Quasset already open on the same settings,
 // 26 a run without --folder whose stored folder is no longer known (the
 // folder catalogue lost, or the folder removed), 27 a scan with no place
-// for its working folder (^0 and ^1 the places tried).
+// for its working folder (^0 and ^1 the places tried), 28 no scanner found
+// as the windows came back after a scan.
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -72,7 +73,8 @@ resource 'STR#' (24001, "Messages") {
     "The scanner is busy: the scan waits up to ^0 more seconds",
     "Quasset is already open with its windows on these settings: they were brought forward",
     "The folder the last scan went to is no longer known (give the folder with --folder)",
-    "The scan could not start: its working folder could be made neither in \"^0\" nor in \"^1\""
+    "The scan could not start: its working folder could be made neither in \"^0\" nor in \"^1\"",
+    "The windows could not come back for the next scan"
   };
 }
 
@@ -123,14 +125,8 @@ resource 'MENU' (24303, "Edit") {
   byte 0;
 }
 
-// ---- The version: major and minor (BCD), stage, release, region, the
-// short version (the about box shows it) and the long one.
-resource 'vers' (1, "Version") {
-  byte 0x01, 0x20, 0x80, 0;
-  word 0;
-  pstring "1.2";
-  pstring "1.2, scanning into image files";
-}
+// ---- The version ('vers' 1, which the about box shows) is made from the
+// project's version by the build: QuassetVersion.r in the build folder.
 
 // ---- About box: 1 Close, 2 name, 3 the short version, 4 what it does.
 resource 'DLOG' (24202, "About") {

@@ -31,7 +31,7 @@ resource 'DITL' (3601, "Scanner control pages") {
     { fill 4; rect {52, 32, 70, 240}; byte 5; pstring "Switch the lamp off after"; align 2; }  // 5
     { fill 4; rect {52, 244, 70, 274}; byte 16; pstring ""; align 2; }  // 6
     { fill 4; rect {53, 352, 69, 436}; byte 136; pstring "minutes"; align 2; }  // 7
-    { fill 4; rect {86, 244, 106, 348}; byte 7; byte 2; word 3502; }  // 8
+    { fill 4; rect {86, 244, 106, 436}; byte 7; byte 2; word 3502; }  // 8
     { fill 4; rect {130, 32, 146, 100}; byte 136; pstring "Lamp:"; align 2; }  // 9
     { fill 4; rect {130, 104, 146, 300}; byte 136; pstring ""; align 2; }  // 10
     { fill 4; rect {126, 310, 146, 430}; byte 4; pstring ""; align 2; }  // 11
@@ -76,7 +76,7 @@ resource 'MENU' (3501, "Minutes") {
 
 // The lamp's warm-up time: shown, never chosen.
 resource 'CNTL' (3502, "Warm-up time") {
-  rect {86, 244, 106, 348};
+  rect {86, 244, 106, 436};
   word 0;
   byte 1, 0;
   word 0, 3502;

@@ -15,6 +15,8 @@
 #include <toolbox/Processes.h>
 #include <toolbox/Scrap.h>
 
+#include <utilkit/CommandLine.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -478,7 +480,8 @@ TEST_F(HostMenus, TheAboutBoxShowsTheVersionUntilClose) {
   // once; Close tracked its own click to the release.
   EXPECT_EQ(NextEvent().what, nullEvent);
   EXPECT_EQ(NextEvent().what, nullEvent);
-  EXPECT_EQ(version, "1.2");
+  // The version --version says, made from the one the build is given.
+  EXPECT_EQ("Quasset (scanner-suite) " + version + "\n", VersionLine("Quasset"));
   EXPECT_EQ(button, "Close");
   EXPECT_EQ(FrontWindow(), nullptr);
   EXPECT_EQ(TBGetHilitedMenu(), 0);

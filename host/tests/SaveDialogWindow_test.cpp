@@ -272,6 +272,7 @@ TEST_F(SaveWindow, TheArrowsStepBetweenTheStartNumbersAndTheCounterPast999) {
 TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumbering) {
   record_.setS16(qsset::kJobsInScan, 3);
   record_.setS16(qsset::kNextNumber, 4);
+  record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/full300"));  // its counter: 4
   root_.WriteFile("scans/full300_5.tif", "old");
   TBUITestFileDialogGoTo(SpecOf(out_));
   TBUITestFileDialogTypeName("full300.tif");
@@ -305,6 +306,44 @@ TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumberin
   TBUITestFileDialogPress(kTBFileDialogCancel);
   Run(&accepted);
   EXPECT_EQ(0, record_.s16(qsset::kNumbering));
+}
+
+// After a batch of "batch", a name typed with the counter left as shown
+// takes its own first free numbers from 1; a number typed stands, and the
+// last save's name goes on from the counter.
+TEST_F(SaveWindow, ANewNameTakesItsOwnNumbers) {
+  const struct {
+    const char* name;
+    const char* typedNumber;  // null: the counter shown is left
+    const char* existing;     // a file already in the folder, or null
+    SInt16 start;
+  } cases[] = {
+      {"stopb", nullptr, nullptr, 1},
+      {"stopb", nullptr, "stopb_1.tif", 2},
+      {"stopb", "7", nullptr, 7},
+      {"batch", nullptr, nullptr, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + (c.typedNumber ? c.typedNumber : "-") + " " +
+                 (c.existing ? c.existing : "-"));
+    std::filesystem::remove_all(out_);
+    std::filesystem::create_directories(out_);
+    for (const char* made : {"batch_1.tif", "batch_2.tif", "batch_3.tif", c.existing})
+      if (made) root_.WriteFile(std::string("scans/") + made, "old");
+    record_.setS16(qsset::kJobsInScan, 3);
+    record_.setS16(qsset::kNextNumber, 4);
+    record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/batch"));
+    TBUITestFileDialogGoTo(SpecOf(out_));
+    if (c.typedNumber) TypeStartNumber(c.typedNumber);
+    TBUITestFileDialogTypeName(c.name);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(1, accepted);
+    EXPECT_EQ(c.name, BaseName());
+    EXPECT_EQ(c.start, record_.s16(qsset::kNextNumber));
+    EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+  }
 }
 
 }  // namespace

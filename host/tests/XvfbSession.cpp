@@ -8,6 +8,8 @@
 #include <toolbox/Appearance.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
+#include <toolbox/QDOffscreen.h>
+#include <toolbox/QuickDraw.h>
 #include <toolbox/Resources.h>
 #include <toolbox/UITestDriver.h>
 #include <xdesktop/XScreen.h>
@@ -164,6 +166,56 @@ bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bott
     }
   }
   return true;
+}
+
+// The dark pixels (each channel below 110) of a picture, row by row.
+struct Ink {
+  int width = 0, height = 0;
+  std::vector<bool> dark;
+  bool At(int h, int v) const { return dark[std::size_t(v) * std::size_t(width) + std::size_t(h)]; }
+};
+
+// The ink of `text` drawn by the toolbox as an alert's message, cut to the
+// box its dark pixels fill.
+Ink DrawnInk(const std::string& text) {
+  const Rect bounds{0, 0, 32, 800};
+  GWorldPtr world = nullptr;
+  if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || !world) return {};
+  CGrafPtr savedPort = nullptr;
+  GDHandle savedDevice = nullptr;
+  GetGWorld(&savedPort, &savedDevice);
+  SetGWorld(world, nullptr);
+  ForeColor(blackColor);
+  BackColor(whiteColor);
+  EraseRect(&bounds);
+  TextFont(systemFont);
+  TextSize(12);
+  TextFace(bold);
+  MoveTo(4, 22);
+  DrawText(text.data(), 0, SInt16(text.size()));
+  SetGWorld(savedPort, savedDevice);
+  PixMapHandle pm = GetGWorldPixMap(world);
+  const long rowBytes = (**pm).rowBytes & 0x3FFF;
+  int left = bounds.right, right = -1, top = bounds.bottom, bottom = -1;
+  auto dark = [&](int h, int v) {
+    const auto* p = reinterpret_cast<const UInt8*>((**pm).baseAddr) + v * rowBytes + h * 4;
+    return p[1] < 110 && p[2] < 110 && p[3] < 110;
+  };
+  for (int v = 0; v < bounds.bottom; ++v)
+    for (int h = 0; h < bounds.right; ++h)
+      if (dark(h, v)) {
+        left = std::min(left, h), right = std::max(right, h);
+        top = std::min(top, v), bottom = std::max(bottom, v);
+      }
+  Ink ink;
+  if (right >= left) {
+    ink.width = right - left + 1;
+    ink.height = bottom - top + 1;
+    for (int v = top; v <= bottom; ++v)
+      for (int h = left; h <= right; ++h) ink.dark.push_back(dark(h, v));
+  }
+  DisposeGWorld(world);
+  return ink;
 }
 
 // The preview's rulers in its content (the menu bar's rows not counted), as
@@ -874,6 +926,37 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 }
 
 }  // namespace
+
+bool ShowsAlertText(const std::string& windowId, const std::string& text) {
+  const Ink glyphs = DrawnInk(text);
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &width, &height) ||
+      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+    return false;
+  Ink shown;
+  shown.width = std::min(width, screenWidth - x);
+  shown.height = std::min(height, screenHeight - y);
+  if (x < 0 || y < 0 || shown.width < glyphs.width || shown.height < glyphs.height) return false;
+  for (int v = 0; v < shown.height; ++v)
+    for (int h = 0; h < shown.width; ++h) {
+      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
+      shown.dark.push_back(((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110);
+    }
+  // A few edge pixels may fall the other side of the threshold on another
+  // ground; another text differs in many.
+  const long inked = std::count(glyphs.dark.begin(), glyphs.dark.end(), true);
+  const long allowed = std::max(2L, inked / 50);
+  for (int top = 0; top + glyphs.height <= shown.height; ++top)
+    for (int left = 0; left + glyphs.width <= shown.width; ++left) {
+      long differ = 0;
+      for (int v = 0; v < glyphs.height && differ <= allowed; ++v)
+        for (int h = 0; h < glyphs.width && differ <= allowed; ++h)
+          differ += glyphs.At(h, v) != shown.At(left + h, top + v);
+      if (differ <= allowed) return true;
+    }
+  return false;
+}
 
 Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth) {
   const int width = int(picture.width), height = int(picture.height);

@@ -3,7 +3,8 @@
 // and keys on a virtual X server: Stop ends a preview and a scan (no alert,
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
-// stops its scan) and end Quasset from its main windows, and Control-Q
+// stops its scan) and end Quasset from its main windows, a scan failing
+// part-way is said in an alert with its words, and Control-Q
 // during a scan asks (Escape declines, and the scan goes on), stops and
 // quits. A resolution typed out of range is
 // refused with a message and kept for correcting, Settings follows a job
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <csignal>
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -564,6 +566,61 @@ TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
   EXPECT_EQ(session.End(60), 0) << session.Said();
 }
 
+// The X identifier of the alert Quasset shows in front (a window titled
+// Quasset with the keyboard focus, taller than the small Quasset window's
+// menu bar) other than `other`, once it shows; empty when none does within
+// `seconds`.
+std::string AlertInFront(const std::string& other, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (; std::chrono::steady_clock::now() < end; Pause(0.25)) {
+    const std::string focus = std::to_string(XFocusWindow());
+    const std::vector<std::string> shown = ShowingIds("Quasset");
+    int x = 0, y = 0, width = 0, height = 0;
+    if (focus != other && std::find(shown.begin(), shown.end(), focus) != shown.end() &&
+        XClientRect(std::stoul(focus), &x, &y, &width, &height) && height > 2 * kMenuBarRows) {
+      Pause(1);  // drawn
+      return focus;
+    }
+  }
+  return {};
+}
+
+// Clicks OK, the default button at the bottom right of an alert.
+void ClickOK(const std::string& alertId) {
+  int x = 0, y = 0, width = 0, height = 0;
+  ASSERT_TRUE(XClientRect(std::stoul(alertId), &x, &y, &width, &height));
+  RunProgram({"xdotool", "mousemove", "--sync", std::to_string(x + width - 56), std::to_string(y + height - 28),
+              "click", "1"});
+}
+
+// A scan that fails part-way (the scanner gone after 50 lines) is said in
+// the windows: an alert with the failure's words. The windows then look for
+// the scanner again; declined, Quasset ends saying the windows could not
+// come back, not that a scan could not start.
+TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
+  const testsupport::ScopedEnv gone("SUITE_SIM_FAULT", "disconnect@50");
+  Session session("chart", "xvfb-control-failed");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(StartScan(session, "failed").Found()) << session.Said();
+  const std::string failure = AlertInFront("", 120);
+  ASSERT_FALSE(failure.empty()) << "no alert said the failure\n" << session.Said();
+  session.Picture("scan-failed");
+  EXPECT_TRUE(ShowsAlertText(failure, "The scan failed: The connection to the")) << session.Said();
+  EXPECT_FALSE(ShowsAlertText(failure, "The scan could not start"));
+  EXPECT_NE(session.Said().find("The scan failed: The connection to the scanner failed."), std::string::npos)
+      << session.Said();
+  ClickOK(failure);
+  // The windows look for the scanner, which is gone, and ask whether to
+  // search again: Escape declines.
+  const std::string question = AlertInFront(failure, 60);
+  ASSERT_FALSE(question.empty()) << "no question after the failure\n" << session.Said();
+  session.Picture("search-again");
+  Key("Escape");
+  EXPECT_EQ(session.End(60), 0) << session.Said();
+  EXPECT_EQ(session.Said().find("could not start"), std::string::npos) << session.Said();
+  EXPECT_NE(session.Said().find("The windows could not come back for the next scan"), std::string::npos)
+      << session.Said();
+}
 
 // ---- The program's life on the desktop: the display going away, signals.
 

@@ -23,6 +23,7 @@ SInt16 ShowICEMessageDialog() {
   if (!dialog) return 0;
   SetPortWindowPort(GetDialogWindow(dialog));
   SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetDialogCancelItem(dialog, kStdOkItemIndex);  // Escape and the close box: OK
   ControlRef ok = nullptr;
   if (GetDialogItemAsControl(dialog, kStdOkItemIndex, &ok) == noErr) SetControlCommandID(ok, kOKCommand);
   RunDialogModally(dialog, ICEMsgDlg_EventHandler, dialog);

@@ -132,6 +132,7 @@ SInt16 ScanInfoDlg() {
   SetPortWindowPort(window);
   info::showScannerInfo(dialog);
   SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetDialogCancelItem(dialog, kStdOkItemIndex);  // Escape and the close box: OK
   SetItemCommands(dialog, {kStdOkItemIndex});
   RunDialogModally(dialog, info::ScannerInfoDlg_EventHandler, dialog);
   DisposeDialog(dialog);
@@ -153,6 +154,7 @@ void ShowCurrentContextPath() {
   if (UIGetUIRunningMode() == kRunBatch) SetItemText(dialog, contextpath::kTitleItem, UIText(contextpath::kBatchTitle));
   SetItemText(dialog, contextpath::kPathItem, contextpath::CurrentContextPath().c_str());
   SetDialogDefaultItem(dialog, kStdOkItemIndex);
+  SetDialogCancelItem(dialog, kStdOkItemIndex);  // Escape and the close box: OK
   SetItemCommands(dialog, {kStdOkItemIndex});
   RunDialogModally(dialog, contextpath::EventHandler, dialog);
   DisposeDialog(dialog);

@@ -163,6 +163,7 @@ bool RunProbeDialog() {
   SetUpHelpButton(s.dialog, kHelpItem, gProbeHelpMgr, kHelpIndex);
   SetItemCommands(s.dialog, {kDoneItem, kBusItem, kProbeItem});
   SetDialogDefaultItem(s.dialog, kDoneItem);
+  SetDialogCancelItem(s.dialog, kDoneItem);  // Escape and the close box: Done
   RunDialogModally(s.dialog, ScannerProbeDlg_EventHandler, &s);
   DisposeDialogList(&s.list);
   DisposeDialog(s.dialog);

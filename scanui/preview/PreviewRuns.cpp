@@ -107,6 +107,10 @@ UInt16 EngineResolutionWithin(UInt16 fits) {
   return 0;
 }
 
+// The resolution a preview run (and the blank page before an overview) is
+// laid out at, of the highest that fits the display: an even one.
+UInt16 EvenResolution(UInt16 fits) { return UInt16(fits & ~1u); }
+
 bool EmptyFrame(const LONGRECT& f) { return SInt64(f.right) - f.left <= 0 || SInt64(f.bottom) - f.top <= 0; }
 
 // Shows status line `text`, its ^0 replaced by `value`.
@@ -412,7 +416,7 @@ SInt16 PRVMDoPreviewSSEQNew(long bufRef, const Rect* displayRect, const LONGRECT
   if (EmptyFrame(frame)) return TestRetVal(kSSEQParamErr);
   UInt16 res = 0;
   PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), displayRect, &frame);
-  res &= UInt16(~1);
+  res = EvenResolution(res);
   Rect fullPage{};
   PRVMGetFullPagePreviewInfo(nullptr, &fullPage);
   PRVMAdjustPreviewFrame(&res, &frame, &fullPage);
@@ -588,6 +592,9 @@ SInt16 ReadStoredPreview(SInt16 model, UInt32 jobID, const Rect& display) {
   LONGRECT frame = MaterialPreviewFrame(prefs);
   UInt16 res = 0;
   PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), EmptyRect(&display) ? nullptr : &display, &frame);
+  // At the overview's resolution (an even one), so that the frames drawn on
+  // the blank page keep their place on the overview that takes its place.
+  res = EvenResolution(res);
   block->set32(uisb::kResolution, res);
   block->setRect(uisb::kScanFrame, LONGRECT{});
   block->set32(uisb::kJobID, jobID);

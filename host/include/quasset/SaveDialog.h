@@ -29,6 +29,10 @@ struct SaveDialogAnswer {
   // its name free in its folder, from the stored counter when the folder
   // and name are those of the save before, else from 1.
   bool nextFree = false;
+  // The person's dialog: the counter it showed at its start was left as it
+  // was. For another folder or name than the save before's, the scan then
+  // takes that name's first free numbers from 1; for the same, the counter.
+  bool counterKept = false;
   // The answer is the program's arguments, not a person's: refused, it
   // changes no setting.
   bool fromArguments = false;

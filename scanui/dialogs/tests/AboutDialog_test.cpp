@@ -14,6 +14,8 @@
 
 #include <toolbox/Dialogs.h>
 
+#include <utilkit/CommandLine.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -40,7 +42,10 @@ TEST_F(AboutDialogTest, ShowsTheVersionAndTheCurrentScanner) {
   ASSERT_EQ(1, OpenAboutDlg());
   DialogRef dialog = FrontDialog();
   ASSERT_NE(nullptr, dialog);
-  EXPECT_EQ("Version 1.0", ItemText(dialog, 3));  // the item's text, then the bundle's version
+  // The item's text, then the bundle's version: the one --version says.
+  const std::string version = ItemText(dialog, 3);
+  ASSERT_EQ(0u, version.rfind("Version ", 0)) << version;
+  EXPECT_EQ(VersionLine("Quasset"), "Quasset (scanner-suite) " + version.substr(8) + "\n");
   EXPECT_EQ("Scanner: " + name + " V1.23", ItemText(dialog, 2));
   EXPECT_FALSE(ItemVisible(dialog, 5));  // the splash closes by itself
   UpdateAboutDlg();

@@ -202,6 +202,20 @@ TEST_F(ScannerControlTest, TheLampPageShowsTheStoredAutomaticLampOff) {
   }
 }
 
+// The lamp page's pop-ups show their items whole.
+TEST_F(ScannerControlTest, ThePopupsShowTheirWholeText) {
+  Run({[&] {
+    DialogRef dialog = ModalDialogUp();
+    ASSERT_NE(nullptr, dialog);
+    for (SInt16 item : {kWarmUp, kPopup}) {
+      ControlRef popup = nullptr;
+      ASSERT_EQ(noErr, GetDialogItemAsControl(dialog, item, &popup));
+      EXPECT_EQ(std::vector<std::string>{}, ItemsCutOff(popup)) << item;
+    }
+    ClickItem(dialog, kCancel);
+  }});
+}
+
 TEST_F(ScannerControlTest, TheCalibrationTabShowsTheStoredChoices) {
   pb_.setS16(uipb::kScannerControl, 0x2);  // before prescans, not before final scans
   Run({[&] {

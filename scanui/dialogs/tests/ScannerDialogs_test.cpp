@@ -131,6 +131,32 @@ TEST_F(ScannerDialogsTest, HelpButtonsOpenTheirDialogsPage) {
   }
 }
 
+// Escape (also what the window manager's close box sends) closes each
+// scanner dialog as its closing button does.
+TEST_F(ScannerDialogsTest, EscapeClosesEveryScannerDialog) {
+  InstallConnectionManager();
+  for (SInt16 command : {kCmdScannerInfoDialog, kCmdSCSIProbeDialog, kCmdScannerDriverMgrDlg}) {
+    bool shown = false, stayed = false;
+    TBUITestWhenIdle([&] {
+      shown = ModalDialogUp() != nullptr;
+      TBUITestPressKey(kVK_Escape, 0x1B);
+      // Runs in the dialog's loop only when Escape left the dialog up.
+      TBUITestWhenIdle([&] {
+        if (DialogRef still = ModalDialogUp()) {
+          stayed = true;
+          ClickItem(still, 1);
+        }
+      });
+    });
+    Command(command, kActionSet);
+    while (TBUITestRunIdleAction()) {
+    }
+    EXPECT_TRUE(shown) << command;
+    EXPECT_FALSE(stayed) << command;
+    EXPECT_EQ(nullptr, ModalDialogUp()) << command;
+  }
+}
+
 TEST_F(ScannerDialogsTest, DriverVersionsDropTrailingZeros) {
   // The version is in hundredths: 150 shows as 1.5, 100 as 1.0.
   SEM2_SCANNER* scanner = &SEM2_GetScannerList()[SEM2_GetCurrentScannerIndex()];

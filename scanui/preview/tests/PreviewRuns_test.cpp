@@ -198,6 +198,28 @@ TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   EXPECT_EQ(image->resolution, fullRes);
 }
 
+// The blank page is laid out at the resolution the overview that takes its
+// place comes at, whatever the window's height: a frame drawn on it keeps
+// its place on the overview.
+TEST_F(PreviewRuns, TheBlankPageIsLaidOutAtTheOverviewsResolution) {
+  Open("stripes");
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  for (const SInt16 side : {60, 61, 75, 76, 97}) {
+    SCOPED_TRACE(side);
+    const Rect display{0, 0, side, side};
+    SetPreviewFiles(&none);
+    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
+    ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
+    SetPreviewFiles(nullptr);
+    PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    const UInt32 blank = image->resolution;
+    ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
+                                      nullptr, 0));
+    EXPECT_EQ(blank, image->resolution);
+  }
+}
+
 // The scanner offers deeper samples than the preview buffer holds: the
 // blank page is still laid out at the buffer's three bytes a pixel, also
 // at widths whose rows are padded, so every pixel of it is white (before,
@@ -208,7 +230,7 @@ TEST_F(PreviewRuns, TheBlankPageOfADeepPreviewIsWhiteAtEveryWidth) {
   const PreviewFiles none = pipelinetest::NoPreviews();
   SetPreviewFiles(&none);
   bool padded = false;
-  for (const SInt64 budget : {300 * 400, 294 * 392, 450 * 600, 306 * 408}) {
+  for (const SInt64 budget : {300 * 400, 294 * 392, 450 * 600, 306 * 408, 297 * 396}) {
     SCOPED_TRACE(budget);
     ASSERT_EQ(1, PRVMAllocatePreviewBuffers(budget));
     ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
