@@ -313,3 +313,10 @@ status=0
 "$1" --type grey "$deep/long.tif" 2>err.txt || status=$?
 test $status = 1
 test "$(cat err.txt)" = "capiscan: $deep/long.tif could not be written: The path or a name in it is too long. (-2110)"
+
+# Direction controls in the output's name (an override, an isolate, a mark),
+# which would make it read as another, are shown as \xNN in the result line.
+name=$(printf 'scan\342\200\256fit\342\201\246a\342\200\217b')
+scan "$1" "out/$name.tif" >said.txt
+test "$(cat said.txt)" = 'Scanned 200 x 150 pixels, 24 bits per pixel, into out/scan\xE2\x80\xAEfit\xE2\x81\xA6a\xE2\x80\x8Fb.tif'
+rm "out/$name.tif"
