@@ -137,7 +137,7 @@ long MarkedProcess(const char* mark, std::size_t size, bool* gone) {
     *gone = ProcessGone(pid);
     return pid;
   }
-  // BOOT PIDNS MACHINE HOSTNAME, the host name last (it may hold blanks).
+  // BOOT PIDNS MACHINE HOSTNAME: the host name is the rest, as written.
   std::string_view fields[4];
   std::string_view rest = text.substr(blank + 1);
   for (int k = 0; k < 3; ++k) {
