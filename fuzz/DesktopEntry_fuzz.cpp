@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string program;
   const bool application = proc::DesktopEntryProgram(path, &program);
   std::vector<std::vector<std::string>> commands;
-  if (proc::DesktopEntryCommands(path, documents, &commands) != application)
+  if ((proc::DesktopEntryCommands(path, documents, &commands) == noErr) != application)
     fuzz::Broken("the program and the commands disagree on an application");
   std::vector<std::string> types;
   if (TBDesktopEntryMimeTypes(path.c_str(), &types))

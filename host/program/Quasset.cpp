@@ -65,6 +65,13 @@ int main(int argc, char** argv) {
       QuassetSay(QuassetMessage(25));
       return 0;
     }
+    // Another user could answer there in place of a run of this person's.
+    if (windowed->role() == WindowedRun::kPlaceNotPrivate) {
+      QuassetSay("the folder \"" + windowed->place() +
+                 "\" that tells whether Quasset is already open is another user's or open to others: no windows "
+                 "are shown; set XDG_RUNTIME_DIR to a folder of yours that only you may use");
+      return 1;
+    }
   }
   // Ctrl-C, a polite kill or the end of the session ends the scan cleanly:
   // no half file is left. With windows it ends the run as Quit does.

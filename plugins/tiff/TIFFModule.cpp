@@ -24,7 +24,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -282,8 +281,9 @@ SInt32 FixedResolution(TIFF* t) {
 OSErr ImportImageInfo(Session* s, StoredRecord<im::kBytes>& b) {
   s->Close();
   if (OSErr err = PathOf(b.bytes, im::kFile, &s->path); err != noErr) return err;
-  s->fd = open(s->path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (s->fd < 0) return TBErrnoToOSErr(errno, false);
+  // An image to import comes from anywhere: a FIFO or device in its place
+  // is refused, never waited on.
+  if (OSErr err = TBOpenRegularFile(s->path.c_str(), O_RDONLY, 0, &s->fd); err != noErr) return err;
   s->tif = tiffmodule::OpenFileTIFF(s->fd, "r");
   if (!s->tif) return ioErr;
   TIFF* t = s->tif;

@@ -10,7 +10,13 @@ namespace {
 
 // C0 controls, DEL and the C1 controls U+0080 to U+009F: a terminal takes
 // each as a command (U+009B alone opens a control sequence, as ESC [ does).
-bool IsControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
+// The invisible direction controls (the marks U+200E, U+200F and U+061C,
+// the embeddings and overrides U+202A to U+202E, the isolates U+2066 to
+// U+2069) reorder what follows them, so that a name reads as another.
+bool IsControl(char32_t c) {
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
 
 }  // namespace
 

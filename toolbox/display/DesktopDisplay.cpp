@@ -22,6 +22,7 @@
 #include <toolbox/InputSource.h>
 #include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
+#include <toolbox/TerminalText.h>
 #include <toolbox/UITestDriver.h>
 #include <toolbox/Windows.h>
 
@@ -323,12 +324,12 @@ bool Open(WindowRef w, Rect content, int bar) {
   d->scale = ScaleOf(MonitorOf(at));
   d->sdl = SDL_CreateWindow(d->title.c_str(), at.x, at.y, at.w, at.h, FlagsOf(w, d->windowClass));
   if (!d->sdl) {
-    std::fprintf(stderr, "The desktop display cannot open a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "The desktop display cannot open a window: %s\n", Printable(SDL_GetError()).c_str());
     return false;
   }
   display::WatchConnection(d->sdl);
   if (!SDL_GetWindowSurface(d->sdl)) {
-    std::fprintf(stderr, "The desktop display cannot draw in a window: %s\n", SDL_GetError());
+    std::fprintf(stderr, "The desktop display cannot draw in a window: %s\n", Printable(SDL_GetError()).c_str());
     Destroy(*d);
     return false;
   }
@@ -951,7 +952,7 @@ OSStatus OpenDesktop() {
   // Closing the last window is the window's business (its close event), not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "The desktop display cannot open: %s\n", SDL_GetError());
+    std::fprintf(stderr, "The desktop display cannot open: %s\n", Printable(SDL_GetError()).c_str());
     return cDevErr;
   }
   gSdlOpen = true;

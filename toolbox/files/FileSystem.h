@@ -23,9 +23,11 @@ OSErr ErrnoToOSErr(int err, Access access);
 // noErr for a POSIX call that returned 0, else the code of errno.
 OSErr ResultOf(int rc, Access access);
 
-// The process a mark names, a reserved name's or a temporary's (the
-// attribute's bytes, written by any program of the user): a whole decimal number from 1 to the largest
-// process number; 0 for anything else, which marks no reservation.
+// The process number of a mark, a reserved name's or a temporary's (the
+// attribute's bytes up to the first blank, which any program of the user may
+// have written; where the process runs follows the blank): a whole decimal
+// number from 1 to the largest process number; 0 for anything else, which
+// marks no reservation.
 long ReservingProcess(const char* mark, std::size_t size);
 
 // ---- Pascal strings ----------------------------------------------------------

@@ -7,11 +7,13 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -26,10 +28,62 @@ namespace {
 // The longest name the file system takes, in bytes.
 constexpr std::size_t kMaxNameBytes = 255;
 
-// Marks a temporary this suite made (its process number in decimal) while
-// it is one: only a temporary so marked, by a process no longer running, is
-// ever removed as left behind. The mark goes before the rename.
+// Marks a temporary this suite made (ProcessMark(): its process and the
+// system it runs on) while it is one: only a temporary so marked, by a
+// process no longer running, is ever removed as left behind. The mark goes
+// before the rename.
 constexpr char kTemporaryOfAttribute[] = "user.suite.temporaryof";
+
+// Where this process runs, as a mark names it: the kernel's boot (a random
+// number each start of each machine), the process-number namespace, the
+// machine's identity and its host name. Empty when the boot cannot be
+// read: marks are then the process number alone.
+struct Host {
+  std::string boot, names, machine, name;
+};
+
+// The first line of a small file of the system, or "" when there is none.
+std::string FirstLineOf(const char* path) {
+  std::vector<unsigned char> bytes;
+  if (TBReadRegularFile(path, 256, &bytes) != noErr) return std::string();
+  std::string line(bytes.begin(), bytes.end());
+  line.erase(std::min(line.find('\n'), line.size()));
+  return line;
+}
+
+// A field of a mark: no blank in it, never empty.
+std::string Field(std::string text) {
+  std::replace_if(text.begin(), text.end(), [](char c) { return UInt8(c) <= ' '; }, '_');
+  return text.empty() ? "-" : text;
+}
+
+const Host& ThisHost() {
+  static const Host host = [] {
+    Host h;
+    const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
+    struct stat ns {};
+    if (boot.empty() || stat("/proc/self/ns/pid", &ns) != 0) return h;
+    std::string machine = FirstLineOf("/etc/machine-id");
+    if (machine.empty()) machine = FirstLineOf("/var/lib/dbus/machine-id");
+    char name[256]{};
+    gethostname(name, sizeof name - 1);
+    h.boot = Field(boot);
+    h.names = std::to_string(static_cast<unsigned long long>(ns.st_ino));
+    h.machine = Field(machine);
+    h.name = Field(name);
+    return h;
+  }();
+  return host;
+}
+
+// The mark of this process: "PID BOOT PIDNS MACHINE HOSTNAME", or the
+// process number alone where the system does not say where it runs.
+std::string ProcessMark() {
+  const Host& h = ThisHost();
+  std::string mark = std::to_string(long(getpid()));
+  if (!h.boot.empty()) mark += " " + h.boot + " " + h.names + " " + h.machine + " " + h.name;
+  return mark;
+}
 
 // Creates a new temporary beside path as open() creates files, so that a
 // file replacing nothing gets the mode the process's umask allows. On a file
@@ -51,7 +105,7 @@ int CreateTemporary(const char* path, std::string* temp) {
     *temp += suffix;
     int fd = open(temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      const std::string owner = std::to_string(long(getpid()));
+      const std::string owner = ProcessMark();
       fsetxattr(fd, kTemporaryOfAttribute, owner.data(), owner.size(), 0);
     }
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -60,12 +114,47 @@ int CreateTemporary(const char* path, std::string* temp) {
   return -1;
 }
 
-// Marks a name a process reserved (its process number in decimal), until
-// the file written there takes its place.
+// Marks a name a process reserved (ProcessMark()), until the file written
+// there takes its place.
 constexpr char kReservedByAttribute[] = "user.suite.reservedby";
 
-// A process number that names no running process.
+// A process number that names no running process here.
 bool ProcessGone(long pid) { return pid > 0 && pid != long(getpid()) && kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
+
+// The process a mark names (0 for none), and whether it is known to run no
+// more: a process of this boot and namespace that is gone, or any process
+// of this machine before it last started. A process of another machine
+// sharing the folder, or of another namespace, is never known gone, nor
+// is any process where this one cannot tell where it runs. A mark of the
+// process number alone, as older builds wrote, names a process here.
+long MarkedProcess(const char* mark, std::size_t size, bool* gone) {
+  *gone = false;
+  const std::string_view text(mark, size);
+  const std::size_t blank = std::min(text.find(' '), text.size());
+  const long pid = tbfiles::ReservingProcess(mark, blank);
+  if (pid == 0) return 0;
+  if (blank == size) {
+    *gone = ProcessGone(pid);
+    return pid;
+  }
+  // BOOT PIDNS MACHINE HOSTNAME: the host name is the rest, as written.
+  std::string_view fields[4];
+  std::string_view rest = text.substr(blank + 1);
+  for (int k = 0; k < 3; ++k) {
+    const std::size_t end = rest.find(' ');
+    if (end == std::string_view::npos) return 0;
+    fields[k] = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+  }
+  fields[3] = rest;
+  const Host& here = ThisHost();
+  if (here.boot.empty()) return pid;
+  if (fields[0] == here.boot)
+    *gone = fields[1] == here.names && ProcessGone(pid);
+  else
+    *gone = fields[2] == here.machine && here.machine != "-" && fields[3] == here.name;
+  return pid;
+}
 
 // The process that made a temporary name NAME.PID.N.tmp; 0 for another name.
 long TemporaryOwner(const std::string& name) {
@@ -225,13 +314,19 @@ void TBAbandonReplacement(TBFileReplacement* r) {
   r->temp.clear();
 }
 
-// A temporary this user's process `pid` made, marked so, in fd: the
-// name's process number and the mark's agree.
-static bool TemporaryOf(int fd, long pid) {
-  char owner[24]{};
+// The longest mark read: a process number, a boot's and a machine's
+// identity, a namespace and a host name of at most 64 bytes.
+constexpr std::size_t kMostMarkBytes = 256;
+
+// A temporary this user's process `pid` made and left, marked so, in fd:
+// the name's process number and the mark's agree, and the mark's process
+// is known to run no more.
+static bool LeftTemporaryOf(int fd, long pid) {
+  char owner[kMostMarkBytes]{};
   struct stat st {};
+  bool gone = false;
   const ssize_t size = fgetxattr(fd, kTemporaryOfAttribute, owner, sizeof owner);
-  return size > 0 && tbfiles::ReservingProcess(owner, std::size_t(size)) == pid && fstat(fd, &st) == 0 &&
+  return size > 0 && MarkedProcess(owner, std::size_t(size), &gone) == pid && gone && fstat(fd, &st) == 0 &&
          S_ISREG(st.st_mode) && st.st_uid == geteuid();
 }
 
@@ -241,10 +336,10 @@ int TBRemoveLeftTemporaries(const char* folder) {
   int removed = 0;
   while (dirent* e = readdir(d)) {
     const long pid = TemporaryOwner(e->d_name);
-    if (!ProcessGone(pid)) continue;
+    if (pid == 0 || pid == long(getpid())) continue;
     const int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    if (TemporaryOf(fd, pid) && unlinkat(dirfd(d), e->d_name, 0) == 0) ++removed;
+    if (LeftTemporaryOf(fd, pid) && unlinkat(dirfd(d), e->d_name, 0) == 0) ++removed;
     close(fd);
   }
   closedir(d);
@@ -269,7 +364,7 @@ int TBReserveName(const char* path) {
   if (fd < 0) return errno;
   // A file system without extended attributes keeps the name unmarked: a
   // run killed before it wrote there leaves it to be removed by hand.
-  const std::string owner = std::to_string(long(getpid()));
+  const std::string owner = ProcessMark();
   fsetxattr(fd, kReservedByAttribute, owner.data(), owner.size(), 0);
   close(fd);
   return 0;
@@ -287,14 +382,15 @@ long tbfiles::ReservingProcess(const char* mark, std::size_t size) {
 }
 
 // An empty regular file of this user whose reservation mark names a process
-// no longer running: another user's mark (anyone may set one on a file of
-// theirs) reserves nothing of ours to take back.
+// known to run no more: another user's mark (anyone may set one on a file
+// of theirs) reserves nothing of ours to take back.
 static bool Abandoned(int fd) {
-  char owner[24]{};
+  char owner[kMostMarkBytes]{};
   struct stat st {};
+  bool gone = false;
   const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner);
   return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == geteuid() &&
-         ProcessGone(tbfiles::ReservingProcess(owner, std::size_t(size)));
+         MarkedProcess(owner, std::size_t(size), &gone) != 0 && gone;
 }
 
 bool TBNameAbandoned(const char* path) {
@@ -305,12 +401,20 @@ bool TBNameAbandoned(const char* path) {
   return abandoned;
 }
 
+// The look at the mark and the new mark are one step for all who take the
+// name back: each holds the file's lock between them, and one that finds
+// it held leaves the name to the run that holds it. The lock goes with the
+// descriptor, so a run killed in between holds nothing. Whoever comes after
+// finds the new mark's process running, or the name given to another file
+// (the file written there, or nothing).
 bool TBReclaimAbandonedName(const char* path) {
   const int fd = open(path, O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
-  const bool abandoned = Abandoned(fd);
+  struct stat held {}, named {};
+  const bool abandoned = flock(fd, LOCK_EX | LOCK_NB) == 0 && Abandoned(fd) && fstat(fd, &held) == 0 &&
+                         lstat(path, &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
   if (abandoned) {
-    const std::string mine = std::to_string(long(getpid()));
+    const std::string mine = ProcessMark();
     fsetxattr(fd, kReservedByAttribute, mine.data(), mine.size(), 0);
   }
   close(fd);

@@ -7,15 +7,16 @@
 // (one launch per document).
 #include "ProcessInternals.h"
 
+#include <toolbox/Files.h>
 #include <toolbox/LaunchServices.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -42,11 +43,16 @@ std::string Unescape(const std::string& v) {
   return out;
 }
 
-// The keys of the main group, localised ones ("Name[de]") as written;
-// false when the file cannot be read.
-bool ReadEntryKeys(const std::string& path, std::map<std::string, std::string>* keys) {
-  std::ifstream in(path);
-  if (!in) return false;
+// Desktop entries are a few kilobytes; what lies beyond this is not read.
+constexpr std::size_t kMostEntryBytes = 1 << 20;
+
+// The keys of the main group, localised ones ("Name[de]") as written; the
+// code of a file that cannot be read (notAFileErr for a FIFO, device or
+// socket in its place, which is never waited on).
+OSErr ReadEntryKeys(const std::string& path, std::map<std::string, std::string>* keys) {
+  std::vector<unsigned char> bytes;
+  if (const OSErr err = TBReadRegularFile(path.c_str(), kMostEntryBytes, &bytes); err != noErr) return err;
+  std::istringstream in(std::string(bytes.begin(), bytes.end()));
   std::string line;
   bool inMain = false;
   while (std::getline(in, line)) {
@@ -63,18 +69,18 @@ bool ReadEntryKeys(const std::string& path, std::map<std::string, std::string>* 
     while (start < line.size() && line[start] == ' ') ++start;
     keys->emplace(key, line.substr(start));
   }
-  return true;
+  return noErr;
 }
 
-// Type, Exec and MimeType of the main group; false when the file cannot be
-// read.
-bool ReadEntry(const std::string& path, std::string* type, std::string* exec, std::string* mime = nullptr) {
+// Type, Exec and MimeType of the main group; the code of a file that cannot
+// be read.
+OSErr ReadEntry(const std::string& path, std::string* type, std::string* exec, std::string* mime = nullptr) {
   std::map<std::string, std::string> keys;
-  if (!ReadEntryKeys(path, &keys)) return false;
+  if (const OSErr err = ReadEntryKeys(path, &keys); err != noErr) return err;
   *type = keys["Type"];
   *exec = Unescape(keys["Exec"]);
   if (mime) *mime = keys["MimeType"];
-  return true;
+  return noErr;
 }
 
 // The keys a localised value is looked up under, most specific first, for
@@ -135,7 +141,8 @@ std::vector<std::string> DataFolders() {
 
 bool TBDesktopEntryDisplayName(const char* path, std::string* name) {
   std::map<std::string, std::string> keys;
-  if (!path || !name || !proc::IsDesktopEntryPath(path) || !ReadEntryKeys(path, &keys) || keys["Type"] != "Application")
+  if (!path || !name || !proc::IsDesktopEntryPath(path) || ReadEntryKeys(path, &keys) != noErr ||
+      keys["Type"] != "Application")
     return false;
   for (const std::string& key : LocalisedKeys("Name")) {
     const auto found = keys.find(key);
@@ -148,7 +155,7 @@ bool TBDesktopEntryDisplayName(const char* path, std::string* name) {
 
 bool TBDesktopEntryIconPath(const char* path, int size, std::string* icon) {
   std::map<std::string, std::string> keys;
-  if (!path || !icon || !proc::IsDesktopEntryPath(path) || !ReadEntryKeys(path, &keys)) return false;
+  if (!path || !icon || !proc::IsDesktopEntryPath(path) || ReadEntryKeys(path, &keys) != noErr) return false;
   const std::string value = Unescape(keys["Icon"]);
   if (value.empty()) return false;
   if (value[0] == '/') {
@@ -234,13 +241,17 @@ bool FindProgram(const std::string& name, std::string* program) {
   return false;
 }
 
-bool ParseApplication(const std::string& path, std::vector<std::string>* args, std::string* program) {
+// The entry's arguments and program: the code of a file that cannot be
+// read, kLSNotAnApplicationErr for one that names no program to run.
+OSErr ParseApplication(const std::string& path, std::vector<std::string>* args, std::string* program) {
   std::string type, exec;
-  if (!ReadEntry(path, &type, &exec) || type != "Application") return false;
+  if (const OSErr err = ReadEntry(path, &type, &exec); err != noErr) return err;
   // Arguments reach the program as C strings: a NUL byte in the command
   // would cut one short, and make a program name name another program.
-  if (exec.find('\0') != std::string::npos) return false;
-  return SplitExec(exec, args) && FindProgram((*args)[0], program);
+  if (type != "Application" || exec.find('\0') != std::string::npos || !SplitExec(exec, args) ||
+      !FindProgram((*args)[0], program))
+    return kLSNotAnApplicationErr;
+  return noErr;
 }
 
 }  // namespace
@@ -252,16 +263,16 @@ bool IsDesktopEntryPath(const std::string& path) { return EndsWith(path, ".deskt
 bool DesktopEntryProgram(const std::string& path, std::string* program) {
   std::vector<std::string> args;
   std::string found;
-  if (!ParseApplication(path, &args, &found)) return false;
+  if (ParseApplication(path, &args, &found) != noErr) return false;
   if (program) *program = found;
   return true;
 }
 
-bool DesktopEntryCommands(const std::string& path, const std::vector<std::string>& documents,
-                          std::vector<std::vector<std::string>>* commands) {
+OSErr DesktopEntryCommands(const std::string& path, const std::vector<std::string>& documents,
+                           std::vector<std::vector<std::string>>* commands) {
   std::vector<std::string> args;
   std::string program;
-  if (!ParseApplication(path, &args, &program)) return false;
+  if (const OSErr err = ParseApplication(path, &args, &program); err != noErr) return err;
   args[0] = program;
   bool perDocument = false;
   for (const std::string& a : args)
@@ -292,14 +303,14 @@ bool DesktopEntryCommands(const std::string& path, const std::vector<std::string
   } else {
     build(documents);
   }
-  return true;
+  return noErr;
 }
 
 }  // namespace proc
 
 bool TBDesktopEntryMimeTypes(const char* path, std::vector<std::string>* types) {
   std::string type, exec, mime;
-  if (!path || !types || !proc::IsDesktopEntryPath(path) || !ReadEntry(path, &type, &exec, &mime) ||
+  if (!path || !types || !proc::IsDesktopEntryPath(path) || ReadEntry(path, &type, &exec, &mime) != noErr ||
       type != "Application")
     return false;
   types->clear();

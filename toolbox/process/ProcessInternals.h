@@ -14,11 +14,13 @@ namespace proc {
 bool ProgramOf(const std::string& path, std::string* program);
 // Desktop entries (DesktopEntry.cpp): a "*.desktop" path; its program when
 // it is an application whose program exists; the argument vectors that open
-// the documents with it (false when it is no application).
+// the documents with it (kLSNotAnApplicationErr when it is no application,
+// or the code of an entry that cannot be read: notAFileErr for a FIFO,
+// device or socket, never waited on).
 bool IsDesktopEntryPath(const std::string& path);
 bool DesktopEntryProgram(const std::string& path, std::string* program);
-bool DesktopEntryCommands(const std::string& path, const std::vector<std::string>& documents,
-                          std::vector<std::vector<std::string>>* commands);
+OSErr DesktopEntryCommands(const std::string& path, const std::vector<std::string>& documents,
+                           std::vector<std::vector<std::string>>* commands);
 // The creator code of an application file or bundle (0 when unknown).
 OSType SignatureOf(const std::string& path);
 // Starts the application at path with the documents' paths as arguments,

@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
 extern char** environ;
 
@@ -115,9 +114,9 @@ bool ProgramOf(const std::string& path, std::string* program) {
 }
 
 OSType SignatureOf(const std::string& path) {
-  std::ifstream pkgInfo(path + "/Contents/PkgInfo", std::ios::binary);
-  char bytes[8];
-  if (pkgInfo.read(bytes, 8)) return be::Get32(bytes + 4);
+  std::vector<unsigned char> pkgInfo;
+  if (TBReadRegularFile((path + "/Contents/PkgInfo").c_str(), 8, &pkgInfo) == noErr && pkgInfo.size() == 8)
+    return be::Get32(pkgInfo.data() + 4);
   FSSpec spec{};
   FInfo info{};
   if (PathToFSSpec(path.c_str(), &spec) == noErr && FSpGetFInfo(&spec, &info) == noErr) return info.fdCreator;
@@ -128,8 +127,10 @@ OSErr Launch(const std::string& path, const std::vector<std::string>& documents,
   struct stat st {};
   if (stat(path.c_str(), &st) != 0) return fnfErr;
   std::vector<std::vector<std::string>> commands;
-  if (S_ISREG(st.st_mode) && IsDesktopEntryPath(path)) {
-    if (!DesktopEntryCommands(path, documents, &commands)) return kLSNotAnApplicationErr;
+  // An entry is read as a regular file or refused: whatever else stands in
+  // its place is never waited on.
+  if (!S_ISDIR(st.st_mode) && IsDesktopEntryPath(path)) {
+    if (const OSErr err = DesktopEntryCommands(path, documents, &commands); err != noErr) return err;
   } else {
     std::string program;
     if (!ProgramOf(path, &program)) return kLSNotAnApplicationErr;

@@ -10,6 +10,7 @@
 #include <toolbox/Memory.h>
 #include <toolbox/QDOffscreen.h>
 
+#include <fcntl.h>
 #include <png.h>
 #include <unistd.h>
 
@@ -34,13 +35,9 @@ constexpr std::uint64_t kMaxDeflateRatio = 1032;
 // the filtered rows deflate to no less than 1/1032 of their size. The header
 // (width, height, bit depth, colour type) is read here from the IHDR chunk,
 // which libpng has already found valid.
-bool DeclaredSizeIsPlausible(const char* path, std::uint64_t fileBytes) {
-  std::FILE* f = std::fopen(path, "rb");
-  if (!f) return false;
+bool DeclaredSizeIsPlausible(int fd, std::uint64_t fileBytes) {
   unsigned char h[26];
-  const bool read = std::fread(h, 1, sizeof h, f) == sizeof h;
-  std::fclose(f);
-  if (!read) return false;
+  if (pread(fd, h, sizeof h, 0) != ssize_t(sizeof h)) return false;
   auto be32 = [&h](int at) { return std::uint64_t(h[at]) << 24 | h[at + 1] << 16 | h[at + 2] << 8 | h[at + 3]; };
   const std::uint64_t width = be32(16), height = be32(20);
   const unsigned bitDepth = h[24], colourType = h[25];
@@ -95,26 +92,37 @@ OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
 namespace {
 
 // Decodes the file into 8-bit samples of `format` (3 or 4 a pixel); fnfErr
-// for a missing file, ioErr for one that is no readable PNG of at most
-// 4095 x 32767 pixels.
+// for a missing file, notAFileErr for a FIFO, device or socket (never
+// waited on), ioErr for one that is no readable PNG of at most 4095 x 32767
+// pixels. The name is opened once; the decoder reads the file opened.
 OSErr ReadPNG(const char* path, png_uint_32 format, png_image* image, std::vector<UInt8>* samples) {
+  int fd = -1;
+  if (const OSErr err = TBOpenRegularFile(path, O_RDONLY, 0, &fd); err != noErr)
+    return err == fnfErr || err == notAFileErr ? err : OSErr(ioErr);
   struct stat st{};
-  if (stat(path, &st) != 0) return errno == ENOENT ? OSErr(fnfErr) : OSErr(ioErr);
+  std::FILE* file = fstat(fd, &st) == 0 ? fdopen(fd, "rb") : nullptr;
+  if (!file) {
+    close(fd);
+    return ioErr;
+  }
   *image = png_image{};
   image->version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(image, path)) return ioErr;
-  image->format = format;
-  if (image->width == 0 || image->height == 0 || image->width > 4095 || image->height > 32767 ||
-      !DeclaredSizeIsPlausible(path, std::uint64_t(st.st_size))) {
-    png_image_free(image);
-    return ioErr;
+  OSErr err = noErr;
+  if (!png_image_begin_read_from_stdio(image, file)) {
+    err = ioErr;
+  } else {
+    image->format = format;
+    if (image->width == 0 || image->height == 0 || image->width > 4095 || image->height > 32767 ||
+        !DeclaredSizeIsPlausible(fd, std::uint64_t(st.st_size))) {
+      err = ioErr;
+    } else {
+      samples->resize(PNG_IMAGE_SIZE(*image));
+      if (!png_image_finish_read(image, nullptr, samples->data(), 0, nullptr)) err = ioErr;
+    }
+    if (err != noErr) png_image_free(image);
   }
-  samples->resize(PNG_IMAGE_SIZE(*image));
-  if (!png_image_finish_read(image, nullptr, samples->data(), 0, nullptr)) {
-    png_image_free(image);
-    return ioErr;
-  }
-  return noErr;
+  std::fclose(file);
+  return err;
 }
 
 }  // namespace

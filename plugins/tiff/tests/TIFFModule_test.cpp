@@ -16,6 +16,7 @@
 #include <toolbox/Memory.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstring>
@@ -290,6 +291,23 @@ TEST_F(TIFFModuleTest, BandsOutOfOrderAreRefused) {
   EXPECT_NE(IEFMFinishExport2(context), 0);
   IEFMUnloadExport2(context);
   EXPECT_FALSE(std::filesystem::exists(root_.Join("image.tif")));
+}
+
+// An image to import that is a FIFO is refused as what it is, not waited on
+// for a writer.
+TEST_F(TIFFModuleTest, AFifoToImportIsRefusedUnread) {
+  ASSERT_EQ(mkfifo(root_.Join("image.tif").c_str(), 0600), 0);
+  ASSERT_EQ(PathToFSSpec(root_.Join("image.tif").c_str(), &file_), noErr);
+  ASSERT_EQ(IEFMLoadImport(1), 0);
+  UInt32 memory = 1 << 20;
+  ASSERT_EQ(IEFMPrepareImport(0, &memory), 0);
+  SInt16 resolution, depth, format, palette, value26;
+  SInt32 width, height, rowBytes, extension;
+  EXPECT_EQ(IEFMGetImageInfoImport(&file_, &resolution, &depth, &format, &width, &height, &rowBytes, &palette,
+                                   &value26, &extension, 0, 0, 0, nullptr),
+            notAFileErr);
+  IEFMFinishImport();
+  IEFMUnloadImport();
 }
 
 // A damaged file is refused at the image information or the read, never read

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Outside text on a terminal: control characters (C0, DEL and C1) and every
-// byte of malformed UTF-8 shown as \xNN, all else kept, UTF-8 whole.
+// Outside text on a terminal: control characters (C0, DEL and C1), direction
+// controls and every byte of malformed UTF-8 shown as \xNN, all else kept,
+// UTF-8 whole.
 #include <toolbox/TerminalText.h>
 
 #include <gtest/gtest.h>
@@ -36,6 +37,17 @@ TEST(TerminalText, ControlsAndMalformedBytesAreShownAsHexAndTheRestIsKept) {
       {"\xC0\xAF\xE0\x80\xAF", "\\xC0\\xAF\\xE0\\x80\\xAF"},
       {"\xED\xA0\x80", "\\xED\\xA0\\x80"},
       {"\xF4\x90\x80\x80", "\\xF4\\x90\\x80\\x80"},
+      // Direction controls, each byte of their UTF-8 shown: an override
+      // that makes "gpj.exe" read "exe.jpg", the embeddings, the isolates
+      // and the marks. Characters beside them (the joiner U+200D, U+2010,
+      // U+202F, U+061B) stay whole.
+      {"scan\xE2\x80\xAEgpj.exe", "scan\\xE2\\x80\\xAEgpj.exe"},
+      {"\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD",
+       "\\xE2\\x80\\xAA\\xE2\\x80\\xAB\\xE2\\x80\\xAC\\xE2\\x80\\xAD"},
+      {"\xE2\x81\xA6" "a\xE2\x81\xA7" "b\xE2\x81\xA8" "c\xE2\x81\xA9",
+       "\\xE2\\x81\\xA6a\\xE2\\x81\\xA7b\\xE2\\x81\\xA8c\\xE2\\x81\\xA9"},
+      {"\xE2\x80\x8E\xE2\x80\x8F\xD8\x9C", "\\xE2\\x80\\x8E\\xE2\\x80\\x8F\\xD8\\x9C"},
+      {"\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xAF\xD8\x9B", "\xE2\x80\x8D\xE2\x80\x90\xE2\x80\xAF\xD8\x9B"},
   };
   for (const auto& c : kCases) EXPECT_EQ(c.shown, Printable(c.text)) << c.shown;
 }

@@ -223,6 +223,25 @@ TEST(DesktopDisplayChoice, HeadlessUnlessAsked) {
   EXPECT_EQ(TBSetDisplay(TBDisplayKind(7)), paramErr);
 }
 
+// What the desktop library says of a failure is outside text: a driver
+// named with escape sequences and a direction override is said escaped.
+TEST(DesktopDisplayChoice, TheDesktopsOwnWordsForAFailureAreSaidEscaped) {
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before ? before : "";
+  setenv("SDL_VIDEODRIVER", "\x1B]2;owned\x07\xE2\x80\xAE" "fig", 1);
+  testing::internal::CaptureStderr();
+  const OSStatus opened = TBSetDisplay(kTBDisplayDesktop);
+  const std::string said = testing::internal::GetCapturedStderr();
+  if (before)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(opened, cDevErr);
+  EXPECT_EQ(TBGetDisplay(), kTBDisplayHeadless);
+  EXPECT_NE(said.find("\\x1B]2;owned\\x07\\xE2\\x80\\xAE" "fig"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\x1B'), std::string::npos);
+}
+
 TEST_F(DesktopDisplayTest, EachWindowIsADesktopWindowShowingItsContent) {
   EXPECT_EQ(TBGetDisplay(), kTBDisplayDesktop);
   WindowRef doc = NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Preview");

@@ -22,6 +22,8 @@
 
 #include "XConnection.h"
 
+#include <toolbox/TerminalText.h>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -58,7 +60,8 @@ void KeepRunning(Display*, void*) {}
 int NoteRefusal(Display* display, XErrorEvent* error) {
   char text[160];
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "X request %d refused (%s); going on\n", error->request_code, text);
+  // The text comes from the server's error database and its extensions.
+  std::fprintf(stderr, "X request %d refused (%s); going on\n", error->request_code, Printable(text).c_str());
   return 0;
 }
 

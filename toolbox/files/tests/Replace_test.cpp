@@ -12,10 +12,28 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
+
+// A process number that names no running process: a child's, once it ended.
+pid_t EndedProcess() {
+  const pid_t child = fork();
+  if (child == 0) _exit(0);
+  int status = -1;
+  waitpid(child, &status, 0);
+  return child;
+}
+
+std::string MarkOf(const std::string& path) {
+  char mark[256]{};
+  const ssize_t size = getxattr(path.c_str(), "user.suite.reservedby", mark, sizeof mark);
+  return std::string(mark, std::size_t(std::max<ssize_t>(size, 0)));
+}
 
 class Replace : public testsupport::TempRootTest {
  protected:
@@ -123,7 +141,13 @@ TEST_F(Replace, OnlyMarkedTemporariesOfEndedProcessesAreRemoved) {
   ASSERT_EQ(setxattr(root_.Join("copy." + std::to_string(child) + ".1.tmp").c_str(), "user.suite.temporaryof",
                      other.data(), other.size(), 0),
             0);
+  // A temporary of a process on another machine sharing the folder.
+  const std::string far = "far." + std::to_string(child) + ".0.tmp",
+                    farMark = std::to_string(child) + " 00000000-1111-2222-3333-444444444444 1 - other-host";
+  root_.WriteFile(far, "theirs");
+  ASSERT_EQ(setxattr(root_.Join(far).c_str(), "user.suite.temporaryof", farMark.data(), farMark.size(), 0), 0);
   EXPECT_EQ(TBRemoveLeftTemporaries(root_.path().c_str()), 1);
+  EXPECT_EQ(root_.ReadFile(far), "theirs");
   EXPECT_FALSE(std::filesystem::exists(root_.Join(left)));
   EXPECT_EQ(root_.ReadFile("budget.2023.12.tmp"), "data");
   EXPECT_EQ(root_.ReadFile("notes.77777.0.tmp"), "x");
@@ -151,9 +175,8 @@ TEST_F(Replace, OnlyTheUsersOwnAbandonedReservationIsTakenBack) {
   EXPECT_TRUE(TBNameAbandoned(mine.c_str()));
   EXPECT_FALSE(TBNameAbandoned(theirs.c_str()));
   EXPECT_FALSE(TBReclaimAbandonedName(theirs.c_str()));
-  char mark[24]{};
-  const ssize_t size = getxattr(theirs.c_str(), "user.suite.reservedby", mark, sizeof mark);
-  EXPECT_EQ(std::string(mark, std::size_t(std::max<ssize_t>(size, 0))), std::to_string(child));
+  const std::string mark = MarkOf(theirs);
+  EXPECT_EQ(mark.substr(0, mark.find(' ')), std::to_string(child));
   EXPECT_TRUE(TBReclaimAbandonedName(mine.c_str()));
 }
 
@@ -205,6 +228,81 @@ TEST_F(Replace, AnotherUsersFileInASharedFolderIsNotReplaced) {
     EXPECT_EQ(r.fd, -1);
     EXPECT_EQ(root_.ReadFile(folder + "/late.tif"), c.replaced ? "scan" : "theirs");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 2);
+  }
+}
+
+// Several runs that find one abandoned name at once: exactly one takes it
+// back, and the name then carries its mark. The runs are threads here, each
+// with a descriptor of its own, as processes have.
+TEST_F(Replace, AnAbandonedNameIsTakenBackByOneOfTheRunsRacingForIt) {
+  constexpr int kRunners = 4, kRounds = 200;
+  const std::string path = root_.Join("race.tif");
+  ASSERT_EQ(TBReserveName(path.c_str()), 0);
+  std::string mark = MarkOf(path);
+  mark.replace(0, mark.find(' '), std::to_string(EndedProcess()));
+  for (int round = 0; round < kRounds; ++round) {
+    ASSERT_EQ(setxattr(path.c_str(), "user.suite.reservedby", mark.data(), mark.size(), 0), 0);
+    ASSERT_TRUE(TBNameAbandoned(path.c_str()));
+    std::atomic<int> ready{0}, took{0};
+    std::vector<std::thread> runners;
+    for (int k = 0; k < kRunners; ++k)
+      runners.emplace_back([&] {
+        for (++ready; ready < kRunners;) std::this_thread::yield();
+        if (TBReclaimAbandonedName(path.c_str())) ++took;
+      });
+    for (std::thread& t : runners) t.join();
+    ASSERT_EQ(took, 1) << "round " << round;
+    EXPECT_FALSE(TBNameAbandoned(path.c_str()));
+  }
+}
+
+// A mark says where its process runs: a process of another machine sharing
+// the folder, or of another namespace here, is never taken for gone; one of
+// this machine before it last started is. A mark of the process number
+// alone, as older builds wrote, is read as before.
+TEST_F(Replace, OnlyAReservationOfAProcessKnownGoneHereIsTakenBack) {
+  const std::string own = root_.Join("own.tif");
+  ASSERT_EQ(TBReserveName(own.c_str()), 0);
+  const std::string mine = MarkOf(own);
+  // PID BOOT PIDNS MACHINE HOSTNAME
+  std::vector<std::string> field;
+  for (std::size_t from = 0, k = 0; k < 5; ++k) {
+    const std::size_t end = k == 4 ? mine.size() : mine.find(' ', from);
+    ASSERT_NE(end, std::string::npos) << mine;
+    field.push_back(mine.substr(from, end - from));
+    from = end + 1;
+  }
+  ASSERT_EQ(field[0], std::to_string(getpid()));
+  const std::string ended = std::to_string(EndedProcess()), running = std::to_string(getppid());
+  const std::string otherBoot = "00000000-1111-2222-3333-444444444444";
+  const struct {
+    std::string mark;
+    bool takenBack;
+  } kCases[] = {
+      {ended + " " + field[1] + " " + field[2] + " " + field[3] + " " + field[4], true},
+      {ended, true},
+      {running + " " + field[1] + " " + field[2] + " " + field[3] + " " + field[4], false},
+      {running, false},
+      // Another machine: its own boot, identity and name.
+      {ended + " " + otherBoot + " " + field[2] + " 0123456789abcdef0123456789abcdef other-host", false},
+      // Another machine with this one's identity (a copied system): its name tells.
+      {ended + " " + otherBoot + " " + field[2] + " " + field[3] + " other-host", false},
+      // Another process-number namespace of this machine.
+      {ended + " " + field[1] + " 1 " + field[3] + " " + field[4], false},
+      // This machine before it last started: every process of then is gone
+      // (where the machine has an identity to tell it by).
+      {running + " " + otherBoot + " " + field[2] + " " + field[3] + " " + field[4], field[3] != "-"},
+      {ended + " " + field[1] + " " + field[2], false},
+      {"x" + ended, false},
+  };
+  int n = 0;
+  for (const auto& c : kCases) {
+    const std::string path = root_.Join("case" + std::to_string(n++) + ".tif");
+    root_.WriteFile(path.substr(root_.path().size() + 1), "");
+    ASSERT_EQ(setxattr(path.c_str(), "user.suite.reservedby", c.mark.data(), c.mark.size(), 0), 0);
+    EXPECT_EQ(TBNameAbandoned(path.c_str()), c.takenBack) << c.mark;
+    EXPECT_EQ(TBReclaimAbandonedName(path.c_str()), c.takenBack) << c.mark;
+    EXPECT_EQ(MarkOf(path), c.takenBack ? mine : c.mark);
   }
 }
 

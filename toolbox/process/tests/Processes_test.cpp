@@ -12,6 +12,7 @@
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <testsupport/IconFiles.h>
 #include <testsupport/ScopedEnv.h>
 #include <testsupport/TempRoot.h>
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -338,6 +340,37 @@ TEST_F(ProcessesTest, DesktopEntryProgramsAreNamedWhole) {
   ASSERT_EQ(noErr, LSOpenFromRefSpec(&spec, nullptr));
   WaitForLaunchedPrograms();
   EXPECT_EQ(root_.Join("one.tif") + "\n", root_.ReadFile("args.txt"));
+}
+
+// A FIFO in the place of a desktop entry, or of a bundle's PkgInfo, is
+// refused as what it is, never waited on for a writer: the entry names no
+// application, no types, no name and no icon, and launching it says why.
+TEST_F(ProcessesTest, AFifoForADesktopEntryOrPkgInfoIsRefusedUnread) {
+  const std::string entry = root_.Join("viewer.desktop");
+  ASSERT_EQ(mkfifo(entry.c_str(), 0600), 0);
+  FSRef ref{};
+  ASSERT_EQ(noErr, FSPathMakeRef(reinterpret_cast<const UInt8*>(entry.c_str()), &ref, nullptr));
+  std::vector<std::string> types;
+  std::string name, icon;
+  EXPECT_FALSE(TBDesktopEntryMimeTypes(entry.c_str(), &types));
+  EXPECT_FALSE(TBDesktopEntryDisplayName(entry.c_str(), &name));
+  EXPECT_FALSE(TBDesktopEntryIconPath(entry.c_str(), 32, &icon));
+  CFStringRef shown = nullptr;
+  ASSERT_EQ(noErr, LSCopyDisplayNameForRef(&ref, &shown));
+  EXPECT_TRUE(CFEqual(shown, CFSTR("viewer.desktop")));
+  CFRelease(shown);
+  LSLaunchFSRefSpec spec{&ref, 0, nullptr, nullptr, kLSLaunchDefaults, nullptr};
+  EXPECT_EQ(notAFileErr, LSOpenFromRefSpec(&spec, nullptr));
+
+  // A bundle whose PkgInfo is a FIFO: its creator comes from elsewhere.
+  const std::string bundle = root_.Join("Tool.app");
+  std::filesystem::create_directories(bundle + "/Contents/MacOS");
+  std::filesystem::copy_file(ProbePath(), bundle + "/Contents/MacOS/Tool");
+  ASSERT_EQ(mkfifo((bundle + "/Contents/PkgInfo").c_str(), 0600), 0);
+  CFURLRef url = CFURLCreateFromFileSystemRepresentation(nullptr, reinterpret_cast<const UInt8*>(bundle.data()),
+                                                         CFIndex(bundle.size()), true);
+  EXPECT_EQ(noErr, LSRegisterURL(url, false));
+  CFRelease(url);
 }
 
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QDTestWorld.h"
 
+#include <toolbox/Icons.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/QuickDraw.h>
 
 #include <testsupport/TempRoot.h>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
@@ -100,6 +102,17 @@ TEST_F(QDPNG, MissingAndDamagedFilesAreRefused) {
   qdtest::World w(2, 2);
   EXPECT_EQ(TBSavePortPNG(w.get(), root_.Join("no/such/folder/x.png").c_str()), fnfErr);
   EXPECT_EQ(TBSavePixMapPNG(nullptr, root_.Join("x.png").c_str()), paramErr);
+}
+
+// A FIFO in a picture's place is refused as what it is, not waited on for a
+// writer; so is one given as an icon.
+TEST_F(QDPNG, AFifoIsRefusedUnread) {
+  const std::string fifo = root_.Join("picture.png");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  CGrafPtr world = nullptr;
+  EXPECT_EQ(TBLoadPNG(fifo.c_str(), &world), notAFileErr);
+  EXPECT_EQ(world, nullptr);
+  EXPECT_EQ(TBLoadPNGIcon(fifo.c_str(), 32), nullptr);
 }
 
 #if defined(SUITE_ASAN)

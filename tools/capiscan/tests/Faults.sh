@@ -359,3 +359,10 @@ status=0
 SUITE_USB=libusb timeout 60 "$1" --type grey out/none.tif >said.txt 2>err.txt || status=$?
 check "no scanner: exit" test $status = 1
 check "no scanner: nothing on standard output" test ! -s said.txt
+
+# Direction controls in the output's name (an override, an isolate, a mark),
+# which would make it read as another, are shown as \xNN in the result line.
+name=$(printf 'scan\342\200\256fit\342\201\246a\342\200\217b')
+scan "$1" "out/$name.tif" >said.txt
+check "direction controls in the name" test "$(cat said.txt)" = 'Scanned 200 x 150 pixels, 24 bits per pixel, into out/scan\xE2\x80\xAEfit\xE2\x81\xA6a\xE2\x80\x8Fb.tif'
+rm "out/$name.tif"

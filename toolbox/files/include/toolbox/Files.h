@@ -429,8 +429,9 @@ OSErr TBCheckReplaceable(const char* path);
 // Removes the temporaries in folder that replacements of processes no longer
 // running left behind (a program killed while writing); the number removed.
 // Only a temporary a replacement made and marked (NAME.PID.N.tmp, a regular
-// file of this user, the mark naming the same process) goes: a file that
-// only has such a name is kept.
+// file of this user, the mark naming the same process, known to have ended
+// as TBNameAbandoned knows it) goes: a file that only has such a name is
+// kept, and so is another machine's temporary in a shared folder.
 int TBRemoveLeftTemporaries(const char* folder);
 // Reserves a name for a file written later, so that another run choosing
 // at the same time moves on: the name is created empty and exclusively and
@@ -442,8 +443,11 @@ int TBReserveName(const char* path);
 // True when path is an empty file of this user that a process no longer
 // running reserved and never wrote (a program killed before its file was
 // whole): a name free to be taken. Another user's file is never free,
-// whatever its mark says. Reclaiming it also takes the reservation over
-// for this process.
+// whatever its mark says, nor is one a process on another machine sharing
+// the folder, or in another process-number namespace, reserved: a mark says
+// where its process runs. Reclaiming it also takes the reservation over
+// for this process, as one step: of several runs reclaiming one name at
+// once, one only is answered true.
 bool TBNameAbandoned(const char* path);
 bool TBReclaimAbandonedName(const char* path);
 

@@ -727,6 +727,7 @@ OSErr QDGetPictureBounds(PicHandle picH, Rect* outRect);
 OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path);
 OSErr TBSavePortPNG(CGrafPtr port, const char* path);
 // Reads a PNG file into a new 32-bit off-screen world with bounds
-// (0, 0, height, width). fnfErr for a missing file, ioErr for a file that is
+// (0, 0, height, width). fnfErr for a missing file, notAFileErr for a FIFO,
+// device or socket in its place (never waited on), ioErr for a file that is
 // not a readable PNG, or the off-screen world's error.
 OSErr TBLoadPNG(const char* path, CGrafPtr* world);
