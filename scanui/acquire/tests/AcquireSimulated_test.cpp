@@ -680,8 +680,11 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   SInt16 noAbout = 0;
   host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  // Waited for, the busy scanner would hold the windows for two minutes,
+  // saying so every ten seconds; they take about three seconds to come on a
+  // loaded machine.
   const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
-  EXPECT_LT(back, 2.0) << "the busy scanner was waited for after the Stop";
+  EXPECT_LT(back, 30.0) << "the busy scanner was waited for after the Stop";
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
   EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);
