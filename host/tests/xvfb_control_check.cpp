@@ -896,15 +896,15 @@ int TimesSaid(const Session& session, const std::string& words) {
 
 // Stop in the progress window while the busy scanner holds the scan: the
 // scan is cancelled, its half file goes and the windows come back at once
-// (within 30 seconds: ten times what it takes on a loaded machine, a
-// quarter of the two minutes the scanner is waited for otherwise),
+// (what ended the wait is read: the busy scanner, waited for, says so every
+// ten seconds for two minutes; the clock only backs that up),
 // the scanner still busy (it answers busy for minutes more) not waited for
 // on the way; the preview's status says it is still busy (in the tool's
 // line, which a tool picked brings back). The next scan waits for it again,
 // saying so; Quit then, and agreed, ends Quasset at once.
 TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   using namespace life;
-  constexpr double kAtOnce = 30;
+  constexpr double kAtOnce = 100;  // short of the two minutes
   const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
   Session session("chart", "xvfb-life-busy");
   ASSERT_TRUE(session.Start());
@@ -913,8 +913,12 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   const DesktopWindow bar = session.Window(kProgressTitle, 30);
   ASSERT_TRUE(bar.Found());
   const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  const int busyAtStop = TimesSaid(session, "The scanner is busy");
   bar.Click(stop.h, stop.v);
-  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 60);
+  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 110);
+  // One more at most: a notice due as Stop was pressed.
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
+      << "the busy scanner was waited for after the Stop\n" << session.Said();
   session.Picture("stopped");
   EXPECT_GE(back, 0) << "the windows did not come back\n" << session.Said();
   EXPECT_LT(back, kAtOnce) << session.Said();
@@ -945,8 +949,11 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   Key("ctrl+q");
   ASSERT_TRUE(QuassetWindows(shown + 1, 20)) << "not asked\n" << session.Said();
   session.Picture("quit-asked");
+  const int busyAtQuit = TimesSaid(session, "The scanner is busy");
   Key("Return");
-  const double ended = SecondsUntil([&] { return !session.Running(); }, 60);
+  const double ended = SecondsUntil([&] { return !session.Running(); }, 110);
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtQuit + 1)
+      << "the busy scanner was waited for after Quit\n" << session.Said();
   EXPECT_GE(ended, 0) << session.Said();
   EXPECT_LT(ended, kAtOnce) << session.Said();
   EXPECT_EQ(session.End(5), 0) << session.Said();
