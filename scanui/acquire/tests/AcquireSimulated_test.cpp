@@ -680,18 +680,21 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   SInt16 noAbout = 0;
   host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
-  // Waited for, the busy scanner would hold the windows for two minutes,
-  // saying so every ten seconds; they take about three seconds to come on a
-  // loaded machine.
+  // What ended the wait is read (the windows' start takes seconds on a quiet
+  // machine, over a minute on a crowded one): waited for, the busy scanner
+  // would hold the windows for two minutes, saying so every ten seconds
+  // (checked below); the clock only backs that up, short of the two minutes.
   const double back = std::chrono::duration<double>(std::chrono::steady_clock::now() - stopped).count();
-  EXPECT_LT(back, 30.0) << "the busy scanner was waited for after the Stop";
+  EXPECT_LT(back, 100.0) << "the busy scanner was waited for after the Stop";
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
   EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);
-  // Said once: the scanner is still known busy, and not said again.
+  // Said once: the scanner is still known busy, and not said again; the
+  // busy wait was not taken up again on the way back (no more than the two
+  // notices of before the Stop).
   EXPECT_TRUE(SEScannerLeftBusy());
   EXPECT_FALSE(SESayScannerLeftBusy());
-  EXPECT_LE(gBusyNotices.load(), 2);
+  EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
   SetSENoticeHandler(nullptr);
 }
 
