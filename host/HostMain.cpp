@@ -60,6 +60,7 @@ SInt16 gFileIndexNum = 0;
 AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0, gFilesNotHandedOver = 0;
+std::vector<std::string> gPathsWritten;
 volatile std::sig_atomic_t gStopSignal = 0;
 // The signal handler's note to the thread that posts Quit: its write end.
 int gSignalPipe[2] = {-1, -1};
@@ -461,6 +462,7 @@ class AcquisitionLoop {
     if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
+    if (std::string path; FSSpecToPath(&file, &path) == noErr) gPathsWritten.push_back(path);
     StoreThumbnail(file);
     return true;
   }
@@ -601,12 +603,14 @@ void QuassetQuitOnSignals() {
 int QuassetStopSignal() { return gStopSignal; }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt32 QuassetFilesNotHandedOver() { return gFilesNotHandedOver; }
+const std::vector<std::string>& QuassetPathsWritten() { return gPathsWritten; }
 const IEFM_ShowUI* HostFormatList() { return gShowUIPtr; }
 
 int QuassetMain(AcquireEntryProc entry) {
   // The host's own resources stay open for the run.
   const QuassetResources resources;
   gFilesWritten = gFilesNotHandedOver = 0;
+  gPathsWritten.clear();
   ClearQuassetFailure();
   gScanning = false;
   gQuitAfterScan = false;

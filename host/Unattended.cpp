@@ -240,7 +240,9 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
 const char* UnattendedUsage() {
   return "Usage: Quasset [argument...]\n"
          "Scans through the scanning framework into image files. With a display and\n"
-         "neither --folder nor --name, a person answers the save dialog.\n"
+         "neither --folder nor --name, a person answers the save dialog; without a\n"
+         "display and without them, the scan goes into the last run's folder and name\n"
+         "(Scan.tif in the working folder at first), which is said.\n"
          "  --folder DIR       the folder the files are written to\n"
          "  --name BASE        the base name of the files\n"
          "  --format TYPE      the export format's four-character file type (TIFF)\n"

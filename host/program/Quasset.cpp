@@ -7,6 +7,8 @@
 // With a display and neither --folder nor --name, the windows show and the
 // save dialog is a person's: the desktop opens by itself when there is one,
 // unless SUITE_DISPLAY chooses (sdl: the desktop, anything else: headless).
+// Without a display and without them, the run scans into the last run's
+// folder and name (Scan.tif in the working folder at first), and says so.
 #include <quasset/HostMain.h>
 #include <quasset/HostPrefs.h>
 #include <quasset/Unattended.h>
@@ -126,5 +128,10 @@ int main(int argc, char** argv) {
   }
   if (!scan.person && TBDeviceWaitsCutShort())
     std::fprintf(stderr, "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept\n");
+  // Nothing named the files: said where they went (the last run's folder
+  // and name, at first Scan.tif in the working folder).
+  if (!scan.person && !scan.answered)
+    for (const std::string& path : QuassetPathsWritten())
+      QuassetSay("scanned into \"" + path + "\" (without a display, --folder or --name: the last run's folder and name)");
   return 0;
 }

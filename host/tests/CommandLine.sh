@@ -6,7 +6,8 @@
 # of range named (exit 2), an empty folder too, values after an '=' as GNU
 # programs take them; a run that writes nothing says why in words with the error's number and
 # fails; a job a failed run left behind is not scanned by the next runs,
-# which write only the file they were asked for. An install without the
+# which write only the file they were asked for; a run without arguments
+# and without a display says where it scanned to. An install without the
 # suite's files is named, and no line asks a question nobody can answer.
 # Arguments: the program and the suite's version.
 set -eu
@@ -64,6 +65,19 @@ grep -q "cannot be saved in \"$home/missing\": The folder could not be found. (-
 tiffinfo "$home/out/b.tif" | grep -q "Image Width: \(.*\) Image Length: \1$"
 "$1" --folder "$home/out" --name c
 test "$(ls "$home/out")" = "$(printf 'b.tif\nc.tif')"
+
+# No argument and no display, on settings of its own: the scan goes into
+# Scan.tif in the working folder, and the run says so.
+mkdir "$home/here" "$home/first"
+status=0
+(cd "$home/here" && env -u DISPLAY -u WAYLAND_DISPLAY -u SUITE_DISPLAY XDG_CONFIG_HOME="$home/first" "$1") \
+  >"$home/said.txt" 2>"$home/err.txt" || status=$?
+test "$status" = 0 || { echo "no argument: exit $status"; cat "$home/err.txt"; exit 1; }
+test "$(ls "$home/here")" = Scan.tif
+tiffinfo "$home/here/Scan.tif" >/dev/null
+test ! -s "$home/said.txt"
+test "$(cat "$home/err.txt")" = "Quasset: scanned into \"$home/here/Scan.tif\" (without a display, --folder or --name: \
+the last run's folder and name)" || { echo "no argument:"; cat "$home/err.txt"; exit 1; }
 
 # An empty folder (a variable not set) is a usage error: the folder of the
 # run before is not written instead.

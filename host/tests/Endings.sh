@@ -112,7 +112,8 @@ holder=$!
 wait_for $holder "! flock -n '$lock' true"
 "$1" --folder out/held --name held --type grey 2>err.txt &
 held=$!
-sleep 1
+# In the wait: the run holds the lock file open while it asks for the lock.
+wait_for $held "ls -l /proc/$held/fd 2>/dev/null | grep -q directory-ids.lock"
 end_with $held TERM
 kill -0 $holder
 kill $holder

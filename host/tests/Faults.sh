@@ -62,7 +62,7 @@ fi
 # folder that stopped taking files, as a removed folder is, not the file.
 mkdir lost
 if [ $namespaces = yes ]; then
-  SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 unshare -rm sh -c '
+  SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 unshare -rm sh -c '
     mount --bind lost lost
     "$0" --folder lost --name lost --type grey 2>err.txt &
     scan=$!
@@ -255,9 +255,9 @@ check "job list" diff jobs-before.txt jobs-after.txt
 check "a scan after the device faults" test ! -s err.txt
 
 # A lamp switched on as the run starts: the wait for it is said once at its
-# start with the seconds it may still last (a 4-second warm-up: one line),
+# start with the seconds it may still last (a 9-second warm-up: one line),
 # then the scan goes on and writes its file.
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name warming --type grey 2>err.txt
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 "$1" --folder out --name warming --type grey 2>err.txt
 check "lamp warming" test "$(wc -l <err.txt)" = 1
 check "lamp warming" grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 check "lamp warming" test -s out/warming.tif

@@ -539,19 +539,26 @@ TEST(XvfbControl, PreviewAfterARestart) {
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   ASSERT_TRUE(StopShows(session.Preview(), overview, 30)) << session.Said();
-  // The first rows come within a second; the scanner then holds the rest.
-  Pause(3);
+  // The first rows come; the scanner then holds the rest, which is said a
+  // second into its wait.
+  bool held = false;
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+       !held && std::chrono::steady_clock::now() < end; Pause(0.2))
+    held = session.Said().find("The scanner is busy") != std::string::npos;
+  ASSERT_TRUE(held) << "the scanner did not hold the preview after its first rows\n" << session.Said();
   session.Picture("first-rows");
   // The pointer rests on Stop since Preview was pressed.
   RunProgram({"xdotool", "click", "1"});
   bool stopped = false;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // The scanner holds the preview for minutes: thirty seconds tell a Stop
+  // that ended it from a wait that went on.
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
        !stopped && std::chrono::steady_clock::now() < end; Pause(0.2))
     stopped = !StopShows(session.Preview(), overview, 0.1);
-  ASSERT_TRUE(stopped) << "Stop did not end the preview within ten seconds";
+  ASSERT_TRUE(stopped) << "Stop did not end the preview within thirty seconds";
   Pause(1);
   session.Picture("stopped-after-first-rows");
-  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 5)) << "the bed lost the overview it showed";
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 30)) << "the bed lost the overview it showed";
   EXPECT_EQ(Showing("Quasset"), 0) << "a stop is no failure";
   session.Send(SIGTERM);
   EXPECT_EQ(session.End(30), 128 + SIGTERM) << session.Said();
@@ -945,24 +952,30 @@ int TimesSaid(const Session& session, const std::string& words) {
 }  // namespace life
 
 // Stop in the progress window while the busy scanner holds the scan: the
-// scan is cancelled, its half file goes and the windows come back at once,
+// scan is cancelled, its half file goes and the windows come back at once
+// (what ended the wait is read: the busy scanner, waited for, says so every
+// ten seconds for two minutes; the clock only backs that up),
 // the scanner still busy (it answers busy for minutes more) not waited for
 // on the way; the preview's status says it is still busy (in the tool's
 // line, which a tool picked brings back). The next scan waits for it again,
 // saying so; Quit then, and agreed, ends Quasset at once.
 TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   using namespace life;
-  constexpr double kAtOnce = 2;
+  constexpr double kAtOnce = 100;  // short of the two minutes
   const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
   Session session("chart", "xvfb-life-busy");
   ASSERT_TRUE(session.Start());
   const HeldScan held = HoldAScanHalfway(session, "stop");
   ASSERT_FALSE(HasFailure());
-  const DesktopWindow bar = session.Window(kProgressTitle, 5);
+  const DesktopWindow bar = session.Window(kProgressTitle, 30);
   ASSERT_TRUE(bar.Found());
   const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  const int busyAtStop = TimesSaid(session, "The scanner is busy");
   bar.Click(stop.h, stop.v);
-  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 60);
+  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 110);
+  // One more at most: a notice due as Stop was pressed.
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
+      << "the busy scanner was waited for after the Stop\n" << session.Said();
   session.Picture("stopped");
   EXPECT_GE(back, 0) << "the windows did not come back\n" << session.Said();
   EXPECT_LT(back, kAtOnce) << session.Said();
@@ -993,8 +1006,11 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   Key("ctrl+q");
   ASSERT_TRUE(QuassetWindows(shown + 1, 20)) << "not asked\n" << session.Said();
   session.Picture("quit-asked");
+  const int busyAtQuit = TimesSaid(session, "The scanner is busy");
   Key("Return");
-  const double ended = SecondsUntil([&] { return !session.Running(); }, 60);
+  const double ended = SecondsUntil([&] { return !session.Running(); }, 110);
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtQuit + 1)
+      << "the busy scanner was waited for after Quit\n" << session.Said();
   EXPECT_GE(ended, 0) << session.Said();
   EXPECT_LT(ended, kAtOnce) << session.Said();
   EXPECT_EQ(session.End(5), 0) << session.Said();

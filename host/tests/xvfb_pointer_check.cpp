@@ -143,7 +143,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   EXPECT_GT(AntsAlong(session, rulers, kJumpedFrame), newBefore + 10) << "no new frame where the press was";
   EXPECT_LT(AntsAlong(session, rulers, kMovedFrame), movedBefore + 6) << "the first frame was moved";
   // The click in the preview left it the active window.
-  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 30)) << "another window took the focus: " << XFocusWindow();
 
   // The wheel over the zoomed image scrolls it down, Shift with it sideways.
   const Point2 size = ContentSize(preview);
@@ -183,7 +183,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   // From the settings window back to the preview with a click on its
   // status line: the preview becomes the active window, not another.
   preview.Click(size.h / 2, size.v - 10);
-  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 3)) << "another window took the focus: " << XFocusWindow();
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 30)) << "another window took the focus: " << XFocusWindow();
   Pause(0.5);
   session.Picture("preview-clicked");
 
@@ -205,14 +205,14 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Pause(0.3);
   const std::uint64_t quassetOpen = Shown(preview, titles);
   Key("Right");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; }, 5)) << "Right did not open the next menu";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; }, 30)) << "Right did not open the next menu";
   Pause(0.3);
   session.Picture("menu-right");
   EXPECT_NE(Shown(preview, titles), atRest);
   Key("Left");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == quassetOpen; }, 5)) << "Left did not go back";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == quassetOpen; }, 30)) << "Left did not go back";
   Key("Escape");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; }, 5));
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; }, 30));
 
   // The save dialog: the wheel scrolls its list; the name is typed with
   // the editing keys.

@@ -182,7 +182,9 @@ DesktopWindow::DesktopWindow(const std::string& title) : title_(title) {
 
 const std::string& DesktopWindow::Id() const {
   int x, y, width, height;
-  for (int i = 0; i < 100 && Found() && !XClientRect(std::stoul(id_), &x, &y, &width, &height); ++i) {
+  // Up to thirty seconds for the window manager to frame the window, on a
+  // loaded machine (it takes milliseconds).
+  for (int i = 0; i < 300 && Found() && !XClientRect(std::stoul(id_), &x, &y, &width, &height); ++i) {
     const std::string again = Search(title_);
     if (!again.empty()) {
       id_ = again;
@@ -225,7 +227,8 @@ void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV, const char* hel
 
 long DesktopWindow::TitleBar() const {
   long extents[4] = {};
-  for (int i = 0; i < 80; ++i) {
+  // Up to thirty seconds for the window manager to say its frame.
+  for (int i = 0; i < 1200; ++i) {
     if (XFrameExtents(std::stoul(Id()), extents) && extents[2] > 0) return extents[2];
     usleep(25000);
   }

@@ -16,8 +16,13 @@
 // from kFirstDerivedID up; a number another entry holds is passed over for
 // the next free one), and the entry is recorded. A catalogue that is lost,
 // emptied or damaged thus gives each folder the same number again when it
-// is next asked for, and a number no entry holds names no folder: a stored
-// ID is the folder it was made for or unknown (dirNFErr), never another.
+// is next asked for, and a number no entry holds names no folder (dirNFErr).
+// The one exception is a collision: two folders whose hashes meet take the
+// number and the next free one in the order they are asked for, so after a
+// loss the folder asked for first takes the hashed number whichever had
+// it, and a stored ID of the other folder then names this one. Such a pair
+// is rare (the hashes spread over about two thousand million numbers);
+// otherwise a stored ID is the folder it was made for or unknown.
 // IDs that earlier versions handed out in order from 16 keep naming their
 // folders while their entries last; they are never handed out again.
 //

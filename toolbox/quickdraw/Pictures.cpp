@@ -69,6 +69,14 @@ enum : UInt16 {
 };
 constexpr UInt16 kVersion2 = 0x02FF;
 constexpr std::size_t kHeaderBytes = sizeof(Picture);  // size and frame
+// The most rows the ovals and round rectangles of one playback may span, at
+// the destination's scale. Each is made row by row over its whole height,
+// wherever the clip cuts it, and a two-byte opcode repeats the last one: a
+// few kilobytes of ovals scaled to the coordinate plane's height would
+// otherwise keep the player for minutes. Half a million rows take well
+// under a second; a larger picture is refused (paramErr), drawing
+// nothing.
+constexpr long long kMostShapeRows = 1 << 19;
 constexpr std::size_t kPreambleBytes = 2 + 2 + 2 + 24 + 2 + 2 + 10;
 constexpr UInt32 kDirectBaseAddr = 0x000000FF;
 constexpr Fixed k72dpi = 72 << 16;
@@ -688,6 +696,13 @@ void DrawPicture(PicHandle myPicture, const Rect* dstRect) {
   if (fw <= 0 || fh <= 0 || EmptyRect(dstRect)) return;
   const Mapping m{{frame.left, fw, dstRect->left, dstRect->right - dstRect->left},
                   {frame.top, fh, dstRect->top, dstRect->bottom - dstRect->top}};
+  long long rows = 0;
+  for (const Op& op : ops) {
+    if (op.bits || op.shape == Shape::kRect) continue;  // a rectangle is one band
+    const Rect r = m.Map(op.r);
+    rows += std::max(0, r.bottom - r.top);
+  }
+  if (rows > kMostShapeRows) return SetError(paramErr);
   CGrafPtr port = CurrentPort();
   SavedState saved(port);
   if (!saved.ClipTo(*dstRect)) return SetError(memFullErr);

@@ -19,6 +19,7 @@
 #include <toolbox/Events.h>
 
 #include <string>
+#include <vector>
 
 using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* data, short* result);
 
@@ -31,6 +32,8 @@ int QuassetMain(AcquireEntryProc entry);
 // handed to the receiving application (0 when none was to be sent).
 SInt32 QuassetFilesWritten();
 SInt32 QuassetFilesNotHandedOver();
+// The paths of the files it wrote whole, in the order written.
+const std::vector<std::string>& QuassetPathsWritten();
 
 // A signal asks the run to stop: the image being written is given up (its
 // temporary removed), the framework's scan ended and the run left. Safe in a

@@ -713,10 +713,12 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << "Scanner Control... said nothing";
   EXPECT_EQ("The scanner is busy.\nWait until it has finished, then try again.", TBUITestEffects().back().text);
-  // Said once: the scanner is still known busy, and not said again.
+  // Said once: the scanner is still known busy, and not said again; the
+  // busy wait was not taken up again on the way back (no more than the two
+  // notices of before the Stop).
   EXPECT_TRUE(SEScannerLeftBusy());
   EXPECT_FALSE(SESayScannerLeftBusy());
-  EXPECT_LE(gBusyNotices.load(), 2);
+  EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
   SetSENoticeHandler(nullptr);
 }
 

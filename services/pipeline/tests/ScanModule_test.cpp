@@ -203,7 +203,8 @@ TEST_F(ScanModuleTest, TheBlockTaskReadsAheadABoundedNumberOfBlocks) {
   ASSERT_EQ(1, seq_->cont(&want, &got, &strip, &progress));
   // The first block, handed out whole, and the 16 the task may hold.
   constexpr int kMostReads = 17;
-  for (int i = 0; i < 200 && reads.load() < kMostReads; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  // (up to twenty seconds for them, on a loaded machine)
+  for (int i = 0; i < 4000 && reads.load() < kMostReads; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_EQ(kMostReads, reads.load());
   EXPECT_EQ(1, seq_->finish());

@@ -349,6 +349,34 @@ TEST(QDPictures, PackedRowsAndStoredShapesPlayBack) {
   DisposeHandle(h);
 }
 
+// Ovals are made row by row over their whole height: a picture whose
+// ovals, scaled to the destination, span more than half a million rows (a
+// few bytes an oval, repeated by the same-oval opcode) is refused and draws
+// nothing; eight as tall as the coordinate plane still play.
+TEST(QDPictures, OvalsSpanningTooManyRowsAreRefused) {
+  const struct {
+    int ovals;
+    OSErr said;
+  } kCases[] = {{8, noErr}, {9, paramErr}, {1000, paramErr}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.ovals);
+    // A 2 x 2 frame played into 40 x 40: the plane's ovals, scaled, clamp
+    // to the plane (65,534 rows each).
+    std::vector<UInt8> b = {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x02, 0x00, 0x11, 0x02, 0xFF,
+                            0x00, 0x51, 0x80, 0x00, 0x80, 0x00, 0x7F, 0xFF, 0x7F, 0xFF};  // paint oval
+    for (int i = 1; i < c.ovals; ++i) b.insert(b.end(), {0x00, 0x59});  // paint the same oval
+    b.insert(b.end(), {0x00, 0xFF});
+    Handle h = NewHandle(Size(b.size()));
+    std::copy(b.begin(), b.end(), *h);
+    World w(40, 40);
+    Rect all = R(0, 0, 40, 40);
+    DrawPicture(reinterpret_cast<PicHandle>(h), &all);
+    EXPECT_EQ(QDError(), c.said);
+    EXPECT_EQ(w.Count(all, kWhite), c.said == noErr ? 0 : 1600);
+    DisposeHandle(h);
+  }
+}
+
 TEST(QDPictures, BlocksThatAreNoWholePictureAreRefused) {
   World w(20, 20);
   PicHandle pic = Open(R(0, 0, 20, 20));

@@ -49,8 +49,8 @@ TEST_F(SoundFiles, WhatIsNotASoundFileIsRefusedUnplayed) {
 }
 
 // An output whose sound lasts until a cooperative thread has run a few
-// turns (or two seconds have passed, so that a wait that does not yield
-// fails instead of hanging).
+// turns (or twenty seconds have passed, so that a wait that does not yield
+// fails instead of hanging; one that yields ends within milliseconds).
 struct SlowOutput {
   int turns = 0;
   std::string started;
@@ -65,7 +65,7 @@ OSErr SlowStart(const char* path, void*) {
   return noErr;
 }
 bool SlowPlaying(void*) {
-  return gSlow.turns < 3 && std::chrono::steady_clock::now() - gSlow.begun < std::chrono::seconds(2);
+  return gSlow.turns < 3 && std::chrono::steady_clock::now() - gSlow.begun < std::chrono::seconds(20);
 }
 OSErr SlowFinished(void*) { return gSlow.result; }
 

@@ -81,7 +81,7 @@ done
 
 # A lamp switched on as the run starts: the wait for it is said with the
 # seconds it may still last, then the scan goes on and writes its file.
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 scan "$1" out/warming.tif 2>err.txt
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 scan "$1" out/warming.tif 2>err.txt
 check "lamp warming" test "$(wc -l <err.txt)" = 1
 check "lamp warming" grep -q "^capiscan: the lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 check "lamp warming" test -s out/warming.tif
