@@ -31,6 +31,8 @@ class AlertsTest : public dlgtest::DialogFileTest {
         {FourCC("ALRT"), 501, "", dlgtest::Alrt(r, 500, 0xDDDD)},  // item 2 default
         {FourCC("ALRT"), 502, "", dlgtest::Alrt(r, 500, 0x2222)},  // not shown, two beeps
         {FourCC("ALRT"), 503, "", dlgtest::Alrt(r, 999, 0x5555)},  // no item list
+        {FourCC("DLOG"), 128, "", dlgtest::Dlog(Rect{100, 100, 280, 420}, movableDBoxProc, false, 128, "Save")},
+        {FourCC("DITL"), 128, "", dlgtest::Ditl(dlgtest::StandardItems())},
     });
     ParamText(PStr("Scratch"), nullptr, nullptr, nullptr);
   }
@@ -102,7 +104,7 @@ TEST_F(AlertsTest, StandardAlertAnsweredAndRecorded) {
 }
 
 // Told to quit without asking, an alert nobody answers ends at once as if
-// its cancel item had been hit (an alert with OK alone has none: 0), while
+// its cancel item had been hit (an alert with OK alone: OK, as Escape), while
 // a timer keeps the wait alive; it stops after many firings, so that the
 // test ends either way.
 TEST_F(AlertsTest, QuittingWithoutAskingEndsAnAlertNobodyAnswers) {
@@ -119,7 +121,7 @@ TEST_F(AlertsTest, QuittingWithoutAskingEndsAnAlertNobodyAnswers) {
   ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.1, 0.1, tick, &ticks, &ticks.timer), noErr);
   SInt16 item = -1;
   EXPECT_EQ(StandardAlert(kAlertStopAlert, PStr("The file could not be written."), nullptr, nullptr, &item), noErr);
-  EXPECT_EQ(item, 0);
+  EXPECT_EQ(item, kAlertStdAlertOKButton);
   EXPECT_LT(ticks.fired, 5);
   if (ticks.fired < kFiresAtMost) RemoveEventLoopTimer(ticks.timer);
   EXPECT_EQ(GetDialogFromWindow(FrontWindow()), nullptr) << "the alert is still there";
@@ -160,6 +162,149 @@ TEST_F(AlertsTest, StandardAlertButtonsFollowTheParameters) {
   TBUITestPressKey(kVK_Return, '\r');
   StandardAlert(kAlertStopAlert, PStr("Stop"), nullptr, &params, &item);
   EXPECT_EQ(item, kAlertStdAlertOKButton);
+}
+
+// How a person closes an alert: a click at its OK button's place (a press
+// and its release back to back), Return or Escape.
+struct Closing {
+  const char* name;
+  void (*hand)();
+};
+
+DialogRef AlertInFront() { return GetDialogFromWindow(FrontWindow()); }
+
+const Closing kClosings[] = {
+    {"a click on OK",
+     [] {
+       DialogRef alert = AlertInFront();
+       ASSERT_NE(alert, nullptr);
+       ControlRef ok = nullptr;
+       GetDialogItemAsControl(alert, 1, &ok);
+       Rect r{};
+       GetControlBounds(ok, &r);
+       TBUITestClick(GetDialogWindow(alert), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+     }},
+    {"Return", [] { TBUITestPressKey(kVK_Return, '\r'); }},
+    {"Escape", [] { TBUITestPressKey(kVK_Escape, 0x1B); }},
+};
+
+// The alerts of the toolbox, with the item a click on OK, Return and Escape
+// each end them with.
+struct AlertKind {
+  const char* name;
+  DialogItemIndex (*show)();
+  DialogItemIndex byClosing[3];
+};
+
+const AlertKind kAlertKinds[] = {
+    {"a standard alert with OK alone",
+     [] {
+       SInt16 item = -1;
+       StandardAlert(kAlertCautionAlert, PStr("The name is refused."), PStr("Type another."), nullptr, &item);
+       return DialogItemIndex(item);
+     },
+     {1, 1, 1}},
+    {"an alert from its resource with OK and Cancel", [] { return CautionAlert(500, nullptr); }, {1, 1, 2}},
+};
+
+// A dialog run by its application-modal loop, as the program runs its
+// dialogs: its OK raises an alert, Cancel ends it.
+class AlertOverModalDialogTest : public AlertsTest {
+ protected:
+  void SetUp() override {
+    AlertsTest::SetUp();
+    dialog_ = GetNewDialog(128, nullptr, kFirstWindowOfClass);
+    ASSERT_NE(dialog_, nullptr);
+  }
+  void TearDown() override {
+    DisposeDialog(dialog_);
+    AlertsTest::TearDown();
+  }
+  static OSStatus Command(EventHandlerCallRef, EventRef event, void* data) {
+    auto* self = static_cast<AlertOverModalDialogTest*>(data);
+    HICommand command{};
+    GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+    if (command.commandID == 1) {
+      self->answers_.push_back(self->alert_->show());
+      return noErr;
+    }
+    if (command.commandID == 2) {
+      QuitAppModalLoopForWindow(GetDialogWindow(self->dialog_));
+      return noErr;
+    }
+    return eventNotHandledErr;
+  }
+  void Run() {
+    WindowRef window = GetDialogWindow(dialog_);
+    ChangeWindowAttributes(window, kWindowStandardHandlerAttribute, 0);
+    ControlRef ok = nullptr, cancel = nullptr;
+    GetDialogItemAsControl(dialog_, 1, &ok);
+    GetDialogItemAsControl(dialog_, 2, &cancel);
+    SetControlCommandID(ok, 1);
+    SetControlCommandID(cancel, 2);
+    SetWindowDefaultButton(window, ok);
+    SetWindowCancelButton(window, cancel);
+    const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
+    EventHandlerRef installed = nullptr;
+    InstallWindowEventHandler(window, Command, 1, &command, this, &installed);
+    RunAppModalLoopForWindow(window);
+    RemoveEventHandler(installed);
+  }
+  Handle Field() {
+    DialogItemType type;
+    Handle h;
+    Rect box;
+    GetDialogItem(dialog_, 4, &type, &h, &box);
+    return h;
+  }
+  std::string FieldText() {
+    Str255 text;
+    GetDialogItemText(Field(), text);
+    return dlgtest::FromPStr(text);
+  }
+
+  DialogRef dialog_ = nullptr;
+  const AlertKind* alert_ = nullptr;
+  std::vector<DialogItemIndex> answers_;
+};
+
+// The alert in front takes the clicks and keys, not the dialog it came
+// from: Return pressed no second OK behind it and Escape no Cancel. The
+// dialog is then in front again and takes typing, and its Cancel ends it.
+TEST_F(AlertOverModalDialogTest, TheAlertInFrontTakesItsClicksAndKeys) {
+  static DialogRef dialog;
+  dialog = dialog_;
+  for (const AlertKind& kind : kAlertKinds) {
+    for (size_t c = 0; c < std::size(kClosings); ++c) {
+      SCOPED_TRACE(std::string(kind.name) + ", closed by " + kClosings[c].name);
+      static const Closing* closing;
+      static DialogRef inFrontAfter;
+      closing = &kClosings[c];
+      inFrontAfter = nullptr;
+      alert_ = &kind;
+      answers_.clear();
+      TBUITestClearEffects();
+      TBUITestPressKey(kVK_Return, '\r');  // the dialog's OK
+      TBUITestWhenIdle([] {
+        EXPECT_NE(AlertInFront(), dialog) << "no alert came";
+        closing->hand();
+        TBUITestWhenIdle([] {
+          inFrontAfter = AlertInFront();
+          ControlRef field = nullptr;
+          GetDialogItemAsControl(dialog, 4, &field);
+          SetKeyboardFocus(GetDialogWindow(dialog), field, kControlFocusNextPart);
+          TBUITestTypeText("7");
+          TBUITestPressKey(kVK_Escape, 0x1B);  // the dialog's Cancel
+        });
+      });
+      SetDialogItemText(Field(), PStr(""));
+      Run();
+      EXPECT_EQ(inFrontAfter, dialog_);
+      EXPECT_EQ(answers_, std::vector<DialogItemIndex>{kind.byClosing[c]});
+      EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), 1u);
+      EXPECT_EQ(FieldText(), "7");
+    }
+  }
 }
 
 }  // namespace
