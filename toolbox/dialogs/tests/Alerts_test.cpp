@@ -4,6 +4,7 @@
 #include <testsupport/DialogResources.h>
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Threads.h>
 
 #include <string>
 #include <thread>
@@ -305,6 +306,106 @@ TEST_F(AlertOverModalDialogTest, TheAlertInFrontTakesItsClicksAndKeys) {
       EXPECT_EQ(FieldText(), "7");
     }
   }
+}
+
+// An alert raised on a cooperative thread (as the preview's threads raise
+// theirs), while the application's event loop goes on taking events.
+struct ThreadsAlert {
+  const AlertKind* kind;
+  DialogItemIndex item = -1;
+  bool done = false;
+  bool* waitFor = nullptr;  // raised once this holds
+};
+
+void* RaiseAlert(void* data) {
+  auto* raised = static_cast<ThreadsAlert*>(data);
+  while (raised->waitFor && !*raised->waitFor) YieldToAnyThread();
+  raised->item = raised->kind->show();
+  raised->done = true;
+  return nullptr;
+}
+
+ThreadID StartAlertThread(ThreadsAlert* raised) {
+  ThreadID id = kNoThreadID;
+  EXPECT_EQ(NewThread(kCooperativeThread, RaiseAlert, raised, 0, kCreateIfNeeded, nullptr, &id), noErr);
+  return id;
+}
+
+// Turns of the application's event loop until the thread is done; it draws
+// the windows it owns.
+void RunEventLoopUntil(const ThreadsAlert& raised) {
+  for (int turn = 0; turn < 1000 && !raised.done; ++turn) {
+    EventRecord event{};
+    if (!WaitNextEvent(everyEvent, &event, 1, nullptr) || event.what != updateEvt) continue;
+    auto* window = reinterpret_cast<WindowRef>(event.message);
+    BeginUpdate(window);
+    EndUpdate(window);
+  }
+}
+
+// The hand closes the alert, then the eye looks: a press and its release
+// queued back to back, Return or Escape each end it before the program next
+// waits, whichever thread's wait finds them.
+TEST_F(AlertsTest, AnAlertRaisedOnAnotherThreadTakesAQuickClickAndItsKeys) {
+  for (const AlertKind& kind : kAlertKinds) {
+    for (size_t c = 0; c < std::size(kClosings); ++c) {
+      SCOPED_TRACE(std::string(kind.name) + ", closed by " + kClosings[c].name);
+      static const Closing* closing;
+      static bool goneWhenLooked;
+      closing = &kClosings[c];
+      goneWhenLooked = false;
+      TBUITestWhenIdle([] {
+        closing->hand();
+        TBUITestWhenIdle([] { goneWhenLooked = AlertInFront() == nullptr; });
+      });
+      ThreadsAlert raised{&kind};
+      StartAlertThread(&raised);
+      RunEventLoopUntil(raised);
+      TBUITestRunIdleAction();  // the look, when the alert was gone before any wait
+      EXPECT_TRUE(raised.done);
+      EXPECT_TRUE(goneWhenLooked);
+      EXPECT_EQ(raised.item, kind.byClosing[c]);
+    }
+  }
+}
+
+// A press the application was tracking when a thread's alert came up ends
+// as cancelled: the button behind the alert is not pressed by its release,
+// and the alert gets the next click.
+TEST_F(AlertsTest, APressTrackedWhenAThreadsAlertComesUpIsCancelled) {
+  Rect bounds{300, 100, 400, 400};
+  WindowRef window = NewCWindow(nullptr, &bounds, PStr("Preview"), true, documentProc, kFirstWindowOfClass, false, 0);
+  Rect place{40, 100, 60, 200};
+  ControlRef button = NewControl(window, &place, PStr("Preview"), true, 0, 0, 1, kControlPushButtonProc, 0);
+  static Point pressed;
+  pressed = TBUITestLocalToGlobal(window, Point{50, 150});
+  bool tracking = false;
+  ThreadsAlert raised{&kAlertKinds[0]};
+  raised.waitFor = &tracking;
+  StartAlertThread(&raised);
+  TBUITestMouseDownGlobal(pressed);
+  TBUITestWhenIdle([] {
+    TBUITestMouseUpGlobal(pressed);
+    kClosings[0].hand();
+  });
+  EventRecord event{};
+  ControlPartCode part = -1;
+  for (int turn = 0; turn < 100 && event.what != mouseDown; ++turn) WaitNextEvent(everyEvent, &event, 1, nullptr);
+  ASSERT_EQ(event.what, mouseDown);
+  tracking = true;
+  CGrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(window);
+  Point local = event.where;
+  GlobalToLocal(&local);
+  part = TrackControl(button, local, nullptr);
+  SetPort(saved);
+  RunEventLoopUntil(raised);
+  EXPECT_EQ(part, kControlNoPart);
+  EXPECT_TRUE(raised.done);
+  EXPECT_EQ(raised.item, 1);
+  EXPECT_EQ(AlertInFront(), nullptr);
+  DisposeWindow(window);
 }
 
 }  // namespace
