@@ -152,6 +152,9 @@ bool IsRefusedByModalState(WindowRef clicked);
 // True while the innermost modal state's loop runs on another thread than
 // the caller's: a person's keys and clicks wait for that loop's waits.
 bool InputWaitsForOtherThread();
+// True when w is the innermost modal window and its loop reads its keys and
+// clicks itself (TBModalLoopScope's readsInput).
+bool ModalLoopReadsInput(WindowRef w);
 // A person's input: mouse, keyboard and text events.
 bool IsPersonsInput(EventRef e);
 // True when input is queued that waits for another thread's loop: a wait

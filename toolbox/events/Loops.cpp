@@ -19,6 +19,8 @@ struct ModalState {
   ThreadID thread = kNoThreadID;
   // The loop began the state, and ends it with itself.
   bool beganByLoop = false;
+  // The loop reads the window's keys and clicks itself (ModalDialog's).
+  bool readsInput = false;
 };
 
 struct LoopState {
@@ -85,6 +87,11 @@ bool InputWaitsForOtherThread() {
   if (modal.empty() || !modal.back().running) return false;
   const ThreadID owner = modal.back().thread;
   return owner != kNoThreadID && owner != CurrentThread();
+}
+
+bool ModalLoopReadsInput(WindowRef w) {
+  const auto& modal = L().modal;
+  return w && !modal.empty() && modal.back().window == w && modal.back().running && modal.back().readsInput;
 }
 
 bool IsRefusedByModalState(WindowRef clicked) {
@@ -180,7 +187,7 @@ OSStatus RunAppModalLoopForWindow(WindowRef inWindow) {
   return ended ? noErr : eventLoopTimedOutErr;
 }
 
-TBModalLoopScope::TBModalLoopScope(WindowRef window) : window_(window) {
+TBModalLoopScope::TBModalLoopScope(WindowRef window, bool readsInput) : window_(window) {
   if (!IsValidWindowPtr(window)) return;
   const bool began = FindModal(window) == nullptr;
   if (began) BeginAppModalStateForWindow(window);
@@ -189,6 +196,7 @@ TBModalLoopScope::TBModalLoopScope(WindowRef window) : window_(window) {
   m->running = true;
   m->thread = CurrentThread();
   m->beganByLoop = began;
+  m->readsInput = readsInput;
 }
 
 TBModalLoopScope::~TBModalLoopScope() {
@@ -196,6 +204,7 @@ TBModalLoopScope::~TBModalLoopScope() {
   if (!m) return;
   m->running = false;
   m->thread = kNoThreadID;
+  m->readsInput = false;
   if (m->beganByLoop) EndAppModalStateForWindow(window_);
 }
 

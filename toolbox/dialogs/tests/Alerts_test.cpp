@@ -209,7 +209,9 @@ const AlertKind kAlertKinds[] = {
 };
 
 // A dialog run by its application-modal loop, as the program runs its
-// dialogs: its OK raises an alert, Cancel ends it.
+// dialogs: its OK raises an alert, Cancel ends it. The application takes
+// the clicks its windows leave (as the program does for a modeless window
+// behind the dialog).
 class AlertOverModalDialogTest : public AlertsTest {
  protected:
   void SetUp() override {
@@ -248,7 +250,12 @@ class AlertOverModalDialogTest : public AlertsTest {
     const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
     EventHandlerRef installed = nullptr;
     InstallWindowEventHandler(window, Command, 1, &command, this, &installed);
+    const EventTypeSpec click{kEventClassMouse, kEventMouseDown};
+    EventHandlerRef application = nullptr;
+    InstallApplicationEventHandler([](EventHandlerCallRef, EventRef, void*) -> OSStatus { return noErr; }, 1, &click,
+                                   nullptr, &application);
     RunAppModalLoopForWindow(window);
+    RemoveEventHandler(application);
     RemoveEventHandler(installed);
   }
   Handle Field() {

@@ -371,11 +371,14 @@ OSStatus QuitAppModalLoopForWindow(WindowRef inWindow);
 // clicks wait in the queue for the waits of the thread that runs the loop.
 // A wait on another thread (the application's event loop while a
 // cooperative thread runs an alert) leaves them to it, and that thread's
-// tracking of a press ends as cancelled. The destructor ends it, also when
-// the thread's stack is unwound.
+// tracking of a press ends as cancelled. With `readsInput` the loop reads
+// the window's keys and clicks itself (ModalDialog's): they reach the
+// window's own handlers only, not the application's, which would take them
+// for the windows behind. The destructor ends it, also when the thread's
+// stack is unwound.
 class TBModalLoopScope {
  public:
-  explicit TBModalLoopScope(WindowRef window);
+  explicit TBModalLoopScope(WindowRef window, bool readsInput = false);
   ~TBModalLoopScope();
   TBModalLoopScope(const TBModalLoopScope&) = delete;
   TBModalLoopScope& operator=(const TBModalLoopScope&) = delete;
