@@ -14,6 +14,7 @@
 #include "XvfbSession.h"
 
 #include <simscanner/originals/Film.h>
+#include <xdesktop/XScreen.h>
 #include <testsupport/GroundTruth.h>
 
 #include <gtest/gtest.h>
@@ -438,12 +439,67 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   EXPECT_EQ(FilmOfJob(session.Folders().ScannerContext()), scanned) << "the preset did not bring its film back";
 }
 
+// The alert that came over the windows titled Quasset (the small Quasset
+// window and the alerts) since `before` showed; empty when none did within
+// twenty seconds.
+std::string NewAlert(const std::vector<std::string>& before) {
+  for (int look = 0; look < 80; ++look) {
+    for (const std::string& id : ShowingIds("Quasset"))
+      if (std::find(before.begin(), before.end(), id) == before.end()) return id;
+    Pause(0.25);
+  }
+  return std::string();
+}
+
+// A click at the place of a standard alert's OK: the rightmost button, at
+// its bottom right.
+void ClickAlertsOK(const std::string& alert) {
+  int x = 0, y = 0, width = 0, height = 0;
+  ASSERT_TRUE(XClientRect(std::stoul(alert), &x, &y, &width, &height));
+  constexpr int kMarginAndHalfButton = 16 + 40, kMarginAndHalfHeight = 16 + 10;
+  xdesktop::RunProgram({"xdotool", "mousemove", "--window", alert, "--sync", std::to_string(width - kMarginAndHalfButton),
+                        std::to_string(height - kMarginAndHalfHeight), "click", "1"});
+}
+
+// Save Film Table under a name too long for a film table: the alert that
+// refuses it closes with a click on its OK, with Escape and with Return in
+// turn (none of them reaching the save dialog behind it, where Return would
+// press Save again), and each time the save dialog stays, the edits in it.
+void RefusedNamesAlertCloses(Session& session, const xdesktop::DesktopWindow& editor) {
+  const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
+  const Point2 save = editorLayout.Item(kFilmTableScreen, kFilmTableSaveButton);
+  editor.Click(save.h, save.v);
+  ASSERT_TRUE(session.Window("Save Film Table").Found()) << "Save... opened no dialog";
+  const struct {
+    const char* name;
+    void (*hand)(const std::string& alert);
+  } closings[] = {{"a click on OK", ClickAlertsOK},
+                  {"Escape", [](const std::string&) { Key("Escape"); }},
+                  {"Return", [](const std::string&) { Key("Return"); }}};
+  for (const auto& closing : closings) {
+    const std::vector<std::string> before = ShowingIds("Quasset");
+    Retype(std::string(40, 'x'));
+    Key("Return");
+    const std::string alert = NewAlert(before);
+    ASSERT_FALSE(alert.empty()) << "the name too long was not refused";
+    session.Picture("film-table-name-refused");
+    closing.hand(alert);
+    Pause(1);
+    EXPECT_EQ(ShowingIds("Quasset"), before) << closing.name << " left the alert, or brought another";
+    EXPECT_EQ(Showing("Save Film Table"), 1) << closing.name << " closed the save dialog";
+  }
+  Key("Escape");
+  ASSERT_TRUE(WaitUntilGone("Save Film Table"));
+}
+
 // The shipped colour negative's film table bent by a drag in the film-table
 // editor (Film Table... of the negative scan settings window, the red
 // curve, its eighth point pulled up): the preview of the holder follows
 // (its frames redder), and Cancel puts the film back. With the colour
 // temperature then set to its warmest, a bent table saved from the editor
-// as a film of its own leaves the job that temperature, in its file too.
+// as a film of its own leaves the job that temperature, in its file too;
+// a name refused before that is said in an alert that closes with a click,
+// Escape and Return alike, the edits kept.
 TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   Session session("negative", "xvfb-film-table");
   ASSERT_TRUE(session.Start());
@@ -509,6 +565,7 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   ASSERT_TRUE(saving.Found());
   saving.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
   Pause(1);
+  RefusedNamesAlertCloses(session, saving);
   ASSERT_TRUE(FilmTableSaved(session, saving, "Warm Studio"));
   Pause(1);
   session.Picture("saved-warmest");

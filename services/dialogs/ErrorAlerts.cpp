@@ -105,7 +105,9 @@ std::string WithParams(const ErrorDlgInfo& info, const std::string& message) {
 
 void SetUpAlert(DialogRef dialog, const ErrorDlgInfo& info, ConstStr255Param message, std::string* shown) {
   ParamText(info.paramTexts[0], info.paramTexts[1], info.paramTexts[2], info.paramTexts[3]);
-  SetDialogCancelItem(dialog, kErrorAlertSecondButton);
+  // Escape answers as the second button; an alert with one button has no
+  // other answer, and Escape closes it with that one.
+  SetDialogCancelItem(dialog, info.buttonCount == 1 ? kErrorAlertFirstButton : kErrorAlertSecondButton);
   SetDialogDefaultItem(dialog, info.defaultButton);
   // The icon item shows the kind's picture (the resource stays loaded
   // while the framework's resource file is open).

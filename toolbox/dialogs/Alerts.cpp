@@ -61,8 +61,22 @@ bool IsButtonItem(DialogRef d, DialogItemIndex n) {
   return item && DialogItemType(item->type & ~itemDisable) == kButtonDialogItem;
 }
 
-// Shows the alert and runs it (or takes the driver's answer), then disposes of it.
+// The one button an alert shows, or 0 when it shows none or several.
+DialogItemIndex SoleButton(DialogRef d) {
+  DialogItemIndex sole = 0;
+  for (DialogItemIndex n = 1; size_t(n) <= d->items.size(); ++n) {
+    if (!IsButtonItem(d, n) || !IsControlVisible(ItemAt(d, n)->control)) continue;
+    if (sole) return 0;
+    sole = n;
+  }
+  return sole;
+}
+
+// Shows the alert and runs it (or takes the driver's answer), then disposes
+// of it. An alert with a single button takes Escape for it too: it is the
+// only answer, and Escape closes an alert on every desktop.
 DialogItemIndex RunAlertDialog(DialogRef d, long effectValue, ModalFilterUPP filter) {
+  if (!d->cancelItem) SetDialogCancelItem(d, SoleButton(d));
   TBUITestRecordEffect(kTBEffectAlert, effectValue, DialogTexts(d));
   SInt16 answer = 0;
   DialogItemIndex item = 0;

@@ -185,6 +185,9 @@ void ModalDialog(ModalFilterUPP modalFilter, DialogItemIndex* itemHit) {
   DialogItemIndex hit = 0;
   DialogRef d = FrontDialog();
   ModalFilterUPP filter = modalFilter ? modalFilter : StdFilterProc;
+  // The dialog is the innermost modal window while the loop runs, over a
+  // dialog run modally behind it too: its keys and clicks come to this loop.
+  TBModalLoopScope modal(d ? d->window : nullptr, true);
   while (LiveDialog(d)) {
     EventRecord event;
     WaitNextEvent(everyEvent, &event, GetCaretTime(), nullptr);

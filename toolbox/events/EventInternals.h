@@ -149,6 +149,18 @@ EventModifiers ClassicModifiers();
 
 // ---- Application-modal states and loops ----------------------------------------
 bool IsRefusedByModalState(WindowRef clicked);
+// True while the innermost modal state's loop runs on another thread than
+// the caller's: a person's keys and clicks wait for that loop's waits.
+bool InputWaitsForOtherThread();
+// True when w is the innermost modal window and its loop reads its keys and
+// clicks itself (TBModalLoopScope's readsInput).
+bool ModalLoopReadsInput(WindowRef w);
+// A person's input: mouse, keyboard and text events.
+bool IsPersonsInput(EventRef e);
+// True when input is queued that waits for another thread's loop: a wait
+// lets that thread run rather than sleep or play the test driver's next
+// action.
+bool InputQueuedForOtherThread();
 // A disposed window ends its modal state and its loop.
 void ForgetModalWindow(WindowRef w);
 // The application's standard handler while a loop runs: window updates

@@ -172,6 +172,15 @@ void ApplyInputState(EventRef e) {
   }
 }
 
+bool IsPersonsInput(EventRef e) {
+  return e->eventClass == kEventClassMouse || e->eventClass == kEventClassKeyboard ||
+         e->eventClass == kEventClassTextInput;
+}
+
+bool InputQueuedForOtherThread() {
+  return InputWaitsForOtherThread() && FindQueued(IsPersonsInput) != nullptr;
+}
+
 EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
                        std::vector<WindowRef>* updated) {
   WindowRef w = nullptr;
@@ -185,11 +194,12 @@ EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask cla
     ReleaseEvent(e);
   }
   {
+    const bool othersInput = InputWaitsForOtherThread();
     QueueState& q = Q();
     std::lock_guard<std::recursive_mutex> guard(q.lock);
     for (auto it = q.events.begin(); it != q.events.end(); ++it) {
       EventRef e = *it;
-      if (!Matches(e, numTypes, list, classicMask)) continue;
+      if (!Matches(e, numTypes, list, classicMask) || (othersInput && IsPersonsInput(e))) continue;
       if (pull) {
         q.events.erase(it);
         e->queued = false;
@@ -243,6 +253,10 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
     if (!e) {
+      if (InputQueuedForOtherThread()) {
+        RunTimersAndThreads();
+        continue;
+      }
       if (RunIdleActionAndTimers() || WaitForInput(deadline)) continue;
       break;
     }
@@ -396,7 +410,7 @@ OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventT
       *outEvent = e;
       return noErr;
     }
-    if (TBUITestRunIdleAction()) continue;
+    if (InputQueuedForOtherThread() || TBUITestRunIdleAction()) continue;
     const EventTime now = Now();
     if (now >= deadline) return eventLoopTimedOutErr;
     EventTime next = kNever;

@@ -57,9 +57,10 @@ EventTargetRef ParentOf(EventTargetRef t) {
   return t->parent && evt::IsTarget(t->parent) ? t->parent : &AppTarget();
 }
 
-Chain BuildChain(EventRef e, EventTargetRef target) {
+// The handlers of target and its parents, or with `alone` of target only.
+Chain BuildChain(EventRef e, EventTargetRef target, bool alone = false) {
   Chain chain;
-  for (EventTargetRef t = target; t; t = ParentOf(t)) {
+  for (EventTargetRef t = target; t; t = alone ? nullptr : ParentOf(t)) {
     if (t->disposed) continue;
     for (auto it = t->handlers.rbegin(); it != t->handlers.rend(); ++it) {
       if (Matches(*it, e)) chain.steps.push_back({*it, nullptr});
@@ -168,7 +169,18 @@ OSStatus Dispatch(EventRef e) {
     }
     wm::SetKeyboardWindow(window);
   }
-  return SendEventToEventTarget(e, RouteTarget(e));
+  EventTargetRef target = RouteTarget(e);
+  // The keys and clicks of a window whose modal loop reads them itself
+  // (an alert's) go to that loop, past the application's handlers.
+  if (IsPersonsInput(e) && IsTarget(target) && ModalLoopReadsInput(target->window)) {
+    RetainEvent(e);
+    Chain chain = BuildChain(e, target, true);
+    const OSStatus result = RunChain(chain, 0, e);
+    ReleaseEvent(e);
+    CollectGarbage();
+    return result;
+  }
+  return SendEventToEventTarget(e, target);
 }
 
 }  // namespace evt

@@ -24,8 +24,9 @@ UInt32 KeyCodeOf(EventRef e) {
 }
 
 // The first queued mouse event, or key-down of `keys` ahead of it; null when
-// none is queued.
+// none is queued, or when the input waits for another thread's modal loop.
 EventRef FirstQueuedMouse(Keys keys) {
+  if (evt::InputWaitsForOtherThread()) return nullptr;
   return evt::FindQueued([keys](EventRef e) {
     if (e->eventClass == kEventClassMouse) {
       return e->kind == kEventMouseDown || e->kind == kEventMouseUp || e->kind == kEventMouseMoved ||
@@ -37,17 +38,21 @@ EventRef FirstQueuedMouse(Keys keys) {
   });
 }
 
+bool TrackingCancelled() { return TBQuittingWithoutAsking() || evt::InputWaitsForOtherThread(); }
+
 // The next queued mouse event, running driver actions while none is queued.
 // With timers (the tracking loops), timers that came due during an action
 // fire before the next event is taken; StillDown is no wait and fires none.
 // With `moved`, a movement of the mouse with the button up (the display
 // posts none: it only moves the mouse) ends the wait too, with null and
 // *moved set, so that a tracking loop follows the free hand. Null at once
-// when the program quits without asking: no hand will come.
+// when the program quits without asking (no hand will come) or another
+// thread's modal loop takes the hand's input (an alert that came up while
+// the press was tracked here): both cancel the tracking.
 EventRef NextQueuedMouse(Keys keys, bool timers, bool* moved = nullptr) {
   const Point start = evt::Input().mouse;
   for (;;) {
-    if (TBQuittingWithoutAsking()) return nullptr;
+    if (TrackingCancelled()) return nullptr;
     if (EventRef e = FirstQueuedMouse(keys)) return e;
     if (timers ? evt::RunIdleActionAndTimers() : TBUITestRunIdleAction()) continue;
     if (moved && (evt::Input().mouse.h != start.h || evt::Input().mouse.v != start.v)) {
@@ -81,7 +86,7 @@ MouseTrackingResult TrackStep(Keys keys = Keys::kEscape, UInt16* keyCode = nullp
   if (moved) return kMouseTrackingMouseMoved;
   if (!e) {
     evt::ReleaseButton();
-    return TBQuittingWithoutAsking() ? kMouseTrackingUserCancelled : kMouseTrackingMouseUp;
+    return TrackingCancelled() ? kMouseTrackingUserCancelled : kMouseTrackingMouseUp;
   }
   const UInt32 eventClass = e->eventClass, kind = e->kind;
   const UInt32 code = eventClass == kEventClassKeyboard ? KeyCodeOf(e) : 0;

@@ -4,6 +4,8 @@
 
 #include "EventInternals.h"
 
+#include <toolbox/Threads.h>
+
 #include <algorithm>
 
 namespace {
@@ -12,6 +14,13 @@ struct ModalState {
   WindowRef window;
   bool quit = false;
   bool running = false;
+  // The thread whose loop runs the state (the application's or a
+  // cooperative one): a person's keys and clicks wait for its waits.
+  ThreadID thread = kNoThreadID;
+  // The loop began the state, and ends it with itself.
+  bool beganByLoop = false;
+  // The loop reads the window's keys and clicks itself (ModalDialog's).
+  bool readsInput = false;
 };
 
 struct LoopState {
@@ -29,6 +38,11 @@ ModalState* FindModal(WindowRef w) {
     if (m.window == w) return &m;
   }
   return nullptr;
+}
+
+ThreadID CurrentThread() {
+  ThreadID self = kNoThreadID;
+  return GetCurrentThread(&self) == noErr ? self : kNoThreadID;
 }
 
 // Installs the application's standard handler for the life of a loop.
@@ -67,6 +81,18 @@ bool RunLoop(Done done) {
 }  // namespace
 
 namespace evt {
+
+bool InputWaitsForOtherThread() {
+  const auto& modal = L().modal;
+  if (modal.empty() || !modal.back().running) return false;
+  const ThreadID owner = modal.back().thread;
+  return owner != kNoThreadID && owner != CurrentThread();
+}
+
+bool ModalLoopReadsInput(WindowRef w) {
+  const auto& modal = L().modal;
+  return w && !modal.empty() && modal.back().window == w && modal.back().running && modal.back().readsInput;
+}
 
 bool IsRefusedByModalState(WindowRef clicked) {
   const auto& modal = L().modal;
@@ -150,10 +176,7 @@ OSStatus EndAppModalStateForWindow(WindowRef inWindow) {
 
 OSStatus RunAppModalLoopForWindow(WindowRef inWindow) {
   if (!IsValidWindowPtr(inWindow)) return errInvalidWindowPtr;
-  const bool ownState = FindModal(inWindow) == nullptr;
-  if (ownState) BeginAppModalStateForWindow(inWindow);
-  FindModal(inWindow)->quit = false;
-  FindModal(inWindow)->running = true;
+  TBModalLoopScope loop(inWindow);
   ShowWindow(inWindow);
   SelectWindow(inWindow);
   StandardHandlerScope standard;
@@ -161,11 +184,28 @@ OSStatus RunAppModalLoopForWindow(WindowRef inWindow) {
     ModalState* m = FindModal(inWindow);
     return !m || m->quit;
   });
-  if (ModalState* m = FindModal(inWindow)) {
-    m->running = false;
-    if (ownState) EndAppModalStateForWindow(inWindow);
-  }
   return ended ? noErr : eventLoopTimedOutErr;
+}
+
+TBModalLoopScope::TBModalLoopScope(WindowRef window, bool readsInput) : window_(window) {
+  if (!IsValidWindowPtr(window)) return;
+  const bool began = FindModal(window) == nullptr;
+  if (began) BeginAppModalStateForWindow(window);
+  ModalState* m = FindModal(window);
+  m->quit = false;
+  m->running = true;
+  m->thread = CurrentThread();
+  m->beganByLoop = began;
+  m->readsInput = readsInput;
+}
+
+TBModalLoopScope::~TBModalLoopScope() {
+  ModalState* m = FindModal(window_);
+  if (!m) return;
+  m->running = false;
+  m->thread = kNoThreadID;
+  m->readsInput = false;
+  if (m->beganByLoop) EndAppModalStateForWindow(window_);
 }
 
 OSStatus QuitAppModalLoopForWindow(WindowRef inWindow) {

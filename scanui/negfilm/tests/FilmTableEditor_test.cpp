@@ -198,6 +198,12 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
       hand(d);
     });
   }
+  // Puts text into a field as a paste would (a name a US keyboard cannot type).
+  static void PutInto(DialogRef d, SInt16 item, const char* text) {
+    ControlRef c = nullptr;
+    GetDialogItemAsControl(d, item, &c);
+    SetControlData(c, 0, kControlEditTextTextTag, Size(std::strlen(text)), text);
+  }
   static void TypeInto(DialogRef d, SInt16 item, const char* text) {
     ControlRef c = nullptr;
     GetDialogItemAsControl(d, item, &c);
@@ -483,45 +489,86 @@ TEST_F(FilmTableEditorTest, SavingUnderAFactoryFilmsNameIsRefused) {
   EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
 }
 
-// A name that cannot be stored is answered with an alert that says what
-// is wrong; the save dialog stays up and nothing is written.
-TEST_F(FilmTableEditorTest, ANameThatCannotBeStoredIsExplained) {
-  Open();
-  Click(SInt16(Base() + 17));
-  DragPoint(6, 20);
-  const auto filesBefore = Files();
-  const struct {
+// A name that cannot be stored is answered with an alert that says what is
+// wrong, and nothing is written. The alert takes the person's click on its
+// OK, Escape or Return (none of them reaches the save dialog behind it, where
+// Return would press Save again); the save dialog is then in front again,
+// takes another name, and saves the curves as they were edited.
+TEST_F(FilmTableEditorTest, ANameThatCannotBeStoredIsExplainedAndItsAlertCloses) {
+  struct Refusal {
     std::string type;
     const char* said;
-  } cases[] = {{"   ", "Type a brand and a film type."},
-               {std::string(200, 'x'), "A brand or a film type has at most 31 characters."}};
+    const char* closedBy;
+    void (*hand)(DialogRef alert);
+  };
+  const Refusal cases[] = {
+      {"   ", "Type a brand and a film type.", "a click on OK", [](DialogRef alert) { dialogtest::ClickItem(alert, 1); }},
+      {std::string(40, 'x'), "A brand or a film type has at most 31 characters.", "Escape",
+       [](DialogRef) { TBUITestPressKey(kVK_Escape, 0x1B); }},
+      {"F\x90te", "A brand or a film type uses plain letters, digits and signs only, without accents.", "Return",
+       [](DialogRef) { TBUITestPressKey(kVK_Return, '\r'); }},
+  };
+  int saved = 0;
   for (const auto& c : cases) {
-    static std::string type;
-    static bool stayed;
-    type = c.type;
-    stayed = false;
+    SCOPED_TRACE(std::string(c.said) + " closed by " + c.closedBy);
+    Open();
+    Click(SInt16(Base() + 17));
+    DragPoint(6, 20);
+    const UPOINT dragged = gFilmTableDlgObj->Screen()->Data().red[6];
+    const auto filesBefore = Files();
+    static const Refusal* now;
+    static DialogRef saveDialog, alert;
+    static bool backInFront;
+    static std::set<std::string> filesWhileRefused;
+    static std::string nextName;
+    nextName = "Alpha Warm " + std::to_string(saved + 1);
+    now = &c;
+    saveDialog = alert = nullptr;
+    backInFront = false;
     TBUITestClearEffects();
-    OnSaveDialog([](DialogRef d) {
-      TypeInto(d, kSFTTypeField, type.c_str());
-      TBUITestWhenIdle([d] {
-        dialogtest::ClickItem(d, kSFTSave);
-        TBUITestWhenIdle([d] {
-          stayed = ModalDialogUp() == d;
-          dialogtest::ClickItem(d, kSFTCancel);
+    OnSaveDialog([this](DialogRef d) {
+      saveDialog = d;
+      PutInto(d, kSFTTypeField, now->type.c_str());
+      TBUITestWhenIdle([this] {
+        dialogtest::ClickItem(saveDialog, kSFTSave);
+        TBUITestWhenIdle([this] {
+          alert = ModalDialogUp();
+          ASSERT_NE(alert, saveDialog) << "no alert in front of the save dialog";
+          filesWhileRefused = Files();
+          EXPECT_EQ(TBUITestSaveWindowPNG(GetDialogWindow(alert),
+                                          TBUITestPicturePath("negfilm_film_table_name_refused").c_str()), noErr);
+          now->hand(alert);
+          TBUITestWhenIdle([] {
+            backInFront = ModalDialogUp() == saveDialog && GetDialogFromWindow(FrontWindow()) == saveDialog;
+            TypeInto(saveDialog, kSFTTypeField, nextName.c_str());
+            TBUITestWhenIdle([] { dialogtest::ClickItem(saveDialog, kSFTSave); });
+          });
         });
       });
     });
     const SInt16 answer = Click(SInt16(Base() + kFTSaveItem));
-    EXPECT_TRUE(stayed) << c.said;
-    EXPECT_EQ(answer & kFTClosed, 0);
+    EXPECT_TRUE(backInFront);
+    EXPECT_EQ(filesWhileRefused, filesBefore);
     const auto alerts = TBUITestEffects();
+    EXPECT_EQ(std::count_if(alerts.begin(), alerts.end(), [](const TBEffect& e) { return e.kind == kTBEffectAlert; }),
+              1);
     const auto said = std::find_if(alerts.begin(), alerts.end(), [&](const TBEffect& e) {
       return e.kind == kTBEffectAlert && e.text.find(c.said) != std::string::npos;
     });
-    EXPECT_NE(said, alerts.end()) << c.said;
+    EXPECT_NE(said, alerts.end());
+    // Saved under the name typed next, with the curves as edited.
+    EXPECT_EQ(answer & (kFTClosed | kFTClosedOK), kFTClosed | kFTClosedOK);
+    char file[32];
+    std::snprintf(file, sizeof file, "UserNFP%05d.00N7", ++saved);
+    auto filesAfter = Files();
+    ASSERT_EQ(filesAfter.count(file), 1u);
+    filesAfter.erase(file);
+    EXPECT_EQ(filesAfter, filesBefore);
+    const auto bytes = Bytes(PathOf(file));
+    ASSERT_EQ(bytes.size(), kFilmTableFileSize);
+    const std::size_t red6 = kFTCurves + 6 * 4;
+    EXPECT_EQ((bytes[red6] << 8) | bytes[red6 + 1], dragged.output);
   }
-  EXPECT_EQ(Files(), filesBefore);
-  EXPECT_EQ(gFilmTableDlgObj->SaveRecord().saved, 0);
 }
 
 TEST_F(FilmTableEditorTest, SaveOverwritesAUserFilmAndOKGivesItToTheJob) {

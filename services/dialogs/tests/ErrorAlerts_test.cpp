@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Dialogs.h>
+#include <toolbox/Threads.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstring>
@@ -393,6 +394,74 @@ TEST_F(ErrorAlertsTest, FloatersAndFirstDocumentAreDimmedDuringTheAlert) {
 }
 
 // Without the framework's resources there is no alert to show.
+// An error alert raised on the application's thread or on a cooperative
+// one (the preview's raise theirs there, while the application's event loop
+// goes on) closes with a quick click on its first button (a press and its
+// release back to back), Return or Escape; the eye finds it gone before the
+// program next waits. Escape answers as the second button, or as the only one.
+TEST_F(ErrorAlertsTest, AnAlertClosesWithAClickReturnOrEscapeOnAnyThread) {
+  struct Closing {
+    const char* name;
+    void (*hand)();
+    Boolean answers[2];  // with one button, with two
+  };
+  static const Closing closings[] = {
+      {"a click on the first button",
+       [] {
+         WindowRef w = FrontWindow();
+         ASSERT_NE(GetDialogFromWindow(w), nullptr);
+         Rect r;
+         GetControlBounds(Item(GetDialogFromWindow(w), kErrorAlertFirstButton), &r);
+         TBUITestClick(w, Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+       },
+       {true, true}},
+      {"Return", [] { TBUITestPressKey(kVK_Return, '\r'); }, {true, true}},
+      {"Escape", [] { TBUITestPressKey(kVK_Escape, 0x1B); }, {true, false}},
+  };
+  struct Raised {
+    SInt16 buttons;
+    Boolean answer = false;
+    bool done = false;
+  };
+  const ThreadEntryTPP raise = [](void* data) -> void* {
+    auto* raised = static_cast<Raised*>(data);
+    raised->answer = ErrorMessage(FourCC("test"), 2, raised->buttons, -43, 0);
+    raised->done = true;
+    return nullptr;
+  };
+  for (bool onThread : {false, true}) {
+    for (SInt16 buttons : {1, 2}) {
+      for (const Closing& closing : closings) {
+        SCOPED_TRACE(std::string(closing.name) + (buttons == 1 ? ", one button" : ", two buttons") +
+                     (onThread ? ", raised on a cooperative thread" : ""));
+        static const Closing* now;
+        static bool goneWhenLooked;
+        now = &closing;
+        goneWhenLooked = false;
+        TBUITestWhenIdle([] {
+          now->hand();
+          TBUITestWhenIdle([] { goneWhenLooked = FrontWindow() == nullptr; });
+        });
+        Raised raised{buttons};
+        if (onThread) {
+          ThreadID id = kNoThreadID;
+          ASSERT_EQ(NewThread(kCooperativeThread, raise, &raised, 0, kCreateIfNeeded, nullptr, &id), noErr);
+          for (int turn = 0; turn < 1000 && !raised.done; ++turn) {
+            EventRecord event{};
+            WaitNextEvent(everyEvent, &event, 1, nullptr);
+          }
+        } else {
+          raise(&raised);
+        }
+        TBUITestRunIdleAction();  // the look, when the alert was gone before any wait
+        EXPECT_TRUE(raised.done);
+        EXPECT_TRUE(goneWhenLooked);
+        EXPECT_EQ(raised.answer, closing.answers[buttons - 1]);
+      }
+    }
+  }
+}
+
 TEST(ErrorAlertsWithoutResources, MissingDialogShowsNothing) {
   TBUITestSession session;
   SetErrorMessageDlgFeature(0);

@@ -4,6 +4,7 @@
 #include <testsupport/DialogResources.h>
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Threads.h>
 
 #include <string>
 #include <thread>
@@ -31,6 +32,8 @@ class AlertsTest : public dlgtest::DialogFileTest {
         {FourCC("ALRT"), 501, "", dlgtest::Alrt(r, 500, 0xDDDD)},  // item 2 default
         {FourCC("ALRT"), 502, "", dlgtest::Alrt(r, 500, 0x2222)},  // not shown, two beeps
         {FourCC("ALRT"), 503, "", dlgtest::Alrt(r, 999, 0x5555)},  // no item list
+        {FourCC("DLOG"), 128, "", dlgtest::Dlog(Rect{100, 100, 280, 420}, movableDBoxProc, false, 128, "Save")},
+        {FourCC("DITL"), 128, "", dlgtest::Ditl(dlgtest::StandardItems())},
     });
     ParamText(PStr("Scratch"), nullptr, nullptr, nullptr);
   }
@@ -102,7 +105,7 @@ TEST_F(AlertsTest, StandardAlertAnsweredAndRecorded) {
 }
 
 // Told to quit without asking, an alert nobody answers ends at once as if
-// its cancel item had been hit (an alert with OK alone has none: 0), while
+// its cancel item had been hit (an alert with OK alone: OK, as Escape), while
 // a timer keeps the wait alive; it stops after many firings, so that the
 // test ends either way.
 TEST_F(AlertsTest, QuittingWithoutAskingEndsAnAlertNobodyAnswers) {
@@ -119,7 +122,7 @@ TEST_F(AlertsTest, QuittingWithoutAskingEndsAnAlertNobodyAnswers) {
   ASSERT_EQ(InstallEventLoopTimer(GetMainEventLoop(), 0.1, 0.1, tick, &ticks, &ticks.timer), noErr);
   SInt16 item = -1;
   EXPECT_EQ(StandardAlert(kAlertStopAlert, PStr("The file could not be written."), nullptr, nullptr, &item), noErr);
-  EXPECT_EQ(item, 0);
+  EXPECT_EQ(item, kAlertStdAlertOKButton);
   EXPECT_LT(ticks.fired, 5);
   if (ticks.fired < kFiresAtMost) RemoveEventLoopTimer(ticks.timer);
   EXPECT_EQ(GetDialogFromWindow(FrontWindow()), nullptr) << "the alert is still there";
@@ -160,6 +163,256 @@ TEST_F(AlertsTest, StandardAlertButtonsFollowTheParameters) {
   TBUITestPressKey(kVK_Return, '\r');
   StandardAlert(kAlertStopAlert, PStr("Stop"), nullptr, &params, &item);
   EXPECT_EQ(item, kAlertStdAlertOKButton);
+}
+
+// How a person closes an alert: a click at its OK button's place (a press
+// and its release back to back), Return or Escape.
+struct Closing {
+  const char* name;
+  void (*hand)();
+};
+
+DialogRef AlertInFront() { return GetDialogFromWindow(FrontWindow()); }
+
+const Closing kClosings[] = {
+    {"a click on OK",
+     [] {
+       DialogRef alert = AlertInFront();
+       ASSERT_NE(alert, nullptr);
+       ControlRef ok = nullptr;
+       GetDialogItemAsControl(alert, 1, &ok);
+       Rect r{};
+       GetControlBounds(ok, &r);
+       TBUITestClick(GetDialogWindow(alert), Point{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)});
+     }},
+    {"Return", [] { TBUITestPressKey(kVK_Return, '\r'); }},
+    {"Escape", [] { TBUITestPressKey(kVK_Escape, 0x1B); }},
+};
+
+// The alerts of the toolbox, with the item a click on OK, Return and Escape
+// each end them with.
+struct AlertKind {
+  const char* name;
+  DialogItemIndex (*show)();
+  DialogItemIndex byClosing[3];
+};
+
+const AlertKind kAlertKinds[] = {
+    {"a standard alert with OK alone",
+     [] {
+       SInt16 item = -1;
+       StandardAlert(kAlertCautionAlert, PStr("The name is refused."), PStr("Type another."), nullptr, &item);
+       return DialogItemIndex(item);
+     },
+     {1, 1, 1}},
+    {"an alert from its resource with OK and Cancel", [] { return CautionAlert(500, nullptr); }, {1, 1, 2}},
+};
+
+// A dialog run by its application-modal loop, as the program runs its
+// dialogs: its OK raises an alert, Cancel ends it. The application takes
+// the clicks its windows leave (as the program does for a modeless window
+// behind the dialog).
+class AlertOverModalDialogTest : public AlertsTest {
+ protected:
+  void SetUp() override {
+    AlertsTest::SetUp();
+    dialog_ = GetNewDialog(128, nullptr, kFirstWindowOfClass);
+    ASSERT_NE(dialog_, nullptr);
+  }
+  void TearDown() override {
+    DisposeDialog(dialog_);
+    AlertsTest::TearDown();
+  }
+  static OSStatus Command(EventHandlerCallRef, EventRef event, void* data) {
+    auto* self = static_cast<AlertOverModalDialogTest*>(data);
+    HICommand command{};
+    GetEventParameter(event, kEventParamDirectObject, typeHICommand, nullptr, sizeof command, nullptr, &command);
+    if (command.commandID == 1) {
+      self->answers_.push_back(self->alert_->show());
+      return noErr;
+    }
+    if (command.commandID == 2) {
+      QuitAppModalLoopForWindow(GetDialogWindow(self->dialog_));
+      return noErr;
+    }
+    return eventNotHandledErr;
+  }
+  void Run() {
+    WindowRef window = GetDialogWindow(dialog_);
+    ChangeWindowAttributes(window, kWindowStandardHandlerAttribute, 0);
+    ControlRef ok = nullptr, cancel = nullptr;
+    GetDialogItemAsControl(dialog_, 1, &ok);
+    GetDialogItemAsControl(dialog_, 2, &cancel);
+    SetControlCommandID(ok, 1);
+    SetControlCommandID(cancel, 2);
+    SetWindowDefaultButton(window, ok);
+    SetWindowCancelButton(window, cancel);
+    const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
+    EventHandlerRef installed = nullptr;
+    InstallWindowEventHandler(window, Command, 1, &command, this, &installed);
+    const EventTypeSpec click{kEventClassMouse, kEventMouseDown};
+    EventHandlerRef application = nullptr;
+    InstallApplicationEventHandler([](EventHandlerCallRef, EventRef, void*) -> OSStatus { return noErr; }, 1, &click,
+                                   nullptr, &application);
+    RunAppModalLoopForWindow(window);
+    RemoveEventHandler(application);
+    RemoveEventHandler(installed);
+  }
+  Handle Field() {
+    DialogItemType type;
+    Handle h;
+    Rect box;
+    GetDialogItem(dialog_, 4, &type, &h, &box);
+    return h;
+  }
+  std::string FieldText() {
+    Str255 text;
+    GetDialogItemText(Field(), text);
+    return dlgtest::FromPStr(text);
+  }
+
+  DialogRef dialog_ = nullptr;
+  const AlertKind* alert_ = nullptr;
+  std::vector<DialogItemIndex> answers_;
+};
+
+// The alert in front takes the clicks and keys, not the dialog it came
+// from: Return pressed no second OK behind it and Escape no Cancel. The
+// dialog is then in front again and takes typing, and its Cancel ends it.
+TEST_F(AlertOverModalDialogTest, TheAlertInFrontTakesItsClicksAndKeys) {
+  static DialogRef dialog;
+  dialog = dialog_;
+  for (const AlertKind& kind : kAlertKinds) {
+    for (size_t c = 0; c < std::size(kClosings); ++c) {
+      SCOPED_TRACE(std::string(kind.name) + ", closed by " + kClosings[c].name);
+      static const Closing* closing;
+      static DialogRef inFrontAfter;
+      closing = &kClosings[c];
+      inFrontAfter = nullptr;
+      alert_ = &kind;
+      answers_.clear();
+      TBUITestClearEffects();
+      TBUITestPressKey(kVK_Return, '\r');  // the dialog's OK
+      TBUITestWhenIdle([] {
+        EXPECT_NE(AlertInFront(), dialog) << "no alert came";
+        closing->hand();
+        TBUITestWhenIdle([] {
+          inFrontAfter = AlertInFront();
+          ControlRef field = nullptr;
+          GetDialogItemAsControl(dialog, 4, &field);
+          SetKeyboardFocus(GetDialogWindow(dialog), field, kControlFocusNextPart);
+          TBUITestTypeText("7");
+          TBUITestPressKey(kVK_Escape, 0x1B);  // the dialog's Cancel
+        });
+      });
+      SetDialogItemText(Field(), PStr(""));
+      Run();
+      EXPECT_EQ(inFrontAfter, dialog_);
+      EXPECT_EQ(answers_, std::vector<DialogItemIndex>{kind.byClosing[c]});
+      EXPECT_EQ(TBUITestCountEffects(kTBEffectAlert), 1u);
+      EXPECT_EQ(FieldText(), "7");
+    }
+  }
+}
+
+// An alert raised on a cooperative thread (as the preview's threads raise
+// theirs), while the application's event loop goes on taking events.
+struct ThreadsAlert {
+  const AlertKind* kind;
+  DialogItemIndex item = -1;
+  bool done = false;
+  bool* waitFor = nullptr;  // raised once this holds
+};
+
+void* RaiseAlert(void* data) {
+  auto* raised = static_cast<ThreadsAlert*>(data);
+  while (raised->waitFor && !*raised->waitFor) YieldToAnyThread();
+  raised->item = raised->kind->show();
+  raised->done = true;
+  return nullptr;
+}
+
+ThreadID StartAlertThread(ThreadsAlert* raised) {
+  ThreadID id = kNoThreadID;
+  EXPECT_EQ(NewThread(kCooperativeThread, RaiseAlert, raised, 0, kCreateIfNeeded, nullptr, &id), noErr);
+  return id;
+}
+
+// Turns of the application's event loop until the thread is done; it draws
+// the windows it owns.
+void RunEventLoopUntil(const ThreadsAlert& raised) {
+  for (int turn = 0; turn < 1000 && !raised.done; ++turn) {
+    EventRecord event{};
+    if (!WaitNextEvent(everyEvent, &event, 1, nullptr) || event.what != updateEvt) continue;
+    auto* window = reinterpret_cast<WindowRef>(event.message);
+    BeginUpdate(window);
+    EndUpdate(window);
+  }
+}
+
+// The hand closes the alert, then the eye looks: a press and its release
+// queued back to back, Return or Escape each end it before the program next
+// waits, whichever thread's wait finds them.
+TEST_F(AlertsTest, AnAlertRaisedOnAnotherThreadTakesAQuickClickAndItsKeys) {
+  for (const AlertKind& kind : kAlertKinds) {
+    for (size_t c = 0; c < std::size(kClosings); ++c) {
+      SCOPED_TRACE(std::string(kind.name) + ", closed by " + kClosings[c].name);
+      static const Closing* closing;
+      static bool goneWhenLooked;
+      closing = &kClosings[c];
+      goneWhenLooked = false;
+      TBUITestWhenIdle([] {
+        closing->hand();
+        TBUITestWhenIdle([] { goneWhenLooked = AlertInFront() == nullptr; });
+      });
+      ThreadsAlert raised{&kind};
+      StartAlertThread(&raised);
+      RunEventLoopUntil(raised);
+      TBUITestRunIdleAction();  // the look, when the alert was gone before any wait
+      EXPECT_TRUE(raised.done);
+      EXPECT_TRUE(goneWhenLooked);
+      EXPECT_EQ(raised.item, kind.byClosing[c]);
+    }
+  }
+}
+
+// A press the application was tracking when a thread's alert came up ends
+// as cancelled: the button behind the alert is not pressed by its release,
+// and the alert gets the next click.
+TEST_F(AlertsTest, APressTrackedWhenAThreadsAlertComesUpIsCancelled) {
+  Rect bounds{300, 100, 400, 400};
+  WindowRef window = NewCWindow(nullptr, &bounds, PStr("Preview"), true, documentProc, kFirstWindowOfClass, false, 0);
+  Rect place{40, 100, 60, 200};
+  ControlRef button = NewControl(window, &place, PStr("Preview"), true, 0, 0, 1, kControlPushButtonProc, 0);
+  static Point pressed;
+  pressed = TBUITestLocalToGlobal(window, Point{50, 150});
+  bool tracking = false;
+  ThreadsAlert raised{&kAlertKinds[0]};
+  raised.waitFor = &tracking;
+  StartAlertThread(&raised);
+  TBUITestMouseDownGlobal(pressed);
+  TBUITestWhenIdle([] {
+    TBUITestMouseUpGlobal(pressed);
+    kClosings[0].hand();
+  });
+  EventRecord event{};
+  ControlPartCode part = -1;
+  for (int turn = 0; turn < 100 && event.what != mouseDown; ++turn) WaitNextEvent(everyEvent, &event, 1, nullptr);
+  ASSERT_EQ(event.what, mouseDown);
+  tracking = true;
+  CGrafPtr saved = nullptr;
+  GetPort(&saved);
+  SetPortWindowPort(window);
+  Point local = event.where;
+  GlobalToLocal(&local);
+  part = TrackControl(button, local, nullptr);
+  SetPort(saved);
+  RunEventLoopUntil(raised);
+  EXPECT_EQ(part, kControlNoPart);
+  EXPECT_TRUE(raised.done);
+  EXPECT_EQ(raised.item, 1);
+  EXPECT_EQ(AlertInFront(), nullptr);
+  DisposeWindow(window);
 }
 
 }  // namespace

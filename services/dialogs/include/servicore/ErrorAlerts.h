@@ -2,7 +2,8 @@
 // Error alerts: the one way the suite tells the user about an error.
 // ErrorMessage beeps and shows alert 1200 with an icon picture and the
 // text found for the error number, in an application-modal loop that ends
-// with a button (or, without buttons, a click). Callers that need custom
+// with a button (or, without buttons, a click): Return presses the default
+// button, Escape the second (the only one, when it shows one). Callers that need custom
 // button titles, another default button or parameter texts build an
 // ErrorDlgInfo themselves and call DoErrorMessageDlg. A process-wide
 // feature word with kErrorAlertsSuppressed set suppresses every alert.

@@ -365,6 +365,28 @@ OSStatus EndAppModalStateForWindow(WindowRef inWindow);
 // could end the wait (eventLoopTimedOutErr). Timers fire meanwhile.
 OSStatus RunAppModalLoopForWindow(WindowRef inWindow);
 OSStatus QuitAppModalLoopForWindow(WindowRef inWindow);
+// The modal state of a window for the time of a loop that runs it
+// (RunAppModalLoopForWindow's, ModalDialog's): the window is the innermost
+// modal state, begun for the loop when it had none, so keys go to it and
+// clicks in the windows behind it are refused; and a person's keys and
+// clicks wait in the queue for the waits of the thread that runs the loop.
+// A wait on another thread (the application's event loop while a
+// cooperative thread runs an alert) leaves them to it, and that thread's
+// tracking of a press ends as cancelled. With `readsInput` the loop reads
+// the window's keys and clicks itself (ModalDialog's): they reach the
+// window's own handlers only, not the application's, which would take them
+// for the windows behind. The destructor ends it, also when the thread's
+// stack is unwound.
+class TBModalLoopScope {
+ public:
+  explicit TBModalLoopScope(WindowRef window, bool readsInput = false);
+  ~TBModalLoopScope();
+  TBModalLoopScope(const TBModalLoopScope&) = delete;
+  TBModalLoopScope& operator=(const TBModalLoopScope&) = delete;
+
+ private:
+  WindowRef window_;
+};
 WindowRef TBAppModalWindow();  // the window of the innermost modal state, or null
 // For a program told to end without a question (a signal, its display
 // gone): the waits for a busy device end (TBEndDeviceWaits), the
