@@ -127,23 +127,23 @@ resource 'STR#' (18001, "Preview errors") {
   };
 }
 
-// Colour management, -18500 to -18513 (entry -code - 18500 + 1): the
-// colour modules of a preview or a scan hand them on as they come.
-resource 'STR#' (18500, "Colour management errors") {
+// Color management, -18500 to -18513 (entry -code - 18500 + 1): the
+// color modules of a preview or a scan hand them on as they come.
+resource 'STR#' (18500, "Color management errors") {
   strings {
-    "A colour profile cannot be opened.++Choose another profile, or reinstall the scanner software.",  // 1: -18500
-    "The colours could not be matched: an unknown conversion was asked for.++Quit and start again.",  // 2
+    "A color profile cannot be opened.++Choose another profile, or reinstall the scanner software.",  // 1: -18500
+    "The colors could not be matched: an unknown conversion was asked for.++Quit and start again.",  // 2
     "", "",
-    "The colour profiles could not be searched.++Check the profile folders, then try again.",  // 5
-    "A colour profile gives no conversion for this job.++Choose another profile for the job.",  // 6
-    "The job's colour conversions could not be combined.++Choose other profiles for the job, then try again.",  // 7
-    "A colour profile cannot be loaded, or is not of the colour space the job needs.++Choose another profile for the job.",  // 8
-    "The colours could not be converted at this bit depth.++Choose another bit depth for the job.",  // 9
-    "The colours could not be converted for this image type.++Choose another image type for the job.",  // 10
-    "The colours could not be converted: the job's colour conversion is missing or failed.++Quit and start again; if it happens again, choose other profiles for the job.",  // 11: -18510
-    "There is not enough memory to match the colours.++Quit other programs, then try again.",  // 12
-    "The colours could not be converted: a part of the conversion is missing.++Quit and start again.",  // 13
-    "A colour profile file cannot be loaded.++Choose another profile, or reinstall the scanner software."  // 14
+    "The color profiles could not be searched.++Check the profile folders, then try again.",  // 5
+    "A color profile gives no conversion for this job.++Choose another profile for the job.",  // 6
+    "The job's color conversions could not be combined.++Choose other profiles for the job, then try again.",  // 7
+    "A color profile cannot be loaded, or is not of the color space the job needs.++Choose another profile for the job.",  // 8
+    "The colors could not be converted at this bit depth.++Choose another bit depth for the job.",  // 9
+    "The colors could not be converted for this image type.++Choose another image type for the job.",  // 10
+    "The colors could not be converted: the job's color conversion is missing or failed.++Quit and start again; if it happens again, choose other profiles for the job.",  // 11: -18510
+    "There is not enough memory to match the colors.++Quit other programs, then try again.",  // 12
+    "The colors could not be converted: a part of the conversion is missing.++Quit and start again.",  // 13
+    "A color profile file cannot be loaded.++Choose another profile, or reinstall the scanner software."  // 14
   };
 }
 

@@ -57,9 +57,11 @@ std::string Field(std::string text) {
   return text.empty() ? "-" : text;
 }
 
+// Kept for the life of the process, never destroyed: files still open are
+// written and closed by handlers that run at exit, after static objects go.
 const Host& ThisHost() {
-  static const Host host = [] {
-    Host h;
+  static const Host& host = *[] {
+    auto* h = new Host;
     const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
     struct stat ns {};
     if (boot.empty() || stat("/proc/self/ns/pid", &ns) != 0) return h;
@@ -67,10 +69,10 @@ const Host& ThisHost() {
     if (machine.empty()) machine = FirstLineOf("/var/lib/dbus/machine-id");
     char name[256]{};
     gethostname(name, sizeof name - 1);
-    h.boot = Field(boot);
-    h.names = std::to_string(static_cast<unsigned long long>(ns.st_ino));
-    h.machine = Field(machine);
-    h.name = Field(name);
+    h->boot = Field(boot);
+    h->names = std::to_string(static_cast<unsigned long long>(ns.st_ino));
+    h->machine = Field(machine);
+    h->name = Field(name);
     return h;
   }();
   return host;
