@@ -65,7 +65,7 @@ constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the negative scan settings
-constexpr SInt16 kLayoutGap = 2;      // pixels between the first layout's windows and the screen's edges
+constexpr SInt16 kLayoutGap = 1;      // pixels between the first layout's windows and the screen's edges
 
 namespace place = wmplace;
 
