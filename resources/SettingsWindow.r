@@ -19,7 +19,7 @@ resource 'CNTL' (16144, "Job caption") {
 }
 
 resource 'CNTL' (154, "Job") {
-  rect {8, 82, 28, 240};
+  rect {8, 82, 28, 300};
   word 1;
   byte 1, 0;
   word 0, 16170;
@@ -39,7 +39,7 @@ resource 'CNTL' (16145, "Image type caption") {
 }
 
 resource 'CNTL' (151, "Image type") {
-  rect {32, 82, 52, 240};
+  rect {32, 82, 52, 300};
   word 1;
   byte 1, 0;
   word 0, 16131;
@@ -79,7 +79,7 @@ resource 'CNTL' (155, "Resolution presets") {
 }
 
 resource 'CNTL' (152, "Resolution unit") {
-  rect {56, 171, 76, 240};
+  rect {56, 171, 76, 300};
   word 1;
   byte 1, 0;
   word 0, 16134;
@@ -89,7 +89,7 @@ resource 'CNTL' (152, "Resolution unit") {
 }
 
 resource 'CNTL' (16141, "Upper separator") {
-  rect {86, 10, 88, 240};
+  rect {86, 10, 88, 300};
   word 0;
   byte 1, 0;
   word 0, 0;
@@ -109,7 +109,7 @@ resource 'CNTL' (161, "Scan frame presets") {
 }
 
 resource 'CNTL' (153, "Measurement unit") {
-  rect {96, 150, 110, 240};
+  rect {96, 210, 110, 300};
   word 1;
   byte 1, 0;
   word 0, 0;
@@ -329,7 +329,7 @@ resource 'CNTL' (16134, "Job size") {
 }
 
 resource 'CNTL' (157, "Rotation") {
-  rect {260, 200, 284, 240};
+  rect {260, 260, 284, 300};
   word 0;
   byte 1, 0;
   word 0, 0;
@@ -339,7 +339,7 @@ resource 'CNTL' (157, "Rotation") {
 }
 
 resource 'CNTL' (16142, "Profile separator") {
-  rect {292, 10, 294, 240};
+  rect {292, 10, 294, 300};
   word 0;
   byte 1, 0;
   word 0, 0;
@@ -359,7 +359,7 @@ resource 'CNTL' (184, "Profile caption") {
 }
 
 resource 'CNTL' (182, "Profile") {
-  rect {300, 100, 320, 240};
+  rect {300, 100, 320, 300};
   word 1;
   byte 1, 0;
   word 0, 16172;
@@ -369,7 +369,7 @@ resource 'CNTL' (182, "Profile") {
 }
 
 resource 'CNTL' (16143, "Category separator") {
-  rect {328, 10, 330, 240};
+  rect {328, 10, 330, 300};
   word 0;
   byte 1, 0;
   word 0, 0;
@@ -389,7 +389,7 @@ resource 'CNTL' (187, "Category caption") {
 }
 
 resource 'CNTL' (186, "Category") {
-  rect {358, 100, 378, 240};
+  rect {358, 100, 378, 300};
   word 1;
   byte 1, 0;
   word 0, 16176;
@@ -459,7 +459,7 @@ resource 'CNTL' (128, "Density range tool") {
 }
 
 resource 'CNTL' (170, "Density range settings") {
-  rect {375, 104, 393, 240};
+  rect {375, 104, 393, 300};
   word 1;
   byte 1, 0;
   word 0, 16178;
@@ -479,7 +479,7 @@ resource 'CNTL' (129, "White and black points tool") {
 }
 
 resource 'CNTL' (171, "White and black points settings") {
-  rect {395, 104, 413, 240};
+  rect {395, 104, 413, 300};
   word 1;
   byte 1, 0;
   word 0, 16179;
@@ -499,7 +499,7 @@ resource 'CNTL' (130, "Tone curve tool") {
 }
 
 resource 'CNTL' (172, "Tone curve settings") {
-  rect {415, 104, 433, 240};
+  rect {415, 104, 433, 300};
   word 1;
   byte 1, 0;
   word 0, 16180;
@@ -519,7 +519,7 @@ resource 'CNTL' (131, "Brightness and contrast tool") {
 }
 
 resource 'CNTL' (173, "Brightness and contrast settings") {
-  rect {435, 104, 453, 240};
+  rect {435, 104, 453, 300};
   word 1;
   byte 1, 0;
   word 0, 16181;
@@ -539,7 +539,7 @@ resource 'CNTL' (132, "Color correction tool") {
 }
 
 resource 'CNTL' (174, "Color correction settings") {
-  rect {455, 104, 473, 240};
+  rect {455, 104, 473, 300};
   word 1;
   byte 1, 0;
   word 0, 16182;
@@ -559,7 +559,7 @@ resource 'CNTL' (133, "Filter tool") {
 }
 
 resource 'CNTL' (175, "Filter settings") {
-  rect {475, 104, 493, 240};
+  rect {475, 104, 493, 300};
   word 1;
   byte 1, 0;
   word 0, 16183;
@@ -579,7 +579,7 @@ resource 'CNTL' (179, "Descreen tool") {
 }
 
 resource 'CNTL' (176, "Descreen settings") {
-  rect {495, 104, 513, 240};
+  rect {495, 104, 513, 300};
   word 1;
   byte 1, 0;
   word 0, 16184;
@@ -599,7 +599,7 @@ resource 'CNTL' (180, "Film type tool") {
 }
 
 resource 'CNTL' (177, "Film type") {
-  rect {534, 104, 552, 240};
+  rect {534, 104, 552, 300};
   word 1;
   byte 1, 0;
   word 0, 16173;
@@ -629,7 +629,7 @@ resource 'CNTL' (211, "LCH white and black points tool") {
 }
 
 resource 'CNTL' (212, "LCH white and black points settings") {
-  rect {395, 104, 413, 240};
+  rect {395, 104, 413, 300};
   word 1;
   byte 1, 0;
   word 0, 16185;
@@ -649,7 +649,7 @@ resource 'CNTL' (205, "LCH tone curve tool") {
 }
 
 resource 'CNTL' (210, "LCH tone curve settings") {
-  rect {415, 104, 433, 240};
+  rect {415, 104, 433, 300};
   word 1;
   byte 1, 0;
   word 0, 16180;
@@ -669,7 +669,7 @@ resource 'CNTL' (201, "LCH gradation tool") {
 }
 
 resource 'CNTL' (206, "LCH gradation settings") {
-  rect {435, 104, 453, 240};
+  rect {435, 104, 453, 300};
   word 1;
   byte 1, 0;
   word 0, 16186;
@@ -689,7 +689,7 @@ resource 'CNTL' (202, "LCH color cast tool") {
 }
 
 resource 'CNTL' (207, "LCH color cast settings") {
-  rect {455, 104, 473, 240};
+  rect {455, 104, 473, 300};
   word 1;
   byte 1, 0;
   word 0, 16187;
@@ -709,7 +709,7 @@ resource 'CNTL' (203, "LCH saturation tool") {
 }
 
 resource 'CNTL' (208, "LCH saturation settings") {
-  rect {475, 104, 493, 240};
+  rect {475, 104, 493, 300};
   word 1;
   byte 1, 0;
   word 0, 16188;
@@ -729,7 +729,7 @@ resource 'CNTL' (204, "Selective color tool") {
 }
 
 resource 'CNTL' (209, "Selective color settings") {
-  rect {495, 104, 513, 240};
+  rect {495, 104, 513, 300};
   word 1;
   byte 1, 0;
   word 0, 16189;
@@ -795,7 +795,7 @@ resource 'CNTL' (16157, "ACR") {
 }
 
 resource 'CNTL' (178, "Reset") {
-  rect {607, 160, 627, 240};
+  rect {607, 220, 627, 300};
   word 0;
   byte 1, 0;
   word 0, 0;

@@ -16,7 +16,7 @@ resource 'WIND' (128, "Preview") {
 }
 
 resource 'WIND' (129, "Settings") {
-  rect {60, 20, 740, 270};
+  rect {60, 20, 740, 335};
   word 4;                 // document without grow box
   byte 0, 0, 0, 0;
   long 0;

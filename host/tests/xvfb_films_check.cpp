@@ -11,6 +11,7 @@
 
 #include <simscanner/originals/Film.h>
 #include <testsupport/GroundTruth.h>
+#include <xdesktop/XScreen.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,6 +56,28 @@ double ThumbnailChroma(Session& session, int row) {
 }
 constexpr double kNeutralThumbnail = 12;
 
+// The negative scan settings window opened on the first layout lies in
+// sight, over none of the four windows, the window manager's frames
+// counted.
+void ExpectClearOfTheFourWindows(Session& session, const xdesktop::DesktopWindow& negative) {
+  const Area n = WholeWindow(negative);
+  int screenWidth = 0, screenHeight = 0;
+  ASSERT_TRUE(XScreenSize(&screenWidth, &screenHeight));
+  EXPECT_TRUE(n.left >= 0 && n.top >= 0 && n.right <= screenWidth && n.bottom <= screenHeight)
+      << "the negative scan settings lie off the screen: " << n.left << "," << n.top << " to " << n.right << ","
+      << n.bottom;
+  const std::pair<const char*, const xdesktop::DesktopWindow*> windows[] = {{"Preview", &session.Preview()},
+                                                                            {"Settings", &session.Settings()},
+                                                                            {"Information", &session.Information()},
+                                                                            {"Scan Jobs", &session.Jobs()}};
+  for (const auto& [name, window] : windows) {
+    const Area w = WholeWindow(*window);
+    EXPECT_TRUE(n.right <= w.left || w.right <= n.left || n.bottom <= w.top || w.bottom <= n.top)
+        << "the negative scan settings at " << n.left << "," << n.top << " to " << n.right << "," << n.bottom
+        << " lie over " << name << " at " << w.left << "," << w.top << " to " << w.right << "," << w.bottom;
+  }
+}
+
 // The frames of the holder's first strip, each a job of the template, all
 // selected with the scan-job window's Select All, Black & White
 // 400 chosen in the negative scan settings window: every file the batch
@@ -63,6 +87,7 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
   ASSERT_TRUE(session.Start());
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
+  ExpectClearOfTheFourWindows(session, negative);
 
   session.ChooseMenu(kContextMenu, kTemplatesItem);
   ASSERT_TRUE(session.Window("New Settings from a Template").Found()) << "Templates... opened nothing";
@@ -143,6 +168,7 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   ASSERT_TRUE(session.OpenSettingsOut());
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
+  ExpectClearOfTheFourWindows(session, negative);
   const FilmShown first = FilmNamed(session, negative, "first-film");
 
   // The favourite, named and added; Settings ticks it.

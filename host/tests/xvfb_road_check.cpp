@@ -47,6 +47,12 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
           << "windows overlap: " << p.left << "," << p.top << " to " << p.right << "," << p.bottom << " and "
           << q.left << "," << q.top << " to " << q.right << "," << q.bottom;
     }
+  // The preview is as wide as its tool bar: the material pop-up, the
+  // bar's last control (100 pixels wide), lies whole in it.
+  constexpr SInt16 kMaterialPopup = 18005;
+  constexpr int kMaterialHalfWidth = 50;
+  EXPECT_GE(ContentSize(session.Preview()).h, session.Layout().Control(kMaterialPopup).h + kMaterialHalfWidth)
+      << "the preview cuts its material pop-up off";
   ASSERT_TRUE(session.Overview(kChartShown));
   const Ruled rulers = session.Rulers();
   ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";

@@ -65,7 +65,7 @@ constexpr UInt32 kUIStringPreviewSplash = 67;
 constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the negative scan settings
-constexpr SInt16 kLayoutGap = 2;      // pixels between the first layout's windows and the screen's edges
+constexpr SInt16 kLayoutGap = 1;      // pixels between the first layout's windows and the screen's edges
 
 namespace place = wmplace;
 
@@ -192,16 +192,22 @@ Point NegScanSettingsSize() {
   return size;
 }
 
+// The settings window with the room it opens out into: from its top to
+// the screen's bottom, where no other window is placed.
+Rect SettingsColumn(const Rect& whole) { return Rect{whole.top, whole.left, ScreenRoom().bottom, whole.right}; }
+
 // The first layout, frames and title bars counted so that no window covers
-// another: the settings window at the top left, the information window at
-// the top right and the preview sized to the room between them. The
-// scan-job window, wider than the information window, goes under it where
-// the screen is wide enough for that column beside a preview of its
-// smallest width or more; else into the bottom right corner, the preview
-// ending above it. Where the screen then has no free place for the
-// negative scan settings (they open with film), the preview ends higher,
-// above one. Headless the menu bar is the screen's top strip; on the
-// desktop the preview carries it above its content.
+// another: the settings window at the top left, its column below it kept
+// for it to open out, the information window at the top right and the
+// preview sized to the room between them. The scan-job window, wider than
+// the information window, goes under it where the screen is wide enough
+// for that column beside a preview of its smallest width or more; else
+// into the bottom right corner, the preview ending above it and the column
+// under the information window wide enough for the negative scan settings
+// (they open with film) where the preview keeps its smallest width beside
+// it. Where the screen then has no free place for them, the preview ends
+// higher, above one. Headless the menu bar is the screen's top strip; on
+// the desktop the preview carries it above its content.
 void DefaultLayout() {
   const Rect screen = ScreenRoom();
   WindowRef settings = gSettingWindow->window, info = gInfoWindow->window, jobs = gScanJobWindow->window;
@@ -209,17 +215,24 @@ void DefaultLayout() {
   const Room sRoom = RoomOf(settings), iRoom = RoomOf(info), jRoom = RoomOf(jobs), pRoom = RoomOf(preview);
   const Rect i = WholeOf(info), j = WholeOf(jobs);
   const Rect s = Moved(WholeOf(settings), screen.left, screen.top);
+  const Point negative = NegScanSettingsSize();
   const SInt16 left = SInt16(s.right + kLayoutGap);
+  // Whether a preview right of the settings window keeps its smallest
+  // width beside a column of `width` on the right.
+  const auto fitsBeside = [&](SInt16 width) {
+    return screen.right - width - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+  };
   const SInt16 column = std::max(Width(i), Width(j));
-  const bool beside = screen.right - column - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+  const bool beside = fitsBeside(column);
+  const SInt16 underInfo = std::max(Width(i), negative.h);
+  const SInt16 right = beside ? column : fitsBeside(underInfo) ? underInfo : Width(i);
   const SInt16 jobsTop = SInt16(beside ? screen.top + Height(i) + kLayoutGap : screen.bottom - Height(j));
   Rect p{screen.top, left, SInt16(beside ? screen.bottom : jobsTop - kLayoutGap),
-         SInt16(screen.right - (beside ? column : Width(i)) - kLayoutGap)};
-  const std::vector<Rect> others{s, Moved(i, SInt16(screen.right - Width(i)), screen.top),
+         SInt16(screen.right - right - kLayoutGap)};
+  const std::vector<Rect> others{SettingsColumn(s), Moved(i, SInt16(screen.right - Width(i)), screen.top),
                                  Moved(j, SInt16(screen.right - Width(j)), jobsTop)};
   std::vector<Rect> taken = others;
   taken.push_back(p);
-  const Point negative = NegScanSettingsSize();
   Point free{};
   if (negative.v > 0 && !FreePlace(taken, negative, p, &free)) {
     const SInt16 above = SInt16(screen.bottom - negative.v - kLayoutGap);
@@ -242,8 +255,8 @@ void PlaceNegScanSettings(WindowRef negative) {
   const Room room(negative, 0);
   const Rect whole = room.Around(ContentOf(negative));
   const Point size{Height(whole), Width(whole)};
-  std::vector<Rect> taken;
-  for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window, gPreviewWindow->window})
+  std::vector<Rect> taken{SettingsColumn(WholeOf(gSettingWindow->window))};
+  for (WindowRef w : {gInfoWindow->window, gScanJobWindow->window, gPreviewWindow->window})
     taken.push_back(WholeOf(w));
   Point at{};
   if (!FreePlace(taken, size, taken.back(), &at)) {

@@ -17,7 +17,7 @@ namespace {
 
 using R = SettingWindowRecord;
 constexpr SInt16 kRowHeight = 24;
-constexpr SInt16 kWindowWidth = 255, kBottomMargin = 38;
+constexpr SInt16 kWindowWidth = 315, kBottomMargin = 38;
 
 struct StepToolRow {
   ControlRef R::*button;

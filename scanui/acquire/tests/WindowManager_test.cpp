@@ -123,9 +123,9 @@ struct FirstScreen {
 };
 
 // At the first start (nothing remembered) on a screen from 1280 x 1024 up,
-// no window lies over another's title bar or controls, every window lies
-// on the screen below the menu bar, and the preview is no narrower than
-// its own smallest size.
+// no window lies over another's title bar, controls or content, every
+// window lies on the screen below the menu bar, and the preview is no
+// narrower than its own smallest size.
 TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
   for (const FirstScreen& screen : {FirstScreen{"1280x1024", 1280, 1024}, FirstScreen{"1600x1000", 1600, 1000}}) {
     SCOPED_TRACE(screen.name);
@@ -161,6 +161,9 @@ TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
         EXPECT_TRUE(covered == controls.end())
             << "the window at " << over.left << "," << over.top << " covers a control at " << covered->h << ","
             << covered->v << " of the window at " << whole.left << "," << whole.top;
+        EXPECT_FALSE(SectRect(&content, &over, &common))
+            << "the window at " << over.left << "," << over.top << " covers the content of the one at "
+            << whole.left << "," << whole.top;
       }
     }
     Save((std::string("wm_first_layout_") + screen.name).c_str());

@@ -433,6 +433,18 @@ TEST_F(SettingControlsTest, FilmTypePopupForNegativeFilm) {
   EXPECT_TRUE(IsControlVisible(w.profileMenu));
 }
 
+// The profile row shows the longest names it is given whole: the staged
+// scanner and output profiles' names, and a negative's film (its maker
+// before its name).
+TEST_F(SettingControlsTest, TheProfileRowShowsWholeNames) {
+  Open(0);
+  const SettingWindowRecord& w = *gSettingWindow;
+  for (ControlRef popup : {w.profileMenu, w.filmTypeMenu})
+    for (const char* name : {"Scanner B4 transparency", "Scanner 00 transparency", "Wide RGB working space",
+                             "Generic - Color Negative 100", "Generic - Black & White 400"})
+      EXPECT_EQ("", dialogtest::CutOffOnFace(popup, name));
+}
+
 // A material chosen after a negative (the window rebuilt for its jobs, or
 // another job chosen) gives the profile its row back: no film type for a
 // slide or a print.
