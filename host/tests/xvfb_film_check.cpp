@@ -208,10 +208,12 @@ testsupport::Summary ShownAgainstFile(const std::string& shownPath, const std::s
   return testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
 }
 
-// The pixels of the same part of that pop-up: the name it shows.
+// The pixels of the same part of that pop-up: the name it shows, to its
+// end (the speed that tells two films of one brand apart), short of the
+// pop-up's arrow.
 std::vector<std::uint8_t> FilmTypeText(Session& session) {
   constexpr SInt16 kProfilePopup = 182;
-  constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
+  constexpr int kTextLeft = 90, kTextRight = 75, kHalfHeight = 5;
   const Point2 popup = session.Layout().Control(kProfilePopup);
   return ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
                        popup.v + kHalfHeight);
@@ -378,9 +380,8 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
-  // Settings now names that film, not the favourite; its name, shortened
-  // in the middle by the pop-up, keeps the end that tells it from the first
-  // film (its speed).
+  // Settings now names that film, not the favourite, whole: its end tells
+  // it from the first film (its speed).
   const std::vector<std::uint8_t> otherNamed = FilmTypeText(session);
   EXPECT_NE(otherNamed, favouriteNamed) << "Settings still names the favourite";
   EXPECT_NE(otherNamed, filmNamed) << "Settings names the two films alike";
