@@ -10,6 +10,7 @@
 
 #include <glimmerset/AcquireInterface.h>
 #include <glimmerset/InterfaceManager.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewWindow.h>
 
@@ -780,7 +781,8 @@ TEST_F(AcquireSimulatedTest, DISABLED_APreviewAfterABusyStopShowsTheBedOnceTheSc
   constexpr int kLooks = 30000;  // ten minutes of looks, a Preview takes seconds
   std::function<void()> readAndLeave, passTime;
   std::function<void()> awaitTheEnd = [&] {
-    const bool running = gPreviewWindow->busy || gPreviewWindow->progress;
+    // The overview's run, then the display it makes of the image.
+    const bool running = gPreviewWindow->busy || gPreviewWindow->progress || IsPreviewUpdateActive();
     ran = ran || running;
     if ((running || !ran) && ++looks < kLooks) return LookAgainLater(&awaitTheEnd);
     ended = ran && !running;
