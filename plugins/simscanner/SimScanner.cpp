@@ -1071,7 +1071,7 @@ Config ConfigFromEnvironment() {
       const char* name;
       Fault fault;
     } kFaults[] = {
-        {"busy", {FaultKind::Busy, 1, 20000}},
+        {"busy", {FaultKind::Busy, 1, Config::kBusyFaultTicks}},
         {"stall", {FaultKind::Stall, 1000}},
         {"short-read", {FaultKind::ShortRead}},
         {"bad-status", {FaultKind::BadStatus, 1, 0, 0x55}},

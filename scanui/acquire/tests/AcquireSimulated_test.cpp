@@ -10,6 +10,7 @@
 
 #include <glimmerset/AcquireInterface.h>
 #include <glimmerset/InterfaceManager.h>
+#include <glimmerset/PreviewDisplay.h>
 #include <glimmerset/PreviewRuns.h>
 #include <glimmerset/PreviewWindow.h>
 
@@ -30,6 +31,7 @@
 #include <testsupport/BuildTree.h>
 #include <testsupport/FileModules.h>
 #include <testsupport/PascalStrings.h>
+#include <testsupport/WindowPixels.h>
 
 #include <colourdata/ColourData.h>
 
@@ -199,6 +201,16 @@ class AcquireSimulatedTest : public ::testing::Test {
     if (!h) return {};
     return std::vector<UInt8>(reinterpret_cast<UInt8*>(*h), reinterpret_cast<UInt8*>(*h) + host_.rec.s32(kProfileSize));
   }
+
+  // What a stopped busy scan left (StopABusyScan).
+  struct BusyStop {
+    bool clicked = false;
+    SInt16 last = 0;                 // the scan's last answer to the host
+    std::string status, settings;    // the progress window's lines at the Stop
+    std::string defaultSettings;     // the name of the scanner's default settings
+    int noticesAtStop = 0;           // times the engine had said the wait
+  };
+  void StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* stop);
 
   testsupport::TempRoot root_;
   TBUITestSession session_;
@@ -617,7 +629,12 @@ void LookAgainLater(std::function<void()>* look) {
       look, nullptr);
 }
 
-TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
+// The jobs scanned, the last held by the scanner answering busy from its
+// twentieth line, and Stop clicked in the progress window once the wait is
+// said; the host then finishes the acquisition. The next start brings the
+// framework's own windows, as with a display (the dropper's readouts
+// installed as the suite installs them).
+void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* out) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
   TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
   BusySaid() = std::promise<void>();
@@ -625,12 +642,18 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   SetSENoticeHandler([](std::int16_t notice, const char*) {
     if (notice == kSENoticeScannerBusy && gBusyNotices++ == 0) BusySaid().set_value();
   });
-  SimJobs() = {SimJob{2, 40, 400}};
+  SimJobs() = jobs;
   host_.rec.setS32(kMaxDataSize, 8000000);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
+  // The jobs before the last are short of the busy line: scanned whole.
+  for (std::size_t job = 0; job + 1 < jobs.size(); ++job) {
+    ASSERT_EQ(0, host_.Call(kSelStart));
+    SInt16 last = 0;
+    Image(jobs[job].width, &last);
+    ASSERT_EQ(0, last);
+    ASSERT_EQ(0, host_.Call(kSelFinish));
+  }
   ASSERT_EQ(0, host_.Call(kSelStart));
-  bool clicked = false;
-  std::string settings, status;
   int looks = 0;
   const std::shared_future<void> busySaid = BusySaid().get_future().share();
   std::function<void()> readAndStop = [&] {
@@ -652,38 +675,43 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
     const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
     // The window says the wait once its loop has come round since the
     // engine said it: looked at again at a later turn of the loop.
-    status = itemText(bar->fStatusItem);
-    if (status.empty() && ++looks < 1000) return LookAgainLater(&readAndStop);
-    settings = itemText(bar->fContextItem);
+    out->status = itemText(bar->fStatusItem);
+    if (out->status.empty() && ++looks < 1000) return LookAgainLater(&readAndStop);
+    out->settings = itemText(bar->fContextItem);
     TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
     TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
-    clicked = true;
+    out->clicked = true;
   };
   TBUITestWhenIdle(readAndStop);
-  SInt16 last = 0;
-  Image(40, &last);
-  EXPECT_TRUE(clicked);
-  EXPECT_EQ(kSSEQUserStopErr, last);
-  // The window said the wait, with the time it may still last (said a
-  // second into its two minutes).
-  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
-  // The settings in use are the scanner's default ones: named as settings,
-  // not as the scanner.
-  EXPECT_EQ(settings, testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr)));
-  // The wait is said a second into it and every ten seconds after: said
-  // more than twice, it went on after the Stop (to its two minutes).
-  EXPECT_LE(gBusyNotices.load(), 2);
-  const int noticesAtStop = gBusyNotices.load();
+  Image(40, &out->last);
+  out->noticesAtStop = gBusyNotices.load();
+  out->defaultSettings = testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
-  // The framework's own windows, as with a display (the dropper's readouts
-  // installed as the suite installs them); the person reads the preview's
-  // status and leaves with Ctrl+Q.
   const std::string maker = root_.Join("Local/Library/Application Support/Korvessa/Settings");
   std::filesystem::create_directories(maker);
   std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), maker + "/Dropper Scenarios.rsrc");
   GetAcquireHooks().showUI = CIMShowFrameworkWindows;
   GetAcquireHooks().processEvent = CIMProcessEvent;
+}
+
+TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
+  BusyStop stop;
+  StopABusyScan({SimJob{2, 40, 400}}, &stop);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_TRUE(stop.clicked);
+  EXPECT_EQ(kSSEQUserStopErr, stop.last);
+  // The window said the wait, with the time it may still last (said a
+  // second into its two minutes).
+  EXPECT_EQ(stop.status.rfind("The scanner is busy: at most 01:", 0), 0u) << stop.status;
+  // The settings in use are the scanner's default ones: named as settings,
+  // not as the scanner.
+  EXPECT_EQ(stop.settings, stop.defaultSettings);
+  // The wait is said a second into it and every ten seconds after: said
+  // more than twice, it went on after the Stop (to its two minutes).
+  EXPECT_LE(stop.noticesAtStop, 2);
+  const int noticesAtStop = stop.noticesAtStop;
+  // The person reads the preview's status and leaves with Ctrl+Q.
   std::string said;
   // Once the preview shows (the start pumps events before the windows come).
   std::function<void()> readAndLeave = [&] {
@@ -720,6 +748,81 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_FALSE(SESayScannerLeftBusy());
   EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
   SetSENoticeHandler(nullptr);
+}
+
+// The spread of the grey levels the preview's image area shows, sampled
+// on a grid: near 0 for a flat bed.
+int ShownSpread() {
+  Rect src{}, dst{};
+  GetSrcDestRect(&src, &dst, nullptr, false);
+  int darkest = 255, lightest = 0;
+  for (SInt16 v = dst.top; v < dst.bottom; v = SInt16(v + 3))
+    for (SInt16 h = dst.left; h < dst.right; h = SInt16(h + 3)) {
+      const int green = int((testsupport::WindowPixel(gPreviewWindow->window, h, v) >> 8) & 0xFF);
+      darkest = std::min(darkest, green);
+      lightest = std::max(lightest, green);
+    }
+  return lightest - darkest;
+}
+
+// The windows back after a Stop that cut the busy scanner's wait on a
+// large colour job (a small one scanned whole before it): once the scanner
+// has finished, Preview shows the chart on the bed, with no alert, as it
+// does in the windows of a fresh start. Disabled while the bed still shows
+// flat there: the overview's run ends well, yet the display buffer is left
+// without its image.
+TEST_F(AcquireSimulatedTest, DISABLED_APreviewAfterABusyStopShowsTheBedOnceTheScannerIsFree) {
+  setenv("SUITE_SIM_ORIGINAL", "chart", 1);
+  BusyStop stop;
+  StopABusyScan({SimJob{3, 10, 12}, SimJob{3, 3200, 4000, 1, [](UISB* s) { s->set32(uisb::kResolution, 1200); }}}, &stop);
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(stop.clicked);
+  ASSERT_EQ(kSSEQUserStopErr, stop.last);
+  bool ran = false, ended = false;
+  int spread = -1, looks = 0;
+  constexpr int kLooks = 30000;  // ten minutes of looks, a Preview takes seconds
+  std::function<void()> readAndLeave, passTime;
+  std::function<void()> awaitTheEnd = [&] {
+    // The overview's run, then the display it makes of the image.
+    const bool running = gPreviewWindow->busy || gPreviewWindow->progress || IsPreviewUpdateActive();
+    ran = ran || running;
+    if ((running || !ran) && ++looks < kLooks) return LookAgainLater(&awaitTheEnd);
+    ended = ran && !running;
+    spread = ShownSpread();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-stop-then-preview").c_str());
+    TBUITestPressKey(0x0C, 'q', cmdKey);
+  };
+  // Once the preview shows: the scanner's busy time passes, then the
+  // person presses Preview (its letter).
+  readAndLeave = [&] {
+    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
+      return TBUITestWhenIdle(readAndLeave);
+    LookAgainLater(&passTime);
+  };
+  // The busy time passes ten seconds a turn of the loop, the windows idle
+  // through it as they do while the person waits.
+  constexpr UInt32 kStep = 600;
+  UInt32 passed = 0;
+  passTime = [&] {
+    TBClockSetManual(true);
+    TBClockAdvanceTicks(kStep);
+    TBClockSetManual(false);
+    passed += kStep;
+    if (passed <= simscanner::Config::kBusyFaultTicks) return LookAgainLater(&passTime);
+    TBUITestAnswerAlert(1);  // an alert that comes is answered, and counted below
+    SelectWindow(gPreviewWindow->window);
+    TBUITestPressKey(TBUITestKeyCodeOf('o'), 'o');
+    LookAgainLater(&awaitTheEnd);
+  };
+  TBUITestWhenIdle(readAndLeave);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  SInt16 noAbout = 0;
+  host_.Call(kSelShowAboutBox, &noAbout);
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  SetSENoticeHandler(nullptr);
+  EXPECT_TRUE(ended) << "the preview " << (ran ? "did not end" : "never ran");
+  EXPECT_GT(spread, 100) << "the bed shows flat";
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
 }
 
 // ---- Each kind of image as its final-scan table makes it -----------------------

@@ -169,6 +169,8 @@ struct Config {
   // image (the fault's afterRequests then counting from there), or, with
   // kFaultAtImageEnd, once a scan has delivered all of it.
   static constexpr UInt32 kFaultAtImageEnd = 0xFFFFFFFF;
+  // How long SUITE_SIM_FAULT=busy@... answers busy.
+  static constexpr UInt32 kBusyFaultTicks = 20000;
   std::optional<Fault> lineFault;
   UInt32 faultLine = 0;
 };
