@@ -174,9 +174,13 @@ SInt16 ThumbnailCollector::CMYKLab2RGB(FSSpec* cmykProfile, FSSpec* displayProfi
   rgb.rowBytes = AlignedRowBytes(24, kIBFormatcrgb, thumb_.width);
   rgb.planes[0] = NewPtrClear(std::max<Size>(1, Size(rgb.rowBytes) * rgb.height));
   if (!rgb.planes[0]) return 0;
+  // The framework's colour system stays open between a windowed run's
+  // scans, its transforms in use: a thumbnail converts through it, and only
+  // a system opened here is closed here.
+  const bool opened = !isKODAK_CMM_SHLB_Loaded();
   FSSpec folder{};
   SInt16 result = 0;
-  if (CMSM_GetSystemProfilesFolder(&folder) == 1 && CM_Initialize(&folder) == 1) {
+  if (!opened || (CMSM_GetSystemProfilesFolder(&folder) == 1 && CM_Initialize(&folder) == 1)) {
     const bool cmyk = thumb_.format == kIBFormatCMYK;
     CMXformRef xform = CM_GetXform(nullptr, displayProfile, nullptr, cmyk ? cmykProfile : nullptr, nullptr, cmyk ? 5 : 7);
     if (CM_Start(xform) == 1) {
@@ -184,7 +188,7 @@ SInt16 ThumbnailCollector::CMYKLab2RGB(FSSpec* cmykProfile, FSSpec* displayProfi
       CM_Finish(xform);
     }
     if (xform) CM_DisposeXform(&xform);
-    CM_Terminate();
+    if (opened) CM_Terminate();
   }
   if (result == 1) {
     // The thumbnail's own block is at least as large as the RGB rows.

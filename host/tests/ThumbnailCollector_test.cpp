@@ -6,6 +6,10 @@
 #include <quasset/ThumbnailCache.h>
 #include <quasset/ThumbnailCollector.h>
 
+#include <servicore/ColorProfiles.h>
+#include <pixelmill/ColorManagement.h>
+#include <testsupport/ProfileFiles.h>
+
 #include <toolbox/Endian.h>
 #include <toolbox/QDOffscreen.h>
 
@@ -151,6 +155,34 @@ TEST(ThumbnailCollector, CMYKWithoutProfilesGivesNoThumbnail) {
   IMAGEBUF out{};
   EXPECT_EQ(0, c.GetThumbImageBuf(&out, nullptr, nullptr, nullptr));
   EXPECT_EQ(nullptr, out.planes[0]);
+}
+
+// A Lab thumbnail made while the framework's colour system is open (a
+// windowed run between its scans) converts through it and leaves it open
+// with its transforms: the next preview's conversions still work.
+TEST_F(HostTest, ALabThumbnailLeavesTheFrameworksColourSystemOpen) {
+  testsupport::InstallProfiles(root_);
+  ASSERT_EQ(1, CMSM_Init(nullptr));
+  CMXformRef inUse = CM_GetXform(nullptr, nullptr, nullptr, nullptr, nullptr, kCMWebRGBAlone);
+  ASSERT_GT(inUse, 0);
+  std::vector<UInt8> pixels(3 * 4 * 2, 128);
+  IMAGEBUF image{};
+  SetImageBuf(&image, 24, kIBFormatLAB, 12, 4, 2, pixels.data(), nullptr, nullptr);
+  ThumbnailCollector c(128, 128);
+  c.SetSrcImageInfo(&image);
+  ASSERT_EQ(1, c.StartCollect());
+  LONGRECT all{0, 0, 4, 2};
+  c.Collect(&image, &all);
+  c.FinishCollect();
+  FSSpec display = SpecOf(root_.Join(std::string(testsupport::kProfilesFolder) + "/SRGB.PF"));
+  IMAGEBUF out{};
+  EXPECT_EQ(1, c.GetThumbImageBuf(&out, nullptr, nullptr, &display));
+  if (out.planes[0]) DisposePtr(out.planes[0]);
+  EXPECT_EQ(1, isKODAK_CMM_SHLB_Loaded()) << "the thumbnail closed the framework's colour system";
+  EXPECT_EQ(1, CM_Start(inUse)) << "the framework's transform was released";
+  CM_Finish(inUse);
+  CM_DisposeXform(&inUse);
+  CMSM_Term();
 }
 
 std::map<std::string, std::string> PngTexts(const std::string& path, png_uint_32* width) {
