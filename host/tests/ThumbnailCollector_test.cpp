@@ -141,17 +141,22 @@ TEST(ThumbnailCollector, BilevelSetBitsAreBlack) {
   DisposePtr(out.planes[0]);
 }
 
+// Collects the whole of `image` into `c`.
+void CollectAll(ThumbnailCollector* c, IMAGEBUF* image) {
+  c->SetSrcImageInfo(image);
+  ASSERT_EQ(1, c->StartCollect());
+  LONGRECT all{0, 0, image->width, image->height};
+  c->Collect(image, &all);
+  c->FinishCollect();
+}
+
 // Without a display profile a CMYK thumbnail cannot become RGB: no thumbnail.
 TEST(ThumbnailCollector, CMYKWithoutProfilesGivesNoThumbnail) {
   std::vector<UInt8> pixels(4 * 4 * 2, 10);
   IMAGEBUF image{};
   SetImageBuf(&image, 32, kIBFormatCMYK, 16, 4, 2, pixels.data(), nullptr, nullptr);
   ThumbnailCollector c(128, 128);
-  c.SetSrcImageInfo(&image);
-  ASSERT_EQ(1, c.StartCollect());
-  LONGRECT all{0, 0, 4, 2};
-  c.Collect(&image, &all);
-  c.FinishCollect();
+  CollectAll(&c, &image);
   IMAGEBUF out{};
   EXPECT_EQ(0, c.GetThumbImageBuf(&out, nullptr, nullptr, nullptr));
   EXPECT_EQ(nullptr, out.planes[0]);
@@ -169,11 +174,7 @@ TEST_F(HostTest, ALabThumbnailLeavesTheFrameworksColourSystemOpen) {
   IMAGEBUF image{};
   SetImageBuf(&image, 24, kIBFormatLAB, 12, 4, 2, pixels.data(), nullptr, nullptr);
   ThumbnailCollector c(128, 128);
-  c.SetSrcImageInfo(&image);
-  ASSERT_EQ(1, c.StartCollect());
-  LONGRECT all{0, 0, 4, 2};
-  c.Collect(&image, &all);
-  c.FinishCollect();
+  CollectAll(&c, &image);
   FSSpec display = SpecOf(root_.Join(std::string(testsupport::kProfilesFolder) + "/SRGB.PF"));
   IMAGEBUF out{};
   EXPECT_EQ(1, c.GetThumbImageBuf(&out, nullptr, nullptr, &display));
