@@ -3,6 +3,8 @@
 #include "CommandEngine.h"
 #include "EngineSession.h"
 
+#include <functional>
+
 namespace enginetest {
 namespace {
 
@@ -50,6 +52,32 @@ TEST_F(DoImageInfoTest, TheHostsOwnSizesStay) {
   EXPECT_EQ(info.pixelsPerLine, 123);
   EXPECT_EQ(info.lines, 45);
   EXPECT_EQ(info.bytesPerLine, 124);  // grey bytes from the host's pixels
+}
+
+// The host's sizes describe the image of the frame and resolution they
+// came with: a scan over another frame or at another resolution (the
+// windows' preview after a stopped scan, on the engine still open) is
+// computed again.
+TEST_F(DoImageInfoTest, TheHostsSizesEndWithANewFrameOrResolution) {
+  OpenDevice();
+  ASSERT_EQ(Command(kSECmdDepth, kSEOpSet, 128), 1);
+  EIMAGETYPE grey{4, {0, 0}};
+  ASSERT_EQ(Command(kSECmdImage, kSEOpSet, 0, &grey), 1);
+  SInt16 frame[4] = {0, 0, 1599, 799};  // at 400 of the 1600 base: 400 x 200
+  const std::function<void()> changes[] = {
+      [&] { ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1); },
+      [&] { ASSERT_EQ(Command(kSECmdResolution, kSEOpSet, 400), 1); }};
+  for (const auto& change : changes) {
+    ASSERT_EQ(Command(kSECmdResolution, kSEOpSet, 400), 1);
+    ASSERT_EQ(Command(kSECmdScanFrame, kSEOpSet, 0, frame), 1);
+    EImageInfo mine{123, 45, 678};
+    ASSERT_EQ(Command(kSECmdImageInfo, kSEOpSet, 0, &mine), 1);
+    change();
+    EImageInfo info{};
+    EXPECT_EQ(Command(kSECmdImageInfo, kSEOpGet, 0, &info), 1);
+    EXPECT_EQ(info.pixelsPerLine, 400);
+    EXPECT_EQ(info.lines, 200);
+  }
 }
 
 TEST_F(DoImageInfoTest, InterfaceBufferSize) {

@@ -1067,6 +1067,44 @@ TEST(XvfbControl, StopEndsTheBusyWaitAtAPreviewsStart) {
   ExpectNoReport(session.Said());
 }
 
+// A scan stopped while a busy scanner held it leaves the scanner open for
+// the windows that come back. The next Preview waits out the rest of the
+// scanner's busy time, saying so, then shows the chart: the overview is
+// laid out as the engine works it out for the bed, not at the size the
+// stopped scan had given. A scan after it comes back with no alert.
+TEST(XvfbLife, APreviewAfterABusyStopShowsTheChartOnceTheScannerIsFree) {
+  using namespace life;
+  const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
+  const testsupport::ScopedEnv briefly("SUITE_SIM_BUSY", "45");
+  Session session("chart", "xvfb-life-busy-preview");
+  ASSERT_TRUE(session.Start());
+  const HeldScan held = HoldAScanHalfway(session, "free");
+  ASSERT_FALSE(HasFailure());
+  const DesktopWindow bar = session.Window(kProgressTitle, 30);
+  ASSERT_TRUE(bar.Found());
+  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  bar.Click(stop.h, stop.v);
+  ASSERT_TRUE(session.WindowsBack(110));
+  ExpectHeldScanEnded(session, held);
+  const int alertsBefore = Showing("Quasset");
+  const int busyBefore = TimesSaid(session, "The scanner is busy");
+  ASSERT_TRUE(session.Overview(kChartShown, 300)) << "the bed stayed blank";
+  EXPECT_GT(TimesSaid(session, "The scanner is busy"), busyBefore)
+      << "the scanner was free before the Preview: the road did not wait for it\n" << session.Said();
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << "an alert came\n" << session.Said();
+  const Ruled rulers = session.Rulers();
+  ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
+  const Area frame = rulers.Over(InchArea{1, 1, 2, 2});
+  session.DrawFrame(frame.left, frame.top, frame.right, frame.bottom);
+  EXPECT_FALSE(session.Scan("after").empty());
+  Pause(1);
+  session.Picture("scanned-after");
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << "an alert came\n" << session.Said();
+  EXPECT_EQ(session.Said().find("-18510"), std::string::npos) << session.Said();
+  session.Quit();
+  ExpectNoReport(session.Said());
+}
+
 // Control-Q, and SIGTERM, while a busy scanner holds a preview: Quasset
 // ends as Quit ends it (the preview's thread ended first), exit 0 and 143.
 TEST(XvfbLife, QuitAndASignalEndAPreviewHeldByABusyScanner) {

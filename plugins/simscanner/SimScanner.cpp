@@ -1098,6 +1098,16 @@ Config ConfigFromEnvironment() {
                    "check-condition or disconnect)\n",
                    Printable(fault).c_str());
   }
+  if (const char* busy = std::getenv("SUITE_SIM_BUSY")) {
+    char* end = nullptr;
+    const double seconds = std::strtod(busy, &end);
+    if (end != busy && *end == 0 && seconds > 0 && seconds <= 3600 && config.lineFault &&
+        config.lineFault->kind == FaultKind::Busy)
+      config.lineFault->ticks = UInt32(seconds * 60);
+    else
+      std::fprintf(stderr, "simulated scanner: busy time \"%s\" is not 0 to 3600 seconds of a busy fault\n",
+                   Printable(busy).c_str());
+  }
   if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
     char* end = nullptr;
     const double seconds = std::strtod(warmUp, &end);

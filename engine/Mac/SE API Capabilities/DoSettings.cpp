@@ -60,6 +60,7 @@ SInt16 EBase::DoResolution(ECDB* b) {
       SInt32 snapped = 0;
       if (!InRange(v, resolutionTable_) || DoConverSetting(v, &snapped, resolutionTable_) != 1) return kEOutOfRange;
       resolution_ = UInt32(snapped);
+      callerSetsImageInfo_ = 0;  // the host's sizes were for the image before
       return 1;
     }
     case kSEOpIndex2Value: return Convert(b, resolutionTable_);
@@ -96,8 +97,10 @@ SInt16 EBase::DoScanFrame(ECDB* b) {
       return 1;
     }
     case kSEOpSet:
-      if (b->data)
+      if (b->data) {
         for (int i = 0; i < 4; ++i) frame_[i] = GetData<SInt16>(b, i);
+        callerSetsImageInfo_ = 0;
+      }
       return 1;
     default: return 0;
   }

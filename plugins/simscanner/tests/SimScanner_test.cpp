@@ -507,21 +507,37 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
 }
 
 // SUITE_SIM_FAULT is KIND@LINE, or KIND@end for once the whole image is
-// read; anything else sets no fault.
+// read; anything else sets no fault. SUITE_SIM_BUSY gives a busy fault's
+// seconds.
 TEST(SimScannerSetting, AFaultIsGivenByItsKindAndLineOrTheImagesEnd) {
   const struct {
     const char* text;
     bool fault;
     UInt32 line;
-  } cases[] = {{"busy@50", true, 50},  {"disconnect@0", true, 0}, {"busy@end", true, Config::kFaultAtImageEnd},
-               {"busy@", false, 0},    {"busy@ends", false, 0},  {"busy@4294967295", false, 0},
-               {"sleepy@5", false, 0}, {"busy", false, 0}};
+    const char* busy = nullptr;
+    UInt32 ticks = 0;
+  } cases[] = {{"busy@50", true, 50, nullptr, Config::kBusyFaultTicks},
+               {"disconnect@0", true, 0},
+               {"busy@end", true, Config::kFaultAtImageEnd, "30", 1800},
+               {"busy@5", true, 5, "0.5", 30},
+               {"busy@5", true, 5, "0", Config::kBusyFaultTicks},
+               {"busy@5", true, 5, "soon", Config::kBusyFaultTicks},
+               {"stall@5", true, 5, "30", 0},
+               {"busy@", false, 0},
+               {"busy@ends", false, 0},
+               {"busy@4294967295", false, 0},
+               {"sleepy@5", false, 0},
+               {"busy", false, 0}};
   for (const auto& c : cases) {
     setenv("SUITE_SIM_FAULT", c.text, 1);
+    if (c.busy) setenv("SUITE_SIM_BUSY", c.busy, 1);
     const Config config = simscanner::ConfigFromEnvironment();
     unsetenv("SUITE_SIM_FAULT");
+    unsetenv("SUITE_SIM_BUSY");
     EXPECT_EQ(config.lineFault.has_value(), c.fault) << c.text;
-    if (c.fault) EXPECT_EQ(config.faultLine, c.line) << c.text;
+    if (!c.fault) continue;
+    EXPECT_EQ(config.faultLine, c.line) << c.text;
+    EXPECT_EQ(config.lineFault->ticks, c.ticks) << c.text << " " << (c.busy ? c.busy : "");
   }
 }
 

@@ -768,10 +768,11 @@ int ShownSpread() {
 // The windows back after a Stop that cut the busy scanner's wait on a
 // large colour job (a small one scanned whole before it): once the scanner
 // has finished, Preview shows the chart on the bed, with no alert, as it
-// does in the windows of a fresh start. Disabled while the bed still shows
-// flat there: the overview's run ends well, yet the display buffer is left
-// without its image.
-TEST_F(AcquireSimulatedTest, DISABLED_APreviewAfterABusyStopShowsTheBedOnceTheScannerIsFree) {
+// does in the windows of a fresh start. The scanner stays open across the
+// Stop: the overview's image is the bed's, not the size the stopped scan
+// told the engine (too large for the preview's buffer, which then showed
+// nothing).
+TEST_F(AcquireSimulatedTest, APreviewAfterABusyStopShowsTheBedOnceTheScannerIsFree) {
   setenv("SUITE_SIM_ORIGINAL", "chart", 1);
   BusyStop stop;
   StopABusyScan({SimJob{3, 10, 12}, SimJob{3, 3200, 4000, 1, [](UISB* s) { s->set32(uisb::kResolution, 1200); }}}, &stop);

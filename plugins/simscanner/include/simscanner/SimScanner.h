@@ -169,7 +169,8 @@ struct Config {
   // image (the fault's afterRequests then counting from there), or, with
   // kFaultAtImageEnd, once a scan has delivered all of it.
   static constexpr UInt32 kFaultAtImageEnd = 0xFFFFFFFF;
-  // How long SUITE_SIM_FAULT=busy@... answers busy.
+  // How long SUITE_SIM_FAULT=busy@... answers busy, unless SUITE_SIM_BUSY
+  // gives the seconds.
   static constexpr UInt32 kBusyFaultTicks = 20000;
   std::optional<Fault> lineFault;
   UInt32 faultLine = 0;
@@ -184,7 +185,8 @@ bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* ori
 // from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds), whether the lamp has
 // just been switched on from SUITE_SIM_LAMP=cold (default warm), and a fault from
 // SUITE_SIM_FAULT=KIND@LINE: busy, stall, short-read, bad-status,
-// check-condition or disconnect, once a scan has delivered LINE lines. An
+// check-condition or disconnect, once a scan has delivered LINE lines (a
+// busy one for SUITE_SIM_BUSY seconds when given). An
 // unknown name, time or fault is reported on stderr and the default taken.
 Config ConfigFromEnvironment();
 
