@@ -351,14 +351,15 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   }
 }
 
-// The controls' values into the answer, whichever button ended the dialog.
-void TakeControls(SaveDialogState& s, NavCBRec* rec) {
+// The controls' values into the answer, whichever button ended the dialog;
+// cancelled, a number that only followed the name leaves the counter.
+void TakeControls(SaveDialogState& s, NavCBRec* rec, bool accepted) {
   if (!s.customized) return;
   SelectWindow(rec->window);
   SaveDialogAnswer& a = *s.answer;
   a.format = s.working->u32(qsset::kExportType);
-  a.startNumber = NumberIn(Custom(s, rec, kStartNumber));
   a.followsName = !s.numberGiven;
+  a.startNumber = accepted || s.numberGiven ? NumberIn(Custom(s, rec, kStartNumber)) : s.counter;
   a.numbering = GetControlValue(Custom(s, rec, kNumbering)) ? 1 : 0;
   a.extensionFlag = GetControlValue(Custom(s, rec, kWithExtension)) ? 1 : 0;
   a.send = s.working->s16(qsset::kSendToApp);
@@ -402,7 +403,7 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
     case kNavCBNewLocation: FollowName(s, rec); break;
     case kNavCBAdjustRect: HandleSaveDlgUIItemsLayout(s, rec); break;
     case kNavCBAccept:
-    case kNavCBCancel: TakeControls(s, rec); break;
+    case kNavCBCancel: TakeControls(s, rec, message == kNavCBAccept); break;
     case kNavCBTerminate: UpdateNavEditFileName(s, rec); break;
     default: break;
   }

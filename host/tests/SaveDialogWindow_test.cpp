@@ -325,14 +325,15 @@ TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
     const char* shown;        // the start number field before Save
     const char* nameField;    // the name field before Save
     SInt16 start;
+    const char* picture;      // the dialog before Save, or null
   } cases[] = {
-      {"stopb", nullptr, nullptr, nullptr, "1", "stopb_1.tif", 1},
-      {"stopb", nullptr, "stopb_2.tif", nullptr, "3", "stopb_3.tif", 3},
-      {"stopb", "7", nullptr, nullptr, "7", "stopb_7.tif", 7},
-      {"stopb", "4", nullptr, nullptr, "4", "stopb_4.tif", 4},
-      {"batch", nullptr, nullptr, nullptr, "4", "batch_4.tif", 4},
-      {nullptr, nullptr, nullptr, "other", "1", "batch_1.tif", 1},
-      {"stopb", nullptr, "other/stopb_1.tif", "other", "2", "stopb_2.tif", 2},
+      {"stopb", nullptr, nullptr, nullptr, "1", "stopb_1.tif", 1, nullptr},
+      {"stopb", nullptr, "stopb_2.tif", nullptr, "3", "stopb_3.tif", 3, nullptr},
+      {"stopb", "7", nullptr, nullptr, "7", "stopb_7.tif", 7, "quasset_save_number_typed"},
+      {"stopb", "4", nullptr, nullptr, "4", "stopb_4.tif", 4, nullptr},
+      {"batch", nullptr, nullptr, nullptr, "4", "batch_4.tif", 4, nullptr},
+      {nullptr, nullptr, nullptr, "other", "1", "batch_1.tif", 1, "quasset_save_number_follows_the_folder"},
+      {"stopb", nullptr, "other/stopb_1.tif", "other", "2", "stopb_2.tif", 2, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name ? c.name : "-") + " " + (c.typedNumber ? c.typedNumber : "-") + " " +
@@ -349,9 +350,10 @@ TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
     if (c.name) TBUITestWhenIdle([&c] { TBUITestTypeText(c.name); });
     if (c.typedNumber) TypeStartNumber(c.typedNumber);
     std::string shown, named;
-    TBUITestWhenIdle([&shown, &named] {
+    TBUITestWhenIdle([&shown, &named, &c] {
       shown = GetText(Custom(3));
       named = NameField();
+      if (c.picture) TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(c.picture).c_str());
     });
     TBUITestFileDialogPress(kTBFileDialogDefault);
     SInt16 accepted = -1;
@@ -364,6 +366,59 @@ TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
     EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
     TBUITestClearEffects();
   }
+}
+
+// Cancelled, a number that only followed a name typed leaves the counter
+// as the runs left it: the next dialog shows the last save's number again.
+TEST_F(SaveWindow, CancelledANumberThatFollowedTheNameLeavesTheCounter) {
+  record_.setS16(qsset::kNumbering, 1);
+  record_.setS16(qsset::kNextNumber, 4);
+  TBUITestWhenIdle([] { TBUITestTypeText("stopb"); });
+  std::vector<std::string> shown;
+  const auto read = [&shown] { TBUITestWhenIdle([&shown] { shown.push_back(GetText(Custom(3))); }); };
+  read();
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  SInt16 accepted = -1;
+  EXPECT_EQ(1, Run(&accepted));
+  EXPECT_EQ(4, record_.s16(qsset::kNextNumber));
+  read();
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  Run(&accepted);
+  EXPECT_EQ((std::vector<std::string>{"1", "4"}), shown);
+}
+
+// A person's save of a chain of two scans after a batch of "batch": the
+// name typed, the number the field shows, and the files the scans write.
+TEST_F(SaveWindow, TheFilesWrittenTakeTheNumberTheFieldShows) {
+  for (const char* made : {"batch_1.tif", "batch_2.tif", "batch_3.tif"}) root_.WriteFile(std::string("scans/") + made, "old");
+  QSSETHeader prefs{};
+  GetQSSETDefaultHeader(&prefs);
+  prefs.setS16(qsset::kNumbering, 1);
+  prefs.setS16(qsset::kNextNumber, 4);
+  prefs.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/batch"));
+  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+  TBUITestWhenIdle([] { TBUITestTypeText("stopb"); });
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    shown = GetText(Custom(3));
+    TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_number_follows_the_name").c_str());
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  Image first, second;
+  first.again = true;
+  second.startScan = false;
+  ASSERT_EQ(0, HostTest::Run({first, second}));
+  EXPECT_EQ("1", shown);
+  for (const char* name : {"stopb_1.tif", "stopb_2.tif"}) {
+    TIFF* tif = TIFFOpen(Out(name).c_str(), "r");
+    ASSERT_NE(nullptr, tif) << name;
+    uint32_t width = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    EXPECT_EQ(uint32_t(first.width), width) << name;
+    TIFFClose(tif);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Out("stopb_4.tif")));
+  EXPECT_EQ("old", root_.ReadFile("scans/batch_3.tif"));
 }
 
 }  // namespace
