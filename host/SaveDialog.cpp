@@ -120,6 +120,10 @@ SInt16 ConfirmReplace(SInt16 answeredAhead) {
 
 }  // namespace
 
+SInt16 NumberOfName(const FSSpec& last, SInt16 counter, const FSSpec& save, SInt16 jobs, const std::string& extension) {
+  return SameFolderAndName(last, save) ? counter : FirstFreeNumbers(save, 1, std::max<SInt16>(jobs, 1), extension);
+}
+
 void SetSaveDialogProc(SaveDialogProc proc) { gSaveDialogProc = proc; }
 SInt16 ReplaceConfirmed() { return gReplaceConfirmed; }
 bool SaveHandsOver() { return gHandOver; }
@@ -281,11 +285,14 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   SetPString(save.name, base, 63);
   SInt16 start = working.s16(qsset::kNextNumber);
   // A name continues its own numbers, never the counter another name left.
-  const bool sameName = SameFolderAndName(before.fsspec(qsset::kSaveSpec), save);
-  const bool ownNumbers = answer.nextFree || (answer.counterKept && !sameName);
+  const FSSpec lastSave = before.fsspec(qsset::kSaveSpec);
+  const SInt16 counter = before.s16(qsset::kNextNumber);
+  const bool ownNumbers = answer.nextFree || answer.followsName;
   if (numbering && ownNumbers && IsValidNameComponent(base)) {
-    start = FirstFreeNumbers(save, sameName ? before.s16(qsset::kNextNumber) : SInt16(1), std::max<SInt16>(jobs, 1),
-                             withExtension ? extension : std::string());
+    const std::string named = withExtension ? extension : std::string();
+    start = answer.nextFree ? FirstFreeNumbers(save, SameFolderAndName(lastSave, save) ? counter : SInt16(1),
+                                               std::max<SInt16>(jobs, 1), named)
+                            : NumberOfName(lastSave, counter, save, jobs, named);
     if (start > 0) working.setS16(qsset::kNextNumber, start);
   }
   SInt16 go = 0;
@@ -293,7 +300,7 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   // refused before anything is scanned. A start number given ends its batch
   // by kLastStartNumber; the counter the runs advance, or the next free
   // number, goes on to kLastFileNumber.
-  const bool counted = ownNumbers || start == before.s16(qsset::kNextNumber);
+  const bool counted = ownNumbers || start == counter;
   const SInt32 last = counted ? kLastFileNumber : kLastStartNumber;
   if (numbering && (start < 1 || start + std::max<SInt16>(jobs, 1) - 1 > last)) {
     QuassetFailure(QuassetMessage(4), paramErr);

@@ -46,7 +46,10 @@ struct SaveDialogState {
   bool customized = false;           // the custom items were added
   SInt16 lastTryWidth = 0, lastTryHeight = 0;
   SInt16 previousNumber = 1;
-  SInt16 counter = 1;                // the number the runs reached, shown at the start
+  SInt16 counter = 1;                // the number the runs reached
+  FSSpec last{};                     // the folder and base name of the save before
+  SInt16 shown = 1;                  // the number the save takes for the name and folder shown
+  bool numberGiven = false;          // the person changed the start number: it no longer follows
   std::vector<SInt16> appEntries;    // the application-list entry of each application item
   MenuRef formatMenu = nullptr;
   MenuRef appMenu = nullptr;
@@ -117,6 +120,15 @@ void BuildAppMenu(SaveDialogState& s, const NavCBRec* rec) {
   AttachMenu(Custom(s, rec, kAppPopup), s.appMenu, selected);
 }
 
+// The arrows' range: the start numbers, and the number shown where it is past them.
+void SetArrows(const SaveDialogState& s, const NavCBRec* rec, SInt16 number) {
+  ControlRef arrows = Custom(s, rec, kArrows);
+  const SInt16 highest = std::max(kLastStartNumber, number);
+  SetControlMinimum(arrows, 1);
+  SetControlMaximum(arrows, highest);
+  SetControlValue(arrows, std::clamp<SInt16>(number, 1, highest));
+}
+
 void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   // The items' controls come from the host's resources too.
   UseQuassetResources resources;
@@ -142,14 +154,13 @@ void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   const SInt16 start = s.working->s16(qsset::kNextNumber) > 0 ? s.working->s16(qsset::kNextNumber) : SInt16(1);
   s.previousNumber = start;
   s.counter = start;
+  s.shown = start;
+  s.last = s.working->fsspec(qsset::kSaveSpec);
   SetText(Custom(s, rec, kStartNumber), std::to_string(start));
   // The arrows reach the numbers a save takes: a start number, and the
   // counter where the runs took it past the last start number.
   ControlRef arrows = Custom(s, rec, kArrows);
-  const SInt16 highest = std::max(kLastStartNumber, start);
-  SetControlMinimum(arrows, 1);
-  SetControlMaximum(arrows, highest);
-  SetControlValue(arrows, std::clamp<SInt16>(start, 1, highest));
+  SetArrows(s, rec, start);
   SetControlAction(arrows, LittleArrowFunction);
   SetControlReference(arrows, reinterpret_cast<long>(Custom(s, rec, kStartNumber)));
   ControlRef numbering = Custom(s, rec, kNumbering);
@@ -158,6 +169,62 @@ void HandleDialogStartUp(SaveDialogState& s, NavCBRec* rec) {
   SetControlValue(Custom(s, rec, kWithExtension), s.working->s16(qsset::kExtensionFlag) ? 1 : 0);
   if (s.working->s16(qsset::kSendToApp)) ActivateControl(Custom(s, rec, kAppPopup));
   else DeactivateControl(Custom(s, rec, kAppPopup));
+}
+
+// A start number the person typed or stepped to is theirs from then on.
+void NoteNumberGiven(SaveDialogState& s, const NavCBRec* rec) {
+  if (GetText(Custom(s, rec, kStartNumber), 15) != std::to_string(s.shown)) s.numberGiven = true;
+}
+
+// A name field composed with the number it showed last is composed with
+// `number`, its selection kept where the person is typing.
+void ShowNumberInName(SaveDialogState& s, NavCBRec* rec, SInt16 number) {
+  Str255 field{};
+  NavCustomControl(rec->context, kNavCtlGetEditFileName, field);
+  const std::string typed(reinterpret_cast<const char*>(field + 1), field[0]);
+  const std::string extension = QSSETExtension(*s.working);
+  const bool numbering = QSSETNumbersFiles(*s.working), withExtension = s.working->s16(qsset::kExtensionFlag) != 0;
+  const std::string base = StripSaveName(typed, extension, s.previousNumber);
+  if (!numbering || number == s.previousNumber ||
+      typed != ComposeSaveName(base, numbering, s.previousNumber, withExtension, extension))
+    return;
+  ControlRef focus = nullptr;
+  ControlEditTextSelectionRec selection{};
+  GetKeyboardFocus(rec->window, &focus);
+  const bool inName = focus && focus != Custom(s, rec, kStartNumber) &&
+                      GetControlData(focus, kControlEditTextPart, kControlEditTextSelectionTag, sizeof selection,
+                                     &selection, nullptr) == noErr;
+  SetPString(field, ComposeSaveName(base, numbering, number, withExtension, extension));
+  NavCustomControl(rec->context, kNavCtlSetEditFileName, field);
+  if (inName) NavCustomControl(rec->context, kNavCtlSelectEditFileName, &selection);
+  s.previousNumber = number;
+}
+
+// Until the person gives a start number, it follows the name and folder
+// shown: it is the number the save takes for them (NumberOfName).
+void FollowName(SaveDialogState& s, NavCBRec* rec) {
+  if (!s.customized || s.numberGiven) return;
+  Str255 field{};
+  NavCustomControl(rec->context, kNavCtlGetEditFileName, field);
+  const std::string extension = QSSETExtension(*s.working);
+  const std::string base =
+      StripSaveName(std::string(reinterpret_cast<const char*>(field + 1), field[0]), extension, s.previousNumber);
+  AEDesc location{};
+  FSSpec folder{};
+  std::string path;
+  const bool found = NavCustomControl(rec->context, kNavCtlGetLocation, &location) == noErr &&
+                     AEGetDescData(&location, &folder, sizeof folder) == noErr && FSSpecToPath(&folder, &path) == noErr;
+  AEDisposeDesc(&location);
+  FSSpec save{};
+  if (!found || !IsValidNameComponent(base)) return;
+  if (const OSErr err = PathToFSSpec((path + "/" + base).c_str(), &save); err != noErr && err != fnfErr) return;
+  const SInt16 number = NumberOfName(s.last, s.counter, save, s.working->s16(qsset::kJobsInScan),
+                                     s.working->s16(qsset::kExtensionFlag) != 0 ? extension : std::string());
+  if (number <= 0 || number == s.shown) return;
+  ShowNumberInName(s, rec, number);
+  s.shown = number;
+  SetText(Custom(s, rec, kStartNumber), std::to_string(number));
+  SetArrows(s, rec, number);
 }
 
 // The name field from the base name in it and the options: "_N" while
@@ -245,12 +312,13 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   ControlPartCode part = kControlNoPart;
   ControlRef control = nullptr;
   if (FindControl(local, rec->window, &control) == kControlNoPart || !control) return;
-  // A start number typed must leave room for every job's number; the
-  // counter's own, past 999 once the runs went there, is the save's to check.
+  // A start number typed must leave room for every job's number; the one
+  // the save takes for the name, past 999 once the runs went there, is the
+  // save's to check.
   const SInt16 number = NumberIn(Custom(s, rec, kStartNumber));
   const SInt16 jobs = std::max<SInt16>(s.working->s16(qsset::kJobsInScan), 1);
-  if (number != s.counter && SInt32(number) + jobs - 1 > kLastStartNumber) StartNumberAlert(4);
-  else if (number != s.counter && (number < 1 || number > kLastStartNumber)) StartNumberAlert(3);
+  if (number != s.shown && SInt32(number) + jobs - 1 > kLastStartNumber) StartNumberAlert(4);
+  else if (number != s.shown && (number < 1 || number > kLastStartNumber)) StartNumberAlert(3);
   SInt16 n = 0;
   for (SInt16 i = 1; i <= kAppPopup && n == 0; ++i)
     if (Custom(s, rec, i) == control) n = i;
@@ -283,14 +351,15 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   }
 }
 
-// The controls' values into the answer, whichever button ended the dialog.
-void TakeControls(SaveDialogState& s, NavCBRec* rec) {
+// The controls' values into the answer, whichever button ended the dialog;
+// cancelled, a number that only followed the name leaves the counter.
+void TakeControls(SaveDialogState& s, NavCBRec* rec, bool accepted) {
   if (!s.customized) return;
   SelectWindow(rec->window);
   SaveDialogAnswer& a = *s.answer;
   a.format = s.working->u32(qsset::kExportType);
-  a.startNumber = NumberIn(Custom(s, rec, kStartNumber));
-  a.counterKept = a.startNumber == s.counter;
+  a.followsName = !s.numberGiven;
+  a.startNumber = accepted || s.numberGiven ? NumberIn(Custom(s, rec, kStartNumber)) : s.counter;
   a.numbering = GetControlValue(Custom(s, rec, kNumbering)) ? 1 : 0;
   a.extensionFlag = GetControlValue(Custom(s, rec, kWithExtension)) ? 1 : 0;
   a.send = s.working->s16(qsset::kSendToApp);
@@ -304,6 +373,7 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
     case kNavCBStart:
       // (Navi_GetSaveFile took over a host-application log already.)
       HandleDialogStartUp(s, rec);
+      FollowName(s, rec);
       UpdateNavEditFileName(s, rec);
       HandleSaveDlgUIItemsLayout(s, rec);
       break;
@@ -312,21 +382,28 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
       EventRecord* event = rec->eventData.eventDataParms.event;
       if (event->what == mouseDown && s.customized) {
         HandleCustomMouseDown(s, rec, *event);
+        NoteNumberGiven(s, rec);
+        FollowName(s, rec);
         // Composing the name selects the name field; a click into the start
         // number keeps the keys there.
         ControlRef focus = nullptr;
         GetKeyboardFocus(rec->window, &focus);
         UpdateNavEditFileName(s, rec);
         if (focus == Custom(s, rec, kStartNumber)) SetKeyboardFocus(rec->window, focus, kControlEditTextPart);
+      } else if ((event->what == keyDown || event->what == autoKey) && s.customized) {
+        NoteNumberGiven(s, rec);
+        if (s.numberGiven) ShowNumberInName(s, rec, NumberIn(Custom(s, rec, kStartNumber)));
+        FollowName(s, rec);
       } else if (event->what == updateEvt) {
         if (s.customized) Draw1Control(Custom(s, rec, kFormatPopup));
         if (s.eventProc && reinterpret_cast<WindowRef>(event->message) != rec->window) s.eventProc(event);
       }
       break;
     }
+    case kNavCBNewLocation: FollowName(s, rec); break;
     case kNavCBAdjustRect: HandleSaveDlgUIItemsLayout(s, rec); break;
     case kNavCBAccept:
-    case kNavCBCancel: TakeControls(s, rec); break;
+    case kNavCBCancel: TakeControls(s, rec, message == kNavCBAccept); break;
     case kNavCBTerminate: UpdateNavEditFileName(s, rec); break;
     default: break;
   }
@@ -389,7 +466,7 @@ bool RunSaveDialogWindow(QSSETHeader* working, const IEFM_ShowUI* formats, SaveE
       answer->save = true;
       answer->replacing = reply.replacing;
       // Replacing the file named in the dialog was agreed to: its number stands.
-      if (reply.replacing) answer->counterKept = false;
+      if (reply.replacing) answer->followsName = false;
       NavCompleteSave(&reply, kNavTranslateInPlace);
     }
   }

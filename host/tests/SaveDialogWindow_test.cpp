@@ -59,6 +59,15 @@ class SaveWindow : public HostTest {
     GetControlData(c, kControlEditTextPart, kControlEditTextTextTag, sizeof text, text, &size);
     return std::string(text, std::size_t(std::min<Size>(size, sizeof text)));
   }
+  static std::string NameField() {
+    DialogItemType type = 0;
+    Handle name = nullptr;
+    Rect box{};
+    GetDialogItem(GetDialogFromWindow(FrontWindow()), kNameField, &type, &name, &box);
+    Str255 field{};
+    GetDialogItemText(name, field);
+    return std::string(reinterpret_cast<const char*>(field + 1), field[0]);
+  }
   SInt16 Run(SInt16* accepted) { return Navi_GetSaveFile(&record_, accepted, formats_); }
   std::string BaseName() const { return SpecName(record_.fsspec(qsset::kSaveSpec)); }
 
@@ -279,13 +288,7 @@ TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumberin
   TBUITestFileDialogClickItem(3);  // a click on the options composes the name again
   std::string shown;
   TBUITestWhenIdle([&shown] {
-    DialogItemType type = 0;
-    Handle name = nullptr;
-    Rect box{};
-    GetDialogItem(GetDialogFromWindow(FrontWindow()), kNameField, &type, &name, &box);
-    Str255 field{};
-    GetDialogItemText(name, field);
-    shown.assign(reinterpret_cast<const char*>(field + 1), field[0]);
+    shown = NameField();
     TBUITestSaveWindowPNG(FrontWindow(), "quasset_save_typed_extension.png");
   });
   TBUITestFileDialogPress(kTBFileDialogDefault);
@@ -308,42 +311,114 @@ TEST_F(SaveWindow, ATypedExtensionGoesAfterTheNumberAndABatchDoesNotKeepNumberin
   EXPECT_EQ(0, record_.s16(qsset::kNumbering));
 }
 
-// After a batch of "batch", a name typed with the counter left as shown
-// takes its own first free numbers from 1; a number typed stands, and the
-// last save's name goes on from the counter.
-TEST_F(SaveWindow, ANewNameTakesItsOwnNumbers) {
+// After a batch of "batch", the start number follows the name typed over
+// the base name and the folder chosen: the field shows the number the
+// save takes, the name field is composed with it, and the save takes it.
+// A number typed stands, also the counter's own; the last save's name goes
+// on from the counter.
+TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
   const struct {
-    const char* name;
-    const char* typedNumber;  // null: the counter shown is left
+    const char* name;         // typed over the base name; null: "batch" left
+    const char* typedNumber;  // typed after the name; null: left to follow
     const char* existing;     // a file already in the folder, or null
+    const char* folder;       // another folder chosen, or null
+    const char* shown;        // the start number field before Save
+    const char* nameField;    // the name field before Save
     SInt16 start;
+    const char* picture;      // the dialog before Save, or null
   } cases[] = {
-      {"stopb", nullptr, nullptr, 1},
-      {"stopb", nullptr, "stopb_1.tif", 2},
-      {"stopb", "7", nullptr, 7},
-      {"batch", nullptr, nullptr, 4},
+      {"stopb", nullptr, nullptr, nullptr, "1", "stopb_1.tif", 1, nullptr},
+      {"stopb", nullptr, "stopb_2.tif", nullptr, "3", "stopb_3.tif", 3, nullptr},
+      {"stopb", "7", nullptr, nullptr, "7", "stopb_7.tif", 7, "quasset_save_number_typed"},
+      {"stopb", "4", nullptr, nullptr, "4", "stopb_4.tif", 4, nullptr},
+      {"batch", nullptr, nullptr, nullptr, "4", "batch_4.tif", 4, nullptr},
+      {nullptr, nullptr, nullptr, "other", "1", "batch_1.tif", 1, "quasset_save_number_follows_the_folder"},
+      {"stopb", nullptr, "other/stopb_1.tif", "other", "2", "stopb_2.tif", 2, nullptr},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + (c.typedNumber ? c.typedNumber : "-") + " " +
-                 (c.existing ? c.existing : "-"));
+    SCOPED_TRACE(std::string(c.name ? c.name : "-") + " " + (c.typedNumber ? c.typedNumber : "-") + " " +
+                 (c.existing ? c.existing : "-") + " " + (c.folder ? c.folder : "-"));
     std::filesystem::remove_all(out_);
-    std::filesystem::create_directories(out_);
+    std::filesystem::create_directories(out_ + "/other");
     for (const char* made : {"batch_1.tif", "batch_2.tif", "batch_3.tif", c.existing})
       if (made) root_.WriteFile(std::string("scans/") + made, "old");
     record_.setS16(qsset::kJobsInScan, 3);
     record_.setS16(qsset::kNextNumber, 4);
     record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/batch"));
-    TBUITestFileDialogGoTo(SpecOf(out_));
+    if (c.folder) TBUITestFileDialogGoTo(SpecOf(out_ + "/" + c.folder));
+    // The dialog opens with the base name selected: the keys replace it.
+    if (c.name) TBUITestWhenIdle([&c] { TBUITestTypeText(c.name); });
     if (c.typedNumber) TypeStartNumber(c.typedNumber);
-    TBUITestFileDialogTypeName(c.name);
+    std::string shown, named;
+    TBUITestWhenIdle([&shown, &named, &c] {
+      shown = GetText(Custom(3));
+      named = NameField();
+      if (c.picture) TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(c.picture).c_str());
+    });
     TBUITestFileDialogPress(kTBFileDialogDefault);
     SInt16 accepted = -1;
     EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(c.shown, shown);
+    EXPECT_EQ(c.nameField, named);
     EXPECT_EQ(1, accepted);
-    EXPECT_EQ(c.name, BaseName());
+    EXPECT_EQ(c.name ? c.name : "batch", BaseName());
     EXPECT_EQ(c.start, record_.s16(qsset::kNextNumber));
     EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
+    TBUITestClearEffects();
   }
+}
+
+// Cancelled, a number that only followed a name typed leaves the counter
+// as the runs left it: the next dialog shows the last save's number again.
+TEST_F(SaveWindow, CancelledANumberThatFollowedTheNameLeavesTheCounter) {
+  record_.setS16(qsset::kNumbering, 1);
+  record_.setS16(qsset::kNextNumber, 4);
+  TBUITestWhenIdle([] { TBUITestTypeText("stopb"); });
+  std::vector<std::string> shown;
+  const auto read = [&shown] { TBUITestWhenIdle([&shown] { shown.push_back(GetText(Custom(3))); }); };
+  read();
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  SInt16 accepted = -1;
+  EXPECT_EQ(1, Run(&accepted));
+  EXPECT_EQ(4, record_.s16(qsset::kNextNumber));
+  read();
+  TBUITestFileDialogPress(kTBFileDialogCancel);
+  Run(&accepted);
+  EXPECT_EQ((std::vector<std::string>{"1", "4"}), shown);
+}
+
+// A person's save of a chain of two scans after a batch of "batch": the
+// name typed, the number the field shows, and the files the scans write.
+TEST_F(SaveWindow, TheFilesWrittenTakeTheNumberTheFieldShows) {
+  for (const char* made : {"batch_1.tif", "batch_2.tif", "batch_3.tif"}) root_.WriteFile(std::string("scans/") + made, "old");
+  QSSETHeader prefs{};
+  GetQSSETDefaultHeader(&prefs);
+  prefs.setS16(qsset::kNumbering, 1);
+  prefs.setS16(qsset::kNextNumber, 4);
+  prefs.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/batch"));
+  ASSERT_EQ(noErr, SaveQuassetPreference(&prefs));
+  TBUITestWhenIdle([] { TBUITestTypeText("stopb"); });
+  std::string shown;
+  TBUITestWhenIdle([&shown] {
+    shown = GetText(Custom(3));
+    TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_number_follows_the_name").c_str());
+  });
+  TBUITestFileDialogPress(kTBFileDialogDefault);
+  Image first, second;
+  first.again = true;
+  second.startScan = false;
+  ASSERT_EQ(0, HostTest::Run({first, second}));
+  EXPECT_EQ("1", shown);
+  for (const char* name : {"stopb_1.tif", "stopb_2.tif"}) {
+    TIFF* tif = TIFFOpen(Out(name).c_str(), "r");
+    ASSERT_NE(nullptr, tif) << name;
+    uint32_t width = 0;
+    TIFFGetField(tif, TIFFTAG_IMAGEWIDTH, &width);
+    EXPECT_EQ(uint32_t(first.width), width) << name;
+    TIFFClose(tif);
+  }
+  EXPECT_FALSE(std::filesystem::exists(Out("stopb_4.tif")));
+  EXPECT_EQ("old", root_.ReadFile("scans/batch_3.tif"));
 }
 
 }  // namespace

@@ -175,8 +175,8 @@ void ShowFolder(NavContext ctx, SInt32 dirID) {
   ctx->dirID = dirID;
   FSSpec folder{};
   std::string path;
-  if (FSMakeFSSpec(kTBVolumeRefNum, dirID, nullptr, &folder) == noErr && FSSpecToPath(&folder, &path) == noErr)
-    ctx->path = path;
+  const bool named = FSMakeFSSpec(kTBVolumeRefNum, dirID, nullptr, &folder) == noErr;
+  if (named && FSSpecToPath(&folder, &path) == noErr) ctx->path = path;
   ReadFolder(ctx);
   const bool hadSelection = ctx->selected >= 0;
   ctx->selected = -1;
@@ -185,6 +185,11 @@ void ShowFolder(NavContext ctx, SInt32 dirID) {
   ShowLocation(ctx);
   Redraw(ctx);
   UpdateDefaultButton(ctx);
+  if (ctx->started && named) {
+    AEDesc location{typeNull, nullptr};
+    if (AECreateDesc(typeFSS, &folder, sizeof folder, &location) == noErr) Notify(ctx, kNavCBNewLocation, &location);
+    AEDisposeDesc(&location);
+  }
   if (hadSelection) {
     AEDescList none{typeNull, nullptr};
     SelectionList(ctx, &none);

@@ -29,10 +29,9 @@ struct SaveDialogAnswer {
   // its name free in its folder, from the stored counter when the folder
   // and name are those of the save before, else from 1.
   bool nextFree = false;
-  // The person's dialog: the counter it showed at its start was left as it
-  // was. For another folder or name than the save before's, the scan then
-  // takes that name's first free numbers from 1; for the same, the counter.
-  bool counterKept = false;
+  // The person's dialog: its start number was left to follow the name and
+  // folder (NumberOfName), not given by the person.
+  bool followsName = false;
   // The answer is the program's arguments, not a person's: refused, it
   // changes no setting.
   bool fromArguments = false;
@@ -102,6 +101,12 @@ std::string StripSaveName(const std::string& name, const std::string& extension,
 // format and its extension, numbering and start number, the extension box
 // and the receiving application.
 void ApplySaveAnswer(QSSETHeader* record, const IEFM_ShowUI* formats, const SaveDialogAnswer& answer);
+// The first number of a numbered save of `jobs` files to `save` (folder and
+// base name, the names ending in `extension`) whose number is left to it: for
+// the folder and name of the last save, that save's counter; for another,
+// the first numbers at which all its names are free in its folder, from 1
+// (0 when there are none by kLastFileNumber).
+SInt16 NumberOfName(const FSSpec& last, SInt16 counter, const FSSpec& save, SInt16 jobs, const std::string& extension);
 // The base name in a name given for a record the answer went into.
 std::string SaveBaseName(const QSSETHeader& record, const std::string& name);
 // The name of the first file written for a name given ("shut" is

@@ -30,6 +30,7 @@ struct Caller {
   std::string ditl;                      // added at start when not empty
   SInt16 first = 0;
   std::vector<std::string> selections;  // first selected name at each kNavCBSelectEntry
+  std::vector<std::string> locations;   // the folder's name at each kNavCBNewLocation
   std::vector<DialogItemIndex> clicked;  // custom items hit by tracked clicks
   DialogItemIndex cancelOn = 0;          // a custom item whose click cancels
   DialogItemIndex toggles = 0;           // a check box the caller ticks
@@ -72,6 +73,13 @@ void CallerProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
     case kNavCBSelectEntry:
       c->selections.push_back(FirstName(static_cast<AEDescList*>(rec->eventData.eventDataParms.param)));
       break;
+    case kNavCBNewLocation: {
+      FSSpec folder{};
+      const auto* location = static_cast<const AEDesc*>(rec->eventData.eventDataParms.param);
+      EXPECT_EQ(AEGetDescData(location, &folder, sizeof folder), noErr);
+      c->locations.push_back(FromPStr(folder.name));
+      break;
+    }
     case kNavCBPopupMenuSelect:
       c->shows.push_back(*static_cast<NavMenuItemSpec*>(rec->eventData.eventDataParms.param));
       break;
@@ -159,8 +167,8 @@ TEST_F(NavDialogsTest, OpenDialogHandsBackTheChosenFileAfterMessagesInOrder) {
   // Customize first (as often as the negotiation takes), events in between.
   EXPECT_EQ(caller_.messages.front(), kNavCBCustomize);
   EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBCustomize),
-            (std::vector<NavEventCallbackMessage>{kNavCBStart, kNavCBSelectEntry, kNavCBAccept, kNavCBUserAction,
-                                                  kNavCBTerminate}));
+            (std::vector<NavEventCallbackMessage>{kNavCBStart, kNavCBNewLocation, kNavCBSelectEntry, kNavCBAccept,
+                                                  kNavCBUserAction, kNavCBTerminate}));
   EXPECT_EQ(caller_.actions.back(), kNavUserActionOpen);
   EXPECT_EQ(caller_.selections, std::vector<std::string>{"beta.txt"});
   EXPECT_TRUE(std::filesystem::exists("file_dialog_open.png"));
@@ -176,6 +184,7 @@ TEST_F(NavDialogsTest, DoubleClickOpensAFolderAndCancelHandsBackNothing) {
   EXPECT_FALSE(reply_.validRecord);
   // Alpha selected by the first click, then cleared by opening it, then inside.txt.
   EXPECT_EQ(caller_.selections, (std::vector<std::string>{"Alpha", "", "inside.txt"}));
+  EXPECT_EQ(caller_.locations, (std::vector<std::string>{"pick", "Alpha"}));
   EXPECT_EQ(Without(Without(caller_.messages, kNavCBEvent), kNavCBSelectEntry).back(), kNavCBTerminate);
   EXPECT_NE(std::find(caller_.messages.begin(), caller_.messages.end(), kNavCBCancel), caller_.messages.end());
   EXPECT_EQ(caller_.actions.back(), kNavUserActionCancel);

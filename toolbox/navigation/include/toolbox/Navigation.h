@@ -28,6 +28,8 @@
 //                    and update events (of the dialog after it drew its
 //                    items, and of the program's other windows, which the
 //                    caller redraws);
+//   kNavCBNewLocation once started, each time the browser shows a folder,
+//                    param = that folder (AEDesc*, typeFSS);
 //   kNavCBSelectEntry when the browser's selection changes, param = the
 //                    selection (AEDescList*);
 //   kNavCBPopupMenuSelect when the user chooses a Show item, param = its
@@ -79,6 +81,7 @@ enum : NavEventCallbackMessage {
   kNavCBStart = 2,
   kNavCBTerminate = 3,
   kNavCBAdjustRect = 4,
+  kNavCBNewLocation = 5,
   kNavCBSelectEntry = 7,
   kNavCBPopupMenuSelect = 8,
   kNavCBAccept = 9,
