@@ -24,6 +24,7 @@
 # folders and files are made in a mount namespace of the test's own, which
 # stops root as well.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 . "$(dirname "$0")/../../testsupport/Signals.sh"
 mkdir "$home/out"

@@ -6,6 +6,7 @@
 # name the same folders again or none, and makes no folder the runs before
 # did not use; nothing is ever written into the install.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 stage=$(dirname "$(dirname "$1")")
 # An install of its own beside the stage (its files shared through hard

@@ -7,6 +7,7 @@
 # jobs name and that the install no longer ships gives way to the model's
 # generic profile, said once in words.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 stage=$(dirname "$(dirname "$1")")
 # Beside the stage, so that the copies can share its files through hard

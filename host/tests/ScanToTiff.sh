@@ -5,6 +5,7 @@
 # user's thumbnail cache, in a throw-away home; the program ends cleanly
 # (under the sanitizers: nothing leaked).
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 "$1" --folder "$home/out" --name scan --type grey --width 8 --height 6 --replace

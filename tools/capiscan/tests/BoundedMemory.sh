@@ -7,6 +7,7 @@
 # quarantine, so they count as they would without it; the C library's heap
 # is measured as it is by default, not in huge pages (scripts/test).
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}:quarantine_size_mb=8"
 unset GLIBC_TUNABLES

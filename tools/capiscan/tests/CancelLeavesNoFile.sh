@@ -5,6 +5,7 @@
 # the name, and no temporary beside it: the file is written to a temporary
 # in the same folder, renamed only once the image is whole.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 "$1" --type color --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &

@@ -9,6 +9,7 @@
 # that cannot be written (a full disk, a pipe nobody reads) is a failure.
 # Arguments: the program and the suite's version.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 cd "$home"
 

@@ -10,6 +10,7 @@
 # terminal closed) cancels as SIGTERM does, leaving no temporary and no
 # working folder. Standard output closed at the start is no failure.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 . "$(dirname "$0")/../../../testsupport/Signals.sh"
 mkdir "$home/out"

@@ -20,6 +20,7 @@
 # (both named with the reason when neither can), and one a killed run left
 # is removed by the next run.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 cd "$home"

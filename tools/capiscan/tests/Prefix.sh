@@ -3,6 +3,7 @@
 # capiscan on an install without the suite's files names what is missing and
 # where it was looked for, and scans nothing.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/empty"
 cd "$home"

@@ -7,6 +7,7 @@
 # saying what was scanned into which file. Brightness and contrast set through the
 # command API reach the image: the same frame comes out brighter.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 "$1" --type color --resolution 100 --frame 2000,1500 "$home/scan.tif" >"$home/out.txt" 2>"$home/err.txt"
 # Not on a terminal: no progress line redrawn in place, one line of what was
