@@ -9,6 +9,6 @@ mkdir "$home/empty"
 cd "$home"
 status=0
 SUITE_PREFIX="$home/empty" "$1" out.tif 2>err.txt || status=$?
-test "$status" = 1
-test "$(cat err.txt)" = "capiscan: no scan run: the suite's installed files are missing: $home/empty/lib/scanner-suite/GlimmersetCore.framework was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)"
-test ! -e out.tif
+check "an install without the suite's files: exit" test "$status" = 1
+check "an install without the suite's files: named" test "$(cat err.txt)" = "capiscan: no scan run: the suite's installed files are missing: $home/empty/lib/scanner-suite/GlimmersetCore.framework was not found (the install was looked for in $home/empty, as SUITE_PREFIX says)"
+check "an install without the suite's files: no file" test ! -e out.tif
