@@ -14,6 +14,7 @@
 # the job list as the run found it. Standard error closed at the start
 # writes nothing into the lock file.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 . "$(dirname "$0")/../../testsupport/Signals.sh"
 quasset=$1
@@ -22,6 +23,11 @@ cd "$home"
 "$1" --folder out --name whole --type grey
 engine="$home/data/Korvessa/Scanner Engine R26QT"
 ls -A "$engine" >jobs-before.txt
+# jobs_as_found CASE: the job list is the one the first run left.
+jobs_as_found() {
+  ls -A "$engine" >jobs-after.txt
+  check "$1: the job list as found" diff jobs-before.txt jobs-after.txt
+}
 
 # The person's files of a temporary's shape, one naming a process that no
 # longer runs.
@@ -30,8 +36,8 @@ echo data >out/x.2023.12.tmp
 echo x >out/y.77777.0.tmp
 echo z >"out/z.$gone.0.tmp"
 "$1" --folder out --name q --type grey
-test "$(ls out | tr '\n' ' ')" = "q.tif whole.tif x.2023.12.tmp y.77777.0.tmp z.$gone.0.tmp "
-test "$(cat out/x.2023.12.tmp out/y.77777.0.tmp "out/z.$gone.0.tmp" | tr '\n' ' ')" = "data x z "
+check "files of a temporary's shape kept" test "$(ls out | tr '\n' ' ')" = "q.tif whole.tif x.2023.12.tmp y.77777.0.tmp z.$gone.0.tmp "
+check "files of a temporary's shape kept" test "$(cat out/x.2023.12.tmp out/y.77777.0.tmp "out/z.$gone.0.tmp" | tr '\n' ' ')" = "data x z "
 rm out/*.tmp out/q.tif
 
 # term_when_whole NAME [ARGUMENT...]: SIGTERM while the scanner answers
@@ -50,19 +56,19 @@ term_when_whole() {
 
 # The file was whole: the run cancelled nothing.
 term_when_whole late
-test $status = 0
-test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
-cmp out/whole.tif out/late.tif
-ls -A "$engine" | diff jobs-before.txt -
+check "SIGTERM once the file is whole: exit" test $status = 0
+check "SIGTERM once the file is whole: said kept" test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept"
+check "SIGTERM once the file is whole: the whole scan" cmp out/whole.tif out/late.tif
+jobs_as_found "SIGTERM once the file is whole"
 
 # The same with --send: the file is kept and said not handed over, and the
 # hand-over the signal cancelled makes the status a cancel's. The runs
 # after it hand nothing over: --send was this run's alone.
 term_when_whole sent --send
-test $status = 143
-test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
-cmp out/whole.tif out/sent.tif
-ls -A "$engine" | diff jobs-before.txt -
+check "SIGTERM once the file is whole, --send: exit" test $status = 143
+check "SIGTERM once the file is whole, --send: said kept, not handed over" test "$said" = "Quasset: the scan was complete when signal 15 (Terminated) came: its files are kept and were not handed over"
+check "SIGTERM once the file is whole, --send: the whole scan" cmp out/whole.tif out/sent.tif
+jobs_as_found "SIGTERM once the file is whole, --send"
 
 # A scanner that stalls or goes after the image's last line: the file is
 # whole, and the run is what it would have been without it: nothing said,
@@ -70,10 +76,10 @@ ls -A "$engine" | diff jobs-before.txt -
 for fault in stall disconnect; do
   status=0
   SUITE_SIM_FAULT=$fault@end "$1" --folder out --name "$fault" --type grey 2>err.txt || status=$?
-  test $status = 0 || { echo "$fault@end: exit $status"; cat err.txt; exit 1; }
-  test ! -s err.txt || { echo "$fault@end:"; cat err.txt; exit 1; }
-  cmp out/whole.tif "out/$fault.tif"
-  ls -A "$engine" | diff jobs-before.txt -
+  check "$fault@end: exit" test $status = 0
+  check "$fault@end: nothing said" test ! -s err.txt
+  check "$fault@end: the whole scan" cmp out/whole.tif "out/$fault.tif"
+  jobs_as_found "$fault@end"
 done
 
 # The same after the first of two jobs: the second is not scanned, a cancel;
@@ -84,13 +90,13 @@ for send in "" --send; do
   batch=$!
   wait_for $batch "test -s out/${name}_1.tif && grep -q 'scanner is busy' err.txt"
   end_with $batch TERM
-  test $status = 143
+  check "$name, SIGTERM before the second job: exit" test $status = 143
   said="Quasset: the scan was cancelled"
   test -z "$send" || said="$said; the file finished before it is kept and was not handed over"
-  test "$(tail -n 1 err.txt)" = "$said" || { echo "$name:"; cat err.txt; exit 1; }
-  cmp out/whole.tif "out/${name}_1.tif"
-  test -z "$(ls out | grep "^${name}_2")"
-  ls -A "$engine" | diff jobs-before.txt -
+  check "$name, SIGTERM before the second job: said" test "$(tail -n 1 err.txt)" = "$said"
+  check "$name, SIGTERM before the second job: the first file whole" cmp out/whole.tif "out/${name}_1.tif"
+  check "$name, SIGTERM before the second job: no second file" test -z "$(ls out | grep "^${name}_2")"
+  jobs_as_found "$name, SIGTERM before the second job"
 done
 
 # Ctrl-C while the lamp warms up: cancelled, said once, no file.
@@ -98,10 +104,10 @@ SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --folder out --name cold --type g
 cold=$!
 wait_for $cold "grep -q 'lamp is warming up' err.txt"
 end_with $cold INT
-test $status = 130
-test "$(sed 1d err.txt)" = "Quasset: the scan was cancelled"
-test -z "$(ls out | grep '^cold')"
-ls -A "$engine" | diff jobs-before.txt -
+check "Ctrl-C in the lamp's warm-up: exit" test $status = 130
+check "Ctrl-C in the lamp's warm-up: said once" test "$(sed 1d err.txt)" = "Quasset: the scan was cancelled"
+check "Ctrl-C in the lamp's warm-up: no file" test -z "$(ls out | grep '^cold')"
+jobs_as_found "Ctrl-C in the lamp's warm-up"
 
 # The folder catalogue held by another process (one stopped while it
 # wrote there): SIGTERM ends the wait for it, and the run with it.
@@ -115,14 +121,16 @@ held=$!
 # In the wait: the run holds the lock file open while it asks for the lock.
 wait_for $held "ls -l /proc/$held/fd 2>/dev/null | grep -q directory-ids.lock"
 end_with $held TERM
-kill -0 $holder
+check "SIGTERM in the wait for the catalogue: still held" kill -0 $holder
 kill $holder
-test $status = 143
-test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
-test -z "$(ls out/held)"
+check "SIGTERM in the wait for the catalogue: exit" test $status = 143
+check "SIGTERM in the wait for the catalogue: said" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
+check "SIGTERM in the wait for the catalogue: no file" test -z "$(ls out/held)"
 
 # Standard error closed: the lamp's line goes nowhere, the lock file stays
 # empty and the file is written.
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&-
-test ! -s "$home/config/Quasset.lock"
-cmp out/whole.tif out/closed.tif
+status=0
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&- || status=$?
+check "standard error closed: exit" test $status = 0
+check "standard error closed: the lock file empty" test ! -s "$home/config/Quasset.lock"
+check "standard error closed: the whole scan" cmp out/whole.tif out/closed.tif

@@ -24,6 +24,7 @@
 # folders and files are made in a mount namespace of the test's own, which
 # stops root as well.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 . "$(dirname "$0")/../../testsupport/Signals.sh"
 mkdir "$home/out"
@@ -93,7 +94,7 @@ fi
 "$1" --folder out --name n --numbered --start 1 --jobs 3 --type color16 --width 24 --height 24 &
 first=$!
 until temporary=$(ls out | grep '\.tmp$'); do
-  kill -0 $first
+  check "two numbered runs: the first lasts until its temporary" kill -0 $first
   sleep 0.05
 done
 check "two numbered runs" test -e "out/${temporary%%.tif.*}.tif"
@@ -216,7 +217,7 @@ for signal in INT:130 TERM:143; do
   "$1" --folder out --name "s$signal" --type color16 --width 40 --height 40 2>err.txt &
   scan=$!
   until ls out | grep -q "^s$signal.*\.tmp\$"; do
-    kill -0 $scan
+    check "signal $signal: the run lasts until its temporary" kill -0 $scan
     sleep 0.05
   done
   kill -$signal $scan
@@ -280,7 +281,7 @@ check "empty SUITE_USB" test "$(grep -c "is not libusb" err.txt)" = 0
 SUITE_SIM_FAULT=busy@50 "$1" --folder out --name busy --type grey 2>err.txt &
 busy=$!
 until grep -q "^Quasset: The scanner is busy: the scan waits up to 1[0-9][0-9] more seconds$" err.txt; do
-  kill -0 $busy
+  check "busy scanner: the run lasts until the wait is said" kill -0 $busy
   sleep 0.1
 done
 kill -TERM $busy
@@ -316,7 +317,7 @@ fi
 "$1" --folder out --name killed --type color16 --width 40 --height 40 2>/dev/null &
 scan=$!
 until ls out | grep -q '^killed\.tif\..*\.tmp$'; do
-  kill -0 $scan
+  check "killed run's name: the run lasts until its temporary" kill -0 $scan
   sleep 0.05
 done
 kill -KILL $scan

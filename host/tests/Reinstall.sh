@@ -7,6 +7,7 @@
 # jobs name and that the install no longer ships gives way to the model's
 # generic profile, said once in words.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 . "$(dirname "$0")/../../testsupport/SimulatedHome.sh"
 stage=$(dirname "$(dirname "$1")")
 # Beside the stage, so that the copies can share its files through hard
@@ -20,29 +21,30 @@ for copy in A B; do
 done
 scan() { "$installs/$1/bin/Quasset" --folder "$home/out" --name "$2" --width 4 --height 4 2>"$home/err.txt"; }
 mkdir "$home/out"
+cd "$home"
 
-scan A a
-scan B b
+check "copy A" scan A a
+check "copy B" scan B b
 rm -rf "$installs/A"
-scan B c
-test "$(ls "$home/out")" = "$(printf 'a.tif\nb.tif\nc.tif')"
-test ! -s "$home/err.txt"
-test -z "$(grep -rlF "$installs" "$home/config" "$home/data" "$home/.local")"
+check "copy B after A removed" scan B c
+check "both copies: the files" test "$(ls "$home/out")" = "$(printf 'a.tif\nb.tif\nc.tif')"
+check "both copies: nothing said" test ! -s "$home/err.txt"
+check "both copies: nothing stored names a copy" test -z "$(grep -rlF "$installs" "$home/config" "$home/data" "$home/.local")"
 
 rm "$installs/B/share/scanner-suite/System/ColorSync/Profiles/VGB4RK.PF"
-scan B d
-test -e "$home/out/d.tif"
+check "a stored profile no longer shipped" scan B d
+check "a stored profile no longer shipped: the file" test -e "$home/out/d.tif"
 notice='The scanner profile could not be found. The profile "VGB4RK.PF" is missing; "VGGenRK.PF" is used instead.'
-test "$(cat "$home/err.txt")" = "Quasset: $notice"
+check "a stored profile no longer shipped: said once" test "$(cat "$home/err.txt")" = "Quasset: $notice"
 # A headless run takes its jobs away with it: nothing stored names the
 # missing profile.
-test -z "$(grep -rlF VGB4RK.PF "$home/config" "$home/data")"
+check "a stored profile no longer shipped: stored nowhere" test -z "$(grep -rlF VGB4RK.PF "$home/config" "$home/data")"
 
 # Without the generic profile either no job can be made: the run fails in
 # words, not with a bare number.
 rm "$installs/B/share/scanner-suite/System/ColorSync/Profiles/VGGenRK.PF"
 status=0
 scan B e || status=$?
-test "$status" = 1
-grep -q "^Quasset: The scan could not start: [A-Z][^+]* (-[0-9]*)$" "$home/err.txt"
-test ! -e "$home/out/e.tif"
+check "no generic profile either: exit" test "$status" = 1
+check "no generic profile either: said in words" grep -q "^Quasset: The scan could not start: [A-Z][^+]* (-[0-9]*)$" "$home/err.txt"
+check "no generic profile either: no file" test ! -e "$home/out/e.tif"

@@ -5,15 +5,16 @@
 # scanner with the installed Quasset: the installed tree finds its
 # libraries, plug-ins, resources and profiles without the build folder.
 set -eu
+. "$(dirname "$0")/../../testsupport/Check.sh"
 build=$1 source=$2 kind=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cmake --install "$build" --prefix "$work/prefix" --strip > "$work/install.log"
-test -f "$work/prefix/share/applications/quasset.desktop"
+check "the desktop entry installed" test -f "$work/prefix/share/applications/quasset.desktop"
 # Its icon as a theme's PNG too: the file dialogs and the preferences read
 # application icons as PNG.
-test "$(head -c 8 "$work/prefix/share/icons/hicolor/64x64/apps/quasset.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
-grep -q 'ATTR{idProduct}==.*TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
+check "the icon a PNG" test "$(head -c 8 "$work/prefix/share/icons/hicolor/64x64/apps/quasset.png" | od -An -tx1 | tr -d ' ')" = 89504e470d0a1a0a
+check "the udev rule gives the scanner to the seat's user" grep -q 'ATTR{idProduct}==.*TAG+="uaccess"' "$work/prefix/lib/udev/rules.d/70-scanner-suite.rules"
 # Every compiled file installed: programs, libraries, plug-ins.
 # (Each check reads the whole tree in one process: a process a file cost
 # this test most of its time.)

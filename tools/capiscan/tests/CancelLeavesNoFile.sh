@@ -5,6 +5,7 @@
 # the name, and no temporary beside it: the file is written to a temporary
 # in the same folder, renamed only once the image is whole.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 "$1" --type color --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &
@@ -13,12 +14,12 @@ scan=$!
 tries=0
 until ls "$home/out" | grep -q '^scan\.tif\..*\.tmp$'; do
   tries=$((tries + 1))
-  test $tries -lt 600
+  check "a temporary within a minute" test $tries -lt 600
   sleep 0.1
 done
 kill -INT $scan
 status=0
 wait $scan || status=$?
-test $status = 130
-test "$(cat "$home/said.txt")" = "capiscan: the scan was cancelled"
-test -z "$(ls -A "$home/out")"
+check "Ctrl-C while the file is written: exit" test $status = 130
+check "Ctrl-C while the file is written: said" test "$(cat "$home/said.txt")" = "capiscan: the scan was cancelled"
+check "Ctrl-C while the file is written: no file, no temporary" test -z "$(ls -A "$home/out")"

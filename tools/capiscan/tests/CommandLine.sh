@@ -9,17 +9,18 @@
 # that cannot be written (a full disk, a pipe nobody reads) is a failure.
 # Arguments: the program and the suite's version.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 cd "$home"
 
 for help in --help -h; do
   "$1" $help >help.txt
   for a in --type --depth --resolution --frame --brightness --contrast --uncompressed --help --version; do
-    grep -q -- "^  $a" help.txt
+    check "$help lists $a" grep -q -- "^  $a" help.txt
   done
 done
-grep -q "last one counts" help.txt
-test "$("$1" --version)" = "capiscan (scanner-suite) $2"
+check "--help says the last one counts" grep -q "last one counts" help.txt
+check "--version" test "$("$1" --version)" = "capiscan (scanner-suite) $2"
 
 # Each case: the arguments, then what the one line on standard error says
 # after "capiscan: " (the hint to --help follows it). The reading of every
@@ -28,10 +29,9 @@ while IFS='|' read -r arguments said; do
   status=0
   # shellcheck disable=SC2086
   "$1" $arguments out.tif >out.txt 2>err.txt || status=$?
-  test "$status" = 2 || { echo "$arguments: exit $status"; exit 1; }
-  test ! -s out.txt
-  test "$(cat err.txt)" = "capiscan: $said (capiscan --help lists the arguments)" ||
-    { echo "$arguments:"; cat err.txt; exit 1; }
+  check "$arguments: a usage error" test "$status" = 2
+  check "$arguments: nothing on standard output" test ! -s out.txt
+  check "$arguments: named" test "$(cat err.txt)" = "capiscan: $said (capiscan --help lists the arguments)"
 done <<'EOF'
 --bogus|unknown argument --bogus
 --frame 2000x1500|--frame takes WIDTH,HEIGHT, each a whole number from 1 to 14913080, not 2000x1500
@@ -44,7 +44,7 @@ done <<'EOF'
 --type sepia|--type takes lineart, grey, color, cmyk or lab, not sepia
 other.tif|unexpected argument out.tif
 EOF
-test ! -e out.tif
+check "usage errors: no file" test ! -e out.tif
 
 # An output that names a folder (a trailing '/', "." or "..") is a usage
 # error naming it, whether the folder exists or not: no plain file is made
@@ -53,42 +53,44 @@ mkdir dir
 for output in x/ nonexist/ dir/ dir/. dir/..; do
   status=0
   "$1" "$output" >out.txt 2>err.txt || status=$?
-  test "$status" = 2 || { echo "$output: exit $status"; exit 1; }
-  test "$(cat err.txt)" = "capiscan: the output $output names a folder, not a file (capiscan --help lists the arguments)"
+  check "output $output: a usage error" test "$status" = 2
+  check "output $output: named as a folder" test "$(cat err.txt)" = "capiscan: the output $output names a folder, not a file (capiscan --help lists the arguments)"
 done
-test ! -e x
-test ! -e nonexist
-test -z "$(ls -A dir)"
+check "outputs naming a folder: no file in its place" test ! -e x
+check "outputs naming a folder: no file in its place" test ! -e nonexist
+check "outputs naming a folder: no file in its place" test -z "$(ls -A dir)"
 status=0
 "$1" "$(printf -- '--bo\033[2Jgus')" out.tif 2>err.txt || status=$?
-test "$status" = 2
-test "$(cat err.txt)" = 'capiscan: unknown argument --bo\x1B[2Jgus (capiscan --help lists the arguments)'
+check "an argument with control characters: a usage error" test "$status" = 2
+check "an argument with control characters: named, shown" test "$(cat err.txt)" = 'capiscan: unknown argument --bo\x1B[2Jgus (capiscan --help lists the arguments)'
 
 for arguments in "" "--contrast"; do
   status=0
   # shellcheck disable=SC2086
   "$1" $arguments 2>err.txt || status=$?
-  test "$status" = 2
+  check "${arguments:-no argument}: a usage error" test "$status" = 2
 done
-grep -q "^capiscan: a value is missing after --contrast " err.txt
+check "--contrast without a value: named" grep -q "^capiscan: a value is missing after --contrast " err.txt
 "$1" --type grey 2>err.txt || true
-grep -q "^capiscan: the output file is missing " err.txt
+check "no output file: named" grep -q "^capiscan: the output file is missing " err.txt
 
 # Values after '=', the last of a repeated option counting, and "--" before
 # an output name that starts with a dash.
 "$1" --type=grey --resolution 300 --resolution=100 --frame=2000,1500 --brightness=-20 -- -dash.tif >said.txt
-test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into -dash.tif"
-tiffinfo ./-dash.tif | grep -q "Image Width: 200 Image Length: 150"
+check "values after '=', the last counting, '--': said" test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into -dash.tif"
+check "values after '=', the last counting, '--': a TIFF" tiffinfo ./-dash.tif >info.txt
+check "values after '=', the last counting, '--': the frame" grep -q "Image Width: 200 Image Length: 150" info.txt
 
 # A result line written nowhere fails the run; the file itself is whole.
 status=0
 "$1" --resolution 100 --frame 2000,1500 full.tif >/dev/full 2>err.txt || status=$?
-test "$status" = 1
-test "$(cat err.txt)" = "capiscan: standard output could not be written: No space left on device"
-tiffinfo full.tif | grep -q "Image Width: 200 Image Length: 150"
+check "the result line onto a full disk: exit" test "$status" = 1
+check "the result line onto a full disk: said" test "$(cat err.txt)" = "capiscan: standard output could not be written: No space left on device"
+check "the result line onto a full disk: a TIFF" tiffinfo full.tif >info.txt
+check "the result line onto a full disk: the file whole" grep -q "Image Width: 200 Image Length: 150" info.txt
 status=0
 "$1" --version >/dev/full 2>/dev/null || status=$?
-test "$status" = 1
+check "--version onto a full disk: exit" test "$status" = 1
 
 # So does one into a pipe whose reader is gone (`capiscan out.tif | true`):
 # said, exit 1, not a silent end by SIGPIPE. The pipe is a FIFO the shell
@@ -98,6 +100,7 @@ exec 4<>gone 5>gone 4<&-
 status=0
 "$1" --resolution 100 --frame 2000,1500 piped.tif >&5 2>err.txt || status=$?
 exec 5>&-
-test "$status" = 1
-test "$(cat err.txt)" = "capiscan: standard output could not be written: Broken pipe"
-tiffinfo piped.tif | grep -q "Image Width: 200 Image Length: 150"
+check "the result line into a pipe nobody reads: exit" test "$status" = 1
+check "the result line into a pipe nobody reads: said" test "$(cat err.txt)" = "capiscan: standard output could not be written: Broken pipe"
+check "the result line into a pipe nobody reads: a TIFF" tiffinfo piped.tif >info.txt
+check "the result line into a pipe nobody reads: the file whole" grep -q "Image Width: 200 Image Length: 150" info.txt

@@ -20,6 +20,7 @@
 # (both named with the reason when neither can), and one a killed run left
 # is removed by the next run.
 set -eu
+. "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
 mkdir "$home/out"
 cd "$home"
@@ -56,7 +57,7 @@ big=$!
 tries=0
 until ls out | grep -q '^big\.tif\..*\.tmp$'; do
   tries=$((tries + 1))
-  test $tries -lt 600
+  check "SIGTERM: a temporary within a minute" test $tries -lt 600
   sleep 0.1
 done
 kill -TERM $big
@@ -140,7 +141,7 @@ killed=$!
 tries=0
 until ls cache | grep -q '^Command API Run-'; do
   tries=$((tries + 1))
-  test $tries -lt 600
+  check "a killed run's working folder: made within a minute" test $tries -lt 600
   sleep 0.1
 done
 kill -KILL $killed
@@ -157,7 +158,7 @@ check "a killed run's working folder" test "$(ls cache | grep '^Command API Run-
 SUITE_SIM_FAULT=busy@50 "$1" --type grey --resolution 100 --frame 2000,1500 out/busy.tif 2>err.txt &
 busy=$!
 until grep -q "^capiscan: the scanner is busy: waiting up to 1[0-9][0-9] more seconds$" err.txt; do
-  kill -0 $busy
+  check "busy scanner: the run lasts until the wait is said" kill -0 $busy
   sleep 0.1
 done
 kill -TERM $busy
