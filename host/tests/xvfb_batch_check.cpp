@@ -293,8 +293,17 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
       << "the old scroll bar still shows";
   EXPECT_EQ(ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4), 1)
       << "the old status line still shows";
+  // Shrunk back (its drawing at the larger size left a part of it to draw
+  // again), it draws its scroll bar and status line at its own edges.
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
-  Pause(2);
+  const auto barsBack = [&] {
+    return ContentColours(preview, small.h - 14, small.v / 2, small.h - 2, small.v / 2 + 80) > 1 &&
+           ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4) > 1;
+  };
+  bool back = false;
+  for (int look = 0; look < 120 && !(back = barsBack()); ++look) Pause(0.25);
+  session.Picture("preview-shrunk");
+  EXPECT_TRUE(back) << "the preview shrunk back shows no scroll bar or status line at its edges";
 
   // Two jobs of different frame sizes: the first made 2 inches wide and
   // 1.5 high in Settings, then the second added to the selection: their

@@ -113,11 +113,36 @@ void WaitForEvents(std::uint64_t seenPosts, EventTime when);
 // True when a wait with no time-out and no timer may still end: on the
 // system clock, while a preemptive task runs that can post.
 bool PostsMayCome();
+// The window updates one wait has handed out. A window whose update was
+// handled and left pending (undrawn, or invalidated again by its own
+// drawing) is not handed out again in that wait, or the wait would spin on
+// it, until its update region gains area beyond what was left then (the
+// window manager sized it, a handled click grew it).
+class UpdatesTaken {
+ public:
+  UpdatesTaken() = default;
+  UpdatesTaken(const UpdatesTaken&) = delete;
+  UpdatesTaken& operator=(const UpdatesTaken&) = delete;
+  ~UpdatesTaken();
+  // Whether `w`'s update is to be passed over: taken, and nothing added since.
+  bool PassOver(WindowRef w) const;
+  void Taken(WindowRef w);
+  // After its update event was dispatched: what it left pending.
+  void Handled(WindowRef w);
+
+ private:
+  struct Left {
+    WindowRef window;
+    RgnHandle region;  // null while its event is out
+  };
+  std::vector<Left> left_;
+};
+
 // The next event a wait may take: activations first, then the queue, then
-// window updates (each window once per wait, see `updated`); null for none.
-// The event is taken from the queue and retained for the caller.
+// window updates (see UpdatesTaken); null for none. The event is taken from
+// the queue and retained for the caller.
 EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
-                       std::vector<WindowRef>* updated);
+                       UpdatesTaken* updated);
 
 // ---- Outside input (InputSource.cpp) ---------------------------------------------
 // Queues what the display received since the last turn (nothing headless).

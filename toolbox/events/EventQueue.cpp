@@ -181,8 +181,46 @@ bool InputQueuedForOtherThread() {
   return InputWaitsForOtherThread() && FindQueued(IsPersonsInput) != nullptr;
 }
 
+UpdatesTaken::~UpdatesTaken() {
+  for (const Left& l : left_)
+    if (l.region) DisposeRgn(l.region);
+}
+
+bool UpdatesTaken::PassOver(WindowRef w) const {
+  const auto it = std::find_if(left_.begin(), left_.end(), [w](const Left& l) { return l.window == w; });
+  if (it == left_.end()) return false;
+  if (!it->region) return true;
+  RgnHandle added = NewRgn();
+  DiffRgn(w->updateRgn, it->region, added);
+  const bool nothing = EmptyRgn(added);
+  DisposeRgn(added);
+  return nothing;
+}
+
+void UpdatesTaken::Taken(WindowRef w) {
+  const auto it = std::find_if(left_.begin(), left_.end(), [w](const Left& l) { return l.window == w; });
+  if (it == left_.end()) {
+    left_.push_back(Left{w, nullptr});
+  } else if (it->region) {
+    DisposeRgn(it->region);
+    it->region = nullptr;
+  }
+}
+
+void UpdatesTaken::Handled(WindowRef w) {
+  const auto it = std::find_if(left_.begin(), left_.end(), [w](const Left& l) { return l.window == w; });
+  if (it == left_.end()) return;
+  if (!IsWindowUpdatePending(w)) {
+    if (it->region) DisposeRgn(it->region);
+    left_.erase(it);
+    return;
+  }
+  if (!it->region) it->region = NewRgn();
+  CopyRgn(w->updateRgn, it->region);
+}
+
 EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask classicMask, bool pull,
-                       std::vector<WindowRef>* updated) {
+                       UpdatesTaken* updated) {
   WindowRef w = nullptr;
   bool active = false;
   if (wm::TakeActivation(&w, &active, false)) {
@@ -212,13 +250,13 @@ EventRef TakeNextEvent(UInt32 numTypes, const EventTypeSpec* list, EventMask cla
   }
   for (WindowRef win : wm::AllWindows()) {
     if (!IsWindowVisible(win) || !IsWindowUpdatePending(win)) continue;
-    if (updated && std::find(updated->begin(), updated->end(), win) != updated->end()) continue;
+    if (updated && updated->PassOver(win)) continue;
     EventRef e = WindowEvent(kEventWindowUpdate, win);
     if (!Matches(e, numTypes, list, classicMask)) {
       ReleaseEvent(e);
       continue;
     }
-    if (updated && pull) updated->push_back(win);
+    if (updated && pull) updated->Taken(win);
     return e;
   }
   return nullptr;
@@ -246,10 +284,7 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
   if (!theEvent) return false;
   const EventTime deadline = Now() + sleep / 60.0;
   RunTimersAndThreads();
-  // Windows whose update was taken in this wait and left undrawn: offered
-  // once, or the wait would spin on them. One whose update was drawn may be
-  // invalidated again (grown by a click handled here) and is offered again.
-  std::vector<WindowRef> updated;
+  UpdatesTaken updated;
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
     if (!e) {
@@ -263,8 +298,8 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
     OSStatus handled = Dispatch(e);
     WindowRef drawn = nullptr;
     if (e->eventClass == kEventClassWindow && e->kind == kEventWindowUpdate &&
-        GetParam(e, kEventParamDirectObject, typeWindowRef, &drawn) && !IsWindowUpdatePending(drawn))
-      updated.erase(std::remove(updated.begin(), updated.end(), drawn), updated.end());
+        GetParam(e, kEventParamDirectObject, typeWindowRef, &drawn) && IsValidWindowPtr(drawn))
+      updated.Handled(drawn);
     EventRecord record{};
     bool classic = ConvertEventRefToEventRecord(e, &record);
     ReleaseEvent(e);

@@ -244,6 +244,41 @@ TEST_F(CarbonEventsTest, AWindowGrownInsideAWaitIsUpdatedAgainInThatWait) {
   EXPECT_FALSE(IsWindowUpdatePending(g.window));
 }
 
+// A window whose drawing leaves part of it to update again (a control it
+// moved marks its old place) and that is then sized from outside, as the
+// window manager sizes it: drawn again at its new size in the same wait,
+// while what its own drawing left is not handed out again and again.
+OSStatus DrawLeavingACorner(EventHandlerCallRef call, EventRef e, void* data) {
+  const OSStatus drawn = DrawUpdate(call, e, data);
+  WindowRef w = nullptr;
+  GetEventParameter(e, kEventParamDirectObject, typeWindowRef, nullptr, sizeof w, nullptr, &w);
+  const Rect corner{0, 0, 10, 10};
+  InvalWindowRect(w, &corner);
+  return drawn;
+}
+
+TEST_F(CarbonEventsTest, AWindowSizedFromOutsideIsDrawnAgainThoughItsDrawingLeftPartPending) {
+  for (const SInt16 height : {SInt16(300), SInt16(150)}) {
+    SCOPED_TRACE(height);
+    Grower g;
+    Rect r{100, 100, 300, 300};
+    ASSERT_EQ(noErr, CreateNewWindow(kDocumentWindowClass, kWindowStandardDocumentAttributes, &r, &g.window));
+    ShowWindow(g.window);
+    Install(GetWindowEventTarget(g.window), DrawLeavingACorner, kEventClassWindow, kEventWindowUpdate, &g);
+    TBUITestWhenIdle([&g, height] {
+      SizeWindow(g.window, 200, height, true);
+      Rect all{};
+      GetWindowPortBounds(g.window, &all);
+      InvalWindowRect(g.window, &all);
+    });
+    EventRecord e{};
+    while (WaitNextEvent(everyEvent & ~keyUpMask, &e, 0, nullptr)) {
+    }
+    EXPECT_EQ((std::vector<SInt16>{200, height}), g.drawnHeights) << "the new size is drawn before the wait ends";
+    DisposeWindow(g.window);
+  }
+}
+
 void CountFiring(EventLoopTimerRef, void* data) { ++*static_cast<int*>(data); }
 
 TEST_F(CarbonEventsTest, TimersFireInsideWaitNextEventOnTheDrivenClock) {
