@@ -928,7 +928,8 @@ resource 'STR#' (21100, "Preview status") {
 // ---- The preview window ------------------------------------------------
 // Layout parts: four values e, f, g, h placed against the window's edges
 // T, L, B, R by the part's own rule (WMPWGetRect). The window is at least
-// 560 pixels wide, so every part fits.
+// as wide as its tool row, the frame tool's margin on both sides (the
+// material pop-up ends it), so every part fits.
 resource 'RECT' (18001, "Menu bar strip") { rect {0, 0, 22, 0}; }       // T+e L+f T+g R-h
 resource 'RECT' (18002, "Logo") { rect {21, 112, 3, 136}; }             // B-e L+f B-g L+h
 resource 'RECT' (18003, "Status area") { rect {19, 212, 1, 16}; }       // B-e L+f B-g R-h

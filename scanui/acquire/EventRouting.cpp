@@ -19,6 +19,7 @@
 #include <glimmerset/CommandAPI.h>
 #include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewThreads.h>
+#include <glimmerset/PreviewWindow.h>
 #include <glimmerset/SettingFlags.h>
 #include <glimmerset/UIRegistry.h>
 
@@ -435,7 +436,7 @@ void DoGrowWindow(EventRecord* event) {
   if (IsScanJob(window)) {
     ResizeWindow(window, event->where, nullptr, &content);
   } else if (IsPreview(window)) {
-    const Rect limits{kMinPreviewHeight, kMinPreviewWidth, SInt16(gDragArea.bottom - gDragArea.top),
+    const Rect limits{kMinPreviewHeight, WMPWSmallestWidth(), SInt16(gDragArea.bottom - gDragArea.top),
                       SInt16(gDragArea.right - gDragArea.left)};
     const long size = GrowWindow(window, event->where, &limits);
     if (size) {

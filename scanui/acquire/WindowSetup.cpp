@@ -220,7 +220,7 @@ void DefaultLayout() {
   // Whether a preview right of the settings window keeps its smallest
   // width beside a column of `width` on the right.
   const auto fitsBeside = [&](SInt16 width) {
-    return screen.right - width - kLayoutGap - left - pRoom.left - pRoom.right >= kMinPreviewWidth;
+    return screen.right - width - kLayoutGap - left - pRoom.left - pRoom.right >= WMPWSmallestWidth();
   };
   const SInt16 column = std::max(Width(i), Width(j));
   const bool beside = fitsBeside(column);

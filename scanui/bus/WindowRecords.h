@@ -36,9 +36,10 @@ enum : std::size_t {
 enum : UInt16 { kSettingsValid = 0x1, kScanJobValid = 0x10, kInfoValid = 0x100, kPreviewValid = 0x1000 };
 }  // namespace wmplace
 
-// The preview window's smallest content: a person's resize stops there
-// and the first layout never goes below it.
-constexpr SInt16 kMinPreviewWidth = 560, kMinPreviewHeight = 200;
+// The preview window's smallest content height: a person's resize stops
+// there and the first layout never goes below it (its smallest width is
+// its tool row's, WMPWSmallestWidth).
+constexpr SInt16 kMinPreviewHeight = 200;
 
 // The running prescan thread (null while none runs).
 class MPrescanThread;

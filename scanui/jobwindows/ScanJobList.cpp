@@ -347,6 +347,9 @@ void SJWSelectRowQuietly(DataBrowserItemID row) {
   SetDataBrowserSelectionFlags(gSJQWDataBrowser, kListSelection);
   gQuiet = false;
   MirrorSelection();
+  // The job made current elsewhere (at the start, by the Job pop-up) is
+  // shown, wherever the list was scrolled.
+  RevealDataBrowserItem(gSJQWDataBrowser, row, kDataBrowserItemNoProperty, kDataBrowserRevealOnly);
 }
 
 void UpdateBulletRow(SInt16 position, SInt16 flag) {

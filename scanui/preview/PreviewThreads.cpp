@@ -23,6 +23,15 @@ void ClearOwner(MThread* t) {
   if (t->fOwnerRef) *static_cast<long*>(t->fOwnerRef) = 0;
 }
 
+// An owner's word that names its thread (the windows' running prescan) is
+// let go only while it names this one: the next prescan may already have
+// taken it while this one ended.
+template <class Thread>
+void ReleaseOwner(Thread* t) {
+  auto** owner = static_cast<Thread**>(t->fOwnerRef);
+  if (owner && *owner == t) *owner = nullptr;
+}
+
 // The hand-over of message 188 outlives the post: one chain runs at a time.
 PrescanHandOver gHandOver{};
 
@@ -164,7 +173,7 @@ SInt16 MPrescanThread::completion() {
   }
   delete fCallback;
   fCallback = nullptr;
-  ClearOwner(this);
+  ReleaseOwner(this);
   if (fMarkedJobs) DisposeHandle(fMarkedJobs);
   fMarkedJobs = nullptr;
   hooks.FilmTypeSelectPopup();

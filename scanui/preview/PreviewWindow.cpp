@@ -375,7 +375,7 @@ void DrawPWKorvessaLogo() {
 }
 
 ControlRef WMPWSetupMaterialMenuButton(ControlRef* slot, SInt16 material, SInt16 create) {
-  ControlRef button = create == 1 ? NewFromResource(18005) : (slot ? *slot : nullptr);
+  ControlRef button = create == 1 ? NewFromResource(kPWMaterialButton) : (slot ? *slot : nullptr);
   if (!button) return nullptr;
   if (create == 1) {
     ControlFontStyleRec style{};

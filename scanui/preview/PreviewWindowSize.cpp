@@ -16,7 +16,6 @@
 
 namespace pw_size {
 
-constexpr SInt16 kNarrowestFit = 560;
 constexpr SInt16 kScreenMargin = 40;
 constexpr ResType kLayoutType = FourCC("RECT");
 
@@ -31,6 +30,15 @@ long MenuBarHeight() {
 
 SInt16 Dimension(long v) { return SInt16(std::clamp<long>(v, 0, 0x7FFF)); }
 
+// The bounds a control resource gives its control (false without it).
+bool ControlBounds(SInt16 id, Rect* bounds) {
+  Handle h = GetResource(FourCC("CNTL"), id);
+  if (!h || !*h || GetHandleSize(h) < 8) return false;
+  const auto* p = reinterpret_cast<const UInt8*>(*h);
+  *bounds = Rect{SInt16(be::Get16(p)), SInt16(be::Get16(p + 2)), SInt16(be::Get16(p + 4)), SInt16(be::Get16(p + 6))};
+  return true;
+}
+
 // The port size that shows the whole image: the image with the margins of
 // the image area around it.
 bool FittingSize(SInt16* width, SInt16* height) {
@@ -41,7 +49,7 @@ bool FittingSize(SInt16* width, SInt16* height) {
   const long e = SInt16(be::Get16(p)), f = SInt16(be::Get16(p + 2)), g = SInt16(be::Get16(p + 4)),
              hh = SInt16(be::Get16(p + 6));
   const Rect& b = image->bounds;
-  *width = Dimension(std::max<long>((long(b.right) + hh) - (long(b.left) - f), kNarrowestFit));
+  *width = Dimension(std::max<long>((long(b.right) + hh) - (long(b.left) - f), WMPWSmallestWidth()));
   *height = Dimension((long(b.bottom) + g) - (long(b.top) - e));
   return true;
 }
@@ -66,6 +74,12 @@ void FitToImage(WindowRef window, SInt16 keepLarger) {
 }  // namespace pw_size
 
 using namespace pw_size;
+
+SInt16 WMPWSmallestWidth() {
+  Rect first{}, last{};
+  if (!ControlBounds(kPWToolFrame, &first) || !ControlBounds(kPWMaterialButton, &last)) return 0;
+  return Dimension(long(last.right) + first.left);
+}
 
 void DoResizeToFit(SInt16 keepLarger) {
   if (!PWRec()) return;

@@ -410,6 +410,16 @@ class ListView : public ControlDefinition {
     Draw1Control(c);
   }
 
+  // Scrolls the least that shows the row whole.
+  void Reveal(ControlRef c, std::size_t row) {
+    if (!LiveControl(bar)) return;
+    const SInt32 first = SInt32(FirstShownRow()), shown = WholeRows(c), at = SInt32(row);
+    if (at < first)
+      ScrollTo(c, at);
+    else if (at >= first + shown)
+      ScrollTo(c, at - shown + 1);
+  }
+
   void WantScrollBar(ControlRef c, bool wanted) {
     if (wanted == (bar != nullptr)) return;
     if (!wanted) {
@@ -739,6 +749,16 @@ OSStatus SetDataBrowserSelectedItems(ControlRef browser, UInt32 numItems, const 
   ListView* v = ViewOf(browser);
   if (!v || (numItems && !items)) return paramErr;
   v->Select(browser, std::vector<DataBrowserItemID>(items, items + numItems), operation);
+  return noErr;
+}
+
+OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID,
+                               DataBrowserRevealOptions) {
+  ListView* v = ViewOf(browser);
+  if (!v) return paramErr;
+  const std::size_t row = v->RowOf(item);
+  if (item == kDataBrowserNoItem || row >= v->items.size()) return paramErr;
+  v->Reveal(browser, row);
   return noErr;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/Threads.h>
 
 #include <atomic>
 #include <cstdint>
@@ -177,6 +178,11 @@ bool IsRefusedByModalState(WindowRef clicked);
 // True while the innermost modal state's loop runs on another thread than
 // the caller's: a person's keys and clicks wait for that loop's waits.
 bool InputWaitsForOtherThread();
+// True while a quit is asked of a modal loop on another thread than the
+// caller's and its wait has not taken it: a wait lets that thread run rather
+// than sleep, so that the loop ends when asked, not at the caller's next
+// event.
+bool QuitWaitsForOtherThread();
 // True when w is the innermost modal window and its loop reads its keys and
 // clicks itself (TBModalLoopScope's readsInput).
 bool ModalLoopReadsInput(WindowRef w);
@@ -191,8 +197,17 @@ void ForgetModalWindow(WindowRef w);
 // The application's standard handler while a loop runs: window updates
 // (BeginUpdate, kEventWindowDrawContent, EndUpdate) and the quit command.
 OSStatus AppStandardHandler(EventTargetRef target, EventRef e, void* refCon);
-// True once after QuitEventLoop (or a loop's quit) asked the current loop to end.
+// The caller's thread (kNoThreadID for one the Thread Manager does not run).
+ThreadID CurrentThread();
+// Asks the next wait on `thread` to end (eventLoopQuitErr), once.
+void RequestQuit(ThreadID thread);
+// True once after QuitEventLoop (or a loop's quit) asked the loop that the
+// caller's thread runs to end.
 bool TakeQuitRequest();
+// True while a quit asked of `thread`'s waits is not yet taken.
+bool QuitRequestedFor(ThreadID thread);
+// Drops every quit not yet taken (test sessions).
+void ForgetQuitRequests();
 
 // ---- Ending without a question (Ending.cpp) ---------------------------------
 // Posts a kHICommandQuit command.

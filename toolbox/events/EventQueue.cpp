@@ -288,7 +288,7 @@ Boolean WaitNextEvent(EventMask eventMask, EventRecord* theEvent, UInt32 sleep, 
   for (;;) {
     EventRef e = TakeNextEvent(0, nullptr, eventMask, true, &updated);
     if (!e) {
-      if (InputQueuedForOtherThread()) {
+      if (InputQueuedForOtherThread() || QuitWaitsForOtherThread()) {
         RunTimersAndThreads();
         continue;
       }
@@ -445,7 +445,7 @@ OSStatus ReceiveNextEvent(UInt32 inNumTypes, const EventTypeSpec* inList, EventT
       *outEvent = e;
       return noErr;
     }
-    if (InputQueuedForOtherThread() || TBUITestRunIdleAction()) continue;
+    if (InputQueuedForOtherThread() || QuitWaitsForOtherThread() || TBUITestRunIdleAction()) continue;
     const EventTime now = Now();
     if (now >= deadline) return eventLoopTimedOutErr;
     EventTime next = kNever;

@@ -40,11 +40,6 @@ ModalState* FindModal(WindowRef w) {
   return nullptr;
 }
 
-ThreadID CurrentThread() {
-  ThreadID self = kNoThreadID;
-  return GetCurrentThread(&self) == noErr ? self : kNoThreadID;
-}
-
 // Installs the application's standard handler for the life of a loop.
 class StandardHandlerScope {
  public:
@@ -87,6 +82,13 @@ bool InputWaitsForOtherThread() {
   if (modal.empty() || !modal.back().running) return false;
   const ThreadID owner = modal.back().thread;
   return owner != kNoThreadID && owner != CurrentThread();
+}
+
+bool QuitWaitsForOtherThread() {
+  const ThreadID self = CurrentThread();
+  for (const ModalState& m : L().modal)
+    if (m.running && m.thread != self && QuitRequestedFor(m.thread)) return true;
+  return false;
 }
 
 bool ModalLoopReadsInput(WindowRef w) {
@@ -136,7 +138,7 @@ void ForgetModalWindow(WindowRef w) {
 
 void ResetLoops() {
   L() = LoopState{};
-  TakeQuitRequest();
+  ForgetQuitRequests();
   ForgetEnding();
 }
 
@@ -184,6 +186,9 @@ OSStatus RunAppModalLoopForWindow(WindowRef inWindow) {
     ModalState* m = FindModal(inWindow);
     return !m || m->quit;
   });
+  // A quit asked for from a handler ends the loop before its wait takes it;
+  // it was this loop's, so the thread's next wait must not see it.
+  TakeQuitRequest();
   return ended ? noErr : eventLoopTimedOutErr;
 }
 
@@ -212,7 +217,8 @@ OSStatus QuitAppModalLoopForWindow(WindowRef inWindow) {
   ModalState* m = FindModal(inWindow);
   if (!m) return windowNoAppModalStateErr;
   m->quit = true;
-  QuitEventLoop(GetMainEventLoop());
+  // The wait that must end is the loop's own, on the thread that runs it.
+  if (m->running) RequestQuit(m->thread);
   return noErr;
 }
 

@@ -32,8 +32,13 @@ struct OpaqueEventLoopTimerRef {
   bool firing = false;
 };
 
+// Quits asked for and not yet taken, by the thread whose waits take them:
+// a modal loop's goes to the thread that runs it, the main loop's to the
+// application thread, so that a wait on another thread never takes a quit
+// meant for a loop it does not run.
 struct OpaqueEventLoopRef {
-  bool quitRequested = false;
+  std::mutex lock;
+  std::vector<ThreadID> quitRequested;
 };
 
 namespace {
@@ -124,11 +129,40 @@ bool RunIdleActionAndTimers() {
   return true;
 }
 
-bool TakeQuitRequest() {
+ThreadID CurrentThread() {
+  ThreadID self = kNoThreadID;
+  return GetCurrentThread(&self) == noErr ? self : kNoThreadID;
+}
+
+void RequestQuit(ThreadID thread) {
   EventLoopRef loop = GetMainEventLoop();
-  const bool quit = loop->quitRequested;
-  loop->quitRequested = false;
-  return quit;
+  std::lock_guard<std::mutex> guard(loop->lock);
+  auto& asked = loop->quitRequested;
+  if (std::find(asked.begin(), asked.end(), thread) == asked.end()) asked.push_back(thread);
+}
+
+bool QuitRequestedFor(ThreadID thread) {
+  EventLoopRef loop = GetMainEventLoop();
+  std::lock_guard<std::mutex> guard(loop->lock);
+  const auto& asked = loop->quitRequested;
+  return std::find(asked.begin(), asked.end(), thread) != asked.end();
+}
+
+bool TakeQuitRequest() {
+  const ThreadID self = CurrentThread();
+  EventLoopRef loop = GetMainEventLoop();
+  std::lock_guard<std::mutex> guard(loop->lock);
+  auto& asked = loop->quitRequested;
+  const auto it = std::find(asked.begin(), asked.end(), self);
+  if (it == asked.end()) return false;
+  asked.erase(it);
+  return true;
+}
+
+void ForgetQuitRequests() {
+  EventLoopRef loop = GetMainEventLoop();
+  std::lock_guard<std::mutex> guard(loop->lock);
+  loop->quitRequested.clear();
 }
 
 }  // namespace evt
@@ -136,15 +170,15 @@ bool TakeQuitRequest() {
 using namespace evt;
 
 EventLoopRef GetMainEventLoop() {
-  static OpaqueEventLoopRef loop;
-  return &loop;
+  static EventLoopRef loop = new OpaqueEventLoopRef;  // never destroyed: window teardown at exit still waits
+  return loop;
 }
 
 EventLoopRef GetCurrentEventLoop() { return GetMainEventLoop(); }
 
 OSStatus QuitEventLoop(EventLoopRef inEventLoop) {
   if (inEventLoop != GetMainEventLoop()) return paramErr;
-  inEventLoop->quitRequested = true;
+  RequestQuit(kApplicationThreadID);
   return noErr;
 }
 

@@ -143,7 +143,7 @@ TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
           << "a window off the screen: " << whole.left << "," << whole.top << " to " << whole.right << ","
           << whole.bottom;
     }
-    EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, kMinPreviewWidth);
+    EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, WMPWSmallestWidth());
     for (WindowRef w : windows) {
       const Rect content = Content(w), whole = Structure(w);
       const Rect title{whole.top, whole.left, content.top, whole.right};
@@ -703,6 +703,39 @@ TEST_F(WindowsTest, ThePreviewsZoomBoxFitsTheWindowToItsImage) {
   TBUITestClickGlobal(Centre(box));
   TBUITestRunQueuedEvents();
   EXPECT_EQ(Log(), Lines{"fit 0"});
+}
+
+// The preview's grow box dragged far up and left leaves the window at its
+// smallest size, which still holds its whole tool bar: every control of the
+// tool row lies inside the window, as far from its right edge as the first
+// lies from its left.
+TEST_F(WindowsTest, ThePreviewAtItsSmallestShowsItsWholeToolBar) {
+  ASSERT_EQ(0, Up());
+  SelectReferencedWindow(gPreviewWindow->window);
+  Rect grow{};
+  ASSERT_EQ(noErr, GetWindowBounds(gPreviewWindow->window, kWindowGrowRgn, &grow));
+  ASSERT_FALSE(EmptyRect(&grow)) << "the preview window has a grow box";
+  const Rect before = Content(gPreviewWindow->window);
+  TBUITestDragGlobal(Centre(grow), Point{SInt16(before.top + 10), SInt16(before.left + 10)});
+  TBUITestRunQueuedEvents();
+  Rect port{}, row{};
+  GetWindowPortBounds(gPreviewWindow->window, &port);
+  ASSERT_LT(port.right - port.left, before.right - before.left) << "the window was made smaller";
+  WMPWGetRect(&row, kPWPartToolRow);
+  SInt16 left = port.right, right = port.left;
+  // The controls met along the middle of the tool row.
+  const SInt16 middle = SInt16((row.top + row.bottom) / 2);
+  for (SInt16 h = port.left; h < port.right; ++h) {
+    ControlRef c = nullptr;
+    if (FindControl(Point{middle, h}, gPreviewWindow->window, &c) == kControlNoPart || !c) continue;
+    Rect r{};
+    GetControlBounds(c, &r);
+    left = std::min(left, r.left);
+    right = std::max(right, r.right);
+  }
+  ASSERT_LT(left, right) << "the tool row has controls";
+  EXPECT_LE(right, port.right - left) << "the tool bar ends inside the window, its margin kept";
+  EXPECT_EQ(noErr, TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("wm_preview_smallest").c_str()));
 }
 
 TEST_F(WindowsTest, ClosingTheInformationWindowHidesItAndKeepsItsPlace) {

@@ -119,5 +119,29 @@ TEST_F(CurrentJobTest, AJobChosenInTheSettingsJobPopupBecomesCurrentEverywhere) 
   EXPECT_EQ(SelectedRows(), std::vector<DataBrowserItemID>{1});
 }
 
+// The Job pop-up's choice of a job whose row lies out of the list's view
+// scrolls the list to show it, below the view and above it.
+TEST_F(CurrentJobTest, AJobChosenInTheJobPopupIsScrolledIntoTheListsView) {
+  for (int i = 2; i <= 10; ++i) AddJob(("Job " + std::to_string(i) + ".rsj").c_str());
+  SJDBSetCur(job_);
+  OpenBoth();
+  Rect list{};
+  GetControlBounds(gSJQWDataBrowser, &list);
+  const auto inView = [&](DataBrowserItemID row) {
+    Rect r{};
+    TBGetDataBrowserItemRect(gSJQWDataBrowser, row, &r);
+    return r.top >= list.top && r.bottom <= list.bottom - 1;
+  };
+  ASSERT_FALSE(inView(10));
+  SelectReferencedWindow(gSettingWindow->window);
+  for (const SInt16 item : {10, 1}) {
+    ChooseFrom(gSettingWindow->jobMenu, item);
+    EXPECT_EQ(SJDBGetCur(), SJDBNext(SJDBFirst(), SInt16(item - 1)));
+    EXPECT_EQ(SelectedRows(), std::vector<DataBrowserItemID>{DataBrowserItemID(item)});
+    EXPECT_TRUE(inView(DataBrowserItemID(item))) << "row " << item << " is shown whole";
+    if (item == 10) SaveBoth("chosen_below_the_view");
+  }
+}
+
 }  // namespace
 }  // namespace wmtest

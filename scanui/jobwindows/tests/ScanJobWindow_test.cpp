@@ -108,6 +108,21 @@ TEST_F(ScanJobWindowTest, TheTenthJobIsReachedByTheScrollBarAndByTheWheel) {
   Save("scan_job_window_tenth_job");
 }
 
+// At a start with the current job below the rows in view, the list opens
+// scrolled to show its row whole, selected.
+TEST_F(ScanJobWindowTest, TheListOpensScrolledToTheCurrentJob) {
+  for (const char* name : {"Zeta.rsj", "Eta.rsj", "Theta.rsj", "Iota.rsj", "Kappa.rsj"}) AddJob(name);
+  SJDBSetCur(JobAt(9));
+  Open();
+  Rect list{};
+  GetControlBounds(gSJQWDataBrowser, &list);
+  const Rect tenth = Cell(10, kSJWNumberColumn), first = Cell(1, kSJWNumberColumn);
+  EXPECT_LE(tenth.bottom, list.bottom - 1) << "the current job's row is in view, whole";
+  EXPECT_LT(first.top, list.top) << "the first rows are scrolled above the view";
+  EXPECT_EQ(SelectedRows(), std::vector<DataBrowserItemID>{10});
+  Save("scan_job_window_opened_at_the_tenth_job");
+}
+
 TEST_F(ScanJobWindowTest, ClicksPickTheCurrentJobAndCommandClicksSelectSeveral) {
   Open();
   ClickRow(2);

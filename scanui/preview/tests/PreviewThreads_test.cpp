@@ -91,24 +91,33 @@ class PreviewThreads : public PreviewTest {
     for (const Message& m : Seen::Get().messages) out.push_back(m.message);
     return out;
   }
-  // Marks the jobs and starts the chain with the first, as the prescan
-  // command does.
-  void StartChain(std::vector<SJDBJobID> jobs, SInt16 place = 0) {
-    for (SJDBJobID j : jobs) SJDB_SetJobSelection(j, 1);
-    Handle marked = nullptr;
-    ASSERT_EQ(SInt16(jobs.size()), SJDB_GetSelectedJobsArray(&marked) > 0 ? SInt16(jobs.size()) : 0);
+  // The first thread of a chain over the marked jobs, as the prescan
+  // command makes it.
+  static MPrescanThread* FirstOfChain(Handle marked, SJDBJobID job, SInt16 place) {
     auto* first = new MPrescanThread();
     first->fMarkedJobs = marked;
-    first->fJob = jobs.front();
+    first->fJob = job;
     first->fDisplayRect = Rect{0, 0, 60, 60};
     first->fBounds = Rect{0, 0, 32000, 32000};  // the bed from its top left
     first->fResolution = 600;
     first->fPlace = place;
     first->fCallback = new PrescanPBCallback(3);
     first->fFlagWord = &PRVMGetPreviewImage()->flags;
+    return first;
+  }
+  // Marks the jobs and starts the chain with the first, as the prescan
+  // command does.
+  void StartChain(std::vector<SJDBJobID> jobs, SInt16 place = 0) {
+    for (SJDBJobID j : jobs) SJDB_SetJobSelection(j, 1);
+    Handle marked = nullptr;
+    ASSERT_EQ(SInt16(jobs.size()), SJDB_GetSelectedJobsArray(&marked) > 0 ? SInt16(jobs.size()) : 0);
+    MPrescanThread* first = FirstOfChain(marked, jobs.front(), place);
     const long bar = first->fCallback->CreateProgBar(place);
     ASSERT_EQ(noErr, first->makeThread(PrescanThreadEntry, bar, AIMGetUIProgBarRefPtr(), nullptr));
-    // The scanner waits on the clock, which the test moves on.
+    RunThreads();
+  }
+  // The scanner waits on the clock, which the test moves on.
+  static void RunThreads() {
     for (int i = 0; i < 100000 && Seen::Get().bars > 0; ++i) {
       TBClockAdvanceTicks(1);
       MThreadYieldCPU();
@@ -168,6 +177,53 @@ TEST_F(PreviewThreads, AJobDeletedBeforeItsTurnIsPassedOver) {
   ASSERT_EQ(5u, Seen::Get().messages.size());
   EXPECT_EQ(long(c), Seen::Get().messages[2].p2);
   EXPECT_EQ(1, Seen::Get().messages[2].p1);
+  EXPECT_EQ(2u, Seen::Get().files.size());
+}
+
+// The person's Prescan may start a new chain while the last thread of the
+// one before still shows that chain's first job (its job switch yields to
+// the display's update). The new prescan, started as the window manager's
+// handler of 188 starts it, is the one the windows know of (what Stop,
+// Quit and the frames ask for) for as long as it runs: the thread that
+// ends after it started leaves the owner's word naming it.
+TEST_F(PreviewThreads, APrescanStartedAsAChainEndsStaysTheKnownOneWhileItRuns) {
+  static SJDBJobID a, b;
+  a = AddJob({0, 0, kUnitsPerInch / 4, kUnitsPerInch / 4});
+  b = AddJob({0, 0, kUnitsPerInch / 2, kUnitsPerInch / 8});
+  // The job each prescan said it was done with, and the job of the prescan
+  // the windows knew of then.
+  static std::vector<std::pair<UInt32, UInt32>> known;
+  known.clear();
+  struct Bus {
+    static void Start(PrescanHandOver* handOver, long bar) {
+      gPrescanMT = handOver->thread;
+      handOver->thread->makeThread(PrescanThreadEntry, bar, &gPrescanMT, nullptr);
+    }
+    static void Prescan(SJDBJobID job) {
+      SJDB_SetJobSelection(a, job == a);
+      SJDB_SetJobSelection(b, job == b);
+      Handle marked = nullptr;
+      SJDB_GetSelectedJobsArray(&marked);
+      static PrescanHandOver first;
+      first = PrescanHandOver{FirstOfChain(marked, job, 0), kSJDBNoJob};
+      Start(&first, first.thread->fCallback->CreateProgBar(0));
+    }
+  };
+  PreviewHooks hooks = GetPreviewHooks();
+  hooks.CIMEvent = [](SInt16 message, SInt16 target, long p1, long p2) -> SInt16 {
+    Seen::Get().messages.push_back({message, target, p1, p2});
+    if (message == kCIMPrescanDone) known.emplace_back(UInt32(p2), gPrescanMT ? gPrescanMT->fJob : 0);
+    if (message == kCIMStartPrescan) Bus::Start(reinterpret_cast<PrescanHandOver*>(p1), p2);
+    // The first chain's end: the person's Prescan of the other job.
+    if (message == kCIMJobSwitch && p1 == long(a)) Bus::Prescan(b);
+    return 1;
+  };
+  SetPreviewHooks(&hooks);
+  Bus::Prescan(a);
+  RunThreads();
+  EXPECT_EQ(0, Seen::Get().bars);
+  EXPECT_EQ((std::vector<std::pair<UInt32, UInt32>>{{a, a}, {b, b}}), known);
+  EXPECT_EQ(nullptr, gPrescanMT) << "the last prescan let go of the owner's word";
   EXPECT_EQ(2u, Seen::Get().files.size());
 }
 

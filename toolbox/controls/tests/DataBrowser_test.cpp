@@ -258,6 +258,31 @@ TEST_F(DataBrowserTest, TheScrollBarAndTheWheelBringRowsBelowTheViewIntoIt) {
   EXPECT_EQ(Pixel(SInt16(last.right - 3), SInt16(last.top + 2)), kAccent);
 }
 
+// Revealing an item scrolls the list the least that shows its row whole:
+// one below the view comes in as the last row shown, one above it as the
+// first, one in view leaves the list as it was.
+TEST_F(DataBrowserTest, RevealingAnItemScrollsTheLeastThatShowsItsRowWhole) {
+  AddItems({1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1011});
+  ASSERT_EQ(SetDataBrowserHasScrollBars(list_, false, true), noErr);
+  const struct {
+    const char* what;
+    DataBrowserItemID item, first;  // revealed, and the first row shown then
+  } cases[] = {
+      {"below the view", 1009, 1005},
+      {"in view", 1007, 1005},
+      {"above the view", 1002, 1002},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(RevealDataBrowserItem(list_, c.item, kDataBrowserItemNoProperty, kDataBrowserRevealOnly), noErr);
+    Rect r{};
+    TBGetDataBrowserItemRect(list_, c.first, &r);
+    EXPECT_EQ(r.top, 20 + 1) << c.what;
+    TBGetDataBrowserItemRect(list_, c.item, &r);
+    EXPECT_LE(r.bottom, 120 - 1) << c.what;
+  }
+  EXPECT_EQ(RevealDataBrowserItem(list_, 999, kDataBrowserItemNoProperty, kDataBrowserRevealOnly), paramErr);
+}
+
 }  // namespace databrowser
 
 namespace databrowser_columns {

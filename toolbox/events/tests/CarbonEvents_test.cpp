@@ -6,6 +6,7 @@
 
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/Multiprocessing.h>
+#include <toolbox/Threads.h>
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>
 
@@ -462,6 +463,68 @@ TEST_F(CarbonEventsTest, AModalLoopThatNothingCanEndReturnsInsteadOfHanging) {
   EXPECT_EQ(nullptr, TBAppModalWindow());
 }
 
+// A window run modally on a cooperative thread (as the preview's threads run
+// their alerts) inside the application thread's own modal loop. Each loop
+// ends on its own quit, at its time, whichever thread's wait the timer that
+// asks for it fires in.
+struct LoopOnThread {
+  WindowRef window;
+  int yieldsFirst;  // turns the thread gives away before its loop
+  OSStatus result = 1;
+  UInt32 endedAt = 0;
+  bool done = false;
+};
+
+void* RunLoopOnThread(void* data) {
+  auto* loop = static_cast<LoopOnThread*>(data);
+  for (int i = 0; i < loop->yieldsFirst; ++i) YieldToAnyThread();
+  loop->result = RunAppModalLoopForWindow(loop->window);
+  loop->endedAt = TickCount();
+  loop->done = true;
+  return nullptr;
+}
+
+struct QuitFrom {
+  WindowRef window;
+  ThreadID firedOn = kNoThreadID;
+};
+
+void QuitModalNoting(EventLoopTimerRef, void* data) {
+  auto* q = static_cast<QuitFrom*>(data);
+  GetCurrentThread(&q->firedOn);
+  QuitAppModalLoopForWindow(q->window);
+}
+
+TEST_F(CarbonEventsTest, EachModalLoopEndsOnItsOwnQuitWhicheverThreadAsks) {
+  struct Case {
+    const char* what;
+    int yieldsFirst;
+    bool firedOnApplication;  // where the thread's quit is asked for
+  };
+  for (const Case c : {Case{"asked in the thread's own wait", 0, false},
+                       Case{"asked in the application thread's wait", 1, true}}) {
+    SCOPED_TRACE(c.what);
+    WindowRef outer = StandardWindow();
+    LoopOnThread threads{StandardWindow(), c.yieldsFirst};
+    QuitFrom quitThreads{threads.window}, quitOuter{outer};
+    Timer(2.0, 0, QuitModalNoting, &quitThreads);
+    Timer(10.0, 0, QuitModalNoting, &quitOuter);
+    ThreadID id = kNoThreadID;
+    ASSERT_EQ(noErr, NewThread(kCooperativeThread, RunLoopOnThread, &threads, 0, kCreateIfNeeded, nullptr, &id));
+    const UInt32 before = TickCount();
+    EXPECT_EQ(noErr, RunAppModalLoopForWindow(outer));
+    EXPECT_EQ(600u, TickCount() - before) << "the application's loop ended on its own quit";
+    for (int turn = 0; turn < 100 && !threads.done; ++turn) YieldToAnyThread();
+    ASSERT_TRUE(threads.done);
+    ASSERT_EQ(c.firedOnApplication, quitThreads.firedOn == kApplicationThreadID);
+    EXPECT_EQ(noErr, threads.result) << "the thread's loop ended on its quit, not as one nothing could end";
+    EXPECT_EQ(120u, threads.endedAt - before);
+    EXPECT_EQ(nullptr, TBAppModalWindow());
+    DisposeWindow(threads.window);
+    DisposeWindow(outer);
+  }
+}
+
 TEST_F(CarbonEventsTest, AModalStateRefusesClicksInOtherWindows) {
   WindowRef other = StandardWindow();
   WindowRef dialog = nullptr;
@@ -534,11 +597,9 @@ TEST_F(CarbonEventsTest, QuittingWithoutAskingClosesTheModalWindowInFront) {
     EXPECT_EQ(1, seen.closes);
     EXPECT_EQ(1, seen.quits);
     DisposeWindow(dialog);
-    // The modal loop's end is a quit request its next wait takes first.
+    // The modal loop took its own quit as it ended: the next wait gets the Quit.
     EventRef again = nullptr;
-    OSStatus received = eventLoopQuitErr;
-    while (received == eventLoopQuitErr) received = ReceiveNextEvent(1, &command, 1.0, true, &again);
-    ASSERT_EQ(noErr, received);
+    ASSERT_EQ(noErr, ReceiveNextEvent(1, &command, 1.0, true, &again));
     SendEventToEventTarget(again, GetEventDispatcherTarget());
     ReleaseEvent(again);
     EXPECT_EQ(2, seen.quits);

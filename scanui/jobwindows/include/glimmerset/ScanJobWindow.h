@@ -100,7 +100,8 @@ Rect SJWThumbnailPlace(const Rect& frame, const Rect& cell);
 // Removes every row and adds one per job, in database order.
 void SJWRebuildRows();
 // Makes row `row` (1-based) the only selection without telling the other
-// windows; the row's job becomes the only selected job.
+// windows, and scrolls the list to show it; the row's job becomes the only
+// selected job.
 void SJWSelectRowQuietly(DataBrowserItemID row);
 // Makes the row of the job at the 0-based position the selection and posts
 // message 107; nothing when flag is 0.

@@ -65,6 +65,8 @@ enum : SInt16 {
   kPWToolMove = 141,
   kPWToolDropper = 142,
 };
+// The material pop-up's control resource, the last of the tool row.
+constexpr SInt16 kPWMaterialButton = 18005;
 
 // Cursor codes the tools act on (set by the cursor tracking over the
 // preview).
@@ -109,8 +111,13 @@ CGrafPtr WMPWGetPWPort();
 void PreviewWindowBodies(WindowBodies& bodies);
 
 // ---- Window size -----------------------------------------------------------------
+// The window's smallest content width: its whole tool row, from the frame
+// tool to the material pop-up, with the frame tool's margin on both sides.
+// Read from their control resources, so it holds before the window has its
+// controls; 0 without them.
+SInt16 WMPWSmallestWidth();
 // The zoom box: with the fit toggle set, the window takes the size that
-// shows the whole preview image (at least 560 wide; with keepLarger, no
+// shows the whole preview image (at least its smallest width; with keepLarger, no
 // side shrinks, and a window already that large stays); the size it had is
 // kept and the toggle cleared. With the toggle clear, the window goes back
 // to the kept size and the toggle is set.

@@ -55,6 +55,7 @@ using DataBrowserItemState = UInt32;
 using DataBrowserSetOption = UInt32;
 using DataBrowserTableViewHiliteStyle = UInt32;
 using DataBrowserTableViewColumnIndex = UInt32;
+using DataBrowserRevealOptions = UInt8;
 struct OpaqueDataBrowserItemDataRef;
 struct CIcon;  // Icons.h
 using DataBrowserItemDataRef = OpaqueDataBrowserItemDataRef*;
@@ -85,6 +86,7 @@ enum : DataBrowserItemNotification {
   kDataBrowserSelectionSetChanged = 14,
 };
 enum : DataBrowserItemState { kDataBrowserItemAnyState = UInt32(-1), kDataBrowserItemIsSelected = 1 };
+enum : DataBrowserRevealOptions { kDataBrowserRevealOnly = 0 };
 enum : DataBrowserSetOption {
   kDataBrowserItemsAdd = 0,
   kDataBrowserItemsAssign = 1,
@@ -225,6 +227,11 @@ OSStatus GetDataBrowserSelectionAnchor(ControlRef browser, DataBrowserItemID* fi
 OSStatus SetDataBrowserSelectedItems(ControlRef browser, UInt32 numItems, const DataBrowserItemID* items,
                                      DataBrowserSetOption operation);
 Boolean IsDataBrowserItemSelected(ControlRef browser, DataBrowserItemID item);
+// Scrolls the list the least that shows the item's row whole (the columns
+// are always in view: the property and the options are not used); paramErr
+// for an item not in the list.
+OSStatus RevealDataBrowserItem(ControlRef browser, DataBrowserItemID item, DataBrowserPropertyID propertyID,
+                               DataBrowserRevealOptions options);
 // The answer of the item-data callback.
 OSStatus SetDataBrowserItemDataText(DataBrowserItemDataRef itemData, CFStringRef theData);
 // The text a set request tells (an edited cell's new text), as a new string
