@@ -473,11 +473,15 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
     T3TermMgrs(&PB(), s);
     if (s) HUnlock(gAIM.job);
   }
+  // Stop pressed while the scan wound down (a scanner busy once its image
+  // had come) stops the jobs after it too: the next would wait for the
+  // busy scanner again.
+  const bool stopped = gPBarRef && gPBarRef->testAbort(0);
   CloseScanProgress();
 
   UInt8 again = 0;
   const SInt16 source = PB().s16(aimfield::kScanSource);
-  if (!aborted) {
+  if (!aborted && !stopped) {
     if (SJUtil_FindMoreJobs(source, gAIM.jobID)) {
       again = 1;
       gAIM.scanJobs = 1;

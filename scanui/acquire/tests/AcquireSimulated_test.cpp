@@ -813,6 +813,36 @@ TEST_F(AcquireSimulatedTest, StopEndsABusyWaitAtTheScansFirstCommand) {
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
 }
 
+// A batch whose scanner turns busy once the first job's image has come
+// (busy@end): the first job's wind-down waits for it in the progress
+// window, whose Stop ends that wait and the batch there, its file whole;
+// the next job does not start (to wait for the busy scanner again).
+TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
+  setenv("SUITE_SIM_FAULT", "busy@end", 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+  BusyStop stop;
+  StopOnceTheWaitIsSaid(&stop);
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  SimJobs().clear();
+  SetSENoticeHandler(nullptr);
+  EXPECT_TRUE(stop.clicked);
+  EXPECT_EQ(stop.status.rfind("The scanner is busy: at most 01:", 0), 0u) << stop.status;
+  EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
+  EXPECT_EQ(0, host_.rec.u8(kAcquireAgain)) << "the next job was started after the Stop";
+  // The windows come back on the scanner the Stop held, and the person
+  // leaves them.
+  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+}
+
 // The spread of the grey levels the preview's image area shows, sampled
 // on a grid: near 0 for a flat bed.
 int ShownSpread() {
