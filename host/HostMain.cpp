@@ -439,9 +439,12 @@ class AcquisitionLoop {
     // choice, said on the output but no failure of the file.
     const bool stopped = result_ == kSSEQUserStopErr;
     if (started) {
+      // A scan that failed part-way (a scanner that stopped answering, or
+      // stayed busy past its wait) failed its half file's end too: the
+      // scan's failure is the one said.
+      if (result_ < 0 && failure == 0 && !stopped) failure = result_;
       const SInt16 finish = IEFM_FinishExport();
       if (finish != 0 && failure == 0 && !stopped) failure = finish;
-      if (result_ < 0 && failure == 0 && !stopped) failure = result_;
       failed = failed || failure != 0 || result_ != 0;
       // A file this export made and could not finish goes; a file being
       // replaced is only ever overwritten whole by the module.

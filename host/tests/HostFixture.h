@@ -36,7 +36,8 @@ struct Image {
   SInt32 width = 9, height = 7;
   SInt32 bandRows = 3;
   bool again = false;         // more jobs follow in the chain
-  int failAtBand = -1;        // selector 2 answers an error instead of this band
+  int failAtBand = -1;        // selector 2 answers `failure` instead of this band
+  SInt16 failure = -9210;
   bool withProfile = false;
   bool startScan = true;      // the first image of a scan asks the start-scan callback
   SInt16 jobType = -1;        // the image type the job list gives; -1: the one of `mode`
@@ -144,7 +145,7 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
       s.token = 0;
       r->set32(ar::kData, 0);
       if (s.band == img.failAtBand) {
-        *result = -9210;
+        *result = img.failure;
         return;
       }
       if (s.row >= img.height) return;

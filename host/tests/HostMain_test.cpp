@@ -9,6 +9,7 @@
 
 #include <glimmerset/ScanManager.h>
 
+#include <servicore/EngineInterface.h>
 #include <servicore/IEFMBlocks.h>
 
 #include <toolbox/Controls.h>
@@ -198,6 +199,33 @@ TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   EXPECT_FALSE(std::filesystem::exists(Out("Scan_1.tif")));
   EXPECT_TRUE(ReadTiff(Out("Scan_2.tif")).ok);
   EXPECT_EQ(2, S().finishes);
+}
+
+// A scan that fails once its file was begun is said as the scan's failure,
+// in the scanner's words, never as a file that could not be written (the
+// half file's own end fails too): a scanner that stayed busy past its
+// wait, one that stopped answering. The next Scan goes on.
+TEST_F(HostTest, AScanFailingPartWayIsSaidAsTheScansFailure) {
+  for (const SInt16 code : {SInt16(kSEErrBusy), SInt16(-180)}) {
+    SCOPED_TRACE(code);
+    S() = Script{};
+    Image bad = Mode(3, 8, 3);
+    bad.failAtBand = 1;
+    bad.failure = code;
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, Run({bad, Mode(3, 8, 3)}));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, QuassetLastFailure()) << said;
+    EXPECT_EQ(std::string::npos, said.find("could not be written")) << said;
+    ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert)) << said;
+    const std::string shown = TBUITestEffects().back().text, number = " (" + std::to_string(code) + ")";
+    EXPECT_EQ(0u, shown.rfind("The scan failed: ", 0)) << shown;
+    EXPECT_NE(std::string::npos, shown.find(number)) << shown;
+    EXPECT_NE(std::string::npos, said.find("Quasset: The scan failed: ")) << said;
+    EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
+    std::filesystem::remove(Out("Scan.tif"));
+    TBUITestClearEffects();
+  }
 }
 
 // The chosen folder removed, or a file put in its place, between the save

@@ -140,6 +140,31 @@ SInt16 CheckFeeder() {
   return type >= 3 && type <= 7 ? kAcqFeederColour : kAcqJobCancelled;
 }
 
+// The scan's progress window goes, and the engine's yields no longer serve it.
+void CloseScanProgress() {
+  SetSECallBacksPBarRef(nullptr);
+  AIMCloseProgressBar(&gPBarRef);
+}
+
+// The steps that ready the scanner before the scan's own (the source, the
+// lamp, its warm-up, the paper): 0 to go on; the Stop pressed in the
+// progress window meanwhile, or a question the person called off, ends
+// the start: no dialog comes after the Stop (its commands would find the
+// scanner busy at once, their wait ended).
+SInt16 ReadyTheScanner() {
+  const auto stopped = [] { return gPBarRef && gPBarRef->testAbort(0); };
+  if (PB().u16(aimfield::kScanSource) == kSourceUndecided) {
+    if (const SInt16 feeder = CheckFeeder()) return feeder;
+  }
+  ApplyLampControl();
+  if (stopped()) return kSSEQUserStopErr;
+  if (!GetAcquireHooks().warmUp(&PB())) return kAcqJobCancelled;
+  PB().setS16(aimfield::kCalibrateMode, PB().s16(aimfield::kCalibrationOption) & 1);
+  if (stopped()) return kSSEQUserStopErr;
+  if (!GetAcquireHooks().paperCheck(0)) return kAcqJobCancelled;
+  return stopped() ? SInt16(kSSEQUserStopErr) : SInt16(0);
+}
+
 }  // namespace
 
 void ApplyLampControl() {
@@ -287,14 +312,9 @@ SInt16 acquireDoPrepare(AcquireRecord* r) {
 
 SInt16 aquireStartAScanJob(AcquireRecord* r) {
   gSaveScanQuality = PB().s16(uipb::kScanQuality);
-  if (PB().u16(aimfield::kScanSource) == kSourceUndecided) {
-    if (const SInt16 feeder = CheckFeeder()) return feeder;
-  }
-  ApplyLampControl();
-  if (!GetAcquireHooks().warmUp(&PB())) return kAcqJobCancelled;
-  PB().setS16(aimfield::kCalibrateMode, PB().s16(aimfield::kCalibrationOption) & 1);
-  if (!GetAcquireHooks().paperCheck(0)) return kAcqJobCancelled;
-
+  // The progress window opens before the scan's first command: a scanner
+  // answering busy to any of them (one a Stop left busy) is said there,
+  // and its Stop ends the wait and the scan.
   gPBarRef = AIMOpenProgressBar();
   SetSECallBacksPBarRef(gPBarRef);
   SInt16 length = 0, found = 0;
@@ -309,6 +329,10 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   AIMSetProgressBarCaption(gPBarRef, caption);
   Str255 settings{};
   if (CXMGetCurrentContextName(settings) == noErr) AIMSetProgressBarContextName(gPBarRef, settings);
+  if (const SInt16 early = ReadyTheScanner(); early != 0) {
+    CloseScanProgress();
+    return early;
+  }
 
   gAIM.showInterface = 0;
   Str255 name{};
@@ -318,7 +342,7 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   gAIM.job = job;
   gAIM.jobID = id32;
   if (!job) {
-    AIMCloseProgressBar(&gPBarRef);
+    CloseScanProgress();
     return kAcqUserLeft;
   }
   Str255 shown{};
@@ -359,8 +383,7 @@ SInt16 aquireStartAScanJob(AcquireRecord* r) {
   }
   T3TermMgrs(&PB(), s);
   HUnlock(job);
-  SetSECallBacksPBarRef(nullptr);
-  AIMCloseProgressBar(&gPBarRef);
+  CloseScanProgress();
   return result == 1 ? 0 : result;
 }
 
@@ -450,12 +473,15 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
     T3TermMgrs(&PB(), s);
     if (s) HUnlock(gAIM.job);
   }
-  SetSECallBacksPBarRef(nullptr);
-  AIMCloseProgressBar(&gPBarRef);
+  // Stop pressed while the scan wound down (a scanner busy once its image
+  // had come) stops the jobs after it too: the next would wait for the
+  // busy scanner again.
+  const bool stopped = gPBarRef && gPBarRef->testAbort(0);
+  CloseScanProgress();
 
   UInt8 again = 0;
   const SInt16 source = PB().s16(aimfield::kScanSource);
-  if (!aborted) {
+  if (!aborted && !stopped) {
     if (SJUtil_FindMoreJobs(source, gAIM.jobID)) {
       again = 1;
       gAIM.scanJobs = 1;

@@ -68,6 +68,7 @@
 #include <functional>
 #include <future>
 #include <iterator>
+#include <utility>
 
 using namespace acquiretest;
 
@@ -211,10 +212,19 @@ class AcquireSimulatedTest : public ::testing::Test {
     int noticesAtStop = 0;           // times the engine had said the wait
   };
   void StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* stop);
+  // Counts the engine's busy notices from now on.
+  void HearBusyNotices();
+  // Stop clicked in the progress window once the engine has said it waits
+  // for the busy scanner and the window says so, its lines read first.
+  void StopOnceTheWaitIsSaid(BusyStop* stop);
 
   testsupport::TempRoot root_;
   TBUITestSession session_;
   Host host_;
+  // StopOnceTheWaitIsSaid's look at the progress window.
+  std::function<void()> stopWhenSaid_;
+  std::shared_future<void> busySaid_;
+  int looks_ = 0;
 };
 
 // A colour job tagged with the RGB destination profile and a grey job with
@@ -629,6 +639,52 @@ void LookAgainLater(std::function<void()>* look) {
       look, nullptr);
 }
 
+void AcquireSimulatedTest::HearBusyNotices() {
+  BusySaid() = std::promise<void>();
+  gBusyNotices = 0;
+  SetSENoticeHandler([](std::int16_t notice, const char*) {
+    if (notice == kSENoticeScannerBusy && gBusyNotices++ == 0) BusySaid().set_value();
+  });
+}
+
+void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
+  // Ten minutes of looks at the least, where the window says the wait a
+  // second into it.
+  constexpr int kLooks = 30000;
+  busySaid_ = BusySaid().get_future().share();
+  looks_ = 0;
+  stopWhenSaid_ = [this, out] {
+    // Looked at again at a later turn of the loop until the engine has
+    // said the wait and the window says it (its loop come round since).
+    const auto lookAgain = [this] {
+      if (++looks_ < kLooks) LookAgainLater(&stopWhenSaid_);
+    };
+    if (busySaid_.wait_for(std::chrono::milliseconds(100)) != std::future_status::ready) return lookAgain();
+    const ProgBase* bar = AIMGetProgBarRef();
+    ControlRef stop = nullptr;
+    if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return lookAgain();
+    const auto itemText = [bar](SInt16 number) {
+      Str255 text{};
+      DialogItemType type = 0;
+      Handle item = nullptr;
+      Rect box{};
+      GetDialogItem(bar->fDialog, number, &type, &item, &box);
+      GetDialogItemText(item, text);
+      return testsupport::FromPStr(text);
+    };
+    out->status = itemText(bar->fStatusItem);
+    if (out->status.empty()) return lookAgain();
+    Rect r{};
+    GetControlBounds(stop, &r);
+    const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
+    out->settings = itemText(bar->fContextItem);
+    TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
+    TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
+    out->clicked = true;
+  };
+  TBUITestWhenIdle(stopWhenSaid_);
+}
+
 // The jobs scanned, the last held by the scanner answering busy from its
 // twentieth line, and Stop clicked in the progress window once the wait is
 // said; the host then finishes the acquisition. The next start brings the
@@ -637,11 +693,7 @@ void LookAgainLater(std::function<void()>* look) {
 void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* out) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
   TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
-  BusySaid() = std::promise<void>();
-  gBusyNotices = 0;
-  SetSENoticeHandler([](std::int16_t notice, const char*) {
-    if (notice == kSENoticeScannerBusy && gBusyNotices++ == 0) BusySaid().set_value();
-  });
+  HearBusyNotices();
   SimJobs() = jobs;
   host_.rec.setS32(kMaxDataSize, 8000000);
   ASSERT_EQ(0, host_.Call(kSelPrepare));
@@ -654,35 +706,7 @@ void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusySt
     ASSERT_EQ(0, host_.Call(kSelFinish));
   }
   ASSERT_EQ(0, host_.Call(kSelStart));
-  int looks = 0;
-  const std::shared_future<void> busySaid = BusySaid().get_future().share();
-  std::function<void()> readAndStop = [&] {
-    if (busySaid.wait_for(std::chrono::seconds(60)) != std::future_status::ready) return;
-    const ProgBase* bar = AIMGetProgBarRef();
-    ControlRef stop = nullptr;
-    if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return;
-    const auto itemText = [bar](SInt16 number) {
-      Str255 text{};
-      DialogItemType type = 0;
-      Handle item = nullptr;
-      Rect box{};
-      GetDialogItem(bar->fDialog, number, &type, &item, &box);
-      GetDialogItemText(item, text);
-      return testsupport::FromPStr(text);
-    };
-    Rect r{};
-    GetControlBounds(stop, &r);
-    const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-    // The window says the wait once its loop has come round since the
-    // engine said it: looked at again at a later turn of the loop.
-    out->status = itemText(bar->fStatusItem);
-    if (out->status.empty() && ++looks < 1000) return LookAgainLater(&readAndStop);
-    out->settings = itemText(bar->fContextItem);
-    TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
-    TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
-    out->clicked = true;
-  };
-  TBUITestWhenIdle(readAndStop);
+  StopOnceTheWaitIsSaid(out);
   Image(40, &out->last);
   out->noticesAtStop = gBusyNotices.load();
   out->defaultSettings = testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
@@ -748,6 +772,75 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_FALSE(SESayScannerLeftBusy());
   EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
   SetSENoticeHandler(nullptr);
+}
+
+// What the person does on pressing Scan.
+std::function<void()>& AtScan() {
+  static std::function<void()> action;
+  return action;
+}
+
+// The scan's first commands, before its image (the scan source, the lamp),
+// find the scanner busy (for minutes, as one a Stop in a preview left
+// busy): the progress window is open from the first of them, says the
+// wait, and its Stop ends the wait and the scan as stopped (the busy
+// scanner waited for no longer, no failure and no alert).
+TEST_F(AcquireSimulatedTest, StopEndsABusyWaitAtTheScansFirstCommand) {
+  const std::shared_ptr<simscanner::Scanner> scanner =
+      simscanner::Install()->Attach(simscanner::ConfigFromEnvironment());
+  BusyStop stop;
+  AtScan() = [&] {
+    scanner->InjectFault({simscanner::FaultKind::Busy, 1, simscanner::Config::kBusyFaultTicks});
+    StopOnceTheWaitIsSaid(&stop);
+  };
+  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 {
+    if (const std::function<void()> pressed = std::exchange(AtScan(), nullptr)) pressed();
+    return 0x11;
+  };
+  HearBusyNotices();
+  SimJobs() = {SimJob{2, 40, 40}};
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kSSEQUserStopErr, host_.Call(kSelStart)) << "the scan did not end as stopped";
+  SimJobs().clear();
+  SetSENoticeHandler(nullptr);
+  EXPECT_TRUE(stop.clicked) << "no progress window while the scan waited";
+  EXPECT_EQ(stop.status.rfind("The scanner is busy: at most 01:", 0), 0u) << stop.status;
+  // Said a second into the wait and every ten seconds after: said more
+  // than twice, the wait went on after the Stop.
+  EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
+  EXPECT_TRUE(SEScannerLeftBusy());
+  EXPECT_EQ(nullptr, AIMGetProgBarRef());
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
+}
+
+// A batch whose scanner turns busy once the first job's image has come
+// (busy@end): the first job's wind-down waits for it in the progress
+// window, whose Stop ends that wait and the batch there, its file whole;
+// the next job does not start (to wait for the busy scanner again).
+TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
+  setenv("SUITE_SIM_FAULT", "busy@end", 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+  BusyStop stop;
+  StopOnceTheWaitIsSaid(&stop);
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  SimJobs().clear();
+  SetSENoticeHandler(nullptr);
+  EXPECT_TRUE(stop.clicked);
+  EXPECT_EQ(stop.status.rfind("The scanner is busy: at most 01:", 0), 0u) << stop.status;
+  EXPECT_LE(gBusyNotices.load(), 2) << "the busy scanner was waited for after the Stop";
+  EXPECT_EQ(0, host_.rec.u8(kAcquireAgain)) << "the next job was started after the Stop";
+  // The windows come back on the scanner the Stop held, and the person
+  // leaves them.
+  GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
 }
 
 // The spread of the grey levels the preview's image area shows, sampled
