@@ -4,6 +4,7 @@
 
 #include <servicore/PreviewFileCalls.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScannerAccess.h>
 #include <servicore/SequenceSelection.h>
 
 #include <utilkit/LongRect.h>
@@ -218,6 +219,36 @@ TEST_F(PreviewRuns, TheBlankPageIsLaidOutAtTheOverviewsResolution) {
                                       nullptr, 0));
     EXPECT_EQ(blank, image->resolution);
   }
+}
+
+// The blank page at its smallest is the page a display too small to hold
+// it is given: the bed's whole size at the scanner's smallest resolution
+// (50 dpi), which a window's image area keeps room for.
+TEST_F(PreviewRuns, TheSmallestBlankPageIsThePageATooSmallDisplayShows) {
+  Open("stripes");
+  const ScannerAccess engine = Scanner();
+  ScannerAccess floored = engine;
+  floored.SEMAdjustValue = [](SInt16 capability, UInt32 value) -> UInt32 {
+    return capability == kCapResolution ? std::max<UInt32>(value, 50) : value;
+  };
+  SetScannerAccess(&floored);
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  const Point smallest = PRVMSmallestBlankPage();
+  EXPECT_EQ(50, smallest.v) << "an inch at 50 dpi";
+  EXPECT_EQ(50, smallest.h);
+  for (const SInt16 side : {1, 20, 49}) {
+    SCOPED_TRACE(side);
+    const Rect display{0, 0, side, side};
+    SetPreviewFiles(&none);
+    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
+    ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
+    SetPreviewFiles(nullptr);
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    EXPECT_EQ(smallest.v, image->bounds.bottom - image->bounds.top);
+    EXPECT_EQ(smallest.h, image->bounds.right - image->bounds.left);
+  }
+  SetScannerAccess(&engine);
 }
 
 // The scanner offers deeper samples than the preview buffer holds: the
