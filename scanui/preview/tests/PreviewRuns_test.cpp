@@ -222,21 +222,22 @@ TEST_F(PreviewRuns, TheBlankPageIsLaidOutAtTheOverviewsResolution) {
 }
 
 // The blank page at its smallest is the page a display too small to hold
-// it is given: the bed's whole size at the scanner's smallest resolution
-// (50 dpi), which a window's image area keeps room for.
+// it is given: the bed's whole size (8.5 by 11.69 inches, 425 by 584.5
+// pixels) at the scanner's smallest resolution (50 dpi), which a window's
+// image area keeps room for.
 TEST_F(PreviewRuns, TheSmallestBlankPageIsThePageATooSmallDisplayShows) {
-  Open("stripes");
+  Open("stripes", LONGRECT{0, 0, 1224000, 1683360});
   const ScannerAccess engine = Scanner();
   ScannerAccess floored = engine;
   floored.SEMAdjustValue = [](SInt16 capability, UInt32 value) -> UInt32 {
     return capability == kCapResolution ? std::max<UInt32>(value, 50) : value;
   };
   SetScannerAccess(&floored);
-  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(600 * 600));
   const PreviewFiles none = pipelinetest::NoPreviews();
   const Point smallest = PRVMSmallestBlankPage();
-  EXPECT_EQ(50, smallest.v) << "an inch at 50 dpi";
-  EXPECT_EQ(50, smallest.h);
+  EXPECT_NEAR(585, smallest.v, 1);
+  EXPECT_EQ(425, smallest.h);
   for (const SInt16 side : {1, 20, 49}) {
     SCOPED_TRACE(side);
     const Rect display{0, 0, side, side};
