@@ -199,20 +199,25 @@ TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   EXPECT_EQ(image->resolution, fullRes);
 }
 
+// The blank page (no stored preview to read) laid out for `display`.
+void LayOutBlankPage(const Rect& display) {
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  SetPreviewFiles(&none);
+  ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
+  ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
+  SetPreviewFiles(nullptr);
+}
+
 // The blank page is laid out at the resolution the overview that takes its
 // place comes at, whatever the window's height: a frame drawn on it keeps
 // its place on the overview.
 TEST_F(PreviewRuns, TheBlankPageIsLaidOutAtTheOverviewsResolution) {
   Open("stripes");
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
-  const PreviewFiles none = pipelinetest::NoPreviews();
   for (const SInt16 side : {60, 61, 75, 76, 97}) {
     SCOPED_TRACE(side);
     const Rect display{0, 0, side, side};
-    SetPreviewFiles(&none);
-    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
-    ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
-    SetPreviewFiles(nullptr);
+    ASSERT_NO_FATAL_FAILURE(LayOutBlankPage(display));
     PREVIEWIMAGE* image = PRVMGetPreviewImage();
     const UInt32 blank = image->resolution;
     ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
@@ -234,17 +239,12 @@ TEST_F(PreviewRuns, TheSmallestBlankPageIsThePageATooSmallDisplayShows) {
   };
   SetScannerAccess(&floored);
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(600 * 600));
-  const PreviewFiles none = pipelinetest::NoPreviews();
   const Point smallest = PRVMSmallestBlankPage();
   EXPECT_NEAR(585, smallest.v, 1);
   EXPECT_EQ(425, smallest.h);
   for (const SInt16 side : {1, 20, 49}) {
     SCOPED_TRACE(side);
-    const Rect display{0, 0, side, side};
-    SetPreviewFiles(&none);
-    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
-    ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
-    SetPreviewFiles(nullptr);
+    ASSERT_NO_FATAL_FAILURE(LayOutBlankPage(Rect{0, 0, side, side}));
     const PREVIEWIMAGE* image = PRVMGetPreviewImage();
     EXPECT_EQ(smallest.v, image->bounds.bottom - image->bounds.top);
     EXPECT_EQ(smallest.h, image->bounds.right - image->bounds.left);
