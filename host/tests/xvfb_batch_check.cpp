@@ -190,6 +190,12 @@ Point2 BarDownArrow(const DesktopWindow& jobs) {
   const Point2 size = ContentSize(jobs);
   return Point2{size.h - kListInset - 1 - kBarWidth / 2, size.v - kListBottomGap - 1 - kBarWidth / 2};
 }
+// The rows the list shows whole, below its header and inside its frame,
+// at the window's height.
+int RowsShown(const DesktopWindow& jobs) {
+  constexpr int kHeaderRows = 17, kRowHeight = 30;
+  return (ContentSize(jobs).v - kListInset - kListBottomGap - 2 - kHeaderRows) / kRowHeight;
+}
 // The share of a row of the list, across its number and type columns,
 // drawn in the selection's colour.
 double SelectedShare(const DesktopWindow& jobs, int row) {
@@ -211,7 +217,7 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
                    kOutputHeight = 16133, kJobSize = 16134;
   // The left of the scan-job list's size column, in the window.
   constexpr int kSizeColumn = kListInset + 1 + 42 + 33 + 89 + 93 + 162;
-  constexpr int kPositiveFilmItem = 2, kJobs = 10, kRowsShown = 7;
+  constexpr int kPositiveFilmItem = 2, kJobs = 10;
   // The template dialog's Lines pop-up and Save button, in its content.
   constexpr Point2 kTemplateLines{302, 269}, kTemplateSave{409, 437};
   Session session("slide", "xvfb-batch-jobs");
@@ -233,33 +239,36 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   session.Picture("ten-jobs");
   const DesktopWindow& jobs = session.Jobs();
   ASSERT_GT(SelectedShare(jobs, 1), 0.5) << "the template's first job is not the one selected";
+  const int rowsShown = RowsShown(jobs);
+  ASSERT_LT(rowsShown, kJobs) << "the list shows every job: nothing to scroll";
 
-  // The tenth job by the bar's down arrow (three rows: the first job's row
-  // goes out of sight) and a click on its row, the last one shown; the
-  // wheel takes it out of sight and back.
+  // The tenth job by the bar's down arrow (a row a click: the first job's
+  // row goes out of sight) and a click on its row, the last one shown; the
+  // wheel takes it out of sight and back (a notch scrolls a row or more,
+  // the list stops at its ends).
   const Point2 down = BarDownArrow(jobs);
-  for (int i = 0; i < kJobs - kRowsShown; ++i) {
+  for (int i = 0; i < kJobs - rowsShown; ++i) {
     jobs.Click(down.h, down.v);
     Pause(0.4);
   }
   EXPECT_LT(SelectedShare(jobs, 1), 0.1) << "the bar did not scroll the list";
-  const Point2 tenth = JobRow(kRowsShown);
+  const Point2 tenth = JobRow(rowsShown);
   jobs.Click(tenth.h, tenth.v);
   Pause(1);
   session.Picture("tenth-job-by-the-bar");
-  EXPECT_GT(SelectedShare(jobs, kRowsShown), 0.5) << "the tenth job's row is not selected";
+  EXPECT_GT(SelectedShare(jobs, rowsShown), 0.5) << "the tenth job's row is not selected";
   const auto wheel = [&](const char* button, int notches) {
     xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(tenth.h),
                           std::to_string(JobRow(3).v), "click", "--repeat", std::to_string(notches), "--delay",
                           "150", button});
     Pause(1);
   };
-  wheel("4", 2);  // up
-  for (int row = 1; row <= kRowsShown; ++row)
+  wheel("4", kJobs - rowsShown);  // up
+  for (int row = 1; row <= rowsShown; ++row)
     EXPECT_LT(SelectedShare(jobs, row), 0.1) << "row " << row << " shows selected: the wheel did not scroll up";
-  wheel("5", 1);  // down
+  wheel("5", kJobs - rowsShown);  // down
   session.Picture("tenth-job-by-the-wheel");
-  EXPECT_GT(SelectedShare(jobs, kRowsShown), 0.5) << "the wheel did not bring the tenth job back";
+  EXPECT_GT(SelectedShare(jobs, rowsShown), 0.5) << "the wheel did not bring the tenth job back";
 
   // Maximized by a double click on its title, the window shows nothing but
   // itself: right of its former width lies its own grey or the list's white.

@@ -196,13 +196,32 @@ Point NegScanSettingsSize() {
 // the screen's bottom, where no other window is placed.
 Rect SettingsColumn(const Rect& whole) { return Rect{whole.top, whole.left, ScreenRoom().bottom, whole.right}; }
 
+// The scan-job window `whole` (its room `room`) below a preview at the
+// screen's top: as high as it is, less where the preview above it would
+// then not hold the whole blank page at its smallest, down to its own
+// smallest height.
+Rect UnderPreview(const Rect& whole, const Room& room, const Rect& screen) {
+  WindowRef preview = gPreviewWindow->window;
+  const Point page = PRVMSmallestBlankPage();
+  const Rect content = ContentOf(preview);
+  Rect image{};
+  if (page.v <= 0 || !WMPWGetRect(&image, kPWPartImage, &content)) return whole;
+  const Room pRoom = RoomOf(preview);
+  const int previewHigh = pRoom.top + Height(content) - Height(image) + page.v + pRoom.bottom;
+  const int smallest = room.top + kMinScanJobHeight + room.bottom;
+  const int high = std::clamp<int>(Height(screen) - previewHigh - kLayoutGap, std::min<int>(smallest, Height(whole)),
+                                   Height(whole));
+  return Rect{whole.top, whole.left, SInt16(whole.top + high), whole.right};
+}
+
 // The first layout, frames and title bars counted so that no window covers
 // another: the settings window at the top left, its column below it kept
 // for it to open out, the information window at the top right and the
 // preview sized to the room between them. The scan-job window, wider than
 // the information window, goes under it where the screen is wide enough
 // for that column beside a preview of its smallest width or more; else
-// into the bottom right corner, the preview ending above it and the column
+// into the bottom right corner, made shorter where the preview ending above
+// it would not hold the whole blank page (see UnderPreview), and the column
 // under the information window wide enough for the negative scan settings
 // (they open with film) where the preview keeps its smallest width beside
 // it. Where the screen then has no free place for them, the preview ends
@@ -226,11 +245,12 @@ void DefaultLayout() {
   const bool beside = fitsBeside(column);
   const SInt16 underInfo = std::max(Width(i), negative.h);
   const SInt16 right = beside ? column : fitsBeside(underInfo) ? underInfo : Width(i);
-  const SInt16 jobsTop = SInt16(beside ? screen.top + Height(i) + kLayoutGap : screen.bottom - Height(j));
+  const Rect jobsWhole = beside ? j : UnderPreview(j, jRoom, screen);
+  const SInt16 jobsTop = SInt16(beside ? screen.top + Height(i) + kLayoutGap : screen.bottom - Height(jobsWhole));
   Rect p{screen.top, left, SInt16(beside ? screen.bottom : jobsTop - kLayoutGap),
          SInt16(screen.right - right - kLayoutGap)};
   const std::vector<Rect> others{SettingsColumn(s), Moved(i, SInt16(screen.right - Width(i)), screen.top),
-                                 Moved(j, SInt16(screen.right - Width(j)), jobsTop)};
+                                 Moved(jobsWhole, SInt16(screen.right - Width(j)), jobsTop)};
   std::vector<Rect> taken = others;
   taken.push_back(p);
   Point free{};
@@ -243,6 +263,8 @@ void DefaultLayout() {
   MoveWholeTo(settings, sRoom, s.left, s.top);
   BringToFront(settings);
   MoveWholeTo(info, iRoom, others[1].left, others[1].top);
+  SizeWindow(jobs, SInt16(Width(jobsWhole) - jRoom.left - jRoom.right),
+             SInt16(Height(jobsWhole) - jRoom.top - jRoom.bottom), true);
   MoveWholeTo(jobs, jRoom, others[2].left, others[2].top);
 }
 

@@ -40,6 +40,10 @@ enum : UInt16 { kSettingsValid = 0x1, kScanJobValid = 0x10, kInfoValid = 0x100, 
 // there and the first layout never goes below it (its smallest width is
 // its tool row's, WMPWSmallestWidth).
 constexpr SInt16 kMinPreviewHeight = 200;
+// The scan-job window's smallest content height: its list's header and
+// four rows above its buttons (the list scrolls to the others). A person's
+// resize stops there and the first layout never goes below it.
+constexpr SInt16 kMinScanJobHeight = 184;
 
 // The running prescan thread (null while none runs).
 class MPrescanThread;

@@ -31,7 +31,6 @@ namespace sjw {
 constexpr SInt16 kButtonRise = 27;     // a button's top above the bottom edge
 constexpr SInt16 kListGap = 35;        // the list's bottom above the bottom edge
 constexpr SInt16 kGrowBox = 15;
-constexpr SInt16 kMinHeight = 262;
 constexpr SInt16 kRowHeight = 30;
 constexpr SInt16 kHelpTags = 16140;
 constexpr SInt16 kFormatTagItem = 8;
@@ -115,7 +114,7 @@ OSStatus WMSJWCustomWindowEventHandler(EventHandlerCallRef, EventRef event, void
   TBGetDataBrowserItemRect(gSJQWDataBrowser, 1, &row);
   const SInt16 rowHeight = row.bottom > row.top ? SInt16(row.bottom - row.top) : kRowHeight;
   Rect fixed = WMSJWConstrainResize(start, now, rowHeight);
-  if (now.bottom - now.top == kMinHeight) fixed.bottom = now.bottom;  // the minimum, set by the rule above
+  if (now.bottom - now.top == kMinScanJobHeight) fixed.bottom = now.bottom;  // the minimum, set by the rule above
   GrafPtr saved = nullptr;
   GetPort(&saved);
   if (!EqualRect(&fixed, &now)) {
@@ -319,8 +318,8 @@ void WMSJWSetBusyButtons(SInt16 mode) {
 
 Rect WMSJWConstrainResize(const Rect& start, const Rect& proposed, SInt16 rowHeight) {
   Rect r = proposed;
-  if (r.bottom - r.top <= sjw::kMinHeight - 1) {
-    r.bottom = SInt16(r.top + sjw::kMinHeight);
+  if (r.bottom - r.top <= kMinScanJobHeight - 1) {
+    r.bottom = SInt16(r.top + kMinScanJobHeight);
   } else if (rowHeight > 0 && (r.bottom - start.bottom) % rowHeight != 0) {
     r.bottom = SInt16(start.bottom + (r.bottom - start.bottom) / rowHeight * rowHeight);
   }

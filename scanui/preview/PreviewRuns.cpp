@@ -650,6 +650,18 @@ SInt16 PRVMFitBlankPageToWindow(const Rect& display) {
   return ReadStoredPreview(page.model, page.job, display) == 1 ? 1 : 0;
 }
 
+Point PRVMSmallestBlankPage() {
+  const LONGRECT frame = MaterialPreviewFrame(BaseGetUIPB());
+  // A display a pixel square holds no page: the resolution goes down to
+  // the engine's smallest (or below it, for a small buffer).
+  const Rect dot{0, 0, 1, 1};
+  UInt16 res = 0;
+  if (PRVMGetMaxPreviewRes(&res, PRVMGetChunkSize(), &dot, &frame) == kPreviewResEmptyFrame) return Point{};
+  res = EvenResolution(res);
+  return Point{SInt16(InterUnits2Pixels(res, frame.bottom - frame.top)),
+               SInt16(InterUnits2Pixels(res, frame.right - frame.left))};
+}
+
 SInt16 PRVMSetupOriginalBuffer(SInt16 model) { return PRVMSetupOriginalBuffer(model, 0); }
 
 SInt16 PRVMRotatePrescan(long bufRef, ProgBase*, PREVIEWIMAGE* image, SInt16 angle, SInt16 mirror) {

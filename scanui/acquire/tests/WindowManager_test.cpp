@@ -15,6 +15,7 @@
 #include "WindowLinks.h"
 
 #include <glimmerset/NegScanSettings.h>
+#include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewHooks.h>
 #include <glimmerset/PreviewWindow.h>
 #include <glimmerset/ScanJobWindow.h>
@@ -22,6 +23,7 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include <servicore/ScannerAccess.h>
 #include <servicore/UIPB.h>
 
 #include <toolbox/Appearance.h>
@@ -122,14 +124,44 @@ struct FirstScreen {
   SInt16 width, height;
 };
 
+// A scanner whose smallest resolution is 50 dpi, its bed of A4 height
+// (8.5 by 11.69 inches) the preview's frame, and the preview's buffers: the
+// blank page at its smallest is 425 by 585 pixels.
+class ScannerBed {
+ public:
+  static constexpr SInt32 kWidth = 1224000, kHeight = 1683360;  // 144000 to the inch
+  static constexpr SInt16 kPageWidth = 425, kPageHeight = 585;
+  ScannerBed() {
+    access_ = Scanner();
+    access_.SEMAdjustValue = [](SInt16 capability, UInt32 value) -> UInt32 {
+      return capability == kCapResolution ? std::max<UInt32>(value, 50) : value;
+    };
+    SetScannerAccess(&access_);
+    LONGRECT bed{};
+    bed.right = kWidth;
+    bed.bottom = kHeight;
+    gAIM.uipb.setRect(UIPB::previewFrameAt(kMaterialReflective), bed);
+    PRVMAllocatePreviewBuffers(2000 * 2000);
+  }
+  ~ScannerBed() {
+    PRVMFreePreviewBuffers();
+    SetScannerAccess(nullptr);
+  }
+
+ private:
+  ScannerAccess access_{};
+};
+
 // At the first start (nothing remembered) on a screen from 1280 x 1024 up,
 // no window lies over another's title bar, controls or content, every
-// window lies on the screen below the menu bar, and the preview is no
-// narrower than its own smallest size.
+// window lies on the screen below the menu bar, the preview is no
+// narrower than its own smallest size, and its image area holds the whole
+// blank page of the scanner's bed at the page's smallest.
 TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
   for (const FirstScreen& screen : {FirstScreen{"1280x1024", 1280, 1024}, FirstScreen{"1600x1000", 1600, 1000}}) {
     SCOPED_TRACE(screen.name);
     ASSERT_NO_FATAL_FAILURE(FreshStartOn(screen.width, screen.height));
+    const ScannerBed bed;
     ASSERT_EQ(0, Up());
     WindowRef windows[4] = {gPreviewWindow->window, gSettingWindow->window, gInfoWindow->window,
                             gScanJobWindow->window};
@@ -144,6 +176,12 @@ TEST_F(WindowsTest, TheFirstLayoutLeavesEveryWindowsControlsUncovered) {
           << whole.bottom;
     }
     EXPECT_GE(Content(gPreviewWindow->window).right - Content(gPreviewWindow->window).left, WMPWSmallestWidth());
+    const Rect preview = Content(gPreviewWindow->window);
+    Rect image{};
+    ASSERT_TRUE(WMPWGetRect(&image, kPWPartImage, &preview));
+    EXPECT_GE(image.bottom - image.top, ScannerBed::kPageHeight) << "the blank page does not fit the preview's height";
+    EXPECT_GE(image.right - image.left, ScannerBed::kPageWidth) << "the blank page does not fit the preview's width";
+    EXPECT_GE(Content(gScanJobWindow->window).bottom - Content(gScanJobWindow->window).top, kMinScanJobHeight);
     for (WindowRef w : windows) {
       const Rect content = Content(w), whole = Structure(w);
       const Rect title{whole.top, whole.left, content.top, whole.right};

@@ -444,7 +444,7 @@ TEST(ScanJobWindowResizeTest, HeightsChangeInWholeRowsAndNeverBelowTheMinimum) {
       {560, 800, 560},  // two rows; the width stays
       {440, 720, 440},  // two rows less
       {455, 720, 470},  // 45 less: one row
-      {300, 720, 362},  // below 262 high: 262
+      {250, 720, 100 + kMinScanJobHeight},  // below the smallest height: the smallest
   };
   for (const auto& c : cases) {
     const Rect r = WMSJWConstrainResize(start, Rect{100, 200, c.bottom, c.right}, 30);
@@ -495,7 +495,7 @@ TEST_F(ScanJobWindowTest, AResizedWindowKeepsItsButtonsAtTheBottomInWholeRows) {
   tiny.bottom = SInt16(tiny.top + 100);
   SetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &tiny);
   GetWindowBounds(gScanJobWindow->window, kWindowContentRgn, &after);
-  EXPECT_EQ(after.bottom - after.top, 262);
+  EXPECT_EQ(after.bottom - after.top, kMinScanJobHeight);
   Save("scan_job_window_resized");
 }
 

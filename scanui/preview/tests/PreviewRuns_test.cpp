@@ -4,6 +4,7 @@
 
 #include <servicore/PreviewFileCalls.h>
 #include <servicore/ProgBar.h>
+#include <servicore/ScannerAccess.h>
 #include <servicore/SequenceSelection.h>
 
 #include <utilkit/LongRect.h>
@@ -198,26 +199,57 @@ TEST_F(PreviewRuns, WithoutAStoredOverviewThePreviewStartsBlank) {
   EXPECT_EQ(image->resolution, fullRes);
 }
 
+// The blank page (no stored preview to read) laid out for `display`.
+void LayOutBlankPage(const Rect& display) {
+  const PreviewFiles none = pipelinetest::NoPreviews();
+  SetPreviewFiles(&none);
+  ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
+  ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
+  SetPreviewFiles(nullptr);
+}
+
 // The blank page is laid out at the resolution the overview that takes its
 // place comes at, whatever the window's height: a frame drawn on it keeps
 // its place on the overview.
 TEST_F(PreviewRuns, TheBlankPageIsLaidOutAtTheOverviewsResolution) {
   Open("stripes");
   ASSERT_EQ(1, PRVMAllocatePreviewBuffers(300 * 300));
-  const PreviewFiles none = pipelinetest::NoPreviews();
   for (const SInt16 side : {60, 61, 75, 76, 97}) {
     SCOPED_TRACE(side);
     const Rect display{0, 0, side, side};
-    SetPreviewFiles(&none);
-    ASSERT_EQ(1, PRVMSetupOriginalBuffer(0));
-    ASSERT_EQ(1, PRVMFitBlankPageToWindow(display));
-    SetPreviewFiles(nullptr);
+    ASSERT_NO_FATAL_FAILURE(LayOutBlankPage(display));
     PREVIEWIMAGE* image = PRVMGetPreviewImage();
     const UInt32 blank = image->resolution;
     ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, nullptr, image,
                                       nullptr, 0));
     EXPECT_EQ(blank, image->resolution);
   }
+}
+
+// The blank page at its smallest is the page a display too small to hold
+// it is given: the bed's whole size (8.5 by 11.69 inches, 425 by 584.5
+// pixels) at the scanner's smallest resolution (50 dpi), which a window's
+// image area keeps room for.
+TEST_F(PreviewRuns, TheSmallestBlankPageIsThePageATooSmallDisplayShows) {
+  Open("stripes", LONGRECT{0, 0, 1224000, 1683360});
+  const ScannerAccess engine = Scanner();
+  ScannerAccess floored = engine;
+  floored.SEMAdjustValue = [](SInt16 capability, UInt32 value) -> UInt32 {
+    return capability == kCapResolution ? std::max<UInt32>(value, 50) : value;
+  };
+  SetScannerAccess(&floored);
+  ASSERT_EQ(1, PRVMAllocatePreviewBuffers(600 * 600));
+  const Point smallest = PRVMSmallestBlankPage();
+  EXPECT_NEAR(585, smallest.v, 1);
+  EXPECT_EQ(425, smallest.h);
+  for (const SInt16 side : {1, 20, 49}) {
+    SCOPED_TRACE(side);
+    ASSERT_NO_FATAL_FAILURE(LayOutBlankPage(Rect{0, 0, side, side}));
+    const PREVIEWIMAGE* image = PRVMGetPreviewImage();
+    EXPECT_EQ(smallest.v, image->bounds.bottom - image->bounds.top);
+    EXPECT_EQ(smallest.h, image->bounds.right - image->bounds.left);
+  }
+  SetScannerAccess(&engine);
 }
 
 // The scanner offers deeper samples than the preview buffer holds: the

@@ -73,7 +73,7 @@ SInt16 WMSJWGetGrowBoxRect(Rect* out);
 void WMSJWHiliteControls();
 // The active states, then message 128 to the scan-job window; 1.
 SInt16 WMSJWHandleJobSelect(SInt16 value);
-// Bounds of a resize in progress: at least 262 pixels high, the height
+// Bounds of a resize in progress: at least kMinScanJobHeight high, the height
 // changed in whole rows from the starting bounds, the width kept.
 Rect WMSJWConstrainResize(const Rect& start, const Rect& proposed, SInt16 rowHeight);
 // Installs the resize handling on the window and records its size. 0.

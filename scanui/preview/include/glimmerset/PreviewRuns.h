@@ -57,6 +57,10 @@ SInt16 PRVMReadStoredPreview(SInt16 model, UInt32 jobID);
 // laid out again for the window's display area. 1 when laid out again, 0
 // when there was no such page.
 SInt16 PRVMFitBlankPageToWindow(const Rect& display);
+// The blank page's size in pixels (v rows, h columns) at its smallest: laid
+// out for a display too small to hold it. A preview whose image area is as
+// large shows the whole page. 0 x 0 without a scan bed.
+Point PRVMSmallestBlankPage();
 // Lays the display buffer out like the preview image. 1, or 0 without an
 // image in the preview buffers.
 SInt16 PRVMSetupDisplayBuffer(SInt16 model);
