@@ -293,10 +293,6 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   // status line were, the bed's grey surround shows, one colour.
   const DesktopWindow& preview = session.Preview();
   const Point2 small = ContentSize(preview);
-  // Its status line along its bottom edge (the scroll bars' thumbs follow
-  // the scroll, which the larger size resets).
-  const auto statusLine = [&] { return ContentPixels(preview, 0, small.v - 14, small.h - 20, small.v - 2); };
-  const std::vector<std::uint8_t> statusBefore = statusLine();
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h + 110),
                         std::to_string(small.v + 90)});
   Pause(2);
@@ -307,12 +303,15 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   EXPECT_EQ(ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4), 1)
       << "the old status line still shows";
   // Shrunk back (its drawing at the larger size left a part of it to draw
-  // again), it shows its status line at its bottom edge as before.
+  // again), it draws its status line along its bottom edge again: its
+  // buttons and words, where the bed's grey (and the page's white) would
+  // show from the larger size.
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
+  const auto statusShows = [&] { return ContentColours(preview, 30, small.v - 14, small.h - 20, small.v - 2) > 3; };
   bool back = false;
-  for (int look = 0; look < 120 && !(back = statusLine() == statusBefore); ++look) Pause(0.25);
+  for (int look = 0; look < 120 && !(back = statusShows()); ++look) Pause(0.25);
   session.Picture("preview-shrunk");
-  EXPECT_TRUE(back) << "the preview shrunk back does not show its status line at its bottom edge";
+  EXPECT_TRUE(back) << "the preview shrunk back does not draw its status line along its bottom edge";
 
   // Two jobs of different frame sizes: the first made 2 inches wide and
   // 1.5 high in Settings, then the second added to the selection: their

@@ -879,6 +879,15 @@ HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
   return held;
 }
 
+// Presses Stop in the held scan's progress window; false when none shows.
+bool PressStop(Session& session) {
+  const DesktopWindow bar = session.Window(kProgressTitle, 30);
+  if (!bar.Found()) return false;
+  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
+  bar.Click(stop.h, stop.v);
+  return true;
+}
+
 // After the held scan was ended: the first job's file is whole and the
 // only one left, and the jobs are kept (the long job's resolution with
 // them).
@@ -967,11 +976,8 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   ASSERT_TRUE(session.Start());
   const HeldScan held = HoldAScanHalfway(session, "stop");
   ASSERT_FALSE(HasFailure());
-  const DesktopWindow bar = session.Window(kProgressTitle, 30);
-  ASSERT_TRUE(bar.Found());
-  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
   const int busyAtStop = TimesSaid(session, "The scanner is busy");
-  bar.Click(stop.h, stop.v);
+  ASSERT_TRUE(PressStop(session));
   const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 110);
   // One more at most: a notice due as Stop was pressed.
   EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
@@ -1080,10 +1086,7 @@ TEST(XvfbLife, APreviewAfterABusyStopShowsTheChartOnceTheScannerIsFree) {
   ASSERT_TRUE(session.Start());
   const HeldScan held = HoldAScanHalfway(session, "free");
   ASSERT_FALSE(HasFailure());
-  const DesktopWindow bar = session.Window(kProgressTitle, 30);
-  ASSERT_TRUE(bar.Found());
-  const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
-  bar.Click(stop.h, stop.v);
+  ASSERT_TRUE(PressStop(session));
   ASSERT_TRUE(session.WindowsBack(110));
   ExpectHeldScanEnded(session, held);
   const int alertsBefore = Showing("Quasset");
