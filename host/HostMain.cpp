@@ -321,6 +321,8 @@ class AcquisitionLoop {
     while (result_ == 0) {
       gLampWarming = false;
       if (Call(kSelStart) != 0) {
+        // No scan is underway once its start failed (a Quit later asks nothing).
+        gScanning = false;
         // Stop pressed while the scan started (the scanner getting ready,
         // no image yet), or the scan called off in a question before it
         // (Cancel in the lamp's warm-up): the person's choice, and the
@@ -328,7 +330,6 @@ class AcquisitionLoop {
         const bool calledOff = result_ == kSSEQUserStopErr ||
                                (result_ == kAcqJobCancelled && !QuassetUnattended() && !EndingWithoutAsking());
         if (calledOff && !gQuitAfterScan) {
-          gScanning = false;
           SayCancelled();
           PrepareNextScan();
           continue;
