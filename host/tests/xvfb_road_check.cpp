@@ -27,6 +27,8 @@ constexpr SInt16 kToolDialog = 16500, kOKItem = 1;
 constexpr const char* kBrightnessTool = "Tools: Brightness and Contrast";
 // The brightness typed, of -100 to 100.
 constexpr const char* kBrightness = "60";
+// The simulated scanner's bed, in inches high: the blank page.
+constexpr double kBedHeight = 11.69;
 // The chart's dark patches as the screen shows them with the job's
 // brightness raised (through the display's profile, which lifts them a
 // little more).
@@ -53,6 +55,20 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   constexpr int kMaterialHalfWidth = 50;
   EXPECT_GE(ContentSize(session.Preview()).h, session.Layout().Control(kMaterialPopup).h + kMaterialHalfWidth)
       << "the preview cuts its material pop-up off";
+  // The preview's image area holds the bed's whole blank page at its
+  // smallest: the page's white runs down from below the rulers' 0 (the
+  // ruler's edge) to its foot (11.69 inches, the simulated bed's height),
+  // not to the area's edge.
+  const Ruled blank = session.Rulers();
+  ASSERT_GT(blank.dpi, 0) << "the preview's rulers cannot be read";
+  const Point2 top = blank.At(1, 0);
+  const std::vector<std::uint8_t> down =
+      ContentPixels(session.Preview(), top.h, top.v + 1 + kMenuBarRows, top.h + 1, ContentSize(session.Preview()).v);
+  std::size_t white = 0;
+  while (3 * white + 2 < down.size() && std::min({down[3 * white], down[3 * white + 1], down[3 * white + 2]}) > 0xF5)
+    ++white;
+  EXPECT_GE(double(white) + 3, kBedHeight * blank.dpi) << "the preview shows the page down to "
+                                                         << double(white) / blank.dpi << " inches";
   ASSERT_TRUE(session.Overview(kChartShown));
   const Ruled rulers = session.Rulers();
   ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";

@@ -196,18 +196,25 @@ Point NegScanSettingsSize() {
 // the screen's bottom, where no other window is placed.
 Rect SettingsColumn(const Rect& whole) { return Rect{whole.top, whole.left, ScreenRoom().bottom, whole.right}; }
 
+// The whole height of a preview whose image holds the whole blank page of
+// the current material at its smallest; 0 where the page is not known.
+int PreviewHighForPage() {
+  WindowRef preview = gPreviewWindow->window;
+  const Point page = PRVMSmallestBlankPage();
+  const Rect content = ContentOf(preview);
+  Rect image{};
+  if (page.v <= 0 || !WMPWGetRect(&image, kPWPartImage, &content)) return 0;
+  const Room room = RoomOf(preview);
+  return room.top + Height(content) - Height(image) + page.v + room.bottom;
+}
+
 // The scan-job window `whole` (its room `room`) below a preview at the
 // screen's top: as high as it is, less where the preview above it would
 // then not hold the whole blank page at its smallest, down to its own
 // smallest height.
 Rect UnderPreview(const Rect& whole, const Room& room, const Rect& screen) {
-  WindowRef preview = gPreviewWindow->window;
-  const Point page = PRVMSmallestBlankPage();
-  const Rect content = ContentOf(preview);
-  Rect image{};
-  if (page.v <= 0 || !WMPWGetRect(&image, kPWPartImage, &content)) return whole;
-  const Room pRoom = RoomOf(preview);
-  const int previewHigh = pRoom.top + Height(content) - Height(image) + page.v + pRoom.bottom;
+  const int previewHigh = PreviewHighForPage();
+  if (previewHigh <= 0) return whole;
   const int smallest = room.top + kMinScanJobHeight + room.bottom;
   const int high = std::clamp<int>(Height(screen) - previewHigh - kLayoutGap, std::min<int>(smallest, Height(whole)),
                                    Height(whole));
@@ -224,9 +231,8 @@ Rect UnderPreview(const Rect& whole, const Room& room, const Rect& screen) {
 // it would not hold the whole blank page (see UnderPreview), and the column
 // under the information window wide enough for the negative scan settings
 // (they open with film) where the preview keeps its smallest width beside
-// it. Where the screen then has no free place for them, the preview ends
-// higher, above one. Headless the menu bar is the screen's top strip; on
-// the desktop the preview carries it above its content.
+// it. Headless the menu bar is the screen's top strip; on the desktop the
+// preview carries it above its content.
 void DefaultLayout() {
   const Rect screen = ScreenRoom();
   WindowRef settings = gSettingWindow->window, info = gInfoWindow->window, jobs = gScanJobWindow->window;
@@ -247,31 +253,44 @@ void DefaultLayout() {
   const SInt16 right = beside ? column : fitsBeside(underInfo) ? underInfo : Width(i);
   const Rect jobsWhole = beside ? j : UnderPreview(j, jRoom, screen);
   const SInt16 jobsTop = SInt16(beside ? screen.top + Height(i) + kLayoutGap : screen.bottom - Height(jobsWhole));
-  Rect p{screen.top, left, SInt16(beside ? screen.bottom : jobsTop - kLayoutGap),
-         SInt16(screen.right - right - kLayoutGap)};
-  const std::vector<Rect> others{SettingsColumn(s), Moved(i, SInt16(screen.right - Width(i)), screen.top),
-                                 Moved(jobsWhole, SInt16(screen.right - Width(j)), jobsTop)};
-  std::vector<Rect> taken = others;
-  taken.push_back(p);
-  Point free{};
-  if (negative.v > 0 && !FreePlace(taken, negative, p, &free)) {
-    const SInt16 above = SInt16(screen.bottom - negative.v - kLayoutGap);
-    if (above - p.top - pRoom.top - pRoom.bottom >= kMinPreviewHeight) p.bottom = std::min(p.bottom, above);
-  }
+  const Rect p{screen.top, left, SInt16(beside ? screen.bottom : jobsTop - kLayoutGap),
+               SInt16(screen.right - right - kLayoutGap)};
+  const Rect infoWhole = Moved(i, SInt16(screen.right - Width(i)), screen.top);
+  const Rect jobsPlace = Moved(jobsWhole, SInt16(screen.right - Width(j)), jobsTop);
   SizeWindow(preview, SInt16(Width(p) - pRoom.left - pRoom.right), SInt16(Height(p) - pRoom.top - pRoom.bottom), true);
   MoveWholeTo(preview, pRoom, p.left, p.top);
   MoveWholeTo(settings, sRoom, s.left, s.top);
   BringToFront(settings);
-  MoveWholeTo(info, iRoom, others[1].left, others[1].top);
+  MoveWholeTo(info, iRoom, infoWhole.left, infoWhole.top);
   SizeWindow(jobs, SInt16(Width(jobsWhole) - jRoom.left - jRoom.right),
              SInt16(Height(jobsWhole) - jRoom.top - jRoom.bottom), true);
-  MoveWholeTo(jobs, jRoom, others[2].left, others[2].top);
+  MoveWholeTo(jobs, jRoom, jobsPlace.left, jobsPlace.top);
 }
 
-// Where the negative scan settings open while a person gave them no place:
-// in the free place on the screen nearest the preview, else over the
-// preview's image, inset from its rulers and scroll bars, in its
-// bottom-right corner (a film holder's strips lie at the top of the bed).
+// Where no place is free for the negative scan settings (`size`, h wide, v
+// high) among the windows `taken` (the preview last), the preview gives
+// them the rows at its bottom that it needs for neither the whole blank
+// page of film nor its own smallest height: true, with `at` the place
+// found then.
+bool PreviewMakesRoom(Point size, std::vector<Rect> taken, Point* at) {
+  WindowRef preview = gPreviewWindow->window;
+  const Room room = RoomOf(preview);
+  const int page = PreviewHighForPage();
+  const int needs = std::max(page, room.top + kMinPreviewHeight + room.bottom);
+  Rect& p = taken.back();
+  const SInt16 bottom = SInt16(ScreenRoom().bottom - size.v - kLayoutGap);
+  if (page <= 0 || bottom >= p.bottom || bottom - p.top < needs) return false;
+  p.bottom = bottom;
+  if (!FreePlace(taken, size, p, at)) return false;
+  WMUTResizeWindow(preview, Width(ContentOf(preview)), SInt16(Height(p) - room.top - room.bottom));
+  return true;
+}
+
+// Where the negative scan settings open while they have no place: in the
+// free place on the screen nearest the preview, else in one the preview
+// makes below it (see PreviewMakesRoom), else over the preview's image,
+// inset from its rulers and scroll bars, in its bottom-right corner (a
+// film holder's strips lie at the top of the bed).
 void PlaceNegScanSettings(WindowRef negative) {
   if (!gPreviewWindow) return;
   const Room room(negative, 0);
@@ -281,7 +300,7 @@ void PlaceNegScanSettings(WindowRef negative) {
   for (WindowRef w : {gInfoWindow->window, gScanJobWindow->window, gPreviewWindow->window})
     taken.push_back(WholeOf(w));
   Point at{};
-  if (!FreePlace(taken, size, taken.back(), &at)) {
+  if (!FreePlace(taken, size, taken.back(), &at) && !PreviewMakesRoom(size, taken, &at)) {
     const Rect content = ContentOf(gPreviewWindow->window);
     Rect image{};
     if (!WMPWGetRect(&image, kPWPartImage, &content)) return;

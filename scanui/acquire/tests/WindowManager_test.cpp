@@ -131,6 +131,9 @@ class ScannerBed {
  public:
   static constexpr SInt32 kWidth = 1224000, kHeight = 1683360;  // 144000 to the inch
   static constexpr SInt16 kPageWidth = 425, kPageHeight = 585;
+  // The film holder's frame: 5 inches high, 250 pixels at the smallest.
+  static constexpr SInt32 kFilmHeight = 720000;
+  static constexpr SInt16 kFilmPageHeight = 250;
   ScannerBed() {
     access_ = Scanner();
     access_.SEMAdjustValue = [](SInt16 capability, UInt32 value) -> UInt32 {
@@ -141,6 +144,8 @@ class ScannerBed {
     bed.right = kWidth;
     bed.bottom = kHeight;
     gAIM.uipb.setRect(UIPB::previewFrameAt(kMaterialReflective), bed);
+    bed.bottom = kFilmHeight;
+    gAIM.uipb.setRect(UIPB::previewFrameAt(kMaterialNegative), bed);
     PRVMAllocatePreviewBuffers(2000 * 2000);
   }
   ~ScannerBed() {
@@ -515,6 +520,48 @@ TEST_F(WindowsTest, TheNegativeScanSettingsCoverNoOtherWindowsControls) {
       WM_UnSetupUI();
     }
   }
+}
+
+// Where the first layout leaves the negative scan settings no free place
+// (as on a 1280 x 1024 desktop, the window manager's frames counted), the
+// preview holds the whole blank page for paper all the same; when film is
+// chosen it gives the negative scan settings the rows at its bottom that
+// the film holder does not need, and they open over no window.
+TEST_F(WindowsTest, ThePreviewMakesRoomForTheNegativeScanSettingsKeepingTheFilmWhole) {
+  ASSERT_NO_FATAL_FAILURE(FreshStartOn(1264, 1024));
+  const ScannerBed bed;
+  ASSERT_EQ(0, Up());
+  WindowRef preview = gPreviewWindow->window;
+  const auto imageHeight = [&] {
+    const Rect content = Content(preview);
+    Rect image{};
+    EXPECT_TRUE(WMPWGetRect(&image, kPWPartImage, &content));
+    return image.bottom - image.top;
+  };
+  EXPECT_GE(imageHeight(), ScannerBed::kPageHeight) << "the blank page does not fit the preview's height";
+  const Rect before = Content(preview);
+
+  Handle settings = nullptr;
+  ASSERT_EQ(SJDBGetUISB(job_, nullptr, &settings), 1);
+  gAIM.uipb.setS16(uipb::kMaterial, kMaterialNegative);
+  ASSERT_EQ(NegScanSettingsFollowMaterial(settings, &gAIM.uipb), noErr);
+  TBUITestRunQueuedEvents();
+  const Rect n = Structure(gNegScanSettingWindow->window());
+  for (WindowRef w : {gSettingWindow->window, gInfoWindow->window, gScanJobWindow->window, preview}) {
+    const Rect other = Structure(w);
+    Rect overlap{};
+    EXPECT_FALSE(SectRect(&n, &other, &overlap))
+        << n.left << "," << n.top << " to " << n.right << "," << n.bottom << " over the window at " << other.left
+        << "," << other.top;
+  }
+  const Rect after = Content(preview);
+  EXPECT_LT(after.bottom, before.bottom) << "no free place was left: the test's screen shows nothing";
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.right - after.left, before.right - before.left);
+  EXPECT_GE(imageHeight(), ScannerBed::kFilmPageHeight) << "the film does not fit the preview";
+  Save("wm_negative_settings_preview_made_room");
+  delete gNegScanSettingWindow;
+  gNegScanSettingWindow = nullptr;
 }
 
 TEST_F(WindowsTest, ThePreviewEngineTalksToTheWindowsOnlyWhileTheyAreUp) {
