@@ -1013,8 +1013,12 @@ void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 fr
   session.Picture((std::string(what) + "-chosen").c_str());
 }
 
+bool ShowsWholeToolBar(Session& session) {
+  constexpr int kMaterialHalfWidth = 50;
+  return ContentSize(session.Preview()).h >= session.Layout().Control(kMaterialButton).h + kMaterialHalfWidth;
+}
+
 xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
-  constexpr SInt16 kMaterialButton = 18005;
   constexpr int kNegativeFilmItem = 3;
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;

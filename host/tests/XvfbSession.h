@@ -29,6 +29,8 @@ namespace xvfbroad {
 // Rows of the host's menu bar that ride on top of the preview window's
 // content (it is the backmost document window, which carries the bar).
 constexpr int kMenuBarRows = 20;
+// The preview's material pop-up, the last control of its tool bar.
+constexpr SInt16 kMaterialButton = 18005;
 
 struct Point2 {
   int h = 0, v = 0;
@@ -308,6 +310,10 @@ class Session {
   xdesktop::Child quasset_;
   xdesktop::DesktopWindow preview_, settings_, information_, jobs_;
 };
+
+// Whether the preview is as wide as its tool bar: its last control, the
+// material pop-up (100 pixels wide), lies whole in it.
+bool ShowsWholeToolBar(Session& session);
 
 // The rows of a menu that a pop-up or a button opens.
 constexpr int kMenuItemHeight = 16;

@@ -213,8 +213,8 @@ int FieldColours(const Session& session, SInt16 field) {
 }
 
 TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
-  constexpr SInt16 kMaterialButton = 18005, kFrameWidth = 16129, kFrameHeight = 16130, kOutputWidth = 16132,
-                   kOutputHeight = 16133, kJobSize = 16134;
+  constexpr SInt16 kFrameWidth = 16129, kFrameHeight = 16130, kOutputWidth = 16132, kOutputHeight = 16133,
+                   kJobSize = 16134;
   // The left of the scan-job list's size column, in the window.
   constexpr int kSizeColumn = kListInset + 1 + 42 + 33 + 89 + 93 + 162;
   constexpr int kPositiveFilmItem = 2, kJobs = 10;
@@ -312,6 +312,14 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   for (int look = 0; look < 120 && !(back = statusShows()); ++look) Pause(0.25);
   session.Picture("preview-shrunk");
   EXPECT_TRUE(back) << "the preview shrunk back does not draw its status line along its bottom edge";
+  // Dragged by its frame to far less, it stops at its smallest width, its
+  // tool bar whole.
+  xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), "200", "150"});
+  Pause(2);
+  session.Picture("preview-at-its-smallest");
+  EXPECT_TRUE(ShowsWholeToolBar(session)) << "the preview cuts its material pop-up off";
+  xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
+  Pause(2);
 
   // Two jobs of different frame sizes: the first made 2 inches wide and
   // 1.5 high in Settings, then the second added to the selection: their

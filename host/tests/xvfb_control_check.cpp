@@ -473,7 +473,6 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
 
 // ---- A preview after a restart.
 
-constexpr SInt16 kMaterialButton = 18005;
 constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 
 // Chooses Negative Film from the material button's menu, which drops

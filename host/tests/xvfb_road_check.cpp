@@ -49,12 +49,7 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
           << "windows overlap: " << p.left << "," << p.top << " to " << p.right << "," << p.bottom << " and "
           << q.left << "," << q.top << " to " << q.right << "," << q.bottom;
     }
-  // The preview is as wide as its tool bar: the material pop-up, the
-  // bar's last control (100 pixels wide), lies whole in it.
-  constexpr SInt16 kMaterialPopup = 18005;
-  constexpr int kMaterialHalfWidth = 50;
-  EXPECT_GE(ContentSize(session.Preview()).h, session.Layout().Control(kMaterialPopup).h + kMaterialHalfWidth)
-      << "the preview cuts its material pop-up off";
+  EXPECT_TRUE(ShowsWholeToolBar(session)) << "the preview cuts its material pop-up off";
   // The preview's image area holds the bed's whole blank page at its
   // smallest: the page's white runs down from below the rulers' 0 (the
   // ruler's edge) to its foot (11.69 inches, the simulated bed's height),

@@ -312,6 +312,10 @@ void PlaceNegScanSettings(WindowRef negative) {
 
 void Place() {
   UIPB* pb = WMPB();
+  // A person's resizing on the desktop, by the window manager's frame as by
+  // the grow box, keeps the preview's whole tool bar.
+  const SInt16 smallest[2] = {kMinPreviewHeight, WMPWSmallestWidth()};
+  SetWindowResizeLimits(gPreviewWindow->window, smallest, nullptr);
   if (PlaceFlags() & place::kPreviewValid) {
     const SInt16 l = pb->s16(place::kPreview), t = pb->s16(place::kPreview + 2);
     const SInt16 r = pb->s16(place::kPreview + 4), b = pb->s16(place::kPreview + 6);
