@@ -29,7 +29,7 @@ rm -rf "$installs/A"
 check "copy B after A removed" scan B c
 check "both copies: the files" test "$(ls "$home/out")" = "$(printf 'a.tif\nb.tif\nc.tif')"
 check "both copies: nothing said" test ! -s "$home/err.txt"
-check "both copies: nothing stored names a copy" test -z "$(grep -rlF "$installs" "$home/config" "$home/data" "$home/.local")"
+check "both copies: nothing stored names a copy" test -z "$(grep -rlF "$installs" "$home/config" "$home/data" "$home/state")"
 
 rm "$installs/B/share/scanner-suite/System/ColorSync/Profiles/VGB4RK.PF"
 check "a stored profile no longer shipped" scan B d
