@@ -1105,7 +1105,9 @@ Config ConfigFromEnvironment() {
         config.lineFault->kind == FaultKind::Busy)
       config.lineFault->ticks = UInt32(seconds * 60);
     else
-      std::fprintf(stderr, "simulated scanner: busy time \"%s\" is not more than 0 and at most 3600 seconds of a busy fault\n",
+      std::fprintf(stderr,
+                   "simulated scanner: busy time \"%s\" is not more than 0 and at most 3600 seconds of a busy "
+                   "fault\n",
                    Printable(busy).c_str());
   }
   if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
