@@ -175,9 +175,9 @@ struct Ink {
   bool At(int h, int v) const { return dark[std::size_t(v) * std::size_t(width) + std::size_t(h)]; }
 };
 
-// The ink of `text` drawn by the toolbox as an alert's message, cut to the
-// box its dark pixels fill.
-Ink DrawnInk(const std::string& text) {
+// The ink of `text` drawn by the toolbox in the system font, 12 points, of
+// `weight`, cut to the box its dark pixels fill.
+Ink DrawnInk(const std::string& text, Weight weight) {
   const Rect bounds{0, 0, 32, 800};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || !world) return {};
@@ -190,7 +190,7 @@ Ink DrawnInk(const std::string& text) {
   EraseRect(&bounds);
   TextFont(systemFont);
   TextSize(12);
-  TextFace(bold);
+  TextFace(weight == Weight::Bold ? bold : normal);
   MoveTo(4, 22);
   DrawText(text.data(), 0, SInt16(text.size()));
   SetGWorld(savedPort, savedDevice);
@@ -927,8 +927,8 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 
 }  // namespace
 
-bool ShowsAlertText(const std::string& windowId, const std::string& text) {
-  const Ink glyphs = DrawnInk(text);
+bool ShowsText(const std::string& windowId, const std::string& text, Weight weight) {
+  const Ink glyphs = DrawnInk(text, weight);
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
   if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &width, &height) ||

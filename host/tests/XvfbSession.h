@@ -119,10 +119,12 @@ int ContentColours(const xdesktop::DesktopWindow& w, int left, int top, int righ
 // The pixels there as the screen shows them, red, green and blue bytes row
 // by row; empty when the screen cannot be read.
 std::vector<std::uint8_t> ContentPixels(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+// How a window draws a text in the system font, 12 points: bold as an
+// alert draws its message, plain as a dialog's other words.
+enum class Weight { Bold, Plain };
 // Whether the content of the window with X identifier `windowId` shows
-// `text` on one line, drawn as an alert draws its message (the system font,
-// 12 points, bold, dark on a light ground), glyph for glyph.
-bool ShowsAlertText(const std::string& windowId, const std::string& text);
+// `text` on one line, dark on a light ground, glyph for glyph.
+bool ShowsText(const std::string& windowId, const std::string& text, Weight weight = Weight::Bold);
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;

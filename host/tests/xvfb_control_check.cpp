@@ -473,6 +473,7 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
 
 // ---- A preview after a restart.
 
+constexpr SInt16 kMaterialButton = 18005;
 constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
 
 // Chooses Negative Film from the material button's menu, which drops
@@ -611,8 +612,8 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   const std::string failure = AlertInFront("", 120);
   ASSERT_FALSE(failure.empty()) << "no alert said the failure\n" << session.Said();
   session.Picture("scan-failed");
-  EXPECT_TRUE(ShowsAlertText(failure, "The scan failed: The connection to the")) << session.Said();
-  EXPECT_FALSE(ShowsAlertText(failure, "The scan could not start"));
+  EXPECT_TRUE(ShowsText(failure, "The scan failed: The connection to the")) << session.Said();
+  EXPECT_FALSE(ShowsText(failure, "The scan could not start"));
   EXPECT_NE(session.Said().find("The scan failed: The connection to the scanner failed."), std::string::npos)
       << session.Said();
   ClickOK(failure);
@@ -631,6 +632,19 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
 // ---- The program's life on the desktop: the display going away, signals.
 
 namespace life {
+
+// Seconds from now until `done` holds, checked every 0.05 seconds; -1 when
+// it does not within `seconds`.
+template <typename Done>
+double SecondsUntil(Done done, double seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  for (;;) {
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (done()) return took;
+    if (took > seconds) return -1;
+    Pause(0.05);
+  }
+}
 
 // What a person leaves for Quasset to keep: a job added and named, with a
 // resolution of its own unless a scan runs (whose job is the long one), and
@@ -866,6 +880,9 @@ HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
   const DesktopWindow bar = StartScan(session, name.c_str());
   EXPECT_TRUE(bar.Found()) << session.Said();
   EXPECT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
+  // The progress window says the wait, as it says the lamp's.
+  EXPECT_GE(SecondsUntil([&] { return ShowsText(bar.Id(), "The scanner is busy: at most", Weight::Plain); }, 30), 0)
+      << "the progress window does not say the wait";
   session.Picture("scanning");
   const std::string half = name + "_2.tif";
   const std::vector<std::string> writing = FilesIn(session.Folders().Documents());
@@ -924,19 +941,6 @@ TEST(XvfbLife, ASignalDuringAScanStopsItAndEndsQuasset) {
 }
 
 namespace life {
-
-// Seconds from now until `done` holds, checked every 0.05 seconds; -1 when
-// it does not within `seconds`.
-template <typename Done>
-double SecondsUntil(Done done, double seconds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (done()) return took;
-    if (took > seconds) return -1;
-    Pause(0.05);
-  }
-}
 
 // The preview's tool buttons.
 constexpr SInt16 kFrameTool = 139, kZoomTool = 140;
