@@ -175,9 +175,9 @@ struct Ink {
   bool At(int h, int v) const { return dark[std::size_t(v) * std::size_t(width) + std::size_t(h)]; }
 };
 
-// The ink of `text` drawn by the toolbox in the system font, 12 points, of
-// `weight`, cut to the box its dark pixels fill.
-Ink DrawnInk(const std::string& text, Weight weight) {
+// The ink of `text` drawn by the toolbox as `look`, cut to the box its
+// dark pixels fill.
+Ink DrawnInk(const std::string& text, TextLook look) {
   const Rect bounds{0, 0, 32, 800};
   GWorldPtr world = nullptr;
   if (NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0) != noErr || !world) return {};
@@ -186,11 +186,12 @@ Ink DrawnInk(const std::string& text, Weight weight) {
   GetGWorld(&savedPort, &savedDevice);
   SetGWorld(world, nullptr);
   ForeColor(blackColor);
-  BackColor(whiteColor);
+  const RGBColor ground{look.ground, look.ground, look.ground};
+  RGBBackColor(&ground);
   EraseRect(&bounds);
   TextFont(systemFont);
-  TextSize(12);
-  TextFace(weight == Weight::Bold ? bold : normal);
+  TextSize(SInt16(look.points));
+  TextFace(look.bold ? bold : normal);
   MoveTo(4, 22);
   DrawText(text.data(), 0, SInt16(text.size()));
   SetGWorld(savedPort, savedDevice);
@@ -927,8 +928,8 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 
 }  // namespace
 
-bool ShowsText(const std::string& windowId, const std::string& text, Weight weight) {
-  const Ink glyphs = DrawnInk(text, weight);
+bool ShowsText(const std::string& windowId, const std::string& text, TextLook look) {
+  const Ink glyphs = DrawnInk(text, look);
   int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
   if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &width, &height) ||

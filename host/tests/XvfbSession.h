@@ -119,12 +119,19 @@ int ContentColours(const xdesktop::DesktopWindow& w, int left, int top, int righ
 // The pixels there as the screen shows them, red, green and blue bytes row
 // by row; empty when the screen cannot be read.
 std::vector<std::uint8_t> ContentPixels(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
-// How a window draws a text in the system font, 12 points: bold as an
-// alert draws its message, plain as a dialog's other words.
-enum class Weight { Bold, Plain };
+// How a window draws a text in the system font: its size, whether bold,
+// and the grey it lies on (its glyphs' soft edges take some of it).
+struct TextLook {
+  int points;
+  bool bold;
+  UInt16 ground = 0xFFFF;
+};
+// An alert's message; a dialog's other words; the preview's status line.
+constexpr TextLook kAlertText{12, true}, kDialogText{12, false}, kStatusText{11, false, 0xDDDD};
 // Whether the content of the window with X identifier `windowId` shows
-// `text` on one line, dark on a light ground, glyph for glyph.
-bool ShowsText(const std::string& windowId, const std::string& text, Weight weight = Weight::Bold);
+// `text` on one line as `look` draws it, dark on a light ground, glyph for
+// glyph.
+bool ShowsText(const std::string& windowId, const std::string& text, TextLook look = kAlertText);
 
 std::string ReadAll(const std::string& path);
 // The job files of a settings context folder, by name, with their bytes;

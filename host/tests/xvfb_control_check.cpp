@@ -881,7 +881,7 @@ HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
   EXPECT_TRUE(bar.Found()) << session.Said();
   EXPECT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
   // The progress window says the wait, as it says the lamp's.
-  EXPECT_GE(SecondsUntil([&] { return ShowsText(bar.Id(), "The scanner is busy: at most", Weight::Plain); }, 30), 0)
+  EXPECT_GE(SecondsUntil([&] { return ShowsText(bar.Id(), "The scanner is busy: at most", kDialogText); }, 30), 0)
       << "the progress window does not say the wait";
   session.Picture("scanning");
   const std::string half = name + "_2.tif";
@@ -1035,6 +1035,10 @@ bool HoldAPreview(Session& session) {
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   if (!WaitForSaid(session, "The scanner is busy", 120)) return false;
+  // Its status line says the wait, beside the moving bar.
+  EXPECT_GE(SecondsUntil([&] { return ShowsText(session.Preview().Id(), "The scanner is busy: at most", kStatusText); }, 30),
+            0)
+      << "the preview's status does not say the wait";
   session.Picture("preview-held");
   return true;
 }
