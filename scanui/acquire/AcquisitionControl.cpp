@@ -475,12 +475,22 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   }
   // Stop pressed while the scan wound down (a scanner busy once its image
   // had come) stops the jobs after it too: the next would wait for the
-  // busy scanner again.
-  const bool stopped = gPBarRef && gPBarRef->testAbort(0);
+  // busy scanner again. So does a wait for the busy scanner that ran its
+  // time out, nobody pressing Stop: the scanner is left as a Stop leaves
+  // it, waited for no longer until the person's next work, and held open
+  // for the windows (not searched for while it is busy).
+  const bool personStopped = gPBarRef && gPBarRef->testAbort(0);
+  if (SEBusyWaitRanOut()) TBStopDeviceWaits();
+  const bool stopped = personStopped || SEScannerLeftBusy();
   CloseScanProgress();
 
   UInt8 again = 0;
   const SInt16 source = PB().s16(aimfield::kScanSource);
+  // The jobs after it that the busy scanner kept from starting are its
+  // failure (the files before them kept); a person's Stop is no failure.
+  // A feeder's paper is not asked about on a scanner left busy.
+  const bool busyLeftJobs =
+      !aborted && stopped && !personStopped && !(source & kFeederBit) && SJUtil_FindMoreJobs(source, gAIM.jobID);
   if (!aborted && !stopped) {
     if (SJUtil_FindMoreJobs(source, gAIM.jobID)) {
       again = 1;
@@ -500,7 +510,7 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   PB().setS16(uipb::kScanQuality, gSaveScanQuality);
   if (s) s->setS32(uisb::kSampling, gSaveMultipleSampling);
   gResult = 0;
-  return 0;
+  return busyLeftJobs ? SInt16(kSEErrBusy) : SInt16(0);
 }
 
 SInt16 acquireDoFinish(AcquireRecord* r) {

@@ -135,8 +135,9 @@ void YieldProc(std::uintptr_t) {
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
-// What a person's Stop left of a wait for the busy scanner: nothing, the
-// scanner left busy, or that said already. Set and read on any thread.
+// What the last wait for the busy scanner left: nothing, the scanner left
+// busy (a person's Stop cut the wait, or it ran its time out), or that said
+// already. Set and read on any thread.
 enum LeftBusy : int { kNotLeftBusy, kLeftBusy, kLeftBusySaid };
 std::atomic<int> gLeftBusy{kNotLeftBusy};
 
@@ -184,18 +185,25 @@ void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }
 
 void SENoteCommandEnd(std::int16_t status) {
   const std::int16_t said = gWaitSaid.exchange(0);
-  // With the waits live the scanner answered, or its time ran out (a
-  // failure, said as one): the next work found it as it is.
-  if (!TBDeviceWaitsEnded()) {
-    gLeftBusy = kNotLeftBusy;
-    return;
-  }
   // Only a wait the engine said was for the busy scanner counts: a cut
   // wait for the lamp ends busy alike.
+  const bool busyWaitEnded = said == kSENoticeScannerBusy && status == kSEErrBusy;
+  // With the waits live the scanner answered, or its time ran out: a wait
+  // for the busy scanner that ran out leaves it busy, and so do the
+  // commands after it that find it busy at once (the engine counts the
+  // time across them); any other answer finds it as it is.
+  if (!TBDeviceWaitsEnded()) {
+    if (busyWaitEnded)
+      gLeftBusy = kLeftBusy;
+    else if (status != kSEErrBusy)
+      gLeftBusy = kNotLeftBusy;
+    return;
+  }
   int none = kNotLeftBusy;
-  if (said == kSENoticeScannerBusy && status == kSEErrBusy && TBDeviceWaitsStopped())
-    gLeftBusy.compare_exchange_strong(none, kLeftBusy);
+  if (busyWaitEnded && TBDeviceWaitsStopped()) gLeftBusy.compare_exchange_strong(none, kLeftBusy);
 }
+
+bool SEBusyWaitRanOut() { return gLeftBusy == kLeftBusy && !TBDeviceWaitsEnded(); }
 
 bool SEScannerLeftBusy() { return gLeftBusy != kNotLeftBusy && TBDeviceWaitsStopped(); }
 

@@ -217,6 +217,13 @@ class AcquireSimulatedTest : public ::testing::Test {
   // Stop clicked in the progress window once the engine has said it waits
   // for the busy scanner and the window says so, its lines read first.
   void StopOnceTheWaitIsSaid(BusyStop* stop);
+  // Once the engine has said it waits for the busy scanner, while the
+  // progress window is open (its status read into `status`), the busy
+  // scanner's time passes quickly, until looks_ reaches kLooks.
+  void PassTheWindDownsBusyTime(std::string* status);
+  // The next start brings the framework's own windows, as with a display
+  // (the dropper's readouts installed as the suite installs them).
+  void WindowsAtTheNextStart();
 
   testsupport::TempRoot root_;
   TBUITestSession session_;
@@ -225,6 +232,9 @@ class AcquireSimulatedTest : public ::testing::Test {
   std::function<void()> stopWhenSaid_;
   std::shared_future<void> busySaid_;
   int looks_ = 0;
+  // PassTheWindDownsBusyTime's turns, and the notices it let time pass at.
+  std::function<void()> passTime_;
+  int noticesPassed_ = 0;
 };
 
 // A colour job tagged with the RGB destination profile and a grey job with
@@ -639,6 +649,40 @@ void LookAgainLater(std::function<void()>* look) {
       look, nullptr);
 }
 
+// The text of the progress window's item `number` (its status, its settings).
+std::string ProgressLine(const ProgBase* bar, SInt16 number) {
+  Str255 text{};
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect box{};
+  GetDialogItem(bar->fDialog, number, &type, &item, &box);
+  GetDialogItemText(item, text);
+  return testsupport::FromPStr(text);
+}
+
+// Looks at a later turn of the loop: ten minutes of them, where the
+// window says a wait a second into it.
+constexpr int kLooks = 30000;
+
+void AcquireSimulatedTest::PassTheWindDownsBusyTime(std::string* status) {
+  // Eleven seconds a turn of the loop once the wait is said, the windows
+  // idle through them as while a person waits.
+  constexpr UInt32 kStep = (kSELampNoticeSeconds + 1) * 60;
+  looks_ = 0;
+  passTime_ = [this, status] {
+    if (looks_ >= kLooks) return;
+    ++looks_;
+    LookAgainLater(&passTime_);
+    const ProgBase* bar = AIMGetProgBarRef();
+    if (!bar || gBusyNotices.load() == 0) return;
+    if (status->empty()) *status = ProgressLine(bar, bar->fStatusItem);
+    TBClockSetManual(true);
+    TBClockAdvanceTicks(kStep);
+    TBClockSetManual(false);
+  };
+  TBUITestWhenIdle(passTime_);
+}
+
 void AcquireSimulatedTest::HearBusyNotices() {
   BusySaid() = std::promise<void>();
   gBusyNotices = 0;
@@ -648,9 +692,6 @@ void AcquireSimulatedTest::HearBusyNotices() {
 }
 
 void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
-  // Ten minutes of looks at the least, where the window says the wait a
-  // second into it.
-  constexpr int kLooks = 30000;
   busySaid_ = BusySaid().get_future().share();
   looks_ = 0;
   stopWhenSaid_ = [this, out] {
@@ -663,21 +704,12 @@ void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
     const ProgBase* bar = AIMGetProgBarRef();
     ControlRef stop = nullptr;
     if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return lookAgain();
-    const auto itemText = [bar](SInt16 number) {
-      Str255 text{};
-      DialogItemType type = 0;
-      Handle item = nullptr;
-      Rect box{};
-      GetDialogItem(bar->fDialog, number, &type, &item, &box);
-      GetDialogItemText(item, text);
-      return testsupport::FromPStr(text);
-    };
-    out->status = itemText(bar->fStatusItem);
+    out->status = ProgressLine(bar, bar->fStatusItem);
     if (out->status.empty()) return lookAgain();
     Rect r{};
     GetControlBounds(stop, &r);
     const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-    out->settings = itemText(bar->fContextItem);
+    out->settings = ProgressLine(bar, bar->fContextItem);
     TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
     TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
     out->clicked = true;
@@ -688,8 +720,7 @@ void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
 // The jobs scanned, the last held by the scanner answering busy from its
 // twentieth line, and Stop clicked in the progress window once the wait is
 // said; the host then finishes the acquisition. The next start brings the
-// framework's own windows, as with a display (the dropper's readouts
-// installed as the suite installs them).
+// framework's own windows.
 void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* out) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
   TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
@@ -712,6 +743,10 @@ void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusySt
   out->defaultSettings = testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
+  WindowsAtTheNextStart();
+}
+
+void AcquireSimulatedTest::WindowsAtTheNextStart() {
   const std::string maker = root_.Join("Local/Library/Application Support/Korvessa/Settings");
   std::filesystem::create_directories(maker);
   std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), maker + "/Dropper Scenarios.rsrc");
@@ -843,6 +878,56 @@ TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
 }
 
+// A batch whose scanner turns busy once the first job's image has come
+// (busy@end), and nobody presses Stop: the first job's wind-down waits its
+// two minutes for the busy scanner, once, and the batch ends there as a
+// Stop in the wind-down ends it, the first file whole. The next job is not
+// started (its start would wait two more minutes for the busy scanner, and
+// then blame a missing engine). The windows come back on the scanner held
+// open, without searching for it, and say it is still busy.
+TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
+  setenv("SUITE_SIM_FAULT", "busy@end", 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+  std::string status;
+  PassTheWindDownsBusyTime(&status);
+  // The next job could not start, for the busy scanner: the host says so.
+  EXPECT_EQ(kSEErrBusy, host_.Call(kSelFinish));
+  looks_ = kLooks;  // the wind-down is over: no more time passes
+  SimJobs().clear();
+  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
+  EXPECT_TRUE(SEScannerLeftBusy()) << "the wind-down's wait did not run out on the busy scanner";
+  const int noticesAtFinish = gBusyNotices.load();
+  ASSERT_EQ(0, host_.rec.u8(kAcquireAgain)) << "the next job was started, to wait for the busy scanner again";
+  // The windows come back, as after any batch: the person reads the
+  // preview's status and leaves with Ctrl+Q.
+  WindowsAtTheNextStart();
+  std::string said;
+  std::function<void()> readAndLeave = [&] {
+    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
+      return TBUITestWhenIdle(readAndLeave);
+    said = PreviewStatusNotice();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-batch-run-out-windows").c_str());
+    TBUITestPressKey(0x0C, 'q', cmdKey);
+  };
+  TBUITestWhenIdle(readAndLeave);
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  SInt16 noAbout = 0;
+  host_.Call(kSelShowAboutBox, &noAbout);
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  SetSENoticeHandler(nullptr);
+  EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
+  // Not searched for ("No scanner was found"), nor waited for again.
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
+  EXPECT_EQ(gBusyNotices.load(), noticesAtFinish) << "the busy scanner was waited for on the way back";
+}
+
 // The spread of the grey levels the preview's image area shows, sampled
 // on a grid: near 0 for a flat bed.
 int ShownSpread() {
@@ -874,7 +959,6 @@ TEST_F(AcquireSimulatedTest, APreviewAfterABusyStopShowsTheBedOnceTheScannerIsFr
   ASSERT_EQ(kSSEQUserStopErr, stop.last);
   bool ran = false, ended = false;
   int spread = -1, looks = 0;
-  constexpr int kLooks = 30000;  // ten minutes of looks, a Preview takes seconds
   std::function<void()> readAndLeave, passTime;
   std::function<void()> awaitTheEnd = [&] {
     // The overview's run, then the display it makes of the image.
