@@ -33,6 +33,7 @@
 #include <toolbox/Windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,8 @@ constexpr SInt16 kListNameMax = 27;
 constexpr UInt32 kNoJob = 0xFFFFFFFF;
 
 SInt16 gSaveScanQuality = 2;
+// The waits for the busy scanner that had run out when the job's scan began.
+std::uint32_t gBusyWaitsRunOutAtStart = 0;
 SInt32 gSaveMultipleSampling = 1;
 // The record of the adaptive palette pass (the palette the pass makes and
 // the settings block it scans with).
@@ -312,6 +315,7 @@ SInt16 acquireDoPrepare(AcquireRecord* r) {
 
 SInt16 aquireStartAScanJob(AcquireRecord* r) {
   gSaveScanQuality = PB().s16(uipb::kScanQuality);
+  gBusyWaitsRunOutAtStart = SEBusyWaitsRunOut();
   // The progress window opens before the scan's first command: a scanner
   // answering busy to any of them (one a Stop left busy) is said there,
   // and its Stop ends the wait and the scan.
@@ -480,7 +484,7 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   // it, waited for no longer until the person's next work, and held open
   // for the windows (not searched for while it is busy).
   const bool personStopped = gPBarRef && gPBarRef->testAbort(0);
-  if (SEBusyWaitRanOut()) TBStopDeviceWaits();
+  if (SEBusyWaitsRunOut() != gBusyWaitsRunOutAtStart) SELeaveScannerBusy();
   const bool stopped = personStopped || SEScannerLeftBusy();
   CloseScanProgress();
 

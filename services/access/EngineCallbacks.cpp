@@ -135,11 +135,13 @@ void YieldProc(std::uintptr_t) {
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
-// What the last wait for the busy scanner left: nothing, the scanner left
-// busy (a person's Stop cut the wait, or it ran its time out), or that said
-// already. Set and read on any thread.
+// What a Stop (a person's, or SELeaveScannerBusy) left of a wait for the
+// busy scanner: nothing, the scanner left busy, or that said already. Set
+// and read on any thread.
 enum LeftBusy : int { kNotLeftBusy, kLeftBusy, kLeftBusySaid };
 std::atomic<int> gLeftBusy{kNotLeftBusy};
+// The waits for the busy scanner that ran their time out.
+std::atomic<std::uint32_t> gBusyWaitsRunOut{0};
 
 void ErrorMsgProc(std::uintptr_t, std::int16_t code, char* text) {
   if (code <= 0 || !text) return;
@@ -188,22 +190,23 @@ void SENoteCommandEnd(std::int16_t status) {
   // Only a wait the engine said was for the busy scanner counts: a cut
   // wait for the lamp ends busy alike.
   const bool busyWaitEnded = said == kSENoticeScannerBusy && status == kSEErrBusy;
-  // With the waits live the scanner answered, or its time ran out: a wait
-  // for the busy scanner that ran out leaves it busy, and so do the
-  // commands after it that find it busy at once (the engine counts the
-  // time across them); any other answer finds it as it is.
+  // With the waits live the scanner answered, or its time ran out (a
+  // failure, said as one, and counted): the next work found it as it is.
   if (!TBDeviceWaitsEnded()) {
-    if (busyWaitEnded)
-      gLeftBusy = kLeftBusy;
-    else if (status != kSEErrBusy)
-      gLeftBusy = kNotLeftBusy;
+    if (busyWaitEnded) gBusyWaitsRunOut.fetch_add(1);
+    gLeftBusy = kNotLeftBusy;
     return;
   }
   int none = kNotLeftBusy;
   if (busyWaitEnded && TBDeviceWaitsStopped()) gLeftBusy.compare_exchange_strong(none, kLeftBusy);
 }
 
-bool SEBusyWaitRanOut() { return gLeftBusy == kLeftBusy && !TBDeviceWaitsEnded(); }
+std::uint32_t SEBusyWaitsRunOut() { return gBusyWaitsRunOut.load(); }
+
+void SELeaveScannerBusy() {
+  TBStopDeviceWaits();
+  gLeftBusy = kLeftBusy;
+}
 
 bool SEScannerLeftBusy() { return gLeftBusy != kNotLeftBusy && TBDeviceWaitsStopped(); }
 

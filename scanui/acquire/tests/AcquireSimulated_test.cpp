@@ -217,10 +217,16 @@ class AcquireSimulatedTest : public ::testing::Test {
   // Stop clicked in the progress window once the engine has said it waits
   // for the busy scanner and the window says so, its lines read first.
   void StopOnceTheWaitIsSaid(BusyStop* stop);
-  // Once the engine has said it waits for the busy scanner, while the
-  // progress window is open (its status read into `status`), the busy
-  // scanner's time passes quickly, until looks_ reaches kLooks.
-  void PassTheWindDownsBusyTime(std::string* status);
+  // While the progress window says the wait for the busy scanner (its
+  // first words kept in `status`), the time passes quickly, until looks_
+  // reaches kLooks.
+  void PassTheBusyTime(std::string* status);
+  // The windows brought back by the next start (Prepare, no splash,
+  // Start), the person reading the preview's status (its picture saved as
+  // `picture`) and leaving: they came back on the scanner left busy,
+  // without a question, saying it is still busy, and with the engine's
+  // busy notices still at `notices` (the scanner not waited for again).
+  void ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture);
   // The next start brings the framework's own windows, as with a display
   // (the dropper's readouts installed as the suite installs them).
   void WindowsAtTheNextStart();
@@ -664,9 +670,11 @@ std::string ProgressLine(const ProgBase* bar, SInt16 number) {
 // window says a wait a second into it.
 constexpr int kLooks = 30000;
 
-void AcquireSimulatedTest::PassTheWindDownsBusyTime(std::string* status) {
-  // Eleven seconds a turn of the loop once the wait is said, the windows
-  // idle through them as while a person waits.
+void AcquireSimulatedTest::PassTheBusyTime(std::string* status) {
+  // Eleven seconds a turn of the loop while the progress window says the
+  // wait, the windows idle through them as while a person waits. Once the
+  // wait is over the time goes at its pace again: the scanner stays busy
+  // for minutes after.
   constexpr UInt32 kStep = (kSELampNoticeSeconds + 1) * 60;
   looks_ = 0;
   passTime_ = [this, status] {
@@ -674,8 +682,10 @@ void AcquireSimulatedTest::PassTheWindDownsBusyTime(std::string* status) {
     ++looks_;
     LookAgainLater(&passTime_);
     const ProgBase* bar = AIMGetProgBarRef();
-    if (!bar || gBusyNotices.load() == 0) return;
-    if (status->empty()) *status = ProgressLine(bar, bar->fStatusItem);
+    if (!bar) return;
+    const std::string shown = ProgressLine(bar, bar->fStatusItem);
+    if (shown.rfind("The scanner is busy", 0) != 0) return;
+    if (status->empty()) *status = shown;
     TBClockSetManual(true);
     TBClockAdvanceTicks(kStep);
     TBClockSetManual(false);
@@ -896,7 +906,7 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
   EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
   ASSERT_EQ(0, last);
   std::string status;
-  PassTheWindDownsBusyTime(&status);
+  PassTheBusyTime(&status);
   // The next job could not start, for the busy scanner: the host says so.
   EXPECT_EQ(kSEErrBusy, host_.Call(kSelFinish));
   looks_ = kLooks;  // the wind-down is over: no more time passes
@@ -905,7 +915,35 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
   EXPECT_TRUE(SEScannerLeftBusy()) << "the wind-down's wait did not run out on the busy scanner";
   const int noticesAtFinish = gBusyNotices.load();
   ASSERT_EQ(0, host_.rec.u8(kAcquireAgain)) << "the next job was started, to wait for the busy scanner again";
-  // The windows come back, as after any batch: the person reads the
+  ExpectTheWindowsBackOnTheBusyScanner(noticesAtFinish, "busy-batch-run-out-windows");
+}
+
+// The same wait run out in the middle of a job's image (busy@20): the scan
+// fails busy (the host says so), and its finish leaves the scanner as the
+// batch's wind-down does: the windows come back on it, not searching for
+// the busy scanner ("No scanner was found").
+TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInAScanLeavesTheScannerHeldForTheWindows) {
+  setenv("SUITE_SIM_FAULT", "busy@20", 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = {SimJob{2, 40, 400}};
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  std::string status;
+  PassTheBusyTime(&status);
+  SInt16 last = 0;
+  Image(40, &last);
+  EXPECT_EQ(kSEErrBusy, last);
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  looks_ = kLooks;
+  SimJobs().clear();
+  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
+  EXPECT_TRUE(SEScannerLeftBusy()) << "the scan's wait did not run out on the busy scanner";
+  ExpectTheWindowsBackOnTheBusyScanner(gBusyNotices.load(), "busy-scan-run-out-windows");
+}
+
+void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture) {
+  // The windows come back, as after any scan: the person reads the
   // preview's status and leaves with Ctrl+Q.
   WindowsAtTheNextStart();
   std::string said;
@@ -913,7 +951,7 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
     if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
       return TBUITestWhenIdle(readAndLeave);
     said = PreviewStatusNotice();
-    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-batch-run-out-windows").c_str());
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath(picture).c_str());
     TBUITestPressKey(0x0C, 'q', cmdKey);
   };
   TBUITestWhenIdle(readAndLeave);
@@ -925,7 +963,7 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   // Not searched for ("No scanner was found"), nor waited for again.
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
-  EXPECT_EQ(gBusyNotices.load(), noticesAtFinish) << "the busy scanner was waited for on the way back";
+  EXPECT_EQ(gBusyNotices.load(), notices) << "the busy scanner was waited for on the way back";
 }
 
 // The spread of the grey levels the preview's image area shows, sampled

@@ -53,20 +53,23 @@ class SEWaitWatch {
 // the task is held in (a busy scanner's).
 void SEWaitWatchPoll();
 
-// Whether a wait for the scanner answering busy ran its time out: the
+// How many waits for the scanner answering busy ran their time out: the
 // engine had said it waited for the busy scanner (kSENoticeScannerBusy),
-// that command came back busy (kSEErrBusy) with the device waits live, and
-// no command since found the scanner answering otherwise. Each command
-// would wait for it again; work that ends on it stops the device waits
-// (TBStopDeviceWaits) as a person's Stop does, and SEScannerLeftBusy then
-// holds.
-bool SEBusyWaitRanOut();
-// Whether the scanner was left busy under a Stop (TBStopDeviceWaits): a
-// person's Stop cut a wait the engine said was for the busy scanner and
-// that command came back busy, or a wait ran its time out before the
-// Stop. It holds as long as the Stop does: the person's next work waits
-// for the scanner again. SESayScannerLeftBusy answers it once, true only
-// at its first call after such a Stop.
+// and that command came back busy (kSEErrBusy) with the device waits live.
+// The engine answers some commands without the scanner, so an answer after
+// it does not tell that the scanner is free again: work compares the
+// count at its start and its end. Work that ends on such a wait leaves
+// the scanner as a person's Stop does (SELeaveScannerBusy): the device
+// waits stopped (TBStopDeviceWaits), not to wait for the busy scanner
+// again, and SEScannerLeftBusy holding, until the person's next work.
+std::uint32_t SEBusyWaitsRunOut();
+void SELeaveScannerBusy();
+// Whether a person's Stop (TBStopDeviceWaits) cut a wait for the scanner
+// answering busy: the engine had said it waited for the busy scanner, and
+// that command came back busy while the Stop held (or SELeaveScannerBusy
+// said so). It holds as long as the Stop does: the person's next work
+// waits for the scanner again. SESayScannerLeftBusy answers it once, true
+// only at its first call after such a Stop.
 bool SEScannerLeftBusy();
 bool SESayScannerLeftBusy();
 
