@@ -16,6 +16,7 @@
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
@@ -907,10 +908,12 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
   ASSERT_EQ(0, last);
   std::string status;
   PassTheBusyTime(&status);
-  // The next job could not start, for the busy scanner: the host says so.
+  // The next job could not start, for the busy scanner: the host says so,
+  // in the framework's words.
   EXPECT_EQ(kSEErrBusy, host_.Call(kSelFinish));
   looks_ = kLooks;  // the wind-down is over: no more time passes
   SimJobs().clear();
+  EXPECT_EQ("The scanner is busy. Wait until it has finished, then try again.", ErrorMessageLine(kSEErrBusy));
   EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
   EXPECT_TRUE(SEScannerLeftBusy()) << "the wind-down's wait did not run out on the busy scanner";
   const int noticesAtFinish = gBusyNotices.load();
