@@ -215,6 +215,12 @@ class AcquireSimulatedTest : public ::testing::Test {
   void StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* stop);
   // Counts the engine's busy notices from now on.
   void HearBusyNotices();
+  // The simulated scanner takes `fault` (as SUITE_SIM_FAULT says it), its
+  // busy notices are counted, and the host starts the acquisition of `jobs`.
+  void StartWithFault(const char* fault, const std::vector<SimJob>& jobs);
+  // Two jobs on a scanner that turns busy once an image has come
+  // (busy@end): the first job's image comes whole, before its wind-down.
+  void ScanTheFirstOfTwoJobsBusyAtItsEnd();
   // Stop clicked in the progress window once the engine has said it waits
   // for the busy scanner and the window says so, its lines read first.
   void StopOnceTheWaitIsSaid(BusyStop* stop);
@@ -222,6 +228,10 @@ class AcquireSimulatedTest : public ::testing::Test {
   // first words kept in `status`), the time passes quickly, until looks_
   // reaches kLooks.
   void PassTheBusyTime(std::string* status);
+  // The next start (Prepare, no splash, Start) brings the windows back:
+  // once the preview shows, its status is read (its picture saved as
+  // `picture`), and the person leaves as `leave` does. The status read.
+  std::string ReadThePreviewStatusAndLeave(const char* picture, void (*leave)());
   // The windows brought back by the next start (Prepare, no splash,
   // Start), the person reading the preview's status (its picture saved as
   // `picture`) and leaving: they came back on the scanner left busy,
@@ -694,6 +704,23 @@ void AcquireSimulatedTest::PassTheBusyTime(std::string* status) {
   TBUITestWhenIdle(passTime_);
 }
 
+void AcquireSimulatedTest::StartWithFault(const char* fault, const std::vector<SimJob>& jobs) {
+  setenv("SUITE_SIM_FAULT", fault, 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = jobs;
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+}
+
+void AcquireSimulatedTest::ScanTheFirstOfTwoJobsBusyAtItsEnd() {
+  StartWithFault("busy@end", {SimJob{2, 40, 40}, SimJob{2, 40, 40}});
+  ASSERT_FALSE(HasFatalFailure());
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+}
+
 void AcquireSimulatedTest::HearBusyNotices() {
   BusySaid() = std::promise<void>();
   gBusyNotices = 0;
@@ -782,13 +809,7 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_LE(stop.noticesAtStop, 2);
   const int noticesAtStop = stop.noticesAtStop;
   // The person reads the preview's status and leaves with Ctrl+Q.
-  std::string said;
-  // Once the preview shows (the start pumps events before the windows come).
-  std::function<void()> readAndLeave = [&] {
-    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
-      return TBUITestWhenIdle(readAndLeave);
-    said = PreviewStatusNotice();
-    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-scan-stopped-windows").c_str());
+  const std::string said = ReadThePreviewStatusAndLeave("busy-scan-stopped-windows", [] {
     // The scanner's own controls would each fail at once: they say busy.
     TBUITestAnswerAlert(1);
     ChooseScannerControl();
@@ -797,14 +818,7 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
       if (TBAppModalWindow()) TBUITestPressKey(0x35, 0x1B);
       TBUITestPressKey(0x0C, 'q', cmdKey);
     });
-  };
-  TBUITestWhenIdle(readAndLeave);
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  // As Quasset goes on: no splash, and the stopped job is no job left over
-  // from an earlier run.
-  SInt16 noAbout = 0;
-  host_.Call(kSelShowAboutBox, &noAbout);
-  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  });
   // A wait for the scanner, busy since before the Stop, is said as soon
   // as it begins: the wind-down and the way back waited for it not once.
   EXPECT_EQ(gBusyNotices.load(), noticesAtStop) << "the busy scanner was waited for after the Stop";
@@ -864,15 +878,8 @@ TEST_F(AcquireSimulatedTest, StopEndsABusyWaitAtTheScansFirstCommand) {
 // window, whose Stop ends that wait and the batch there, its file whole;
 // the next job does not start (to wait for the busy scanner again).
 TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
-  setenv("SUITE_SIM_FAULT", "busy@end", 1);
-  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
-  HearBusyNotices();
-  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
-  SInt16 last = 0;
-  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
-  ASSERT_EQ(0, last);
+  ScanTheFirstOfTwoJobsBusyAtItsEnd();
+  ASSERT_FALSE(HasFatalFailure());
   BusyStop stop;
   StopOnceTheWaitIsSaid(&stop);
   EXPECT_EQ(0, host_.Call(kSelFinish));
@@ -897,15 +904,8 @@ TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
 // then blame a missing engine). The windows come back on the scanner held
 // open, without searching for it, and say it is still busy.
 TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
-  setenv("SUITE_SIM_FAULT", "busy@end", 1);
-  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
-  HearBusyNotices();
-  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
-  SInt16 last = 0;
-  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
-  ASSERT_EQ(0, last);
+  ScanTheFirstOfTwoJobsBusyAtItsEnd();
+  ASSERT_FALSE(HasFatalFailure());
   std::string status;
   PassTheBusyTime(&status);
   // The next job could not start, for the busy scanner: the host says so,
@@ -926,12 +926,8 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
 // batch's wind-down does: the windows come back on it, not searching for
 // the busy scanner ("No scanner was found").
 TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInAScanLeavesTheScannerHeldForTheWindows) {
-  setenv("SUITE_SIM_FAULT", "busy@20", 1);
-  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
-  HearBusyNotices();
-  SimJobs() = {SimJob{2, 40, 400}};
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
+  StartWithFault("busy@20", {SimJob{2, 40, 400}});
+  ASSERT_FALSE(HasFatalFailure());
   std::string status;
   PassTheBusyTime(&status);
   SInt16 last = 0;
@@ -945,23 +941,31 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInAScanLeavesTheScannerHeldForTheWin
   ExpectTheWindowsBackOnTheBusyScanner(gBusyNotices.load(), "busy-scan-run-out-windows");
 }
 
-void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture) {
-  // The windows come back, as after any scan: the person reads the
-  // preview's status and leaves with Ctrl+Q.
-  WindowsAtTheNextStart();
+std::string AcquireSimulatedTest::ReadThePreviewStatusAndLeave(const char* picture, void (*leave)()) {
   std::string said;
+  // Once the preview shows (the start pumps events before the windows come).
   std::function<void()> readAndLeave = [&] {
     if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
       return TBUITestWhenIdle(readAndLeave);
     said = PreviewStatusNotice();
     TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath(picture).c_str());
-    TBUITestPressKey(0x0C, 'q', cmdKey);
+    leave();
   };
   TBUITestWhenIdle(readAndLeave);
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  EXPECT_EQ(0, host_.Call(kSelPrepare));
+  // As Quasset goes on: no splash, and the stopped job is no job left over
+  // from an earlier run.
   SInt16 noAbout = 0;
   host_.Call(kSelShowAboutBox, &noAbout);
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  return said;
+}
+
+void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture) {
+  // The windows come back, as after any scan: the person reads the
+  // preview's status and leaves with Ctrl+Q.
+  WindowsAtTheNextStart();
+  const std::string said = ReadThePreviewStatusAndLeave(picture, [] { TBUITestPressKey(0x0C, 'q', cmdKey); });
   SetSENoticeHandler(nullptr);
   EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
   // Not searched for ("No scanner was found"), nor waited for again.
