@@ -9,6 +9,7 @@
 #include <quasset/Unattended.h>
 
 #include <glimmerset/AcquireInterface.h>
+#include <glimmerset/ScanManager.h>
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
@@ -358,7 +359,12 @@ class AcquisitionLoop {
       // close the scan wait a few seconds at most for a scanner still busy.
       if (QuassetUnattended() && written && gFilesWritten >= gStHeader.s16(qsset::kJobsInScan))
         TBBoundDeviceWaits(kTBWindDownTicks);
-      Call(kSelFinish);
+      // A scanner that stayed busy past a job's wind-down (its wait run
+      // out, nobody pressing Stop) ends the batch there, its files kept:
+      // the next job could not start, for the busy scanner. The windows
+      // then come back on the scanner as it is, saying it is still busy.
+      if (const SInt16 finished = Call(kSelFinish); finished == kSEErrBusy && !gStopSignal)
+        QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(kStartFailedMessage), finished));
       // Unattended, a file that could not be written ends the run: the
       // next one would fail alike, and nobody is there to mend the cause.
       if ((!written && QuassetUnattended()) || gStopSignal) break;
@@ -382,6 +388,10 @@ class AcquisitionLoop {
       }
       PrepareNextScan();
     }
+    // A run that ends on a finish that held the scanner for the windows
+    // (its wait for the busy scanner run out), with no start after it to
+    // take it, closes it.
+    SMReleaseHeldScanner();
     // A signal ends the run before the files it wrote since the last
     // hand-over are handed over.
     if (gStopSignal && SaveHandsOver()) gFilesNotHandedOver = count_;

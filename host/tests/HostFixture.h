@@ -42,6 +42,7 @@ struct Image {
   bool startScan = true;      // the first image of a scan asks the start-scan callback
   SInt16 jobType = -1;        // the image type the job list gives; -1: the one of `mode`
   SInt16 startAnswer = 0;     // selector 1 answers this once the scan was accepted (no image then)
+  SInt16 finishAnswer = 0;    // selector 3 answers this
 };
 
 inline SInt32 RowBytes(const Image& i) {
@@ -168,6 +169,7 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
     case kSelFinish:
       ++s.finishes;
       r->set8(ar::kAcquireAgain, s.images[s.next].again ? 1 : 0);
+      *result = s.images[s.next].finishAnswer;
       ++s.next;
       return;
     default:

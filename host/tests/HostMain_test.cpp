@@ -5,11 +5,14 @@
 // cache, and the hand-over of the files in batches of ten.
 #include "HostFixture.h"
 
+#include <quasset/Failures.h>
+#include <quasset/HostPrefs.h>
 #include <quasset/ThumbnailCache.h>
 
 #include <glimmerset/ScanManager.h>
 
 #include <servicore/EngineInterface.h>
+#include <servicore/ErrorAlerts.h>
 #include <servicore/IEFMBlocks.h>
 
 #include <toolbox/Controls.h>
@@ -224,6 +227,42 @@ TEST_F(HostTest, AScanFailingPartWayIsSaidAsTheScansFailure) {
     EXPECT_NE(std::string::npos, said.find("Quasset: The scan failed: ")) << said;
     EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
     std::filesystem::remove(Out("Scan.tif"));
+    TBUITestClearEffects();
+  }
+}
+
+// A batch the busy scanner ended once a job's wind-down had waited its time
+// for it (the framework's finish answers kSEErrBusy, starting no more
+// jobs): the next job could not start, said so in the scanner's words, in
+// an alert with the windows and on standard error either way; the file
+// finished before it is kept. With the windows the person's next Scan goes
+// on; an unattended run ends there, failed.
+TEST_F(HostTest, ABatchEndedByABusyScannerSaysTheNextJobCouldNotStart) {
+  for (const bool unattended : {false, true}) {
+    SCOPED_TRACE(unattended ? "unattended" : "with the windows");
+    S() = Script{};
+    gAnswer.numbering = 1;
+    gAnswer.startNumber = 1;
+    ClearQuassetFailure();
+    SetQuassetUnattended(unattended);
+    Image first = Mode(3, 8, 3), next = Mode(3, 8, 3);
+    first.finishAnswer = kSEErrBusy;
+    next.startScan = false;
+    testing::internal::CaptureStderr();
+    const int ran = Run({first, next});
+    const std::string said = testing::internal::GetCapturedStderr();
+    SetQuassetUnattended(false);
+    ASSERT_EQ(0, ran) << said;
+    EXPECT_EQ(kSEErrBusy, QuassetLastFailure()) << said;
+    const std::string line = "Quasset: The scan could not start: " + ErrorMessageLine(kSEErrBusy) + " (-100)\n";
+    EXPECT_NE(std::string::npos, said.find(line)) << said;
+    EXPECT_EQ(unattended ? 0u : 1u, TBUITestCountEffects(kTBEffectAlert)) << said;
+    if (!unattended && TBUITestCountEffects(kTBEffectAlert) == 1)
+      EXPECT_EQ(0u, TBUITestEffects().back().text.rfind("The scan could not start: ", 0)) << TBUITestEffects().back().text;
+    EXPECT_TRUE(ReadTiff(Out("Scan_1.tif")).ok) << said;
+    EXPECT_EQ(unattended ? 1 : 2, S().starts) << said;
+    std::filesystem::remove_all(out_);
+    jobstest::MakeFolder(out_);
     TBUITestClearEffects();
   }
 }

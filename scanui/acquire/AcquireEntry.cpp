@@ -116,7 +116,9 @@ void MAINENTRY(short selector, AcquireRecord* record, long* data, short* result)
     case kSelContinue: *result = acquireDoContinue(record); break;
     case kSelFinish:
       *result = acquireDoFinish(record);
-      CloseOwnResources();
+      // A failure is said in the framework's words: as after a failed
+      // start, its resources stay open for the host to say it.
+      if (*result == 0) CloseOwnResources();
       SendGLWithHostPSNToApp(kEndNotice, kNoticeCode, kNoticeList);
       break;
     case kSelPrepare: *result = acquireDoPrepare(record); break;

@@ -95,6 +95,9 @@ void WMInitUIForScanner();
 struct MenuOwners;
 void FrameworkMenuOwners(MenuOwners& owners);
 SInt16 aquireStartAScanJob(AcquireRecord* record);
+// The job's scan finished, and whether another starts (the record's
+// acquire-again byte): 0, or kSEErrBusy when a scanner left busy (its wait
+// run out) kept the jobs after it from starting.
 SInt16 acquireFinishAScanJob(AcquireRecord* record);
 // Readers of the "CFGData" file, by scanner model.
 SInt16 aimSetNegativeMultipleSamplingLines(SInt32 lines, SInt16 model);

@@ -33,6 +33,7 @@
 #include <toolbox/Windows.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -51,6 +52,8 @@ constexpr SInt16 kListNameMax = 27;
 constexpr UInt32 kNoJob = 0xFFFFFFFF;
 
 SInt16 gSaveScanQuality = 2;
+// The waits for the busy scanner that had run out when the job's scan began.
+std::uint32_t gBusyWaitsRunOutAtStart = 0;
 SInt32 gSaveMultipleSampling = 1;
 // The record of the adaptive palette pass (the palette the pass makes and
 // the settings block it scans with).
@@ -312,6 +315,7 @@ SInt16 acquireDoPrepare(AcquireRecord* r) {
 
 SInt16 aquireStartAScanJob(AcquireRecord* r) {
   gSaveScanQuality = PB().s16(uipb::kScanQuality);
+  gBusyWaitsRunOutAtStart = SEBusyWaitsRunOut();
   // The progress window opens before the scan's first command: a scanner
   // answering busy to any of them (one a Stop left busy) is said there,
   // and its Stop ends the wait and the scan.
@@ -475,12 +479,22 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   }
   // Stop pressed while the scan wound down (a scanner busy once its image
   // had come) stops the jobs after it too: the next would wait for the
-  // busy scanner again.
-  const bool stopped = gPBarRef && gPBarRef->testAbort(0);
+  // busy scanner again. So does a wait for the busy scanner that ran its
+  // time out, nobody pressing Stop: the scanner is left as a Stop leaves
+  // it, waited for no longer until the person's next work, and held open
+  // for the windows (not searched for while it is busy).
+  const bool personStopped = gPBarRef && gPBarRef->testAbort(0);
+  if (SEBusyWaitsRunOut() != gBusyWaitsRunOutAtStart) SELeaveScannerBusy();
+  const bool stopped = personStopped || SEScannerLeftBusy();
   CloseScanProgress();
 
   UInt8 again = 0;
   const SInt16 source = PB().s16(aimfield::kScanSource);
+  // The jobs after it that the busy scanner kept from starting are its
+  // failure (the files before them kept); a person's Stop is no failure.
+  // A feeder's paper is not asked about on a scanner left busy.
+  const bool busyLeftJobs =
+      !aborted && stopped && !personStopped && !(source & kFeederBit) && SJUtil_FindMoreJobs(source, gAIM.jobID);
   if (!aborted && !stopped) {
     if (SJUtil_FindMoreJobs(source, gAIM.jobID)) {
       again = 1;
@@ -500,7 +514,7 @@ SInt16 acquireFinishAScanJob(AcquireRecord* r) {
   PB().setS16(uipb::kScanQuality, gSaveScanQuality);
   if (s) s->setS32(uisb::kSampling, gSaveMultipleSampling);
   gResult = 0;
-  return 0;
+  return busyLeftJobs ? SInt16(kSEErrBusy) : SInt16(0);
 }
 
 SInt16 acquireDoFinish(AcquireRecord* r) {

@@ -79,11 +79,6 @@ SMRecord* Record(SMRef ref) { return reinterpret_cast<SMRecord*>(ref); }
 // The scanner the last acquisition left open (SMHoldDoScan).
 bool gScannerHeld = false;
 
-// A held scanner is closed before a start that would open one itself.
-void ReleaseHeldScanner() {
-  if (gScannerHeld) SMTermDoScan();
-}
-
 UISB* Job(Handle job) { return reinterpret_cast<UISB*>(*job); }
 
 // Searches until the remembered number of scanners answers or the search
@@ -233,7 +228,7 @@ SInt16 SMSelectRememberedScanner(UIPB* uipb) {
 }
 
 SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, UIPB* uipb) {
-  ReleaseHeldScanner();
+  SMReleaseHeldScanner();
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 model = 0;
@@ -247,7 +242,7 @@ SInt16 SMInitDoScanNoUI(SInt32 memory, SInt16* skipEngineTest, FSSpec* context, 
 }
 
 SInt16 SMInitDoScanForCAPI(SInt32 memory, SInt16* skipEngineTest, FSSpec*, UIPB* uipb) {
-  ReleaseHeldScanner();
+  SMReleaseHeldScanner();
   SInt16 answer = StartEngines(memory, skipEngineTest);
   if (answer != 1) return answer;
   SInt16 count = 0;
@@ -291,6 +286,10 @@ void SMHoldDoScan() {
   SJFMTerm();
   SmartMemMgrTerm();
   gScannerHeld = true;
+}
+
+void SMReleaseHeldScanner() {
+  if (gScannerHeld) SMTermDoScan();
 }
 
 SMRef SMStartScan(SInt16 model, Handle job, UIPB* uipb, SInt64* freeSpace, ProgBase* bar, SMPaletteProc palette,

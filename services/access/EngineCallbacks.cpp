@@ -135,10 +135,13 @@ void YieldProc(std::uintptr_t) {
 
 std::atomic<SENoticeHandler> gNoticeHandler{nullptr};
 
-// What a person's Stop left of a wait for the busy scanner: nothing, the
-// scanner left busy, or that said already. Set and read on any thread.
+// What a Stop (a person's, or SELeaveScannerBusy) left of a wait for the
+// busy scanner: nothing, the scanner left busy, or that said already. Set
+// and read on any thread.
 enum LeftBusy : int { kNotLeftBusy, kLeftBusy, kLeftBusySaid };
 std::atomic<int> gLeftBusy{kNotLeftBusy};
+// The waits for the busy scanner that ran their time out.
+std::atomic<std::uint32_t> gBusyWaitsRunOut{0};
 
 void ErrorMsgProc(std::uintptr_t, std::int16_t code, char* text) {
   if (code <= 0 || !text) return;
@@ -184,17 +187,25 @@ void SetSENoticeHandler(SENoticeHandler handler) { gNoticeHandler = handler; }
 
 void SENoteCommandEnd(std::int16_t status) {
   const std::int16_t said = gWaitSaid.exchange(0);
+  // Only a wait the engine said was for the busy scanner counts: a cut
+  // wait for the lamp ends busy alike.
+  const bool busyWaitEnded = said == kSENoticeScannerBusy && status == kSEErrBusy;
   // With the waits live the scanner answered, or its time ran out (a
-  // failure, said as one): the next work found it as it is.
+  // failure, said as one, and counted): the next work found it as it is.
   if (!TBDeviceWaitsEnded()) {
+    if (busyWaitEnded) gBusyWaitsRunOut.fetch_add(1);
     gLeftBusy = kNotLeftBusy;
     return;
   }
-  // Only a wait the engine said was for the busy scanner counts: a cut
-  // wait for the lamp ends busy alike.
   int none = kNotLeftBusy;
-  if (said == kSENoticeScannerBusy && status == kSEErrBusy && TBDeviceWaitsStopped())
-    gLeftBusy.compare_exchange_strong(none, kLeftBusy);
+  if (busyWaitEnded && TBDeviceWaitsStopped()) gLeftBusy.compare_exchange_strong(none, kLeftBusy);
+}
+
+std::uint32_t SEBusyWaitsRunOut() { return gBusyWaitsRunOut.load(); }
+
+void SELeaveScannerBusy() {
+  TBStopDeviceWaits();
+  gLeftBusy = kLeftBusy;
 }
 
 bool SEScannerLeftBusy() { return gLeftBusy != kNotLeftBusy && TBDeviceWaitsStopped(); }

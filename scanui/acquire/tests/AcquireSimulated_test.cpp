@@ -16,6 +16,7 @@
 
 #include <servicore/ColorModules.h>
 #include <servicore/ColorProfiles.h>
+#include <servicore/ErrorAlerts.h>
 #include <servicore/FolderUtils.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
@@ -214,9 +215,32 @@ class AcquireSimulatedTest : public ::testing::Test {
   void StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* stop);
   // Counts the engine's busy notices from now on.
   void HearBusyNotices();
+  // The simulated scanner takes `fault` (as SUITE_SIM_FAULT says it), its
+  // busy notices are counted, and the host starts the acquisition of `jobs`.
+  void StartWithFault(const char* fault, const std::vector<SimJob>& jobs);
+  // Two jobs on a scanner that turns busy once an image has come
+  // (busy@end): the first job's image comes whole, before its wind-down.
+  void ScanTheFirstOfTwoJobsBusyAtItsEnd();
   // Stop clicked in the progress window once the engine has said it waits
   // for the busy scanner and the window says so, its lines read first.
   void StopOnceTheWaitIsSaid(BusyStop* stop);
+  // While the progress window says the wait for the busy scanner (its
+  // first words kept in `status`), the time passes quickly, until looks_
+  // reaches kLooks.
+  void PassTheBusyTime(std::string* status);
+  // The next start (Prepare, no splash, Start) brings the windows back:
+  // once the preview shows, its status is read (its picture saved as
+  // `picture`), and the person leaves as `leave` does. The status read.
+  std::string ReadThePreviewStatusAndLeave(const char* picture, void (*leave)());
+  // The windows brought back by the next start (Prepare, no splash,
+  // Start), the person reading the preview's status (its picture saved as
+  // `picture`) and leaving: they came back on the scanner left busy,
+  // without a question, saying it is still busy, and with the engine's
+  // busy notices still at `notices` (the scanner not waited for again).
+  void ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture);
+  // The next start brings the framework's own windows, as with a display
+  // (the dropper's readouts installed as the suite installs them).
+  void WindowsAtTheNextStart();
 
   testsupport::TempRoot root_;
   TBUITestSession session_;
@@ -225,6 +249,9 @@ class AcquireSimulatedTest : public ::testing::Test {
   std::function<void()> stopWhenSaid_;
   std::shared_future<void> busySaid_;
   int looks_ = 0;
+  // PassTheWindDownsBusyTime's turns, and the notices it let time pass at.
+  std::function<void()> passTime_;
+  int noticesPassed_ = 0;
 };
 
 // A colour job tagged with the RGB destination profile and a grey job with
@@ -639,6 +666,61 @@ void LookAgainLater(std::function<void()>* look) {
       look, nullptr);
 }
 
+// The text of the progress window's item `number` (its status, its settings).
+std::string ProgressLine(const ProgBase* bar, SInt16 number) {
+  Str255 text{};
+  DialogItemType type = 0;
+  Handle item = nullptr;
+  Rect box{};
+  GetDialogItem(bar->fDialog, number, &type, &item, &box);
+  GetDialogItemText(item, text);
+  return testsupport::FromPStr(text);
+}
+
+// Looks at a later turn of the loop: ten minutes of them, where the
+// window says a wait a second into it.
+constexpr int kLooks = 30000;
+
+void AcquireSimulatedTest::PassTheBusyTime(std::string* status) {
+  // Eleven seconds a turn of the loop while the progress window says the
+  // wait, the windows idle through them as while a person waits. Once the
+  // wait is over the time goes at its pace again: the scanner stays busy
+  // for minutes after.
+  constexpr UInt32 kStep = (kSELampNoticeSeconds + 1) * 60;
+  looks_ = 0;
+  passTime_ = [this, status] {
+    if (looks_ >= kLooks) return;
+    ++looks_;
+    LookAgainLater(&passTime_);
+    const ProgBase* bar = AIMGetProgBarRef();
+    if (!bar) return;
+    const std::string shown = ProgressLine(bar, bar->fStatusItem);
+    if (shown.rfind("The scanner is busy", 0) != 0) return;
+    if (status->empty()) *status = shown;
+    TBClockSetManual(true);
+    TBClockAdvanceTicks(kStep);
+    TBClockSetManual(false);
+  };
+  TBUITestWhenIdle(passTime_);
+}
+
+void AcquireSimulatedTest::StartWithFault(const char* fault, const std::vector<SimJob>& jobs) {
+  setenv("SUITE_SIM_FAULT", fault, 1);
+  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
+  HearBusyNotices();
+  SimJobs() = jobs;
+  ASSERT_EQ(0, host_.Call(kSelPrepare));
+  ASSERT_EQ(0, host_.Call(kSelStart));
+}
+
+void AcquireSimulatedTest::ScanTheFirstOfTwoJobsBusyAtItsEnd() {
+  StartWithFault("busy@end", {SimJob{2, 40, 40}, SimJob{2, 40, 40}});
+  ASSERT_FALSE(HasFatalFailure());
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+}
+
 void AcquireSimulatedTest::HearBusyNotices() {
   BusySaid() = std::promise<void>();
   gBusyNotices = 0;
@@ -648,9 +730,6 @@ void AcquireSimulatedTest::HearBusyNotices() {
 }
 
 void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
-  // Ten minutes of looks at the least, where the window says the wait a
-  // second into it.
-  constexpr int kLooks = 30000;
   busySaid_ = BusySaid().get_future().share();
   looks_ = 0;
   stopWhenSaid_ = [this, out] {
@@ -663,21 +742,12 @@ void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
     const ProgBase* bar = AIMGetProgBarRef();
     ControlRef stop = nullptr;
     if (!bar || GetDialogItemAsControl(bar->fDialog, 1, &stop) != noErr || !stop) return lookAgain();
-    const auto itemText = [bar](SInt16 number) {
-      Str255 text{};
-      DialogItemType type = 0;
-      Handle item = nullptr;
-      Rect box{};
-      GetDialogItem(bar->fDialog, number, &type, &item, &box);
-      GetDialogItemText(item, text);
-      return testsupport::FromPStr(text);
-    };
-    out->status = itemText(bar->fStatusItem);
+    out->status = ProgressLine(bar, bar->fStatusItem);
     if (out->status.empty()) return lookAgain();
     Rect r{};
     GetControlBounds(stop, &r);
     const Point onStop{SInt16((r.top + r.bottom) / 2), SInt16((r.left + r.right) / 2)};
-    out->settings = itemText(bar->fContextItem);
+    out->settings = ProgressLine(bar, bar->fContextItem);
     TBUITestSaveWindowPNG(GetDialogWindow(bar->fDialog), TBUITestPicturePath("busy-scan-progress").c_str());
     TBUITestClick(GetDialogWindow(bar->fDialog), onStop);
     out->clicked = true;
@@ -688,8 +758,7 @@ void AcquireSimulatedTest::StopOnceTheWaitIsSaid(BusyStop* out) {
 // The jobs scanned, the last held by the scanner answering busy from its
 // twentieth line, and Stop clicked in the progress window once the wait is
 // said; the host then finishes the acquisition. The next start brings the
-// framework's own windows, as with a display (the dropper's readouts
-// installed as the suite installs them).
+// framework's own windows.
 void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusyStop* out) {
   setenv("SUITE_SIM_FAULT", "busy@20", 1);
   TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
@@ -712,6 +781,10 @@ void AcquireSimulatedTest::StopABusyScan(const std::vector<SimJob>& jobs, BusySt
   out->defaultSettings = testsupport::FromPStr(GetUIString(kUIStrDefaultContext, 0, nullptr, nullptr));
   EXPECT_EQ(0, host_.Call(kSelFinish));
   SimJobs().clear();
+  WindowsAtTheNextStart();
+}
+
+void AcquireSimulatedTest::WindowsAtTheNextStart() {
   const std::string maker = root_.Join("Local/Library/Application Support/Korvessa/Settings");
   std::filesystem::create_directories(maker);
   std::filesystem::copy_file(testsupport::BuildPath(DROPPER_SCENARIOS), maker + "/Dropper Scenarios.rsrc");
@@ -736,13 +809,7 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
   EXPECT_LE(stop.noticesAtStop, 2);
   const int noticesAtStop = stop.noticesAtStop;
   // The person reads the preview's status and leaves with Ctrl+Q.
-  std::string said;
-  // Once the preview shows (the start pumps events before the windows come).
-  std::function<void()> readAndLeave = [&] {
-    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
-      return TBUITestWhenIdle(readAndLeave);
-    said = PreviewStatusNotice();
-    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath("busy-scan-stopped-windows").c_str());
+  const std::string said = ReadThePreviewStatusAndLeave("busy-scan-stopped-windows", [] {
     // The scanner's own controls would each fail at once: they say busy.
     TBUITestAnswerAlert(1);
     ChooseScannerControl();
@@ -751,14 +818,7 @@ TEST_F(AcquireSimulatedTest, StopInTheProgressWindowEndsABusyScannersWait) {
       if (TBAppModalWindow()) TBUITestPressKey(0x35, 0x1B);
       TBUITestPressKey(0x0C, 'q', cmdKey);
     });
-  };
-  TBUITestWhenIdle(readAndLeave);
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  // As Quasset goes on: no splash, and the stopped job is no job left over
-  // from an earlier run.
-  SInt16 noAbout = 0;
-  host_.Call(kSelShowAboutBox, &noAbout);
-  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  });
   // A wait for the scanner, busy since before the Stop, is said as soon
   // as it begins: the wind-down and the way back waited for it not once.
   EXPECT_EQ(gBusyNotices.load(), noticesAtStop) << "the busy scanner was waited for after the Stop";
@@ -818,15 +878,8 @@ TEST_F(AcquireSimulatedTest, StopEndsABusyWaitAtTheScansFirstCommand) {
 // window, whose Stop ends that wait and the batch there, its file whole;
 // the next job does not start (to wait for the busy scanner again).
 TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
-  setenv("SUITE_SIM_FAULT", "busy@end", 1);
-  TBUSBSetBackend(nullptr);  // a simulated scanner that takes the fault
-  HearBusyNotices();
-  SimJobs() = {SimJob{2, 40, 40}, SimJob{2, 40, 40}};
-  ASSERT_EQ(0, host_.Call(kSelPrepare));
-  ASSERT_EQ(0, host_.Call(kSelStart));
-  SInt16 last = 0;
-  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
-  ASSERT_EQ(0, last);
+  ScanTheFirstOfTwoJobsBusyAtItsEnd();
+  ASSERT_FALSE(HasFatalFailure());
   BusyStop stop;
   StopOnceTheWaitIsSaid(&stop);
   EXPECT_EQ(0, host_.Call(kSelFinish));
@@ -841,6 +894,83 @@ TEST_F(AcquireSimulatedTest, StopInABatchsWindDownEndsTheWaitAndTheBatch) {
   GetAcquireHooks().processEvent = [](EventRecord*) -> SInt16 { return kLeaveLoop; };
   ASSERT_EQ(0, host_.Call(kSelPrepare));
   EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+}
+
+// A batch whose scanner turns busy once the first job's image has come
+// (busy@end), and nobody presses Stop: the first job's wind-down waits its
+// two minutes for the busy scanner, once, and the batch ends there as a
+// Stop in the wind-down ends it, the first file whole. The next job is not
+// started (its start would wait two more minutes for the busy scanner, and
+// then blame a missing engine). The windows come back on the scanner held
+// open, without searching for it, and say it is still busy.
+TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
+  ScanTheFirstOfTwoJobsBusyAtItsEnd();
+  ASSERT_FALSE(HasFatalFailure());
+  std::string status;
+  PassTheBusyTime(&status);
+  // The next job could not start, for the busy scanner: the host says so,
+  // in the framework's words.
+  EXPECT_EQ(kSEErrBusy, host_.Call(kSelFinish));
+  looks_ = kLooks;  // the wind-down is over: no more time passes
+  SimJobs().clear();
+  EXPECT_EQ("The scanner is busy. Wait until it has finished, then try again.", ErrorMessageLine(kSEErrBusy));
+  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
+  EXPECT_TRUE(SEScannerLeftBusy()) << "the wind-down's wait did not run out on the busy scanner";
+  const int noticesAtFinish = gBusyNotices.load();
+  ASSERT_EQ(0, host_.rec.u8(kAcquireAgain)) << "the next job was started, to wait for the busy scanner again";
+  ExpectTheWindowsBackOnTheBusyScanner(noticesAtFinish, "busy-batch-run-out-windows");
+}
+
+// The same wait run out in the middle of a job's image (busy@20): the scan
+// fails busy (the host says so), and its finish leaves the scanner as the
+// batch's wind-down does: the windows come back on it, not searching for
+// the busy scanner ("No scanner was found").
+TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInAScanLeavesTheScannerHeldForTheWindows) {
+  StartWithFault("busy@20", {SimJob{2, 40, 400}});
+  ASSERT_FALSE(HasFatalFailure());
+  std::string status;
+  PassTheBusyTime(&status);
+  SInt16 last = 0;
+  Image(40, &last);
+  EXPECT_EQ(kSEErrBusy, last);
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  looks_ = kLooks;
+  SimJobs().clear();
+  EXPECT_EQ(status.rfind("The scanner is busy: at most 01:", 0), 0u) << status;
+  EXPECT_TRUE(SEScannerLeftBusy()) << "the scan's wait did not run out on the busy scanner";
+  ExpectTheWindowsBackOnTheBusyScanner(gBusyNotices.load(), "busy-scan-run-out-windows");
+}
+
+std::string AcquireSimulatedTest::ReadThePreviewStatusAndLeave(const char* picture, void (*leave)()) {
+  std::string said;
+  // Once the preview shows (the start pumps events before the windows come).
+  std::function<void()> readAndLeave = [&] {
+    if (!gPreviewWindow || !gPreviewWindow->window || !IsWindowVisible(gPreviewWindow->window))
+      return TBUITestWhenIdle(readAndLeave);
+    said = PreviewStatusNotice();
+    TBUITestSaveWindowPNG(gPreviewWindow->window, TBUITestPicturePath(picture).c_str());
+    leave();
+  };
+  TBUITestWhenIdle(readAndLeave);
+  EXPECT_EQ(0, host_.Call(kSelPrepare));
+  // As Quasset goes on: no splash, and the stopped job is no job left over
+  // from an earlier run.
+  SInt16 noAbout = 0;
+  host_.Call(kSelShowAboutBox, &noAbout);
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart)) << "the interface did not come back";
+  return said;
+}
+
+void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture) {
+  // The windows come back, as after any scan: the person reads the
+  // preview's status and leaves with Ctrl+Q.
+  WindowsAtTheNextStart();
+  const std::string said = ReadThePreviewStatusAndLeave(picture, [] { TBUITestPressKey(0x0C, 'q', cmdKey); });
+  SetSENoticeHandler(nullptr);
+  EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
+  // Not searched for ("No scanner was found"), nor waited for again.
+  EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
+  EXPECT_EQ(gBusyNotices.load(), notices) << "the busy scanner was waited for on the way back";
 }
 
 // The spread of the grey levels the preview's image area shows, sampled
@@ -874,7 +1004,6 @@ TEST_F(AcquireSimulatedTest, APreviewAfterABusyStopShowsTheBedOnceTheScannerIsFr
   ASSERT_EQ(kSSEQUserStopErr, stop.last);
   bool ran = false, ended = false;
   int spread = -1, looks = 0;
-  constexpr int kLooks = 30000;  // ten minutes of looks, a Preview takes seconds
   std::function<void()> readAndLeave, passTime;
   std::function<void()> awaitTheEnd = [&] {
     // The overview's run, then the display it makes of the image.

@@ -308,5 +308,57 @@ TEST_F(CapabilityHelpersTest, YieldingDoesNothingOnAPreemptiveTask) {
   TermSECallBacks();
 }
 
+// A command's end after the engine said a wait: counted as a wait for the
+// busy scanner that ran its time out only when the wait said was the busy
+// scanner's (not the lamp's), the command came back busy and no Stop cut
+// the wait (which leaves the scanner left busy instead).
+// SELeaveScannerBusy then leaves the scanner as that Stop does, said once,
+// until the person's next work.
+TEST_F(CapabilityHelpersTest, OnlyABusyWaitThatRanItsTimeOutIsCounted) {
+  ASSERT_EQ(1, InitSECallBacks());
+  ECALLBACKS callbacks{};
+  ASSERT_EQ(1, GetSECallBacks(&callbacks));
+  const struct {
+    const char* name;
+    std::int16_t notice, status;
+    bool stopped, counted;
+  } cases[] = {
+      {"the busy scanner's wait run out", kSENoticeScannerBusy, kEBusyStatus, false, true},
+      {"the lamp's wait run out", kSENoticeLampWarming, kEBusyStatus, false, false},
+      {"the busy scanner answered", kSENoticeScannerBusy, kSEStatusOK, false, false},
+      {"the busy scanner's wait stopped", kSENoticeScannerBusy, kEBusyStatus, true, false},
+      {"busy without a wait said", 0, kEBusyStatus, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.stopped) TBStopDeviceWaits();
+    const std::uint32_t before = SEBusyWaitsRunOut();
+    char seconds[] = "119";
+    if (c.notice) callbacks.ErrorMsgProc(callbacks.refCon, c.notice, seconds);
+    Answer(kSECmdTestReady, kSEOpAvailable) = {c.status, {}};
+    SInt16 status = 0;
+    SECapAvail(kSECmdTestReady, 0, 0, &status);
+    EXPECT_EQ(c.status, status);
+    EXPECT_EQ(c.counted ? 1u : 0u, SEBusyWaitsRunOut() - before);
+    EXPECT_EQ(c.stopped, SEScannerLeftBusy());
+    TBResumeDeviceWaits();
+  }
+  SELeaveScannerBusy();
+  EXPECT_TRUE(TBDeviceWaitsStopped());
+  EXPECT_TRUE(SEScannerLeftBusy());
+  EXPECT_TRUE(SESayScannerLeftBusy());
+  EXPECT_FALSE(SESayScannerLeftBusy());
+  // The person's next work: the scanner is found as it is.
+  TBResumeDeviceWaits();
+  EXPECT_FALSE(SEScannerLeftBusy());
+  Answer(kSECmdTestReady, kSEOpAvailable) = {kSEStatusOK, {}};
+  SInt16 status = 0;
+  SECapAvail(kSECmdTestReady, 0, 0, &status);
+  TBStopDeviceWaits();
+  EXPECT_FALSE(SEScannerLeftBusy()) << "the scanner's answer did not end what was left";
+  TBResumeDeviceWaits();
+  TermSECallBacks();
+}
+
 }  // namespace
 }  // namespace accesstest

@@ -51,9 +51,11 @@ SInt16 SMSelectRememberedScanner(UIPB* uipb);
 // start of the host run, which takes the scanner as it is, without
 // searching or opening it again (a scanner the person stopped may still
 // answer busy, and cannot be asked who it is until it is done). A start
-// that does not take it closes it first.
+// that does not take it closes it first (SMReleaseHeldScanner), and so does
+// a host run that ends with no start after the finish that held it.
 void SMTermDoScan();
 void SMHoldDoScan();
+void SMReleaseHeldScanner();
 
 // The sequence identifier of the job's final scan, and its module table
 // (null when the resources hold none).

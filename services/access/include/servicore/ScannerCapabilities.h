@@ -53,12 +53,23 @@ class SEWaitWatch {
 // the task is held in (a busy scanner's).
 void SEWaitWatchPoll();
 
+// How many waits for the scanner answering busy ran their time out: the
+// engine had said it waited for the busy scanner (kSENoticeScannerBusy),
+// and that command came back busy (kSEErrBusy) with the device waits live.
+// The engine answers some commands without the scanner, so an answer after
+// it does not tell that the scanner is free again: work compares the
+// count at its start and its end. Work that ends on such a wait leaves
+// the scanner as a person's Stop does (SELeaveScannerBusy): the device
+// waits stopped (TBStopDeviceWaits), not to wait for the busy scanner
+// again, and SEScannerLeftBusy holding, until the person's next work.
+std::uint32_t SEBusyWaitsRunOut();
+void SELeaveScannerBusy();
 // Whether a person's Stop (TBStopDeviceWaits) cut a wait for the scanner
-// answering busy: the engine had said it waited for the busy scanner
-// (kSENoticeScannerBusy), and that command came back busy (kSEErrBusy)
-// while the Stop held. It holds as long as the Stop does: the person's
-// next work waits for the scanner again. SESayScannerLeftBusy answers it
-// once, true only at its first call after such a Stop.
+// answering busy: the engine had said it waited for the busy scanner, and
+// that command came back busy while the Stop held (or SELeaveScannerBusy
+// said so). It holds as long as the Stop does: the person's next work
+// waits for the scanner again. SESayScannerLeftBusy answers it once, true
+// only at its first call after such a Stop.
 bool SEScannerLeftBusy();
 bool SESayScannerLeftBusy();
 

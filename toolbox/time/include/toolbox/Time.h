@@ -46,7 +46,8 @@ void Delay(UInt32 numTicks, UInt32* finalTicks);
 // their retries. TBEndDeviceWaits: the program is told to stop (from a
 // signal handler too: the call is async-signal-safe); the request holds for
 // the rest of the process. TBStopDeviceWaits: the person stopped the work
-// under way; the request holds until the person begins the next work
+// under way (or it ended on a device still busy when its wait ran out);
+// the request holds until the person begins the next work
 // (TBResumeDeviceWaits), through the stopped work's wind-down and the way
 // back to the windows. Either way the commands that wind the scan down do
 // not wait again. TBDeviceWaitsStopped: the person's request holds, and
