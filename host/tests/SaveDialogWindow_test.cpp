@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -150,6 +151,41 @@ TEST_F(SaveWindow, AFolderThatCannotHoldFilesIsRefusedAndNotReopened) {
   EXPECT_EQ(0, Run(&accepted));
   ASSERT_EQ(1, accepted);
   EXPECT_EQ(SpecOf(out_ + "/Photo").parID, record_.fsspec(qsset::kSaveSpec).parID) << "not where the last scan went";
+}
+
+// A name no file may have is said over the dialog, which stays open with
+// the name to mend; the mended name saves.
+TEST_F(SaveWindow, ANameNoFileMayHaveIsSaidAndLeftToMend) {
+  const struct {
+    std::string typed;
+    const char* said;  // how the alert begins
+    const char* picture;
+  } cases[] = {
+      {"Photo:1", "The name \xD2Photo:1\xD3 holds a colon.", "quasset_save_name_with_colon"},
+      {std::string(60, 'n') + ".tif", "The name is too long.", "quasset_save_name_too_long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    TBUITestClearEffects();
+    TBUITestFileDialogTypeName(c.typed.c_str());
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    std::string left;
+    TBUITestWhenIdle([&c] {
+      TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(c.picture).c_str());
+      TBUITestPressKey(kVK_Return, '\r');
+    });
+    TBUITestWhenIdle([&left] { left = NameField(); });
+    TBUITestFileDialogTypeName("Mended");
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(1, accepted);
+    EXPECT_EQ(c.typed, left);
+    EXPECT_EQ("Mended", BaseName());
+    ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+    const std::string said = TBUITestEffects().back().text;
+    EXPECT_EQ(said.substr(0, std::strlen(c.said)), c.said) << said;
+  }
 }
 
 TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {
