@@ -404,6 +404,41 @@ TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
   }
 }
 
+// The name composed again takes off the number the settings held before
+// as well as the one in the field: in another folder the field follows the
+// name to 1, and a person who then types the name with the number they
+// knew, 12, and then 13 as the start number, gets the name with 13 alone.
+TEST_F(SaveWindow, TheNumberTheSettingsHeldIsTakenOffTheNameTyped) {
+  const struct {
+    SInt16 extension;
+    const char* typed;
+    const char* composed;
+  } cases[] = {{1, "Photo_12.TIF", "Photo_13.tif"}, {0, "Photo_12.tif", "Photo_13"}};
+  std::filesystem::create_directories(out_ + "/other");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    record_.setS16(qsset::kNumbering, 1);
+    record_.setS16(qsset::kNextNumber, 12);
+    record_.setS16(qsset::kExtensionFlag, c.extension);
+    record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/Photo"));
+    TBUITestFileDialogGoTo(SpecOf(out_ + "/other"));
+    TBUITestFileDialogTypeName(c.typed);
+    TypeStartNumber("13");
+    std::string named;
+    TBUITestWhenIdle([&named, &c] {
+      named = NameField();
+      if (c.extension)
+        TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_number_taken_off").c_str());
+    });
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(c.composed, named);
+    EXPECT_EQ("Photo", BaseName());
+    EXPECT_EQ(13, record_.s16(qsset::kNextNumber));
+  }
+}
+
 // Cancelled, a number that only followed a name typed leaves the counter
 // as the runs left it: the next dialog shows the last save's number again.
 TEST_F(SaveWindow, CancelledANumberThatFollowedTheNameLeavesTheCounter) {
