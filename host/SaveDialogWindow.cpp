@@ -217,7 +217,9 @@ void FollowName(SaveDialogState& s, NavCBRec* rec) {
   AEDisposeDesc(&location);
   FSSpec save{};
   if (!found || !IsValidNameComponent(base)) return;
-  if (const OSErr err = PathToFSSpec((path + "/" + base).c_str(), &save); err != noErr && err != fnfErr) return;
+  if (const OSErr err = PathToFSSpec((path + "/" + ShownBaseName(*s.working, base)).c_str(), &save);
+      err != noErr && err != fnfErr)
+    return;
   const SInt16 number = NumberOfName(s.last, s.counter, save, s.working->s16(qsset::kJobsInScan),
                                      s.working->s16(qsset::kExtensionFlag) != 0 ? extension : std::string());
   if (number <= 0 || number == s.shown) return;
