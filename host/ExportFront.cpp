@@ -3,6 +3,8 @@
 // bands converted for the file, and the numbered output names.
 #include <quasset/ExportFront.h>
 
+#include <quasset/HostPrefs.h>
+
 #include <servicore/IEFM.h>
 #include <servicore/IEFMBlocks.h>
 
@@ -198,10 +200,6 @@ SInt16 IEFM_NewSetExportThumbnail(Handle iconFamily) {
   ThumbnailInfo info{};
   info.words[kIconFamilyWord] = HandleToID(iconFamily);
   return IEFMSetExportThumbnail(&info);
-}
-
-bool IsValidNameComponent(const std::string& name) {
-  return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string("/:\0", 3)) == std::string::npos;
 }
 
 SInt16 GetIndexFSSpec(FSSpec* file, SInt16 number, const std::string& extension, SInt16 reuseWritable,

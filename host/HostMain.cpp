@@ -218,20 +218,12 @@ void SendEditKey(MenuItemIndex item) {
   }
 }
 
-// The path of the folder holding `file`; empty when it cannot be found.
-std::string FolderPath(const FSSpec& file) {
-  FSSpec folder{};
-  std::string path;
-  if (FSMakeFSSpec(file.vRefNum, file.parID, nullptr, &folder) != noErr || FSSpecToPath(&folder, &path) != noErr)
-    return {};
-  return path;
-}
-
-void ReportWriteFailure(const FSSpec& file, SInt16 error) {
+void ReportWriteFailure(const FSSpec& file, SInt16 error, bool beforeScan = false) {
   // A folder removed, or replaced by a file, after it was chosen is named,
   // and so is one that takes no file (its disk made read-only during the
   // scan, its permissions), with its own reason: the file itself is named
-  // only when its folder would take another.
+  // only when its folder would take another, as the one that kept the scan
+  // from starting when it was refused before.
   FSSpec contents{};
   OSErr folder = gSaveFolder.empty() ? OSErr(noErr) : FolderContents(gSaveFolder, &contents);
   if (folder == noErr && !gSaveFolder.empty()) folder = TBFolderTakesFiles(contents.vRefNum, contents.parID);
@@ -241,7 +233,7 @@ void ReportWriteFailure(const FSSpec& file, SInt16 error) {
   else if (folder != noErr)
     QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(10, {gSaveFolder}), folder));
   else
-    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(5, {DiskName(file)}), error));
+    QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(beforeScan ? 30 : 5, {DiskName(file)}), error));
 }
 
 // The target application receives files only when it is an application of
@@ -279,7 +271,7 @@ void HandOver(const FSSpec* files, SInt16 count) {
 // (the folder, the name, the counter and the count of jobs stay as the run
 // before left them).
 void StoreSettings() {
-  if (!QuassetUnattended() || gFilesWritten > 0) SaveQuassetPreference(&gStHeader);
+  if (!QuassetUnattended() || gFilesWritten > 0) StoreQuassetSettings(&gStHeader);
 }
 
 bool Exists(const FSSpec& file) {
@@ -660,7 +652,7 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   // FIFO, a file that may not be written).
   FSSpec refused{};
   if (const OSErr err = CheckFilesToBeWritten(gStHeader, &refused); err != noErr) {
-    ReportWriteFailure(refused, err);
+    ReportWriteFailure(refused, err, true);
     return 0;
   }
   if (CheckReturnedScanJobList(jobList, gStHeader.u32(qsset::kExportType), gShowUIPtr) == 1) {
@@ -785,7 +777,7 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {
       RemoveHostAppLog(&gStHeader);
-      SaveQuassetPreference(&gStHeader);
+      StoreQuassetSettings(&gStHeader);
       EventRecord quit{};
       ConvertEventRefToEventRecord(event, &quit);
       quit.what = keyDown;

@@ -23,6 +23,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
+#include <set>
 #include <vector>
 
 QSSETHeader gStHeader{};
@@ -172,6 +174,19 @@ std::string DiskName(const FSSpec& spec) {
   return path.substr(path.rfind('/') + 1);
 }
 
+bool IsValidNameComponent(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of(std::string("/:\0", 3)) == std::string::npos;
+}
+
+std::string FolderPath(const FSSpec& file) {
+  FSSpec folder{};
+  std::string path;
+  if (FSMakeFSSpec(file.vRefNum, file.parID, nullptr, &folder) != noErr || FSSpecToPath(&folder, &path) != noErr)
+    return {};
+  return path;
+}
+
 OSErr FolderContents(const std::string& path, FSSpec* contents) {
   // A symbolic link stands for the folder it names, followed as the toolbox
   // follows links: another user's in a shared folder is refused, a loop
@@ -247,6 +262,39 @@ void QSSETSetExtension(QSSETHeader* record, const std::string& extension) {
   SetPString(record->at(qsset::kExtension), extension, kMaxExtension);
 }
 
+namespace {
+
+// The base names given that a record's name field holds shortened, by the
+// field's text that stands for each.
+std::map<std::string, std::string> gGivenNames;
+// The field of the record the preferences file holds (as read, or last
+// written), and what the file of given names beside it holds.
+std::string gStoredField;
+std::vector<UInt8> gStoredNames;
+
+std::string SaveField(const QSSETHeader& record) { return SpecName(record.fsspec(qsset::kSaveSpec)); }
+// The field's text as a name, where it holds the name whole.
+std::string FieldName(const std::string& field) {
+  return TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(field.data()), field.size());
+}
+
+}  // namespace
+
+std::string QSSETSaveName(const QSSETHeader& record) {
+  const std::string field = SaveField(record);
+  const auto given = gGivenNames.find(field);
+  return given != gGivenNames.end() ? given->second : FieldName(field);
+}
+
+void QSSETSetSaveSpec(QSSETHeader* record, const FSSpec& spec, const std::string& name) {
+  record->setFSSpec(qsset::kSaveSpec, spec);
+  const std::string field = SpecName(spec);
+  if (FieldName(field) == name)
+    gGivenNames.erase(field);
+  else
+    gGivenNames[field] = name;
+}
+
 bool QSSETEntryUsed(const QSSETHeader& record, int index) {
   return index >= 0 && index < qsset::kAppListCount && record.s32(qsset::AppEntry(index) + 2) != 0;
 }
@@ -259,6 +307,62 @@ bool gPreferencesUnreadable = false;
 // A file in the preferences' place that is neither read nor written,
 // already said so by the toolbox.
 constexpr int kRefusedAndSaid = -1;
+
+// The file of given names beside the preferences: for each name, the
+// name field's length (1 to 63) and text, then the name's length (1 to 255)
+// and bytes. It holds the name of the record the preferences file holds,
+// and while a save replaces that record, the name of the one it writes too.
+std::string GivenNamesPath(const std::string& preferences) { return preferences + ".name"; }
+constexpr std::size_t kLongestField = 63, kLongestName = 255;
+constexpr std::size_t kMostGivenNames = 2 * (2 + kLongestField + kLongestName);
+
+// The names the file holds, when it is whole (nothing else is taken from it).
+void ReadGivenNames(const std::string& preferences) {
+  std::vector<UInt8> bytes;
+  if (TBReadRegularFile(GivenNamesPath(preferences).c_str(), kMostGivenNames + 1, &bytes) != noErr) return;
+  gStoredNames = bytes;
+  const auto text = [&bytes](std::size_t from, std::size_t length) {
+    return std::string(reinterpret_cast<const char*>(bytes.data()) + from, length);
+  };
+  std::map<std::string, std::string> names;
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t field = bytes[at];
+    const std::size_t name = at + 1 + field < bytes.size() ? bytes[at + 1 + field] : 0;
+    if (field == 0 || field > kLongestField || name == 0 || at + 2 + field + name > bytes.size()) return;
+    const std::string given = text(at + 2 + field, name);
+    if (!IsValidNameComponent(given)) return;
+    names[text(at + 1, field)] = given;
+    at += 2 + field + name;
+  }
+  gGivenNames.insert(names.begin(), names.end());
+}
+
+// The file's bytes for the given names of these fields (those known).
+std::vector<UInt8> GivenNamesBytes(const std::set<std::string>& fields) {
+  std::vector<UInt8> bytes;
+  for (const std::string& field : fields) {
+    const auto given = gGivenNames.find(field);
+    if (given == gGivenNames.end()) continue;
+    bytes.push_back(UInt8(field.size()));
+    bytes.insert(bytes.end(), field.begin(), field.end());
+    bytes.push_back(UInt8(given->second.size()));
+    bytes.insert(bytes.end(), given->second.begin(), given->second.end());
+  }
+  return bytes;
+}
+
+// Makes the file of given names at `path` hold `bytes` (removed when they
+// are none), unless it holds them already.
+OSErr StoreGivenNames(const std::string& path, const std::vector<UInt8>& bytes) {
+  if (bytes == gStoredNames) return noErr;
+  if (!bytes.empty()) {
+    if (const OSErr err = TBReplaceFile(path.c_str(), bytes.data(), bytes.size()); err != noErr) return err;
+  } else if (struct stat st {}; lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) != 0) {
+    return TBErrnoToOSErr(errno, true);
+  }
+  gStoredNames = bytes;
+  return noErr;
+}
 
 // The file's bytes when it holds exactly one record; its errno otherwise
 // (0 for a file of another size).
@@ -338,25 +442,56 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
       QuassetSay(QuassetMessage(16, {path, why}));
     }
   }
+  gGivenNames.clear();
+  gStoredNames.clear();
+  gStoredField.clear();
+  if (readError == 0 && !damaged) {
+    gStoredField = SaveField(*record);
+    ReadGivenNames(path);
+  }
   // Names and strings longer than their fields read as what fits.
   QSSETSetExtension(record, QSSETExtension(*record));
   AddHostAppFromLog(record);
   return 0;
 }
 
-OSErr SaveQuassetPreference(QSSETHeader* record) {
-  if (!record) return paramErr;
-  if (gPreferencesUnreadable) return noErr;
+namespace {
+
+// The record, and the given name it holds shortened, stored; *failed names
+// the file a failure is of. The names are written first, the name of the
+// record stored before kept with them, and a name no longer needed goes
+// only once the record is written: whichever record a failure leaves in the
+// preferences file finds its name.
+OSErr StoreRecord(QSSETHeader* record, std::string* failed) {
   FSSpec spec{};
+  std::string preferences;
   if (OSErr err = PrefFileSpec(&spec); err != noErr) return err;
+  if (OSErr err = FSSpecToPath(&spec, &preferences); err != noErr) return err;
+  const std::string field = SaveField(*record), names = GivenNamesPath(preferences);
+  *failed = names;
+  if (const std::vector<UInt8> both = GivenNamesBytes({field, gStoredField}); !both.empty())
+    if (OSErr err = StoreGivenNames(names, both); err != noErr) return err;
+  *failed = preferences;
   FInfo info{};
   if (FSpGetFInfo(&spec, &info) == fnfErr) {
     if (OSErr err = FSpCreate(&spec, kPrefCreator, kPrefType, smSystemScript); err != noErr) return err;
   }
   record->set32(qsset::kRecordSize, kQSSETHeaderSize);
+  if (OSErr err = TBReplaceFile(preferences.c_str(), record->bytes, kQSSETHeaderSize); err != noErr) return err;
+  gStoredField = field;
+  *failed = names;
+  return StoreGivenNames(names, GivenNamesBytes({field}));
+}
+
+}  // namespace
+
+OSErr SaveQuassetPreference(QSSETHeader* record, std::string* failed) {
+  if (!record) return paramErr;
+  if (gPreferencesUnreadable) return noErr;
   std::string path;
-  if (OSErr err = FSSpecToPath(&spec, &path); err != noErr) return err;
-  return TBReplaceFile(path.c_str(), record->bytes, kQSSETHeaderSize);
+  const OSErr err = StoreRecord(record, &path);
+  if (failed) *failed = err == noErr ? std::string() : path;
+  return err;
 }
 
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record) {

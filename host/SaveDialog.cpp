@@ -54,16 +54,14 @@ bool SameFolderAndName(const FSSpec& a, const FSSpec& b) {
   return a.vRefNum == b.vRefNum && a.parID == b.parID && SpecName(a) == SpecName(b);
 }
 
-bool ExistsIn(const FSSpec& folder, const std::string& name) {
-  if (name.size() > 63) return false;
-  Str255 pname{};
-  pname[0] = UInt8(name.size());
-  std::memcpy(pname + 1, name.data(), name.size());
-  FSSpec spec{};
-  if (FSMakeFSSpec(folder.vRefNum, folder.parID, pname, &spec) != noErr) return false;
-  // A name a killed run reserved and never wrote is free.
-  std::string path;
-  return FSSpecToPath(&spec, &path) != noErr || !TBNameAbandoned(path.c_str());
+// The base name the answer gives, in UTF-8 as the disk names it: the
+// arguments' name; in the dialog, the record's own where it was left as
+// it was, else the name of the file chosen or typed.
+std::string GivenBaseName(const QSSETHeader& before, const QSSETHeader& working, const SaveDialogAnswer& answer) {
+  if (!answer.name.empty()) return SaveBaseName(working, answer.name);
+  const std::string shown = SaveBaseName(working, SpecName(answer.file));
+  return shown == SpecName(before.fsspec(qsset::kSaveSpec)) ? QSSETSaveName(before)
+                                                              : SaveBaseName(working, DiskName(answer.file));
 }
 
 constexpr SInt16 kReplaceDialog = 24301;
@@ -226,6 +224,12 @@ std::string SaveBaseName(const QSSETHeader& record, const std::string& name) {
                        QSSETNumbersFiles(record) ? record.s16(qsset::kNextNumber) : SInt16(-1));
 }
 
+std::string ShownBaseName(const QSSETHeader& record, const std::string& shown) {
+  return shown == SpecName(record.fsspec(qsset::kSaveSpec))
+             ? QSSETSaveName(record)
+             : TBMacRomanToUTF8(reinterpret_cast<const unsigned char*>(shown.data()), shown.size());
+}
+
 std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& name) {
   return NamesToBeWritten(SaveBaseName(record, name), QSSETNumbersFiles(record), record.s16(qsset::kNextNumber), 1,
                           record.s16(qsset::kExtensionFlag) != 0, QSSETExtension(record))
@@ -280,9 +284,13 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   const bool numbering = QSSETNumbersFiles(working);
   const bool withExtension = working.s16(qsset::kExtensionFlag) != 0;
   const std::string extension = QSSETExtension(working);
-  const std::string base = SaveBaseName(working, SpecName(answer.file));
+  const std::string base = GivenBaseName(before, working, answer);
+  // The folder and the name field the file system gives the base name
+  // there; the files' names are made from the base name itself.
+  const std::string folder = FolderPath(answer.file);
   FSSpec save = answer.file;
   SetPString(save.name, base, 63);
+  if (!folder.empty() && IsValidNameComponent(base)) PathToFSSpec((folder + "/" + base).c_str(), &save);
   SInt16 start = working.s16(qsset::kNextNumber);
   // A name continues its own numbers, never the counter another name left.
   const FSSpec lastSave = before.fsspec(qsset::kSaveSpec);
@@ -302,22 +310,23 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
   // number, goes on to kLastFileNumber.
   const bool counted = ownNumbers || start == counter;
   const SInt32 last = counted ? kLastFileNumber : kLastStartNumber;
-  if (numbering && (start < 1 || start + std::max<SInt16>(jobs, 1) - 1 > last)) {
+  if (numbering && ownNumbers && start < 1) {
+    // No number was given: none is left to the name.
+    QuassetFailure(QuassetMessage(29, {base, std::to_string(kLastFileNumber)}), paramErr);
+  } else if (numbering && (start < 1 || start + std::max<SInt16>(jobs, 1) - 1 > last)) {
     QuassetFailure(QuassetMessage(4), paramErr);
   } else if (IsValidNameComponent(base)) {
-    working.setFSSpec(qsset::kSaveSpec, save);
+    QSSETSetSaveSpec(&working, save, base);
     // The file the user agreed to replace in the dialog is asked about no more.
     std::string existing;
     for (const std::string& n : NamesToBeWritten(base, numbering, start, jobs, withExtension, extension))
-      if (existing.empty() && ExistsIn(save, n) && !(answer.replacing && n == SpecName(answer.file))) existing = n;
+      if (existing.empty() && !folder.empty() && Taken(folder + "/" + n) &&
+          !(answer.replacing && n == DiskName(answer.file)))
+        existing = n;
     go = existing.empty() ? 1 : ConfirmReplace(answer.replaceAnswer);
     // Answered ahead, replacing was agreed to for whatever the scan meets.
     gReplaceConfirmed = ((!existing.empty() || answer.replacing) && go) || answer.replaceAnswer > 0 ? 1 : 0;
-    if (!go && answer.replaceAnswer < 0) {
-      FSSpec shown = save;
-      SetPString(shown.name, existing, 63);
-      QuassetFailure(QuassetMessage(13, {DiskName(shown)}), dupFNErr);
-    }
+    if (!go && answer.replaceAnswer < 0) QuassetFailure(QuassetMessage(13, {existing}), dupFNErr);
   }
   CheckQuassetHeaders(&working);
   *record = answer.fromArguments && !go ? before : working;

@@ -217,7 +217,9 @@ void FollowName(SaveDialogState& s, NavCBRec* rec) {
   AEDisposeDesc(&location);
   FSSpec save{};
   if (!found || !IsValidNameComponent(base)) return;
-  if (const OSErr err = PathToFSSpec((path + "/" + base).c_str(), &save); err != noErr && err != fnfErr) return;
+  if (const OSErr err = PathToFSSpec((path + "/" + ShownBaseName(*s.working, base)).c_str(), &save);
+      err != noErr && err != fnfErr)
+    return;
   const SInt16 number = NumberOfName(s.last, s.counter, save, s.working->s16(qsset::kJobsInScan),
                                      s.working->s16(qsset::kExtensionFlag) != 0 ? extension : std::string());
   if (number <= 0 || number == s.shown) return;
@@ -228,16 +230,20 @@ void FollowName(SaveDialogState& s, NavCBRec* rec) {
 }
 
 // The name field from the base name in it and the options: "_N" while
-// numbering, then the extension; the base name selected.
+// numbering, then the extension; the base name selected. The base name is
+// what is left once the number in the field and the number the settings
+// held before are taken off (the name shown may carry either: the field
+// follows a new name's own numbers without changing the settings).
 void UpdateNavEditFileName(SaveDialogState& s, NavCBRec* rec) {
   if (!s.customized) return;
   const SInt16 number = NumberIn(Custom(s, rec, kStartNumber));
+  const SInt16 previous = s.working->s16(qsset::kNextNumber);
   s.working->setS16(qsset::kNextNumber, number);
   Str255 field{};
   NavCustomControl(rec->context, kNavCtlGetEditFileName, field);
   const std::string extension = QSSETExtension(*s.working);
   std::string base = StripSaveName(std::string(reinterpret_cast<const char*>(field + 1), field[0]), extension, number);
-  base = StripSaveName(base, extension, s.previousNumber);
+  base = StripSaveName(base, extension, previous);
   s.previousNumber = number;
   const std::string name = ComposeSaveName(base, QSSETNumbersFiles(*s.working), number,
                                            s.working->s16(qsset::kExtensionFlag) != 0, extension);

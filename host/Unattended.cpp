@@ -24,7 +24,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -34,6 +33,7 @@ constexpr SInt16 kLeaveLoop = 0x1;
 constexpr SInt16 kLeaveAndScan = 0x11;
 constexpr double kUnitsPerInch = 144000.0;
 constexpr SInt16 kFolderNoLongerKnownMessage = 26;
+constexpr SInt16 kNotStartedMessage = 30;
 
 UnattendedScan gScan;
 int gInterfaceRuns = 0;
@@ -207,30 +207,27 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
   answer->nextFree = gScan.startNumber == 0;
   answer->send = gScan.send ? 1 : 0;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
-  if (!gScan.name.empty()) {
-    // The name as given, in UTF-8: the file system's own name for it in the
-    // folder (one that does not fit the system's names finds its disk name
-    // again when the file is made).
-    FSSpec folder{};
-    std::string path;
-    FSSpec named{};
-    // Named as the file would be: the name given, numbered and with the
-    // format's extension, which must fit one name on the disk too.
-    QSSETHeader applied = working;
-    ApplySaveAnswer(&applied, formats, *answer);
-    const std::string first = FirstNameToBeWritten(applied, gScan.name);
-    OSErr err = first.size() > kMaxDiskName ? OSErr(pathTooLongErr) : OSErr(noErr);
-    if (err == noErr) err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
-    if (err == noErr) err = FSSpecToPath(&folder, &path);
-    if (err == noErr) err = PathToFSSpec((path + "/" + gScan.name).c_str(), &named);
-    // A folder that may not be entered refuses the file as one that may not
-    // be written does.
-    if (err == accessRefusedErr) err = permErr;
-    if (err != noErr && err != fnfErr) {
-      QuassetFailure(QuassetMessage(5, {first}), err);
-      return false;
-    }
-    std::memcpy(answer->file.name, named.name, sizeof named.name);
+  // The name as given, in UTF-8 in any script, or else the last run's as it
+  // was given then.
+  answer->name = gScan.name.empty() ? QSSETSaveName(working) : gScan.name;
+  FSSpec folder{};
+  std::string path;
+  FSSpec named{};
+  // Named as the file would be: the name, numbered and with the format's
+  // extension, which must fit one name on the disk too.
+  QSSETHeader applied = working;
+  ApplySaveAnswer(&applied, formats, *answer);
+  const std::string first = FirstNameToBeWritten(applied, answer->name);
+  OSErr err = first.size() > kMaxDiskName ? OSErr(pathTooLongErr) : OSErr(noErr);
+  if (err == noErr) err = FSMakeFSSpec(answer->file.vRefNum, answer->file.parID, nullptr, &folder);
+  if (err == noErr) err = FSSpecToPath(&folder, &path);
+  if (err == noErr) err = PathToFSSpec((path + "/" + answer->name).c_str(), &named);
+  // A folder that may not be entered refuses the file as one that may not
+  // be written does.
+  if (err == accessRefusedErr) err = permErr;
+  if (err != noErr && err != fnfErr) {
+    QuassetFailure(QuassetMessage(kNotStartedMessage, {first}), err);
+    return false;
   }
   return true;
 }

@@ -83,7 +83,7 @@ resource 'STR#' (1001, "Dialog and engine errors") {
 // -9300 (entry 1).
 resource 'STR#' (9300, "Residual jobs question") {
   strings {
-    "Scan jobs of an earlier run are still marked.++Scan them now?"  // 1
+    "Scan jobs of an earlier run are still marked.++That run ended before it scanned them. Unless they are scanned now, they stay ticked in Scan Jobs: untick them there to leave them out. Scan them now?"  // 1
   };
 }
 

@@ -42,7 +42,10 @@ resource 'STR#' (24000, "Names") {
 // 26 a run without --folder whose stored folder is no longer known (the
 // folder catalogue lost, or the folder removed), 27 a scan with no place
 // for its working folder (^0 and ^1 the places tried), 28 no scanner found
-// as the windows came back after a scan.
+// as the windows came back after a scan, 29 a numbered save whose name has
+// no free numbers left (^0 the name, ^1 the last number), 30 a scan not
+// started because a file it would write cannot be written (^0 the file), 31
+// settings that could not be saved (^0 the file).
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -74,7 +77,10 @@ resource 'STR#' (24001, "Messages") {
     "Quasset is already open with its windows on these settings: they were brought forward",
     "The folder the last scan went to is no longer known (give the folder with --folder)",
     "The scan could not start: its working folder could be made neither in \"^0\" nor in \"^1\"",
-    "The windows could not come back for the next scan"
+    "The windows could not come back for the next scan",
+    "No free numbers are left for \"^0\" (they end at ^1): give another name or folder",
+    "The scan was not started: \"^0\" cannot be written",
+    "The scanned files are kept, but the settings were not saved (the next run starts from those before): \"^0\" could not be written"
   };
 }
 

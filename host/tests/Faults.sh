@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quasset without a person, where things go wrong: a folder it may not write
 # (no hang; the run stops at the first failed file and exits 1; the folder
-# is named, also one made read-only during the scan), two numbered
-# runs at once (no scan lost), names in UTF-8 kept as given, --replace over
+# is named, also one made read-only during the scan), settings that cannot
+# be saved (said, the file kept, exit 0), two numbered runs at once (no
+# scan lost), names in UTF-8 kept as given and given back, --replace over
 # a file it may not write (the reason, no other name), a plain name after a
 # numbered run (no number), an existing file without --replace (named, with
 # the hint), a format no module writes, damaged preferences, FIFOs in the
@@ -103,6 +104,23 @@ check "two numbered runs" grep -q "Another Quasset run is scanning: this one wai
 wait $first
 check "two numbered runs" test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
 
+# Settings that cannot be saved (the disk of the configuration folder full,
+# in a mount namespace of the test's own) are said, the file kept: the scan
+# is written, exit 0, and the settings stay as the run before left them.
+if [ $namespaces = yes ]; then
+  mkdir unsaved
+  unshare -rm sh -c 'cp -a config config-before && mount -t tmpfs -o size=256k tmpfs config &&
+                     cp -a config-before/. config && head -c 1M /dev/zero >config/filler 2>/dev/null
+                     "$0" --folder unsaved --name unsaved --type grey 2>err.txt
+                     echo $? >status.txt; cmp "config/Quasset Preferences" "config-before/Quasset Preferences" >cmp.txt 2>&1
+                     rm -r config-before' "$1"
+  check "settings not saved" test "$(cat status.txt)" = 0
+  check "settings not saved" tiffinfo unsaved/unsaved.tif >/dev/null
+  check "settings not saved" test "$(cat err.txt)" = "Quasset: The scanned files are kept, but the settings were not saved \
+(the next run starts from those before): \"$home/config/Quasset Preferences\" could not be written: The disk is full. (-34)"
+  check "settings not saved" test ! -s cmp.txt
+fi
+
 # Ctrl-C and SIGTERM while a run waits for another to end (here the test
 # holds the runs' lock) end it as they end a scan: said, 128 + the signal,
 # nothing written.
@@ -122,12 +140,17 @@ done
 exec 9>&-
 
 # Names kept as given: UTF-8 with marks, characters outside any 8-bit set,
-# and a 63-byte name with its extension beyond 63 bytes.
+# and a 63-byte name with its extension beyond 63 bytes. The last one,
+# which the settings' 8-bit name field cannot hold, comes back as given to
+# the next run that names no file.
 long=AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA
-for name in "café ü €" "日本" "$long"; do
+for name in "$long" "café ü €" "日本"; do
   "$1" --folder out --name "$name" --type grey
   check "names kept: $name" tiffinfo "out/$name.tif" >/dev/null
 done
+mkdir again
+"$1" --folder again --type grey
+check "names kept: the next run's" test "$(ls again)" = "日本.tif"
 
 # A plain name after a numbered run is the plain name.
 "$1" --folder out --name p --jobs 2 --type grey
@@ -147,7 +170,7 @@ if [ $namespaces = yes ]; then
   status=0
   read_only "$home/out/b.tif" "$1" --folder out --name b --replace --type grey 2>err.txt || status=$?
   check "--replace over a read-only file" test "$status" = 1
-  check "--replace over a read-only file" grep -q 'could not be written to "b.tif": The disk is locked. (-44)' err.txt
+  check "--replace over a read-only file" grep -q 'The scan was not started: "b.tif" cannot be written: The disk is locked. (-44)' err.txt
   check "--replace over a read-only file" test ! -e out/b_1.tif
 fi
 
@@ -357,8 +380,8 @@ if [ "$(id -u)" = 0 ]; then
     check "another user's items: $arguments" test "$(cat err.txt)" = "Quasset: $said"
     check "another user's items: $arguments: no setting changed" cmp prefs-before "$prefs"
   done <<EOF
---folder shared --name q --replace|The scanned image could not be written to "q.tif": $refused
---folder shared --name nb --replace|The scanned image could not be written to "nb.tif": $theirs
+--folder shared --name q --replace|The scan was not started: "q.tif" cannot be written: $refused
+--folder shared --name nb --replace|The scan was not started: "nb.tif" cannot be written: $theirs
 --folder shared/theirs --name t|The scanned files cannot be saved in "shared/theirs": $refused
 --folder shared --name p|"p.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF
@@ -399,7 +422,7 @@ for special in $specials; do
   status=0
   timeout -k 5 60 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
   check "special file $special" test $status = 1
-  check "special file $special" test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$special.tif\": It is not a regular file. (-1302)"
+  check "special file $special" test "$(cat err.txt)" = "Quasset: The scan was not started: \"$special.tif\" cannot be written: It is not a regular file. (-1302)"
 done
 check "special files" test -p out/pipe.tif
 test ! -e out/null.tif || check "special files" test -c out/null.tif
@@ -521,7 +544,7 @@ as_user=
 status=0
 $as_user "$1" --folder closed --name shut --type grey 2>err.txt || status=$?
 check "folder not to be entered" test $status = 1
-check "folder not to be entered" test "$(cat err.txt)" = 'Quasset: The scanned image could not be written to "shut.tif": The file or its folder may not be written. (-54)'
+check "folder not to be entered" test "$(cat err.txt)" = 'Quasset: The scan was not started: "shut.tif" cannot be written: The file or its folder may not be written. (-54)'
 status=0
 $as_user "$1" --folder closed/in --name shut --type grey 2>err.txt || status=$?
 check "folder not to be entered" test $status = 1
@@ -599,7 +622,7 @@ for length in 252 255; do
   status=0
   "$1" --folder out --name "$name" --type grey 2>err.txt || status=$?
   check "name of $length bytes" test $status = 1
-  check "name of $length bytes" test "$(cat err.txt)" = "Quasset: The scanned image could not be written to \"$name.tif\": The path or a name in it is too long. (-2110)"
+  check "name of $length bytes" test "$(cat err.txt)" = "Quasset: The scan was not started: \"$name.tif\" cannot be written: The path or a name in it is too long. (-2110)"
 done
 ln -s loop-b loop-a
 ln -s loop-a loop-b

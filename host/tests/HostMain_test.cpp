@@ -8,6 +8,9 @@
 #include <quasset/Failures.h>
 #include <quasset/HostPrefs.h>
 #include <quasset/ThumbnailCache.h>
+#include <quasset/Unattended.h>
+
+#include <glimmerset/AcquireHooks.h>
 
 #include <glimmerset/ScanManager.h>
 
@@ -354,6 +357,62 @@ TEST_F(HostTest, ReplacingOverwritesOnlyWithAWholeImage) {
   S() = Script{};
   ASSERT_EQ(0, Run({Mode(1, 8, 1)}));
   EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok);
+}
+
+// The names in a folder, a line each.
+std::string Listing(const std::string& folder) {
+  std::string names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    names += entry.path().filename().string() + "\n";
+  return names;
+}
+
+// Names given to unattended runs in any script, and one longer than the
+// settings' 63-byte name field, come back as given: the next run without
+// a name, into another folder, writes under that name; and a numbered run
+// whose start number is taken is refused, as for a short ASCII name, not
+// moved on to the next number.
+TEST_F(HostTest, AGivenNameInAnyScriptComesBackAndNumbersAsAnyOther) {
+  struct Unattended {
+    ~Unattended() {
+      ResetAcquireHooks();
+      SetQuassetUnattended(false);
+    }
+  } unattended;
+  const std::string other = root_.Join("other");
+  jobstest::MakeFolder(other);
+  const auto run = [this](const std::string& folder, const std::string& name, bool numbered) {
+    UnattendedScan scan;
+    scan.folder = folder;
+    scan.name = name;
+    scan.answered = true;
+    scan.numbering = numbered ? 1 : 0;
+    scan.startNumber = numbered ? 1 : 0;
+    InstallUnattendedScan(scan);
+    S() = Script{};
+    EXPECT_EQ(0, Run({Mode(1, 8, 1)}));
+    return QuassetLastFailure();
+  };
+  // ASCII, Japanese, Cyrillic, an emoji, a right-to-left override, 70 bytes.
+  const std::string names[] = {"Photo",
+                               "\xE3\x82\xB9\xE3\x82\xAD\xE3\x83\xA3\xE3\x83\xB3",
+                               "\xD1\x81\xD0\xBA\xD0\xB0\xD0\xBD",
+                               "\xF0\x9F\x93\xB7",
+                               "\xE2\x80\xAEgpj",
+                               std::string(70, 'l')};
+  for (const std::string& name : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(noErr, run(out_, name, false));
+    EXPECT_TRUE(ReadTiff(Out(name + ".tif")).ok);
+    EXPECT_EQ(noErr, run(other, "", false));
+    EXPECT_TRUE(ReadTiff(other + "/" + name + ".tif").ok) << Listing(other);
+    EXPECT_EQ(noErr, run(out_, name, true));
+    EXPECT_EQ(dupFNErr, run(out_, name, true));
+    EXPECT_TRUE(ReadTiff(Out(name + "_1.tif")).ok);
+    EXPECT_FALSE(std::filesystem::exists(Out(name + "_2.tif")));
+    std::filesystem::remove_all(other);
+    jobstest::MakeFolder(other);
+  }
 }
 
 // A scan refused in the save dialog writes nothing and the program ends.

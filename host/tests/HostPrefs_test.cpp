@@ -3,6 +3,8 @@
 // lengths) and the host-application log.
 #include "HostFixture.h"
 
+#include <quasset/Failures.h>
+
 #include <fstream>
 
 namespace hosttest {
@@ -74,6 +76,87 @@ TEST_F(HostTest, AnUnreadableFileIsNeverWrittenOver) {
   GetQuassetPreference(&r);
   ASSERT_EQ(noErr, SaveQuassetPreference(&r));
   EXPECT_EQ(968u, std::filesystem::file_size(PrefPath(root_)));
+}
+
+std::vector<UInt8> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<UInt8>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The bytes of the file of given names for one name.
+std::vector<UInt8> GivenNameBytes(const std::string& field, const std::string& name) {
+  std::vector<UInt8> bytes{UInt8(field.size())};
+  bytes.insert(bytes.end(), field.begin(), field.end());
+  bytes.push_back(UInt8(name.size()));
+  bytes.insert(bytes.end(), name.begin(), name.end());
+  return bytes;
+}
+
+const std::string kJapanese = "\xE3\x82\xB9\xE3\x82\xAD\xE3\x83\xA3\xE3\x83\xB3";
+const std::string kCyrillic = "\xD1\x81\xD0\xBA\xD0\xB0\xD0\xBD";
+
+// A base name the record's 63-byte field holds only shortened is kept in a
+// file beside the preferences, and known again with the record, which is
+// stored byte for byte as before; a file of names that is not whole is not
+// read; once the record holds its name whole, the file goes.
+TEST_F(HostTest, AGivenNameTheFieldHoldsShortenedIsKeptBesideTheRecord) {
+  const std::string names = PrefPath(root_) + ".name";
+  QSSETHeader r{};
+  GetQuassetPreference(&r);
+  const FSSpec spec = SpecOf(Out(kJapanese));
+  QSSETSetSaveSpec(&r, spec, kJapanese);
+  const std::string field = Name(spec);
+  EXPECT_NE(std::string::npos, field.find('#')) << field;
+  ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+  EXPECT_EQ(GivenNameBytes(field, kJapanese), ReadBytes(names));
+  QSSETHeader back{};
+  GetQuassetPreference(&back);
+  EXPECT_EQ(0, std::memcmp(r.bytes, back.bytes, 968));
+  EXPECT_EQ(kJapanese, QSSETSaveName(back));
+
+  std::vector<UInt8> cut = GivenNameBytes(field, kJapanese), slash = cut;
+  cut.pop_back();
+  slash.back() = '/';
+  for (const auto& bytes : {cut, slash}) {
+    WriteBytes(names, bytes);
+    GetQuassetPreference(&back);
+    EXPECT_EQ(field, QSSETSaveName(back)) << bytes.size();
+  }
+
+  QSSETSetSaveSpec(&back, SpecOf(Out("Photo")), "Photo");
+  ASSERT_EQ(noErr, SaveQuassetPreference(&back));
+  EXPECT_FALSE(std::filesystem::exists(names));
+  GetQuassetPreference(&back);
+  EXPECT_EQ("Photo", QSSETSaveName(back));
+}
+
+// A save that fails is said, once a run, and returned; the record left in
+// the file still finds its name: the names are written before it, the name
+// of the record stored before kept with the new one.
+TEST_F(HostTest, AFailedSaveIsSaidOnceAndTheStoredRecordKeepsItsName) {
+  QSSETHeader r{};
+  GetQuassetPreference(&r);
+  QSSETSetSaveSpec(&r, SpecOf(Out(kJapanese)), kJapanese);
+  ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+  GetQuassetPreference(&r);
+  const std::vector<UInt8> stored = ReadBytes(PrefPath(root_));
+  // The file cannot be replaced: a folder took its place.
+  std::filesystem::remove(PrefPath(root_));
+  std::filesystem::create_directory(PrefPath(root_));
+  QSSETSetSaveSpec(&r, SpecOf(Out(kCyrillic)), kCyrillic);
+  testing::internal::CaptureStderr();
+  ClearQuassetFailure();
+  EXPECT_NE(noErr, StoreQuassetSettings(&r));
+  EXPECT_NE(noErr, StoreQuassetSettings(&r));
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string line = "Quasset: " + QuassetMessage(31, {PrefPath(root_)}) + ": ";
+  EXPECT_EQ(line, said.substr(0, line.size())) << said;
+  EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+  std::filesystem::remove(PrefPath(root_));
+  WriteBytes(PrefPath(root_), stored);
+  QSSETHeader back{};
+  GetQuassetPreference(&back);
+  EXPECT_EQ(kJapanese, QSSETSaveName(back));
 }
 
 // Lengths read from the file never reach past their fields.

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -150,6 +151,41 @@ TEST_F(SaveWindow, AFolderThatCannotHoldFilesIsRefusedAndNotReopened) {
   EXPECT_EQ(0, Run(&accepted));
   ASSERT_EQ(1, accepted);
   EXPECT_EQ(SpecOf(out_ + "/Photo").parID, record_.fsspec(qsset::kSaveSpec).parID) << "not where the last scan went";
+}
+
+// A name no file may have is said over the dialog, which stays open with
+// the name to mend; the mended name saves.
+TEST_F(SaveWindow, ANameNoFileMayHaveIsSaidAndLeftToMend) {
+  const struct {
+    std::string typed;
+    const char* said;  // how the alert begins
+    const char* picture;
+  } cases[] = {
+      {"Photo:1", "The name \xD2Photo:1\xD3 holds a colon.", "quasset_save_name_with_colon"},
+      {std::string(60, 'n') + ".tif", "The name is too long.", "quasset_save_name_too_long"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    TBUITestClearEffects();
+    TBUITestFileDialogTypeName(c.typed.c_str());
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    std::string left;
+    TBUITestWhenIdle([&c] {
+      TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath(c.picture).c_str());
+      TBUITestPressKey(kVK_Return, '\r');
+    });
+    TBUITestWhenIdle([&left] { left = NameField(); });
+    TBUITestFileDialogTypeName("Mended");
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(1, accepted);
+    EXPECT_EQ(c.typed, left);
+    EXPECT_EQ("Mended", BaseName());
+    ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+    const std::string said = TBUITestEffects().back().text;
+    EXPECT_EQ(said.substr(0, std::strlen(c.said)), c.said) << said;
+  }
 }
 
 TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {
@@ -365,6 +401,41 @@ TEST_F(SaveWindow, TheStartNumberFollowsTheNameAndFolderUntilOneIsTyped) {
     EXPECT_EQ(c.start, record_.s16(qsset::kNextNumber));
     EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert));
     TBUITestClearEffects();
+  }
+}
+
+// The name composed again takes off the number the settings held before
+// as well as the one in the field: in another folder the field follows the
+// name to 1, and a person who then types the name with the number they
+// knew, 12, and then 13 as the start number, gets the name with 13 alone.
+TEST_F(SaveWindow, TheNumberTheSettingsHeldIsTakenOffTheNameTyped) {
+  const struct {
+    SInt16 extension;
+    const char* typed;
+    const char* composed;
+  } cases[] = {{1, "Photo_12.TIF", "Photo_13.tif"}, {0, "Photo_12.tif", "Photo_13"}};
+  std::filesystem::create_directories(out_ + "/other");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    record_.setS16(qsset::kNumbering, 1);
+    record_.setS16(qsset::kNextNumber, 12);
+    record_.setS16(qsset::kExtensionFlag, c.extension);
+    record_.setFSSpec(qsset::kSaveSpec, SpecOf(out_ + "/Photo"));
+    TBUITestFileDialogGoTo(SpecOf(out_ + "/other"));
+    TBUITestFileDialogTypeName(c.typed);
+    TypeStartNumber("13");
+    std::string named;
+    TBUITestWhenIdle([&named, &c] {
+      named = NameField();
+      if (c.extension)
+        TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("quasset_save_number_taken_off").c_str());
+    });
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(c.composed, named);
+    EXPECT_EQ("Photo", BaseName());
+    EXPECT_EQ(13, record_.s16(qsset::kNextNumber));
   }
 }
 

@@ -112,6 +112,29 @@ TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
 INSTANTIATE_TEST_SUITE_P(Cases, Overwrite, ::testing::ValuesIn(kOverwrite),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A numbered save whose number is left to it, with every number of its
+// name taken to the last, is refused in those words, not as a start
+// number too large: none was given.
+TEST_F(HostTest, ANameWithNoFreeNumbersLeftIsSaidSo) {
+  for (const char* taken : {"Scan_32766.tif", "Scan_32767.tif"}) root_.WriteFile(std::string("scans/") + taken, "old");
+  IEFM_ShowUI* list = nullptr;
+  ASSERT_EQ(0, InitIEFMSupport(&list));
+  QSSETHeader r{};
+  GetQSSETDefaultHeader(&r);
+  r.setFSSpec(qsset::kSaveSpec, gAnswer.file);
+  r.setS16(qsset::kNextNumber, 32766);
+  gAnswer.numbering = 1;
+  gAnswer.nextFree = true;
+  gAnswer.replaceAnswer = -1;
+  SInt16 accepted = -1;
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(0, Navi_GetSaveFile(&r, &accepted, list));
+  EXPECT_EQ("Quasset: No free numbers are left for \"Scan\" (they end at 32767): give another name or folder (-50)\n",
+            testing::internal::GetCapturedStderr());
+  EXPECT_EQ(0, accepted);
+  TermIEFMSupport(&list);
+}
+
 TEST_F(HostTest, MissingArgumentsAndCancel) {
   SInt16 accepted = 7;
   EXPECT_EQ(-1, Navi_GetSaveFile(nullptr, &accepted, nullptr));

@@ -2,10 +2,13 @@
 // A person's main road through Quasset on the chart: Preview, a frame drawn
 // with the Frame tool over the chart's top left part, the job's brightness
 // raised in the brightness tool opened from the settings window, Scan, a
+// name no file may have refused in the save dialog in words, Scan again, a
 // name typed into the save dialog; the windows come back with the overview,
 // and the TIFF written holds the part of the chart under the frame, in its
 // shape, lighter than the screen showed it before the change.
 #include "XvfbSession.h"
+
+#include <xdesktop/XScreen.h>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +36,9 @@ constexpr double kBedHeight = 11.69;
 // brightness raised (through the display's profile, which lifts them a
 // little more).
 constexpr unsigned kBrightenedChartDark = 176;
+// The preview's Scan button, and the save dialog it opens.
+constexpr SInt16 kScanButton = 148;
+constexpr const char* kSaveDialog = "Save scanned images as";
 
 TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   Session session("chart", "xvfb-road");
@@ -87,6 +93,27 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   const Point2 ok = session.Layout().Item(kToolDialog, kOKItem);
   tools.Click(ok.h, ok.v);
   ASSERT_TRUE(WaitUntilGone(kBrightnessTool, 10));
+
+  // A name no file may have, typed over the base name the save dialog
+  // selects (its extension stays): the dialog says why over itself, in
+  // words, and keeps the name to mend; it is left with Escape (Cancel), and
+  // nothing is scanned.
+  const Point2 scan = session.Layout().Control(kScanButton);
+  session.Preview().Click(scan.h, scan.v + kMenuBarRows);
+  const xdesktop::DesktopWindow save = session.Window(kSaveDialog, 60);
+  ASSERT_TRUE(save.Found()) << session.Said();
+  Type("Road:1");
+  Key("Return");
+  bool said = false;
+  for (int i = 0; i < 120 && !said; ++i, Pause(0.25)) {
+    const std::string front = std::to_string(XFocusWindow());
+    said = front != save.Id() && ShowsText(front, "The name \xD2Road:1.tif\xD3 holds a colon.");
+  }
+  session.Picture("name-refused");
+  EXPECT_TRUE(said) << "the refused name is not said over the save dialog";
+  Key("Return");
+  Key("Escape");
+  ASSERT_TRUE(WaitUntilGone(kSaveDialog));
 
   // The windows come back with the overview they showed before the scan,
   // shown with the job's raised brightness.

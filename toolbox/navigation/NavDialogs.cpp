@@ -109,11 +109,6 @@ void End(NavContext ctx, NavUserAction action) {
   ctx->action = action;
 }
 
-bool ValidName(const std::string& name) {
-  return !name.empty() && name.size() <= 63 && name != "." && name != ".." &&
-         name.find_first_of(std::string(":\0", 2)) == std::string::npos;
-}
-
 void PString(const std::string& text, Str255 out) {
   out[0] = UInt8(std::min<size_t>(text.size(), 255));
   std::memcpy(out + 1, text.data(), out[0]);
@@ -139,6 +134,30 @@ SInt16 Say(AlertType type, const std::string& error, const std::string& explanat
 }
 
 std::string Quoted(const std::string& text) { return "\xD2" + text + "\xD3"; }
+
+// Whether a typed name can name a file; when it cannot, the dialog says why
+// and what to change (an empty name only beeps: Save is dimmed for it).
+bool NameTakesFile(const std::string& name) {
+  constexpr std::size_t kLongest = 63;
+  if (name.empty()) {
+    SysBeep(1);
+  } else if (name.size() > kLongest) {
+    Say(kAlertStopAlert, "The name is too long.",
+        "A file name has at most " + std::to_string(kLongest) + " characters; this one has " +
+            std::to_string(name.size()) + ". Shorten it.");
+  } else if (name.find(':') != std::string::npos) {
+    Say(kAlertStopAlert, "The name " + Quoted(name) + " holds a colon.",
+        "A file name cannot hold a colon (:). Type another character in its place, such as a hyphen (-).");
+  } else if (name.find('\0') != std::string::npos) {
+    Say(kAlertStopAlert, "The name holds a null character.", "A file name cannot hold one. Type the name again.");
+  } else if (name == "." || name == "..") {
+    Say(kAlertStopAlert, "The name " + Quoted(name) + " stands for a folder.",
+        Quoted(".") + " is the folder shown and " + Quoted("..") + " the one above it. Type another name.");
+  } else {
+    return true;
+  }
+  return false;
+}
 
 // A path (UTF-8, as the disk names it) in the dialog's words (Mac Roman).
 std::string Shown(const std::string& path) {
@@ -273,10 +292,7 @@ void PressDefault(NavContext ctx) {
       std::string name = NameField(ctx);
       if (name.find('/') != std::string::npos && !GoToTypedFolder(ctx, &name)) break;
       if (LeaveVanishedFolder(ctx)) break;
-      if (!ValidName(name)) {
-        SysBeep(1);
-        break;
-      }
+      if (!NameTakesFile(name)) break;
       if (!FolderTakesFiles(ctx)) break;
       bool replacing = false;
       if (!ConfirmReplace(ctx, name, &replacing)) break;

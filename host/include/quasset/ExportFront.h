@@ -66,9 +66,6 @@ SInt16 IEFM_NewSetExportThumbnail(Handle iconFamily);
 // the framework does not deliver.
 SInt16 PIStuff2IBFormat(const AcquireRecord* record);
 
-// 1 when a name component typed by the user or read from a file can be
-// part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
-bool IsValidNameComponent(const std::string& name);
 // A start number given (--start, the save dialog's field) lies in 1 to
 // kLastStartNumber; the numbers a name's files run through go on past it up
 // to kLastFileNumber, the most the preferences' 16-bit counter holds.

@@ -4,6 +4,8 @@
 // kept for its exit status.
 #pragma once
 
+#include <quasset/HostPrefs.h>
+
 #include <toolbox/MacTypes.h>
 
 #include <string>
@@ -12,6 +14,12 @@
 // when the framework has one, then its number; the line is returned (for an
 // alert) and the failure kept as the run's last.
 std::string QuassetFailure(const std::string& what, SInt16 code);
-// The run's last failure (0 for none), and its clearing as a run starts.
+// Stores the settings (SaveQuassetPreference). A failure is said once a run,
+// that the files written are kept and the next run starts from the settings
+// stored before, and not kept as the run's: the files are whole, and the
+// exit status stays as they make it.
+OSErr StoreQuassetSettings(QSSETHeader* record);
+// The run's last failure (0 for none), and its clearing as a run starts
+// (the settings' failure is said again then too).
 SInt16 QuassetLastFailure();
 void ClearQuassetFailure();

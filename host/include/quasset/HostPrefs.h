@@ -99,6 +99,11 @@ bool QuassetConfirm(const std::string& text, SInt16 defaultButton);
 std::string SpecName(const FSSpec& spec);
 // The file's name as it is on disk (UTF-8, whole), as messages show it.
 std::string DiskName(const FSSpec& spec);
+// The path of the folder holding `file`; empty when it cannot be found.
+std::string FolderPath(const FSSpec& file);
+// 1 when a name component typed by the user or read from a file can be
+// part of a file name: not empty, no '/', ':' or NUL, not "." or "..".
+bool IsValidNameComponent(const std::string& name);
 // The contents of the folder at `path`, symbolic links followed (volume,
 // the folder's own ID, empty name): noErr, dirNFErr when nothing or a file
 // is there, or the error that kept it from being looked up (linkRefusedErr,
@@ -128,11 +133,23 @@ bool QSSETEntryUsed(const QSSETHeader& record, int index);
 // as the person chose. The record keeps only the choice, so a batch leaves
 // the next single scan as it was.
 bool QSSETNumbersFiles(const QSSETHeader& record);
+// The base name of the record's save specification as it was given, in
+// UTF-8 as the disk names it. The specification's name field holds at most
+// 63 bytes of the system's 8-bit text, which keeps a name of another script,
+// or a longer one, only shortened (as "????#CF57339B"): such a name, once set
+// through QSSETSetSaveSpec, is known for the field that stands for it, is
+// kept beside the preferences file when the record is saved, and is known
+// again when they are read.
+std::string QSSETSaveName(const QSSETHeader& record);
+// Sets the save specification (the folder, and the field the file system
+// gives `name` in it) and knows `name` as the base name given.
+void QSSETSetSaveSpec(QSSETHeader* record, const FSSpec& spec, const std::string& name);
 
 // The record from the preferences file, or the defaults. A file that is not
 // one whole record is put aside as "NAME.damaged"; a file that cannot be
 // read is left alone, and SaveQuassetPreference writes nothing in that run.
-// Either is said in one line on standard error.
+// Either is said in one line on standard error. The base names kept beside
+// it ("NAME.name", see QSSETSaveName) are read with it.
 SInt16 GetQuassetPreference(QSSETHeader* record);
 // The folder of the preferences file (ending in '/'), which stands for the
 // person's settings; empty when it cannot be found.
@@ -145,7 +162,10 @@ std::string QuassetPreferencesFolder();
 // made (the run goes on without: a folder in its place is said) or the
 // wait was ended.
 int LockQuassetRuns();
-OSErr SaveQuassetPreference(QSSETHeader* record);
+// Stores the record (replacing the file as a whole) with the base name it
+// holds shortened, if any, beside it; *failed names the file a failure is
+// of. The run says a failure through StoreQuassetSettings.
+OSErr SaveQuassetPreference(QSSETHeader* record, std::string* failed = nullptr);
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
 SInt16 CheckQuassetHeaders(QSSETHeader* record);
 OSErr GetSelfAPFSSpec(FSSpec* spec);

@@ -22,6 +22,9 @@
 struct SaveDialogAnswer {
   bool save = false;            // Save, not Cancel
   FSSpec file{};                // the chosen folder and the name in the name field
+  // The name as given, in UTF-8 (the arguments give it whole, in any
+  // script and up to 255 bytes); empty: the name in `file`.
+  std::string name;
   OSType format = 0;            // 0 keeps the record's
   SInt16 numbering = 0;
   SInt16 startNumber = 1;       // 1 to kLastStartNumber as given; the counter may be past it
@@ -109,6 +112,10 @@ void ApplySaveAnswer(QSSETHeader* record, const IEFM_ShowUI* formats, const Save
 SInt16 NumberOfName(const FSSpec& last, SInt16 counter, const FSSpec& save, SInt16 jobs, const std::string& extension);
 // The base name in a name given for a record the answer went into.
 std::string SaveBaseName(const QSSETHeader& record, const std::string& name);
+// The base name (UTF-8, as the disk names it) that a base name the dialog
+// shows (the system's 8-bit text) stands for: the record's own as it was
+// given (QSSETSaveName) where it is left as the record holds it.
+std::string ShownBaseName(const QSSETHeader& record, const std::string& shown);
 // The name of the first file written for a name given ("shut" is
 // "shut.tif", or "shut_1.tif" when numbered).
 std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& name);

@@ -10,6 +10,8 @@
 #include <testsupport/ResourceFiles.h>
 #include <testsupport/TempRoot.h>
 
+#include <toolbox/Dialogs.h>
+#include <toolbox/Events.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
@@ -96,11 +98,19 @@ TEST_F(ScanJobUtilsTest, AreAllJobsCheckedCountsMarkedOnly) {
   EXPECT_EQ(3, count);
 }
 
+// The question says what a person can do with the jobs left: they stay
+// ticked unless scanned now, and unticking them leaves them out.
 TEST_F(ScanJobUtilsTest, ResidualJobsAreOfferedAndDeclinedOnesGoBackToMarked) {
   Add({3, 0});
-  TBUITestAnswerAlert(1);
+  TBUITestWhenIdle([] {
+    TBUITestSaveWindowPNG(FrontWindow(), TBUITestPicturePath("residual_jobs_question").c_str());
+    TBUITestPressKey(kVK_Return, '\r');
+  });
   EXPECT_EQ(1, SJUtil_FindResidualJobs());
   EXPECT_EQ(3, State(0));
+  ASSERT_EQ(1u, TBUITestCountEffects(kTBEffectAlert));
+  EXPECT_NE(std::string::npos, TBUITestEffects().back().text.find("untick them there to leave them out"))
+      << TBUITestEffects().back().text;
   TBUITestAnswerAlert(2);
   EXPECT_EQ(0, SJUtil_FindResidualJobs());
   EXPECT_EQ(1, State(0));

@@ -337,7 +337,6 @@ TEST_F(NavDialogsTest, SaveDialogNamesTheFileAndAsksBeforeReplacing) {
       {"existing, replaced", "beta.txt", {kAlertStdAlertOKButton}, noErr, true},
       {"existing, kept", "beta.txt", {kAlertStdAlertCancelButton}, userCanceledErr, false},
       {"a folder is never replaced", "Alpha", {}, userCanceledErr, false},
-      {"bad name", "a:b", {}, userCanceledErr, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -377,8 +376,9 @@ SInt32 FolderOf(const std::string& path) {
 // removed from a shell meanwhile (Save, or Up, says so and shows the
 // nearest folder above it, where the next Save goes), a path typed as the
 // name (its folder is where the file goes, as on every desktop here; a
-// folder that is not there is said), and a folder that cannot hold files
-// (said, naming it, before anything is written). Each alert is answered
+// folder that is not there is said), a folder that cannot hold files
+// (said, naming it, before anything is written), and a name no file may
+// have (too long, with a colon, a folder's: said with what to change). Each alert is answered
 // with Return; pictures of the alert and of the dialog after it.
 TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
   const std::string deep = root_.Join("pick/Alpha/Deep"), system = "/proc/" + std::to_string(getpid());
@@ -405,6 +405,9 @@ TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
       {"missing_path", pick, false, false, root_.Join("nowhere/Typed"),
        "The folder \xD2" + root_.Join("nowhere") + "\xD3 does not exist.", "", ""},
       {"system_folder", system, false, false, "Scan", "The folder \xD2" + system + "\xD3 cannot hold files.", "", ""},
+      {"colon", pick, false, false, "a:b", "The name \xD2" "a:b\xD3 holds a colon.", "", ""},
+      {"long_name", pick, false, false, std::string(64, 'n'), "The name is too long.", "", ""},
+      {"dot_dot", pick, false, false, "..", "The name \xD2..\xD3 stands for a folder.", "", ""},
   };
   // Another user's link to a folder, in a folder anyone may write with the
   // sticky bit (as /tmp), is not followed. Giving it to another user (an ID
