@@ -17,10 +17,10 @@
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Display.h>
 #include <toolbox/Folders.h>
 #include <toolbox/TerminalText.h>
-#include <toolbox/Time.h>
 
 #include <cerrno>
 #include <csignal>

@@ -26,11 +26,11 @@
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/TerminalText.h>
-#include <toolbox/Time.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -234,7 +234,7 @@ int Scan(Client& c, const Options& o) {
   // The file is whole: the commands that close the scan wait a few seconds
   // at most for a scanner still busy.
   const bool whole = answer == 0 && failure == noErr;
-  if (whole) TBBoundDeviceWaits(kTBWindDownTicks);
+  if (whole) TBBoundDeviceWaits(kSEWindDownTicks);
   c.Call(kCAPIFinish);
   TBReleasePointerToken(progress);
   // A file whole when the signal came is the run's result, as if none had.
