@@ -6,6 +6,7 @@
 
 #include <devicecodes/ModelCodes.h>
 #include <devicecodes/SenseTables.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Time.h>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "SCSITask.h"
 
 #include <devicecodes/SenseTables.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Time.h>
 
 #include <algorithm>

@@ -7,6 +7,7 @@
 
 #include <devicecodes/ModelCodes.h>
 #include <devicecodes/SenseTables.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 

@@ -2,6 +2,7 @@
 // Opening a scanner's USB device with retries, and its first configuration.
 #include <devicecodes/UsbOpen.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Time.h>
 
 namespace {

@@ -20,6 +20,7 @@
 
 #include <toolbox/AppleEvents.h>
 #include <toolbox/Controls.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Display.h>
 #include <toolbox/Icons.h>
@@ -27,7 +28,6 @@
 #include <toolbox/Menus.h>
 #include <toolbox/Resources.h>
 #include <toolbox/Scrap.h>
-#include <toolbox/Time.h>
 
 #include <cctype>
 #include <cerrno>
@@ -350,7 +350,7 @@ class AcquisitionLoop {
       // Unattended, once every file asked for is whole the commands that
       // close the scan wait a few seconds at most for a scanner still busy.
       if (QuassetUnattended() && written && gFilesWritten >= gStHeader.s16(qsset::kJobsInScan))
-        TBBoundDeviceWaits(kTBWindDownTicks);
+        TBBoundDeviceWaits(kSEWindDownTicks);
       // A scanner that stayed busy past a job's wind-down (its wait run
       // out, nobody pressing Stop) ends the batch there, its files kept:
       // the next job could not start, for the busy scanner. The windows

@@ -27,7 +27,9 @@ resource 'STR#' (101, "Scanner engine errors") {
     "", "", "", "", "", "", "", "", "", "",
     "", "", "", "", "",
     "The scanner reports a fault of its mechanism.++Switch the scanner off and on, then try again.",  // 43
-    "", "", "", "", "", "", "", "", "", "",
+    "", "", "", "", "", "", "",
+    "The scanner reported a fault that the scanner engine does not know.++Switch the scanner off and on, then try again.",  // 51
+    "", "",
     "", "", "", "", "", "", "", "", "", "",
     "", "", "", "", "", "", "", "", "", "",
     "", "", "", "", "", "",

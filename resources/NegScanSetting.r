@@ -118,9 +118,11 @@ resource 'CNTL' (16710, "Color temperature slider") {
 
 // The film-table editor's save dialog: 1 brand, 2 film type, 3 ISO pop-ups
 // (IDs 'SFTB' 1-3), 4 Save, 5 Cancel, 6 help, 7 brand and 8 film type
-// fields, 9 the ISO field (hidden); labels after them.
+// fields, 9 the ISO field (hidden); labels after them. The brand and film type
+// pop-ups are wide enough for the shipped films' names whole ("Color
+// Negative 100") and most of a user's.
 resource 'DLOG' (16720, "Save film table") {
-  rect {120, 300, 290, 640};
+  rect {120, 230, 290, 710};
   word 5;
   byte 0, 0, 0, 0;
   long 0;
@@ -130,14 +132,14 @@ resource 'DLOG' (16720, "Save film table") {
 
 resource 'DITL' (16720, "Save film table") {
   array word -1 {
-    { fill 4; rect {12, 80, 32, 180}; byte 7; byte 2; word 16721; }
-    { fill 4; rect {44, 80, 64, 180}; byte 7; byte 2; word 16722; }
+    { fill 4; rect {12, 80, 32, 280}; byte 7; byte 2; word 16721; }
+    { fill 4; rect {44, 80, 64, 280}; byte 7; byte 2; word 16722; }
     { fill 4; rect {76, 80, 96, 180}; byte 7; byte 2; word 16723; }
-    { fill 4; rect {135, 250, 155, 330}; byte 4; pstring "Save"; align 2; }
-    { fill 4; rect {135, 160, 155, 240}; byte 4; pstring "Cancel"; align 2; }
+    { fill 4; rect {135, 390, 155, 470}; byte 4; pstring "Save"; align 2; }
+    { fill 4; rect {135, 300, 155, 380}; byte 4; pstring "Cancel"; align 2; }
     { fill 4; rect {135, 10, 155, 30}; byte 4; pstring "?"; align 2; }
-    { fill 4; rect {14, 190, 30, 330}; byte 16; pstring ""; align 2; }
-    { fill 4; rect {46, 190, 62, 330}; byte 16; pstring ""; align 2; }
+    { fill 4; rect {14, 290, 30, 470}; byte 16; pstring ""; align 2; }
+    { fill 4; rect {46, 290, 62, 470}; byte 16; pstring ""; align 2; }
     { fill 4; rect {0, 0, 0, 0}; byte 16; pstring ""; align 2; }
     { fill 4; rect {14, 10, 30, 75}; byte 136; pstring "Brand:"; align 2; }
     { fill 4; rect {46, 10, 62, 75}; byte 136; pstring "Film type:"; align 2; }
@@ -146,7 +148,7 @@ resource 'DITL' (16720, "Save film table") {
 }
 
 resource 'CNTL' (16721, "Save brand pop-up") {
-  rect {12, 80, 32, 180};
+  rect {12, 80, 32, 280};
   word 1;
   byte 1, 0;
   word 0, 0;
@@ -156,7 +158,7 @@ resource 'CNTL' (16721, "Save brand pop-up") {
 }
 
 resource 'CNTL' (16722, "Save film type pop-up") {
-  rect {44, 80, 64, 180};
+  rect {44, 80, 64, 280};
   word 1;
   byte 1, 0;
   word 0, 0;

@@ -30,6 +30,7 @@
 #include <toolbox/CMS.h>
 #include <toolbox/CarbonEvents.h>
 #include <toolbox/ColorSync.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Events.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>

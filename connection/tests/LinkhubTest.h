@@ -8,6 +8,7 @@
 #include <testsupport/BuildTree.h>
 #include <testsupport/FakeSCSI.h>
 #include <toolbox/CFBundle.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/SCSI.h>
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>

@@ -10,6 +10,8 @@
 
 #include <servicore/EngineInterface.h>
 
+#include <devicecodes/DeviceResults.h>
+
 #include "../Windows/SCANNER.h"
 
 #include <array>
@@ -18,17 +20,6 @@
 class CInterface;
 class CSCSICmd;
 class CKsdScanner;
-
-// The engine's own result codes; those the host reads too (busy, a bit
-// depth not offered, memory, not ready, no medium) are the interface's
-// kSEErr... numbers.
-enum : SInt16 {
-  kEDitherIndex = -104,
-  kEDitherName = -105,
-  kEImageType = -106,
-  kEOutOfRange = kValueOutOfRange,
-  kEGammaMismatch = -111,
-};
 
 // A lookup table held in host memory.
 struct stLUT {

@@ -188,7 +188,7 @@ long StrCmpLong(const char* a, const char* b, long n) {
 SInt16 TestMemOverLap(const void* a, long lengthA, const void* b, long lengthB) {
   auto pa = reinterpret_cast<std::uintptr_t>(a), pb = reinterpret_cast<std::uintptr_t>(b);
   bool apart = pa <= pb ? pa + std::uintptr_t(lengthA) < pb : pb + std::uintptr_t(lengthB) < pa;
-  return apart ? SInt16(1) : kMemOverlapErr;
+  return apart ? SInt16(1) : SInt16(kMemOverlapErr);
 }
 
 SInt16 IsMounted() { return 0; }

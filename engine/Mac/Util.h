@@ -4,6 +4,8 @@
 // debugging hooks.
 #pragma once
 
+#include <devicecodes/DeviceResults.h>
+
 #include <toolbox/MacTypes.h>
 
 #include <cstdint>
@@ -44,7 +46,6 @@ void ShiftMin(SInt16* values, long n);
 SInt16 StrCmp(const char* a, const char* b, long n);
 long StrCmpLong(const char* a, const char* b, long n);
 // 1 when the two ranges lie apart, else kMemOverlapErr.
-constexpr SInt16 kMemOverlapErr = -115;
 SInt16 TestMemOverLap(const void* a, long lengthA, const void* b, long lengthB);
 SInt16 IsMounted();
 

@@ -7,6 +7,7 @@
 #include <devicecodes/SenseTables.h>
 #include "../Mac/Util.h"
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Time.h>
 
 #include <cstring>

@@ -9,6 +9,7 @@
 #include "SCANNER.h"
 
 #include <devicecodes/CommandRecords.h>
+#include <devicecodes/DeviceResults.h>
 
 #include <array>
 #include <cstdint>
@@ -17,20 +18,6 @@ class CInterface;
 class CSCSICmd;
 struct InterpState;
 struct SingleBitState;
-
-// Engine result codes of the device model. A device that describes a scan
-// it cannot deliver has failed the command that described it:
-// kCommandFailed, as for a command the transport could not carry.
-enum : SInt16 {
-  kKsdUnsupported = -1010,
-  kKsdNoScan = -1003,
-  kKsdNoMemory = -1007,
-  kKsdReadFault = -8000,  // an image read the scanner refused; status byte 6 bit 7 may mark it
-  kKsdNoColour = -308,
-  // The device model's range of faults, which the host hears as one.
-  kKsdFaultLowest = -4191,
-  kKsdFaultHighest = -4160,
-};
 
 constexpr int kAttributeBytes = 50;
 constexpr int kWindowBytes = 69;

@@ -30,13 +30,14 @@ namespace fs = std::filesystem;
 const fs::path kSource = SUITE_SOURCE_DIR;
 const char* const kReporting[] = {"scanui", "services", "host", "widgets", "utilities", "imaging"};
 // The engine's answers, and the headers that name the sequence's and the
-// acquisition's results, the results of the command sets and transports
-// the engine passes on, and the colour management's (the colour modules of
+// acquisition's results, the results of the device code the engine passes
+// on (command sets, transports, sense tables, device model), and the colour
+// management's (the colour modules of
 // a sequence hand them on as they come: a preview's alert shows them).
 const char* const kEngine = "engine";
 const char* const kResultHeaders[] = {"services/include/servicore/SequencePacket.h",
                                       "scanui/acquire/include/glimmerset/AcquireEntry.h",
-                                      "devicecodes/include/devicecodes/CommandRecords.h",
+                                      "devicecodes/include/devicecodes/DeviceResults.h",
                                       "imaging/include/pixelmill/ColorManagement.h"};
 
 // Numbers never shown to a person: the person's own cancel, stop or
@@ -45,8 +46,10 @@ const char* const kResultHeaders[] = {"services/include/servicore/SequencePacket
 // it, and "no error" markers.
 const std::set<int> kNeverShown = {
     -1,      // a generic "did not" inside the engine, turned into a code of its own before it leaves
+    -3,      // a failed self-test in the sense data, which the engine answers as -143
     -115,    // two memory ranges overlap: a check of the engine's own, no command's answer
     -122,    // passed over by the acquisition's report
+    -704,    // no medium in the sense data, which the engine answers as -122
     -4191,   // the ends of the device model's range of faults, which the host hears as -189
     -4160,
     -6300,   // the calibration program was started

@@ -1101,14 +1101,15 @@ Config ConfigFromEnvironment() {
   if (const char* busy = std::getenv("SUITE_SIM_BUSY")) {
     char* end = nullptr;
     const double seconds = std::strtod(busy, &end);
-    if (end != busy && *end == 0 && seconds > 0 && seconds <= 3600 && config.lineFault &&
-        config.lineFault->kind == FaultKind::Busy)
-      config.lineFault->ticks = UInt32(seconds * 60);
-    else
+    if (end == busy || *end != 0 || !(seconds > 0 && seconds <= 3600))
       std::fprintf(stderr,
-                   "simulated scanner: busy time \"%s\" is not more than 0 and at most 3600 seconds of a busy "
-                   "fault\n",
+                   "simulated scanner: busy time \"%s\" is not a number of seconds above 0 and at most 3600\n",
                    Printable(busy).c_str());
+    else if (!config.lineFault || config.lineFault->kind != FaultKind::Busy)
+      std::fprintf(stderr, "simulated scanner: busy time \"%s\" is not used: SUITE_SIM_FAULT sets no busy fault\n",
+                   Printable(busy).c_str());
+    else
+      config.lineFault->ticks = UInt32(seconds * 60);
   }
   if (const char* warmUp = std::getenv("SUITE_SIM_WARMUP")) {
     char* end = nullptr;

@@ -26,6 +26,7 @@
 
 #include <utilkit/DisplayUtils.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>

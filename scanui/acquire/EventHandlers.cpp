@@ -43,9 +43,9 @@
 
 #include <widgetry/AlertSound.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Memory.h>
 #include <toolbox/MoreFiles.h>
-#include <toolbox/Time.h>
 
 #include <algorithm>
 #include <new>

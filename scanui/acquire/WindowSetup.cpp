@@ -43,6 +43,7 @@
 
 #include <utilkit/DisplayUtils.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Display.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/Memory.h>

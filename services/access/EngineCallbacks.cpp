@@ -14,6 +14,7 @@
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Multiprocessing.h>
 #include <toolbox/Resources.h>

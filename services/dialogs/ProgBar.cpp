@@ -10,6 +10,7 @@
 #include "DialogItems.h"
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/DockTile.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/Processes.h>

@@ -8,8 +8,8 @@
 #include "EventInternals.h"
 #include "WindowInternals.h"
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Events.h>
-#include <toolbox/Time.h>
 
 #include <atomic>
 

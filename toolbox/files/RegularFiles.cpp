@@ -7,7 +7,7 @@
 
 #include <toolbox/TerminalText.h>
 
-#include <toolbox/Time.h>
+#include <toolbox/DeviceWaits.h>
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -26,11 +26,11 @@
 #include <utilkit/CommandLine.h>
 #include <utilkit/ProgramStart.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 #include <toolbox/TerminalText.h>
-#include <toolbox/Time.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -152,13 +152,20 @@ int Cancelled() {
   return 128 + gInterrupted;
 }
 
-int Scan(Client& c, const Options& o) {
+// What is refused before the scan: the exit status, 0 when nothing is.
+int RefusedBeforeScan(const Options& o) {
   // A frame under a pixel at the resolution makes no image.
   if (SInt64(o.frameWidth) * o.resolution < 1000 || SInt64(o.frameHeight) * o.resolution < 1000)
     return Fail("the frame", "it is smaller than a pixel at " + std::to_string(o.resolution) + " dpi");
   // Only a regular file or a new name is written: refused before the scan.
   if (const OSErr refused = TBCheckReplaceable(o.output.c_str()))
     return Fail((o.output + " could not be written").c_str(), Words(refused));
+  return 0;
+}
+
+// Gives the scanner the scan's settings: the exit status, 0 when it took
+// them all.
+int SetUpScan(Client& c, const Options& o) {
   UInt8 frame[16]{};
   const SInt32 corner[4] = {0, 0, SInt32(SInt64(o.frameWidth) * kUnitsPerInch / 1000),
                             SInt32(SInt64(o.frameHeight) * kUnitsPerInch / 1000)};
@@ -185,26 +192,40 @@ int Scan(Client& c, const Options& o) {
     }
   }
   TBReleasePointerToken(lent);
-  const UInt32 progress = TBNewPointerToken(reinterpret_cast<void*>(&Progress));
-  c.Command(kPrfProgressProc, kActionSet, 0, 0, progress, 0);
+  return 0;
+}
 
-  if (c.Call(kCAPIStart) != 0) return gInterrupted ? Cancelled() : Fail(c, "the scan did not start");
+// What writing the started scan's bands into the file came to.
+struct Written {
+  SInt32 width = 0, height = 0;
+  SInt16 bits = 0;
+  SInt16 answer = 0;      // the framework's last answer to Continue: 0 once every band came
+  OSErr failure = noErr;  // the file's
+  std::string error;      // a failed band's words
+  std::string why;        // the file's failure in words
+  bool Whole() const { return answer == 0 && failure == noErr; }
+};
+
+// Writes the bands of the scan under way through the TIFF module, as they
+// come.
+Written WriteBands(Client& c, const Options& o) {
+  Written w;
   const AcquireRecord& r = c.rec_;
-  const SInt32 width = r.s32(acquirerecord::kWidth32), height = r.s32(acquirerecord::kHeight32);
-  SInt16 bits = 0, format = 0;
+  w.width = r.s32(acquirerecord::kWidth32), w.height = r.s32(acquirerecord::kHeight32);
+  SInt16 format = 0;
   FSSpec file{};
   OSErr failure = PathToFSSpec(o.output.c_str(), &file);
   if (failure == fnfErr) failure = noErr;
   const SInt16 module = IEFMFindExportModule("TIFF");
   UInt32 memory = kMemory;
   SInt16 strips = 0;
-  if (failure == noErr && !FileLayout(r, &bits, &format)) failure = paramErr;
+  if (failure == noErr && !FileLayout(r, &w.bits, &format)) failure = paramErr;
   if (failure == noErr && !module) failure = fnfErr;
   if (failure == noErr) failure = IEFMLoadExport(module);
   if (failure == noErr) failure = IEFMPrepareExport(kSuiteCreator, &memory);
   if (failure == noErr)
-    failure = IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), bits, format, width, height,
-                                     r.s32(acquirerecord::kRowBytes), 0, o.fileOptions, 0, nullptr, nullptr);
+    failure = IEFMSetImageInfoExport(&file, SInt16(r.s32(acquirerecord::kHRes) >> 16), w.bits, format, w.width,
+                                     w.height, r.s32(acquirerecord::kRowBytes), 0, o.fileOptions, 0, nullptr, nullptr);
   if (failure == noErr) failure = IEFMStartExport(&strips);
   SInt16 answer = 0;
   while (failure == noErr && (answer = c.Call(kCAPIContinue)) == 0) {
@@ -223,28 +244,29 @@ int Scan(Client& c, const Options& o) {
     failure = IEFMContinueExport(band, &rows);
   }
   // Finishing the run clears the last result: a failed band's is kept first.
-  const std::string error = answer != 0 ? c.LastError() : std::string();
+  w.error = answer != 0 ? c.LastError() : std::string();
   if (module) {
     // An image given up is not finished: its temporary goes with the module.
     if (failure == noErr && answer == 0) failure = IEFMFinishExport();
     IEFMUnloadExport();
   }
-  const std::string why = failure != noErr ? Words(failure) : std::string();
+  w.why = failure != noErr ? Words(failure) : std::string();
   IEFMTerm();
-  // The file is whole: the commands that close the scan wait a few seconds
-  // at most for a scanner still busy.
-  const bool whole = answer == 0 && failure == noErr;
-  if (whole) TBBoundDeviceWaits(kTBWindDownTicks);
-  c.Call(kCAPIFinish);
-  TBReleasePointerToken(progress);
+  w.answer = answer;
+  w.failure = failure;
+  return w;
+}
+
+// The run's result from what was written: the exit status, said.
+int Outcome(const Options& o, const Written& w) {
   // A file whole when the signal came is the run's result, as if none had.
-  if (gInterrupted && !whole) return Cancelled();
-  if (answer != 0) return Fail("the scan failed", error);
-  if (failure != noErr) return Fail((o.output + " could not be written").c_str(), why);
+  if (gInterrupted && !w.Whole()) return Cancelled();
+  if (w.answer != 0) return Fail("the scan failed", w.error);
+  if (w.failure != noErr) return Fail((o.output + " could not be written").c_str(), w.why);
   // The line is the run's result for whoever reads it: one not written is a
   // failure, though the file is whole.
-  const std::string said = "Scanned " + std::to_string(width) + " x " + std::to_string(height) + " pixels, " +
-                           std::to_string(bits) + (bits == 1 ? " bit" : " bits") + " per pixel, into " +
+  const std::string said = "Scanned " + std::to_string(w.width) + " x " + std::to_string(w.height) + " pixels, " +
+                           std::to_string(w.bits) + (w.bits == 1 ? " bit" : " bits") + " per pixel, into " +
                            Printable(o.output) + "\n";
   if (!WriteStandardOutput(said)) return Fail("standard output could not be written", std::strerror(errno));
   if (const int signal = gInterrupted)
@@ -254,6 +276,21 @@ int Scan(Client& c, const Options& o) {
     std::fprintf(stderr, "capiscan: the scanner was still busy after the scan and was not waited for: %s is kept\n",
                  Printable(o.output).c_str());
   return 0;
+}
+
+int Scan(Client& c, const Options& o) {
+  if (const int refused = RefusedBeforeScan(o)) return refused;
+  if (const int refused = SetUpScan(c, o)) return refused;
+  const UInt32 progress = TBNewPointerToken(reinterpret_cast<void*>(&Progress));
+  c.Command(kPrfProgressProc, kActionSet, 0, 0, progress, 0);
+  if (c.Call(kCAPIStart) != 0) return gInterrupted ? Cancelled() : Fail(c, "the scan did not start");
+  const Written written = WriteBands(c, o);
+  // The file is whole: the commands that close the scan wait a few seconds
+  // at most for a scanner still busy.
+  if (written.Whole()) TBBoundDeviceWaits(kSEWindDownTicks);
+  c.Call(kCAPIFinish);
+  TBReleasePointerToken(progress);
+  return Outcome(o, written);
 }
 
 // What the command line takes: the framework's least scan resolution up to

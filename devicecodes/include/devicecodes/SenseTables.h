@@ -4,17 +4,9 @@
 // into result codes.
 #pragma once
 
+#include <devicecodes/DeviceResults.h>
+
 #include <toolbox/MacTypes.h>
-
-// Results of the table of REQUEST SENSE that the engine gives the host
-// under numbers of its own.
-enum : SInt16 {
-  kSenseNoMedium = -704,          // 3A/00: no medium in the scanner
-  kSenseDiagnosticFailure = -3,   // 40 with no qualifier bit set
-};
-
-// Result of a check condition whose sense pair no table knows.
-constexpr SInt16 kUnknownSense = -151;
 
 // The table of REQUEST SENSE (1 means no error).
 SInt16 SenseToResult(UInt8 additionalSenseCode, UInt8 qualifier);

@@ -4,6 +4,8 @@
 // index range, with conversion between positions and values.
 #pragma once
 
+#include <devicecodes/DeviceResults.h>
+
 #include <toolbox/MacTypes.h>
 
 #include <vector>
@@ -26,8 +28,6 @@ struct ValueTable {
 // A table is usable when every segment holds values in order: a segment of
 // several values with a zero step (or a reversed one) is refused.
 bool ValidValueTable(const ValueTable& table);
-
-constexpr SInt16 kValueOutOfRange = -108;
 
 // Writes {minimum, maximum, total} (32-bit each) to out; total 0 for an
 // empty table, with minimum and maximum left alone.

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -508,36 +509,50 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
 
 // SUITE_SIM_FAULT is KIND@LINE, or KIND@end for once the whole image is
 // read; anything else sets no fault. SUITE_SIM_BUSY gives a busy fault's
-// seconds.
+// seconds. A setting not taken is said, and why.
 TEST(SimScannerSetting, AFaultIsGivenByItsKindAndLineOrTheImagesEnd) {
+  constexpr const char* kNotAFault = "is not KIND@LINE or KIND@end";
+  constexpr const char* kNotABusyTime = "is not a number of seconds above 0 and at most 3600";
+  constexpr const char* kNoBusyFault = "is not used: SUITE_SIM_FAULT sets no busy fault";
   const struct {
-    const char* text;
+    const char* text;  // null: SUITE_SIM_FAULT unset
     bool fault;
     UInt32 line;
     const char* busy = nullptr;
     UInt32 ticks = 0;
+    const char* said = "";  // what standard error holds ("": nothing)
   } cases[] = {{"busy@50", true, 50, nullptr, Config::kBusyFaultTicks},
                {"disconnect@0", true, 0},
                {"busy@end", true, Config::kFaultAtImageEnd, "30", 1800},
                {"busy@5", true, 5, "0.5", 30},
-               {"busy@5", true, 5, "0", Config::kBusyFaultTicks},
-               {"busy@5", true, 5, "soon", Config::kBusyFaultTicks},
-               {"stall@5", true, 5, "30", 0},
-               {"busy@", false, 0},
-               {"busy@ends", false, 0},
-               {"busy@4294967295", false, 0},
-               {"sleepy@5", false, 0},
-               {"busy", false, 0}};
+               {"busy@5", true, 5, "3600", 216000},
+               {"busy@5", true, 5, "0", Config::kBusyFaultTicks, kNotABusyTime},
+               {"busy@5", true, 5, "3601", Config::kBusyFaultTicks, kNotABusyTime},
+               {"busy@5", true, 5, "soon", Config::kBusyFaultTicks, kNotABusyTime},
+               {"stall@5", true, 5, "30", 0, kNoBusyFault},
+               {nullptr, false, 0, "20", 0, kNoBusyFault},
+               {"busy@", false, 0, nullptr, 0, kNotAFault},
+               {"busy@ends", false, 0, nullptr, 0, kNotAFault},
+               {"busy@4294967295", false, 0, nullptr, 0, kNotAFault},
+               {"sleepy@5", false, 0, nullptr, 0, kNotAFault},
+               {"busy", false, 0, nullptr, 0, kNotAFault}};
   for (const auto& c : cases) {
-    setenv("SUITE_SIM_FAULT", c.text, 1);
+    const std::string name = std::string(c.text ? c.text : "no fault") + " " + (c.busy ? c.busy : "");
+    if (c.text) setenv("SUITE_SIM_FAULT", c.text, 1);
     if (c.busy) setenv("SUITE_SIM_BUSY", c.busy, 1);
+    testing::internal::CaptureStderr();
     const Config config = simscanner::ConfigFromEnvironment();
+    const std::string said = testing::internal::GetCapturedStderr();
     unsetenv("SUITE_SIM_FAULT");
     unsetenv("SUITE_SIM_BUSY");
-    EXPECT_EQ(config.lineFault.has_value(), c.fault) << c.text;
+    if (*c.said)
+      EXPECT_NE(said.find(c.said), std::string::npos) << name << ": " << said;
+    else
+      EXPECT_EQ(said, "") << name;
+    EXPECT_EQ(config.lineFault.has_value(), c.fault) << name;
     if (!c.fault) continue;
-    EXPECT_EQ(config.faultLine, c.line) << c.text;
-    EXPECT_EQ(config.lineFault->ticks, c.ticks) << c.text << " " << (c.busy ? c.busy : "");
+    EXPECT_EQ(config.faultLine, c.line) << name;
+    EXPECT_EQ(config.lineFault->ticks, c.ticks) << name;
   }
 }
 

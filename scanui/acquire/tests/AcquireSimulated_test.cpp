@@ -51,6 +51,7 @@
 #include <lcms2.h>
 
 #include <toolbox/Controls.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Dialogs.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Files.h>

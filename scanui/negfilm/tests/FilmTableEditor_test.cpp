@@ -18,6 +18,7 @@
 #include <servicore/JobFiles.h>
 #include <servicore/SettingsDefaults.h>
 #include <servicore/WorkingFiles.h>
+#include <testsupport/WindowPixels.h>
 
 #include <pixelmill/FilmTables.h>
 #include <toolbox/Memory.h>
@@ -70,9 +71,11 @@ struct Bus {
 class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
  protected:
   void SetUp() override {
-    const std::vector<Film> films = {{"negfilm001.00N7", "Kestrel", "Alpha", 160},
-                                     {"negfilm002.00N7", "Kestrel", "Alpha", 400},
-                                     {"UserNFP00000.00N7", "Orrin", "Vista", 160}};
+    std::vector<Film> films = {{"negfilm001.00N7", "Kestrel", "Alpha", 160},
+                               {"negfilm002.00N7", "Kestrel", "Alpha", 400},
+                               {"UserNFP00000.00N7", "Orrin", "Vista", 160}};
+    const filmdata::FilmStock& stock = filmdata::kShippedStocks[0];
+    if (shipped_) films[0] = {films[0].file, stock.filmName, stock.secondName, stock.filmValue};
     std::filesystem::create_directories(UserFilmFolder());
     for (std::size_t i = 0; i < films.size(); ++i)
       ASSERT_TRUE(filmdata::WriteBytes(PathOf(films[i].file),
@@ -218,8 +221,8 @@ class FilmTableEditorTest : public NegFilmTest, public TBUITestSession {
   bool shipped_ = false;  // the films' curves as the shipped colour negative's
 };
 
-// The job's film as the shipped colour negative's table, its dense end's
-// points closer together than the editor's spacing.
+// The job's film as the shipped colour negative's table under its names,
+// its dense end's points closer together than the editor's spacing.
 class ShippedFilmTableEditorTest : public FilmTableEditorTest {
  protected:
   ShippedFilmTableEditorTest() { shipped_ = true; }
@@ -255,6 +258,55 @@ TEST_F(ShippedFilmTableEditorTest, DraggingAShippedColourNegativesCurvesBendsThe
     EXPECT_TRUE(IsControlActive(Item(SInt16(Base() + kFTSaveItem))));
   }
   Picture("negfilm_film_table_editor_shipped_dragged");
+}
+
+// The save dialog's pop-ups show the shipped colour negative's brand, film
+// type and speed whole once its brand is chosen: each face looks as it does
+// with room to spare.
+TEST_F(ShippedFilmTableEditorTest, TheSaveDialogShowsTheFilmsNamesWhole) {
+  Open();
+  Click(SInt16(Base() + 17));
+  DragPoint(6, 20);
+  static std::vector<std::string> cut;
+  cut.clear();
+  OnSaveDialog([](DialogRef d) {
+    ControlRef brand = nullptr;
+    GetDialogItemAsControl(d, kSFTBrandPopup, &brand);
+    ChoosePopupItem(brand, ItemNamed(brand, "Generic"));
+    TBUITestWhenIdle([d] {
+      WindowRef window = GetDialogWindow(d);
+      EXPECT_EQ(TBUITestSaveWindowPNG(window, TBUITestPicturePath("negfilm_save_film_table_shipped").c_str()),
+                noErr);
+      for (const SInt16 item : {kSFTBrandPopup, kSFTTypePopup, kSFTISOPopup}) {
+        ControlRef popup = nullptr;
+        GetDialogItemAsControl(d, item, &popup);
+        Rect face{};
+        GetControlBounds(popup, &face);
+        Rect roomy = face;
+        roomy.right = SInt16(roomy.right + 400);
+        // Up to the arrow's box: the face's text on its ground.
+        auto faceText = [&] {
+          std::vector<UInt32> pixels;
+          for (SInt16 v = face.top; v < face.bottom; ++v)
+            for (SInt16 h = face.left; h < face.right - 16; ++h)
+              pixels.push_back(testsupport::WindowPixel(window, h, v));
+          return pixels;
+        };
+        const std::vector<UInt32> shown = faceText();
+        SetControlBounds(popup, &roomy);
+        Draw1Control(popup);
+        if (faceText() != shown) {
+          Str255 name{};
+          GetMenuItemText(PopupMenuOf(popup), MenuItemIndex(GetControlValue(popup)), name);
+          cut.emplace_back(reinterpret_cast<const char*>(name + 1), name[0]);
+        }
+        SetControlBounds(popup, &face);
+      }
+      dialogtest::ClickItem(d, kSFTCancel);
+    });
+  });
+  Click(SInt16(Base() + kFTSaveItem));
+  EXPECT_EQ(cut, std::vector<std::string>{}) << "pop-ups whose item is cut";
 }
 
 TEST_F(FilmTableEditorTest, OpensOnTheJobsFilmTableAndPointsTheJobAtItsWorkingCopy) {

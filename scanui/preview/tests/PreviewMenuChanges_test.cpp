@@ -29,6 +29,7 @@
 #include <testsupport/BuildTree.h>
 #include <testsupport/ProfileFiles.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Time.h>
 #include <toolbox/USB.h>
 

@@ -6,6 +6,7 @@
 #include <servicore/ScannerCapabilities.h>
 #include <servicore/ServiceHooks.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Time.h>

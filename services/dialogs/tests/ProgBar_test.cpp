@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/DockTile.h>
 #include <toolbox/Time.h>
 #include <toolbox/UITestDriver.h>

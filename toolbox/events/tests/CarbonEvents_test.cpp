@@ -5,6 +5,7 @@
 // application-modal loops.
 
 #include <toolbox/CarbonEvents.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Multiprocessing.h>
 #include <toolbox/Threads.h>
 #include <toolbox/Time.h>

@@ -11,6 +11,7 @@
 #include <devicecodes/UsbOpen.h>
 #include "../../Util.h"
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 

@@ -72,6 +72,10 @@ void SELeaveScannerBusy();
 // only at its first call after such a Stop.
 bool SEScannerLeftBusy();
 bool SESayScannerLeftBusy();
+// The bound of the programs that scan into files, in ticks: once every
+// file is whole, a scanner busy with the commands that close its scan holds
+// the person five seconds at most (TBBoundDeviceWaits).
+constexpr UInt32 kSEWindDownTicks = 5 * 60;
 
 // ---- Capability helpers ---------------------------------------------------
 using SETestProc = SInt16 (*)(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
