@@ -75,8 +75,9 @@ EBase::~EBase() {
   delete device_;
 }
 
-// A busy wait of the transport that ends reaches the host as its busy.
-static_assert(kUSBBusyTimeOut == kSEErrBusy);
+// A busy wait of the transport that ends reaches the host as its busy: one
+// result, as the SInt16 the transport and the engine both answer.
+static_assert(SInt16(kUSBBusyTimeOut) == SInt16(kSEErrBusy));
 
 SInt16 EBase::TransferErrCodePC2Mac(SInt16 code) {
   // The device half's results that the host knows by other numbers; every

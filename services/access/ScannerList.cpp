@@ -337,20 +337,20 @@ const SEM2_SCANNER* CurrentEntry() {
 
 
 // Opens the device of entry `index` of the loaded engine: the engine is
-// asked for that device (location and identifier) and the device whose
-// reference the entry holds, else the one with the entry's identifier, is
-// opened, so two scanners of one model each open their own device. The
-// ordinal is the last resort: sorting renumbers it by model across engines.
+// asked for that device (location and identifier) and the one with the
+// entry's identifier is opened, so two scanners of one model each open
+// their own device. The reference the entry holds is not looked for: the
+// engine's answer comes from a new search, and an engine that makes new
+// references at every search may give one scanner the number another one
+// had before (a freed reference's address, taken again). The ordinal is the
+// last resort: sorting renumbers it by model across engines.
 SInt16 OpenListedDevice(SInt16 index) {
   const SEM2_SCANNER& entry = gScannerList[index];
   SEM2_SEJumboInfo info{};
   SInt16 status = AskEngineAboutEntry(entry, &info);
   if (status != kSEStatusOK) return kScannerInfoErr;
   SEOpenDeviceRecord open{info.scsiBitmap, 0};
-  int device = -1;
-  for (int i = 0; i < info.deviceCount; ++i)
-    if (entry.deviceRef != 0 && info.deviceRef[i] == entry.deviceRef) device = i;
-  if (device < 0 && info.deviceCount > 0) device = DeviceWithIdentifier(info, entry.location, entry.deviceID);
+  int device = DeviceWithIdentifier(info, entry.location, entry.deviceID);
   if (device < 0 && entry.ordinal >= 0 && entry.ordinal < info.deviceCount) device = entry.ordinal;
   if (device >= 0) open.deviceRef = info.deviceRef[device];
   SEFncCall(kSEFncOpenDevice, 0, SEData(&open), &status);

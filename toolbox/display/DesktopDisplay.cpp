@@ -810,7 +810,7 @@ void OnWindowEvent(const SDL_WindowEvent& e) {
       // lay there before beside the window).
       const bool zoom = d->maximized || (SDL_GetWindowFlags(d->sdl) & SDL_WINDOW_MAXIMIZED) ||
                         std::exchange(d->unmaximizing, false);
-      MoveToolboxWindow(*d, sized, kWindowBoundsChangeUserResize | (zoom ? kWindowBoundsChangeZoom : 0));
+      MoveToolboxWindow(*d, sized, kWindowBoundsChangeUserResize | (zoom ? UInt32(kWindowBoundsChangeZoom) : 0u));
       Place(*d, sized, d->bar, false);
       break;
     }

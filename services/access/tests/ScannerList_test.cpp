@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace accesstest {
 namespace {
@@ -328,6 +329,28 @@ TEST_F(ScannerListTest, FreshReferencesStillOpenAndFindTheListedDevice) {
   EXPECT_EQ(21, SEM2_GetScannerList()[1].deviceID);
   ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(1));
   EXPECT_EQ(0, Engine(1).openDevice);
+}
+
+// An engine that makes new device references at every search may give one
+// scanner the number another one had in the search before (the engine's
+// references are addresses it frees and the allocator hands out again):
+// each entry still opens its own device, the one with its identifier.
+TEST_F(ScannerListTest, AReferenceAnotherScannerHadBeforeDoesNotOpenThatScanner) {
+  Engine(0).devices = {EngineDevice{0x31, 0xA1, 0, 11, 3, true}, EngineDevice{0x31, 0xA2, 0, 12, 3, true}};
+  Engine(0).onCommand = [](const ECDB& b) {
+    if (b.code == kSECmdInfo2) std::swap(Engine(0).devices[0].ref, Engine(0).devices[1].ref);
+  };
+  Install({"EngineA.se"});
+  ASSERT_EQ(1, SEM2_Init(nullptr));
+  SInt16 count = 0;
+  ASSERT_EQ(1, SEM2_FindAllScanners(&count, 0));
+  ASSERT_EQ(2, count);
+  for (SInt16 index : {0, 1, 0}) {
+    SCOPED_TRACE(index);
+    ASSERT_EQ(1, SEM2_SetCurrentScannerByIndex(index));
+    EXPECT_EQ(SEM2_GetScannerList()[index].deviceID == 11 ? 0 : 1, Engine(0).openDevice);
+    EXPECT_EQ(kSEStatusOK, SEM2_UnSetScanner());
+  }
 }
 
 TEST(ScannerSort, ScannersOfOneModelGetRunningOrdinals) {

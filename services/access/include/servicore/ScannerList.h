@@ -46,7 +46,7 @@ enum : SInt16 {
 struct SEM2_SCANNER {
   char setID[32];            // empty: a free entry
   char name[32];
-  std::uintptr_t deviceRef;  // 0 for SCSI scanners
+  std::uintptr_t deviceRef;  // the search's (an engine may make new ones at every search); 0 for SCSI scanners
   SInt16 busKind;
   SInt16 ordinal;            // position among the listed scanners of its model
   SInt32 location;           // SCSI bus, -1 any; else the engine's location word
