@@ -462,8 +462,13 @@ OSErr TBErrnoToOSErr(int err, bool writing);
 // EISDIR for a folder, else ENXIO), a device never opened; each but a
 // folder is said once a run on standard error, naming it, and a folder too
 // for a file whose reader has no words of its own for one (a lock, the
-// folder catalogue: kSaid). Other failures: the code of errno (kept), for a
-// write when flags ask to write.
+// folder catalogue: kSaid). An open that creates or writes follows the
+// path's symbolic links as TBResolvePath does, whatever the machine's
+// protection of links: another user's link in a shared folder is not
+// followed (linkRefusedErr; said as the folder is for kSaid), and a link
+// that comes at the last name between that look and the open is looked at
+// again; its flags hold neither O_NOFOLLOW nor O_EXCL (paramErr). Other
+// failures: the code of errno (kept), for a write when flags ask to write.
 enum class TBFolderInPlace { kLeftUnsaid, kSaid };
 OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd,
                         TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
