@@ -295,6 +295,7 @@ int main(int argc, char** argv) {
   Write("ReservedBy", "leading-zeros", "0042");
   Write("ReservedBy", "beyond-the-range", "99999999999999999999");
   Write("ReservedBy", "trailing-text", "12abc");
+  Write("ReservedBy", "where-it-runs", "4242 00000000-1111-2222-3333-444444444444 4026531836 - host name");
 
   // Instruction sets: a plain store, the colour-correction point and a curve
   // added, the frame, a filter with settings, and a block left unapplied.

@@ -67,6 +67,11 @@ sockaddr_un AddressIn(int folder, const std::string& name, socklen_t* length) {
   return address;
 }
 
+// A folder of this user's that nobody else may use.
+bool PrivateFolder(const struct stat& st) {
+  return S_ISDIR(st.st_mode) && st.st_uid == geteuid() && (st.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 bool SameUser(int fd) {
   ucred peer{};
   socklen_t size = sizeof peer;
@@ -112,11 +117,19 @@ bool AskFirst(const sockaddr_un& address, socklen_t length) {
 WindowedRun::WindowedRun(const std::string& settings, void (*forward)()) : forward_(forward) {
   place_ = PlaceFolder();
   // Looked at through a descriptor, so the folder checked is the one used.
+  // A place that is not the person's own and closed to others, whatever
+  // keeps it from being used (another user's private folder cannot even be
+  // opened), shows no windows: who else could make things there is not
+  // known.
   folder_ = open(place_.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   struct stat st {};
-  if (folder_ < 0 && (errno == ELOOP || errno == ENOTDIR)) role_ = kPlaceNotPrivate;
-  if (folder_ < 0 || fstat(folder_, &st) != 0) return;
-  if (st.st_uid != geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+  if (folder_ < 0 || fstat(folder_, &st) != 0) {
+    const int err = errno;
+    role_ = kPlaceNotPrivate;
+    if (lstat(place_.c_str(), &st) != 0 || PrivateFolder(st)) placeError_ = err;
+    return;
+  }
+  if (!PrivateFolder(st)) {
     role_ = kPlaceNotPrivate;
     return;
   }
@@ -149,6 +162,13 @@ WindowedRun::WindowedRun(const std::string& settings, void (*forward)()) : forwa
     if (std::chrono::steady_clock::now() >= giveUp) return;
     poll(nullptr, 0, kRetryMs);
   }
+}
+
+std::string WindowedRun::refusal() const {
+  const std::string what = placeError_ == 0 ? "is another user's or open to others"
+                                            : std::string("could not be opened (") + std::strerror(placeError_) + ")";
+  return "the folder \"" + place_ + "\" that tells whether Quasset is already open " + what +
+         ": no windows are shown; set XDG_RUNTIME_DIR to a folder of yours that only you may use";
 }
 
 // The lock is the file the name holds when it is taken: the last run

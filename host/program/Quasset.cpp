@@ -81,9 +81,7 @@ std::optional<int> TakeTheWindowsPlace(const UnattendedScan& scan, std::optional
   }
   // Another user could answer there in place of a run of this person's.
   if ((*windowed)->role() == WindowedRun::kPlaceNotPrivate) {
-    QuassetSay("the folder \"" + (*windowed)->place() +
-               "\" that tells whether Quasset is already open is another user's or open to others: no windows "
-               "are shown; set XDG_RUNTIME_DIR to a folder of yours that only you may use");
+    QuassetSay((*windowed)->refusal());
     return 1;
   }
   return std::nullopt;

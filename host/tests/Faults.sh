@@ -13,7 +13,8 @@
 # answering busy (said, and its wait ended by SIGTERM), a disk full at the
 # first write and a killed run's reserved name (no file left, the name free
 # for the next run), another user's links and reserved names in a shared
-# folder (neither followed nor taken), special files and symbolic links given with --replace,
+# folder (neither followed nor taken, links named as the run's locks
+# neither), special files and symbolic links given with --replace,
 # numbered names going on past 999 to the next free number of their name (a
 # refused run changing no setting), a read-only preferences folder, HOME
 # unset, an empty SUITE_USB, a scanner list naming a removed engine under a
@@ -385,7 +386,20 @@ if [ "$(id -u)" = 0 ]; then
 --folder shared/theirs --name t|The scanned files cannot be saved in "shared/theirs": $refused
 --folder shared --name p|"p.tif" exists already and is kept (--replace writes over it): A file with this name exists already. (-48)
 EOF
-  "$1" --folder shared/mine --name r --numbered --type grey
+  # The run's configuration and state folders inside the shared folder,
+  # where another user's links are named as Quasset's lock and the folder
+  # catalogue's lock: neither is followed (nothing is made where they
+  # point, whatever the kernel's protection of links), each is said once,
+  # and the run goes on without the lock.
+  mkdir -m 1777 shared/config shared/state shared/state/scanner-suite
+  ln -s "$home/elsewhere/lock" shared/config/Quasset.lock
+  ln -s "$home/elsewhere/ids.lock" shared/state/scanner-suite/directory-ids.lock
+  chown -h 54321 shared/config/Quasset.lock shared/state/scanner-suite/directory-ids.lock
+  XDG_CONFIG_HOME="$home/shared/config" XDG_STATE_HOME="$home/shared/state" \
+    "$1" --folder shared/mine --name r --numbered --type grey 2>err.txt
+  link="goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): it is neither read nor written"
+  check "another user's links as locks" test "$(sort err.txt)" = "Quasset: \"$home/shared/config/Quasset.lock\" $link
+Quasset: \"$home/shared/state/scanner-suite/directory-ids.lock\" $link"
   check "another user's items" tiffinfo shared/r_2.tif >/dev/null
   check "another user's items" test "$(cat elsewhere/q.conf)" = keep
   check "another user's items" test "$(ls elsewhere)" = q.conf

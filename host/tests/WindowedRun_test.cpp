@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -132,6 +133,69 @@ TEST(WindowedRun, WithoutARuntimeFolderOneIsMadeInTheTemporaryFolder) {
     EXPECT_EQ(WindowedRun::kBroughtForward, second.role());
   }
   std::filesystem::remove(place);
+}
+
+// Without a runtime folder, a place in the temporary folder that is not the
+// person's own refuses the windows in words, whatever keeps it from being
+// used: another user's folder of that name, private (0700) or closed to
+// reading (0711), which the person cannot even open, and one that cannot
+// be made (the temporary folder is not there). Each is said, naming the
+// folder. Being another user needs root: the person is then a user ID
+// without an account, who reaches the test's folder through a descriptor
+// opened before (its path runs through folders closed to others).
+TEST(WindowedRun, APlaceNotThePersonsOwnRefusesTheWindowsInWords) {
+  testsupport::TempRoot root;
+  const ScopedEnv runtime("XDG_RUNTIME_DIR", nullptr);
+  {
+    const std::string missing = root.Join("missing");
+    const ScopedEnv tmp("TMPDIR", missing.c_str());
+    const WindowedRun run(root.Join("config"), Forward);
+    EXPECT_EQ(WindowedRun::kPlaceNotPrivate, run.role());
+    EXPECT_EQ("the folder \"" + run.place() +
+                  "\" that tells whether Quasset is already open could not be opened (No such file or directory): "
+                  "no windows are shown; set XDG_RUNTIME_DIR to a folder of yours that only you may use",
+              run.refusal());
+  }
+  if (geteuid() != 0) GTEST_SKIP() << "another user's folder needs root to be made: not tried";
+  constexpr uid_t kPerson = 65534;
+  ASSERT_EQ(chmod(root.path().c_str(), 0711), 0);
+  const int held = open(root.path().c_str(), O_PATH | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  const std::string tmp = "/proc/self/fd/" + std::to_string(held);
+  const std::string place = root.Join("scanner-suite-" + std::to_string(kPerson));
+  for (const mode_t mode : {0700, 0711}) {
+    ASSERT_EQ(mkdir(place.c_str(), mode), 0);
+    ASSERT_EQ(chmod(place.c_str(), mode), 0);
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    const pid_t person = fork();
+    ASSERT_GE(person, 0);
+    if (person == 0) {
+      close(said[0]);
+      if (setgid(kPerson) != 0 || setuid(kPerson) != 0) _exit(2);
+      setenv("TMPDIR", tmp.c_str(), 1);
+      const WindowedRun run(tmp + "/config", Forward);
+      const std::string words = run.role() == WindowedRun::kPlaceNotPrivate ? run.refusal() : "shown";
+      (void)!write(said[1], words.data(), words.size());
+      _exit(0);
+    }
+    close(said[1]);
+    std::string words;
+    char chunk[256];
+    for (ssize_t n; (n = read(said[0], chunk, sizeof chunk)) > 0;) words.append(chunk, std::size_t(n));
+    close(said[0]);
+    int status = -1;
+    ASSERT_EQ(waitpid(person, &status, 0), person);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ("the folder \"" + tmp + "/scanner-suite-" + std::to_string(kPerson) +
+                  "\" that tells whether Quasset is already open is another user's or open to others: no windows are "
+                  "shown; set XDG_RUNTIME_DIR to a folder of yours that only you may use",
+              words)
+        << std::oct << mode;
+    EXPECT_TRUE(std::filesystem::is_empty(place)) << std::oct << mode;
+    ASSERT_EQ(rmdir(place.c_str()), 0);
+  }
+  close(held);
 }
 
 // Another user who listens first on a name a run could be known by (the

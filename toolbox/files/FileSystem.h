@@ -23,13 +23,6 @@ OSErr ErrnoToOSErr(int err, Access access);
 // noErr for a POSIX call that returned 0, else the code of errno.
 OSErr ResultOf(int rc, Access access);
 
-// The process number of a mark, a reserved name's or a temporary's (the
-// attribute's bytes up to the first blank, which any program of the user may
-// have written; where the process runs follows the blank): a whole decimal
-// number from 1 to the largest process number; 0 for anything else, which
-// marks no reservation.
-long ReservingProcess(const char* mark, std::size_t size);
-
 // ---- Pascal strings ----------------------------------------------------------
 inline std::string_view PStringView(ConstStr255Param p) {
   return p ? std::string_view(reinterpret_cast<const char*>(p + 1), p[0]) : std::string_view();
@@ -85,10 +78,10 @@ std::string XdgFolder(const char* variable, const char* fallback);
 // a shared folder (sticky and writable by all) only a link of this user or
 // of the folder's owner is; linkRefusedErr for another.
 OSErr MayFollowLink(const std::string& link, const struct stat& linkStat);
-// noErr when the file at path (fileStat its stat) may be replaced: in a
-// shared folder only a file of this user or of the folder's owner may, root
-// too; fileRefusedErr for another's.
-OSErr MayReplaceFile(const std::string& file, const struct stat& fileStat);
+// noErr when a file (fileStat its stat) in a folder (folderStat its stat)
+// may be replaced: in a shared folder only a file of this user or of the
+// folder's owner may, root's replacement too; fileRefusedErr for another's.
+OSErr MayReplaceFile(const struct stat& folderStat, const struct stat& fileStat);
 // The absolute path of what path names, its links followed where
 // MayFollowLink allows and "." and ".." taken as they stand there, as
 // realpath() gives it. With lastMayBeMissing a last name that does not exist

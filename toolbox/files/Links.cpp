@@ -43,19 +43,12 @@ OSErr Failed(int err, Access access) {
   return code;
 }
 
-}  // namespace
-
-namespace {
-
 // The kernel's rule for what stands in a folder anyone may write that keeps
 // its items to their owners (/tmp): an item there is used only when it is
 // the caller's or the folder owner's; refusal for another's.
-OSErr MayUseShared(const std::string& item, const struct stat& itemStat, OSErr refusal) {
-  struct stat folder {};
-  if (stat(ParentPath(item).c_str(), &folder) != 0) return Failed(errno, Access::kRead);
+OSErr MayUseShared(const struct stat& folder, const struct stat& item, OSErr refusal) {
   constexpr mode_t kShared = S_ISVTX | S_IWOTH;
-  if ((folder.st_mode & kShared) != kShared || itemStat.st_uid == geteuid() || itemStat.st_uid == folder.st_uid)
-    return noErr;
+  if ((folder.st_mode & kShared) != kShared || item.st_uid == geteuid() || item.st_uid == folder.st_uid) return noErr;
   return refusal;
 }
 
@@ -63,14 +56,16 @@ OSErr MayUseShared(const std::string& item, const struct stat& itemStat, OSErr r
 
 // A link, as fs.protected_symlinks has the kernel follow one.
 OSErr MayFollowLink(const std::string& link, const struct stat& linkStat) {
-  return MayUseShared(link, linkStat, linkRefusedErr);
+  struct stat folder {};
+  if (stat(ParentPath(link).c_str(), &folder) != 0) return Failed(errno, Access::kRead);
+  return MayUseShared(folder, linkStat, linkRefusedErr);
 }
 
 // A file, as fs.protected_regular has the kernel open one to write: the
 // suite replaces by rename, which that rule never meets, and root's rename
 // passes over the sticky bit.
-OSErr MayReplaceFile(const std::string& file, const struct stat& fileStat) {
-  return MayUseShared(file, fileStat, fileRefusedErr);
+OSErr MayReplaceFile(const struct stat& folderStat, const struct stat& fileStat) {
+  return MayUseShared(folderStat, fileStat, fileRefusedErr);
 }
 
 OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved) {

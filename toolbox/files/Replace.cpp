@@ -3,17 +3,17 @@
 // at any point leaves the old contents as they were.
 #include "FileSystem.h"
 
+#include <toolbox/ProcessMarks.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <linux/magic.h>
-#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -28,134 +28,58 @@ namespace {
 // The longest name the file system takes, in bytes.
 constexpr std::size_t kMaxNameBytes = 255;
 
-// Marks a temporary this suite made (ProcessMark(): its process and the
+// Marks a temporary this suite made (TBProcessMark(): its process and the
 // system it runs on) while it is one: only a temporary so marked, by a
 // process no longer running, is ever removed as left behind. The mark goes
-// before the rename.
+// once the temporary has become the file, so that one that could neither
+// become it nor be removed (its folder made unwritable meanwhile) is
+// removed by the next run that writes there.
 constexpr char kTemporaryOfAttribute[] = "user.suite.temporaryof";
 
-// Where this process runs, as a mark names it: the kernel's boot (a random
-// number each start of each machine), the process-number namespace, the
-// machine's identity and its host name. Empty when the boot cannot be
-// read: marks are then the process number alone.
-struct Host {
-  std::string boot, names, machine, name;
-};
+// Marks a name a process reserved (TBProcessMark()), until the file written
+// there takes its place.
+constexpr char kReservedByAttribute[] = "user.suite.reservedby";
 
-// The first line of a small file of the system, or "" when there is none.
-std::string FirstLineOf(const char* path) {
-  std::vector<unsigned char> bytes;
-  if (TBReadRegularFile(path, 256, &bytes) != noErr) return std::string();
-  std::string line(bytes.begin(), bytes.end());
-  line.erase(std::min(line.find('\n'), line.size()));
-  return line;
+// The longest mark read: a process number, a boot's and a machine's
+// identity, a namespace and a host name of at most 64 bytes.
+constexpr std::size_t kMostMarkBytes = 256;
+
+// How often a commit looks at its name again when something came there, or
+// went, between its look and its rename.
+constexpr int kMostCommitLooks = 16;
+
+// The call that puts a temporary in place (renameat2 within one folder);
+// tests put theirs in its place.
+int SystemRename(int folder, const char* from, const char* to, unsigned flags) {
+  return renameat2(folder, from, folder, to, flags);
 }
+TBReplacementRenameProc gRename = SystemRename;
 
-// A field of a mark: no blank in it, never empty.
-std::string Field(std::string text) {
-  std::replace_if(text.begin(), text.end(), [](char c) { return UInt8(c) <= ' '; }, '_');
-  return text.empty() ? "-" : text;
-}
-
-// Kept for the life of the process, never destroyed: files still open are
-// written and closed by handlers that run at exit, after static objects go.
-const Host& ThisHost() {
-  static const Host& host = *[] {
-    auto* h = new Host;
-    const std::string boot = FirstLineOf("/proc/sys/kernel/random/boot_id");
-    struct stat ns {};
-    if (boot.empty() || stat("/proc/self/ns/pid", &ns) != 0) return h;
-    std::string machine = FirstLineOf("/etc/machine-id");
-    if (machine.empty()) machine = FirstLineOf("/var/lib/dbus/machine-id");
-    char name[256]{};
-    gethostname(name, sizeof name - 1);
-    h->boot = Field(boot);
-    h->names = std::to_string(static_cast<unsigned long long>(ns.st_ino));
-    h->machine = Field(machine);
-    h->name = Field(name);
-    return h;
-  }();
-  return host;
-}
-
-// The mark of this process: "PID BOOT PIDNS MACHINE HOSTNAME", or the
-// process number alone where the system does not say where it runs.
-std::string ProcessMark() {
-  const Host& h = ThisHost();
-  std::string mark = std::to_string(long(getpid()));
-  if (!h.boot.empty()) mark += " " + h.boot + " " + h.names + " " + h.machine + " " + h.name;
-  return mark;
-}
-
-// Creates a new temporary beside path as open() creates files, so that a
-// file replacing nothing gets the mode the process's umask allows. On a file
-// system without extended attributes it stays unmarked: a run killed while
-// it wrote leaves it to be removed by hand.
-int CreateTemporary(const char* path, std::string* temp) {
+// Creates a new temporary for the file `name` in folder as open() creates
+// files, so that a file replacing nothing gets the mode the process's umask
+// allows; its name in *temp. On a file system without extended attributes
+// it stays unmarked: a run killed while it wrote leaves it to be removed by
+// hand.
+int CreateTemporary(int folder, std::string_view name, std::string* temp) {
   static std::atomic<unsigned> counter{0};
   for (int attempt = 0; attempt < 64; ++attempt) {
     char suffix[48];
     std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", long(getpid()), counter.fetch_add(1));
     // A long name gives way to the suffix, at a character's start, so the
     // temporary's name fits where the file's own does.
-    *temp = path;
-    const std::size_t leaf = temp->rfind('/') + 1;
-    std::size_t keep = temp->size() - leaf;
+    std::size_t keep = name.size();
     while (keep > 0 && keep + std::strlen(suffix) > kMaxNameBytes) --keep;
-    while (keep > 0 && (UInt8((*temp)[leaf + keep]) & 0xC0) == 0x80) --keep;
-    temp->resize(leaf + keep);
-    *temp += suffix;
-    int fd = open(temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    while (keep > 0 && keep < name.size() && (UInt8(name[keep]) & 0xC0) == 0x80) --keep;
+    *temp = std::string(name.substr(0, keep)) + suffix;
+    int fd = openat(folder, temp->c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0) {
-      const std::string owner = ProcessMark();
+      const std::string owner = TBProcessMark();
       fsetxattr(fd, kTemporaryOfAttribute, owner.data(), owner.size(), 0);
     }
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
   return -1;
-}
-
-// Marks a name a process reserved (ProcessMark()), until the file written
-// there takes its place.
-constexpr char kReservedByAttribute[] = "user.suite.reservedby";
-
-// A process number that names no running process here.
-bool ProcessGone(long pid) { return pid > 0 && pid != long(getpid()) && kill(pid_t(pid), 0) != 0 && errno == ESRCH; }
-
-// The process a mark names (0 for none), and whether it is known to run no
-// more: a process of this boot and namespace that is gone, or any process
-// of this machine before it last started. A process of another machine
-// sharing the folder, or of another namespace, is never known gone, nor
-// is any process where this one cannot tell where it runs. A mark of the
-// process number alone, as older builds wrote, names a process here.
-long MarkedProcess(const char* mark, std::size_t size, bool* gone) {
-  *gone = false;
-  const std::string_view text(mark, size);
-  const std::size_t blank = std::min(text.find(' '), text.size());
-  const long pid = tbfiles::ReservingProcess(mark, blank);
-  if (pid == 0) return 0;
-  if (blank == size) {
-    *gone = ProcessGone(pid);
-    return pid;
-  }
-  // BOOT PIDNS MACHINE HOSTNAME: the host name is the rest, as written.
-  std::string_view fields[4];
-  std::string_view rest = text.substr(blank + 1);
-  for (int k = 0; k < 3; ++k) {
-    const std::size_t end = rest.find(' ');
-    if (end == std::string_view::npos) return 0;
-    fields[k] = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
-  }
-  fields[3] = rest;
-  const Host& here = ThisHost();
-  if (here.boot.empty()) return pid;
-  if (fields[0] == here.boot)
-    *gone = fields[1] == here.names && ProcessGone(pid);
-  else
-    *gone = fields[2] == here.machine && here.machine != "-" && fields[3] == here.name;
-  return pid;
 }
 
 // The process that made a temporary name NAME.PID.N.tmp; 0 for another name.
@@ -208,11 +132,118 @@ int WriteAll(int fd, const unsigned char* p, std::size_t n) {
   return 0;
 }
 
+OSErr WriteError(int err) { return tbfiles::ErrnoToOSErr(err, tbfiles::Access::kWrite); }
+
+// Whether what stands at a name (its lstat) in a folder (its stat) may be
+// replaced by this process: a folder never (rename(2) refuses one, an
+// exchange would not), another user's file in a shared folder neither.
+OSErr MayReplace(const struct stat& folder, const struct stat& there) {
+  if (S_ISDIR(there.st_mode)) return WriteError(EISDIR);
+  return S_ISREG(there.st_mode) ? tbfiles::MayReplaceFile(folder, there) : OSErr(noErr);
+}
+
+// The replacement's folder is still where its path leads: one renamed,
+// removed or swapped for a link since the replacement began takes no file
+// under that path, and another user's link there is refused as ever.
+OSErr FolderStillThere(const TBFileReplacement& r, struct stat* folder) {
+  std::string now;
+  struct stat there {};
+  if (const OSErr err = tbfiles::CanonicalDirectory(tbfiles::ParentPath(r.path), &now); err != noErr) return err;
+  if (stat(now.c_str(), &there) != 0 || fstat(r.folder, folder) != 0) return dirNFErr;
+  return there.st_dev == folder->st_dev && there.st_ino == folder->st_ino ? OSErr(noErr) : OSErr(dirNFErr);
+}
+
+// Where the file system takes no rename flags: a hard link is made at the
+// name, which fails as RENAME_NOREPLACE does when something is there; where
+// it takes no hard links either, a plain rename (the look before it the
+// only guard).
+int LinkInPlace(int folder, const char* temp, const char* name) {
+  if (linkat(folder, temp, folder, name, 0) == 0) {
+    unlinkat(folder, temp, 0);
+    return 0;
+  }
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != EMLINK) return -1;
+  return renameat(folder, temp, folder, name);
+}
+
+// After an exchange the temporary's name holds what stood at the name:
+// what this process may replace goes, anything else (another user's file
+// that came since the look) is swapped back and kept. Where the swap back
+// fails, the one who put it there took it away: the file stays written.
+OSErr TakeSwappedOut(const TBFileReplacement& r, const struct stat& folder) {
+  struct stat out {};
+  if (fstatat(r.folder, r.temp.c_str(), &out, AT_SYMLINK_NOFOLLOW) != 0) return noErr;
+  if (const OSErr refused = MayReplace(folder, out); refused != noErr) {
+    if (gRename(r.folder, r.temp.c_str(), std::string(tbfiles::LeafName(r.path)).c_str(), RENAME_EXCHANGE) == 0)
+      return refused;
+    return noErr;
+  }
+  unlinkat(r.folder, r.temp.c_str(), 0);
+  return noErr;
+}
+
+// Puts the temporary at the name, looking at what is there as the kernel
+// swaps it out: nothing expected there is renamed with RENAME_NOREPLACE,
+// so a file that came since the look is never replaced; something there is
+// exchanged (RENAME_EXCHANGE) and looked at once it is out. A file system
+// that takes no flags (EINVAL: NFS, some FUSE ones; ENOSYS: an old kernel)
+// gets a hard link for a new name and a plain rename over an old file.
+OSErr PutInPlace(const TBFileReplacement& r, const struct stat& folder) {
+  const std::string name(tbfiles::LeafName(r.path));
+  const char* temp = r.temp.c_str();
+  int err = EBUSY;
+  for (int look = 0; look < kMostCommitLooks; ++look) {
+    struct stat there {};
+    const bool taken = fstatat(r.folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!taken && errno != ENOENT) return WriteError(errno);
+    if (taken)
+      if (const OSErr refused = MayReplace(folder, there); refused != noErr) return refused;
+    if (gRename(r.folder, temp, name.c_str(), taken ? RENAME_EXCHANGE : RENAME_NOREPLACE) == 0)
+      return taken ? TakeSwappedOut(r, folder) : OSErr(noErr);
+    if (errno == EINVAL || errno == ENOSYS) {
+      const int put =
+          taken ? renameat(r.folder, temp, r.folder, name.c_str()) : LinkInPlace(r.folder, temp, name.c_str());
+      if (put == 0) return noErr;
+    }
+    // EEXIST: something came at the name since the look; ENOENT: it went.
+    err = errno;
+    if (err != EEXIST && err != ENOENT) return WriteError(err);
+  }
+  return WriteError(err);
+}
+
+// The name this process reserved for the file (TBReserveName: an empty file
+// of this user carrying this process's own mark), which goes with a file
+// that was not written.
+void RemoveOwnReservation(const TBFileReplacement& r) {
+  const std::string name(tbfiles::LeafName(r.path));
+  const int fd = openat(r.folder, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return;
+  char mark[kMostMarkBytes]{};
+  struct stat st {};
+  const ssize_t size = fgetxattr(fd, kReservedByAttribute, mark, sizeof mark);
+  const bool mine = size > 0 && std::string_view(mark, std::size_t(size)) == TBProcessMark() && fstat(fd, &st) == 0 &&
+                    S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == geteuid();
+  close(fd);
+  if (mine) unlinkat(r.folder, name.c_str(), 0);
+}
+
+// Lets the folder go; errno stays that of the step before.
+void EndReplacement(TBFileReplacement* r) {
+  const int err = errno;
+  if (r->folder >= 0) close(r->folder);
+  r->fd = r->folder = -1;
+  r->temp.clear();
+  errno = err;
+}
+
 }  // namespace
 
 OSErr TBErrnoToOSErr(int err, bool writing) {
   return tbfiles::ErrnoToOSErr(err, writing ? tbfiles::Access::kWrite : tbfiles::Access::kRead);
 }
+
+void TBSetReplacementRenameHook(TBReplacementRenameProc rename) { gRename = rename ? rename : SystemRename; }
 
 // A file of the kernel's own file systems (process and system information,
 // control groups, tracing): it holds no data, its folder takes no new file,
@@ -234,14 +265,6 @@ static bool KernelFile(const char* path) {
   }
 }
 
-// Whether the regular file at a resolved path, if one is there, may be
-// replaced by this process: another user's in a shared folder may not.
-static OSErr MayReplaceWhatIsThere(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return noErr;
-  return tbfiles::MayReplaceFile(path, st);
-}
-
 OSErr TBCheckReplaceable(const char* path) {
   if (!path || !*path) return paramErr;
   // The file the replacement would write: a name in a folder not there
@@ -254,10 +277,12 @@ OSErr TBCheckReplaceable(const char* path) {
   const bool exists = stat(path, &st) == 0;
   if (!exists && errno != ENOENT) return TBErrnoToOSErr(errno, true);
   if (exists && (!S_ISREG(st.st_mode) || KernelFile(path))) return notAFileErr;
-  if (const OSErr refused = MayReplaceWhatIsThere(target); refused != noErr) return refused;
+  const std::string folder = tbfiles::ParentPath(target);
+  struct stat folderStat {}, there {};
+  if (lstat(path, &there) == 0 && stat(folder.c_str(), &folderStat) == 0)
+    if (const OSErr refused = MayReplace(folderStat, there); refused != noErr) return refused;
   // The temporary is made in the file's folder and renamed there.
-  if (faccessat(AT_FDCWD, tbfiles::ParentPath(target).c_str(), W_OK | X_OK, AT_EACCESS) != 0)
-    return TBErrnoToOSErr(errno, true);
+  if (faccessat(AT_FDCWD, folder.c_str(), W_OK | X_OK, AT_EACCESS) != 0) return TBErrnoToOSErr(errno, true);
   if (!exists) return noErr;
   // A regular file opens without waiting; the open is the kernel's own
   // answer to whether this process may write it.
@@ -273,52 +298,57 @@ OSErr TBBeginReplacement(const char* path, TBFileReplacement* r) {
   // file, which it replaces, and the link stays.
   if (const OSErr err = tbfiles::FollowLinks(path, true, tbfiles::Access::kWrite, &r->path); err != noErr) return err;
   if (const OSErr err = TBRefuseInstallWrite(r->path); err != noErr) return err;
-  struct stat st {};
-  if (stat(r->path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return tbfiles::RefuseNonRegular(path, st.st_mode);
-  if (const OSErr refused = MayReplaceWhatIsThere(r->path); refused != noErr) return refused;
-  path = r->path.c_str();
-  r->fd = CreateTemporary(path, &r->temp);
-  if (r->fd < 0) {
-    r->temp.clear();
-    return TBErrnoToOSErr(errno, true);
+  // The folder is held from here on: whatever moves or takes its path
+  // meanwhile, the temporary is made, renamed and removed in it.
+  r->folder = open(tbfiles::ParentPath(r->path).c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (r->folder < 0) return WriteError(errno);
+  const std::string name(tbfiles::LeafName(r->path));
+  struct stat folder {}, st {};
+  OSErr err = fstat(r->folder, &folder) == 0 ? OSErr(noErr) : WriteError(errno);
+  if (err == noErr && fstatat(r->folder, name.c_str(), &st, 0) == 0 && !S_ISREG(st.st_mode))
+    err = tbfiles::RefuseNonRegular(path, st.st_mode);
+  if (err == noErr && fstatat(r->folder, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) err = MayReplace(folder, st);
+  if (err == noErr) {
+    r->fd = CreateTemporary(r->folder, name, &r->temp);
+    if (r->fd < 0) err = WriteError(errno);
   }
-  CopyMetadata(path, r->fd);
+  if (err != noErr) {
+    EndReplacement(r);
+    return err;
+  }
+  CopyMetadata(r->path.c_str(), r->fd);
   return noErr;
 }
 
 OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen) {
   if (keepOpen) *keepOpen = -1;
   if (!r || r->fd < 0) return paramErr;
-  int err = fsync(r->fd) != 0 ? errno : 0;
-  fremovexattr(r->fd, kTemporaryOfAttribute);
-  // A file another user made at the name since the replacement began (their
-  // run writing the same name in a shared folder) is theirs, and kept.
-  const OSErr refused = err ? OSErr(noErr) : MayReplaceWhatIsThere(r->path);
-  if (!err && !refused && rename(r->temp.c_str(), r->path.c_str()) != 0) err = errno;
-  if (err || refused) {
+  struct stat folder {};
+  OSErr err = fsync(r->fd) == 0 ? OSErr(noErr) : WriteError(errno);
+  if (err == noErr) err = FolderStillThere(*r, &folder);
+  if (err == noErr) err = PutInPlace(*r, folder);
+  if (err != noErr) {
     TBAbandonReplacement(r);
-    return refused ? refused : TBErrnoToOSErr(err, true);
+    return err;
   }
+  fremovexattr(r->fd, kTemporaryOfAttribute);
   if (keepOpen)
     *keepOpen = r->fd;
   else
     close(r->fd);
-  r->fd = -1;
-  r->temp.clear();
+  EndReplacement(r);
   return noErr;
 }
 
 void TBAbandonReplacement(TBFileReplacement* r) {
   if (!r || r->fd < 0) return;
+  // A temporary that cannot be removed (its folder no longer takes changes)
+  // gives its bytes back at once, and keeps its mark for the next run.
+  if (unlinkat(r->folder, r->temp.c_str(), 0) != 0) (void)!ftruncate(r->fd, 0);
+  RemoveOwnReservation(*r);
   close(r->fd);
-  unlink(r->temp.c_str());
-  r->fd = -1;
-  r->temp.clear();
+  EndReplacement(r);
 }
-
-// The longest mark read: a process number, a boot's and a machine's
-// identity, a namespace and a host name of at most 64 bytes.
-constexpr std::size_t kMostMarkBytes = 256;
 
 // A temporary this user's process `pid` made and left, marked so, in fd:
 // the name's process number and the mark's agree, and the mark's process
@@ -328,7 +358,7 @@ static bool LeftTemporaryOf(int fd, long pid) {
   struct stat st {};
   bool gone = false;
   const ssize_t size = fgetxattr(fd, kTemporaryOfAttribute, owner, sizeof owner);
-  return size > 0 && MarkedProcess(owner, std::size_t(size), &gone) == pid && gone && fstat(fd, &st) == 0 &&
+  return size > 0 && TBMarkedProcess(owner, std::size_t(size), &gone) == pid && gone && fstat(fd, &st) == 0 &&
          S_ISREG(st.st_mode) && st.st_uid == geteuid();
 }
 
@@ -366,21 +396,10 @@ int TBReserveName(const char* path) {
   if (fd < 0) return errno;
   // A file system without extended attributes keeps the name unmarked: a
   // run killed before it wrote there leaves it to be removed by hand.
-  const std::string owner = ProcessMark();
+  const std::string owner = TBProcessMark();
   fsetxattr(fd, kReservedByAttribute, owner.data(), owner.size(), 0);
   close(fd);
   return 0;
-}
-
-long tbfiles::ReservingProcess(const char* mark, std::size_t size) {
-  constexpr long kLargestProcess = 0x7FFFFFFF;  // pid_t's range
-  long pid = 0;
-  for (std::size_t i = 0; i < size; ++i) {
-    if (mark[i] < '0' || mark[i] > '9') return 0;
-    pid = pid * 10 + (mark[i] - '0');
-    if (pid > kLargestProcess) return 0;
-  }
-  return pid;
 }
 
 // An empty regular file of this user whose reservation mark names a process
@@ -392,7 +411,7 @@ static bool Abandoned(int fd) {
   bool gone = false;
   const ssize_t size = fgetxattr(fd, kReservedByAttribute, owner, sizeof owner);
   return size > 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 && st.st_uid == geteuid() &&
-         MarkedProcess(owner, std::size_t(size), &gone) != 0 && gone;
+         TBMarkedProcess(owner, std::size_t(size), &gone) != 0 && gone;
 }
 
 bool TBNameAbandoned(const char* path) {
@@ -416,7 +435,7 @@ bool TBReclaimAbandonedName(const char* path) {
   const bool abandoned = flock(fd, LOCK_EX | LOCK_NB) == 0 && Abandoned(fd) && fstat(fd, &held) == 0 &&
                          lstat(path, &named) == 0 && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
   if (abandoned) {
-    const std::string mine = ProcessMark();
+    const std::string mine = TBProcessMark();
     fsetxattr(fd, kReservedByAttribute, mine.data(), mine.size(), 0);
   }
   close(fd);

@@ -19,7 +19,8 @@ class WindowedRun {
     kFirst,           // the run that shows the windows on these settings
     kBroughtForward,  // another run showed them: it was asked to bring them forward
     kUnanswered,      // no run of this user's answers, nor can one be asked: shown anyway
-    kPlaceNotPrivate, // the folder of the socket is another user's or open to others: not shown
+    kPlaceNotPrivate, // the folder of the socket is not the person's own and closed to others, or
+                      // cannot be opened (refusal() says which): not shown
   };
   // Takes the part of the first run on the settings folder, calling
   // `forward` (on a thread of its own) each time a second start asks; or
@@ -31,6 +32,9 @@ class WindowedRun {
   Role role() const { return role_; }
   // The folder of the socket.
   const std::string& place() const { return place_; }
+  // Why the windows are not shown on kPlaceNotPrivate, naming the folder
+  // and what to do.
+  std::string refusal() const;
 
  private:
   bool TakeLock();
@@ -38,6 +42,7 @@ class WindowedRun {
 
   Role role_ = kUnanswered;
   std::string place_, lockName_, socketName_;
+  int placeError_ = 0;  // errno of a place that could not be opened, though nobody else's
   int folder_ = -1, lock_ = -1;
   int socket_ = -1;
   void (*forward_)() = nullptr;

@@ -2,19 +2,23 @@
 // Symbolic links the File Manager follows itself: resolved as realpath()
 // resolves them, except another user's link in a shared folder, which is
 // refused wherever the suite would follow it (a folder's path, a file to
-// replace) and leaves what it names untouched.
+// replace, a file to open for writing or make) and leaves what it names
+// untouched.
 #include <toolbox/Files.h>
 
 #include <gtest/gtest.h>
 #include <testsupport/TempRoot.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -96,6 +100,25 @@ TEST_F(Links, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     EXPECT_EQ(PathToFSSpec((folder + "/x.tif").c_str(), &inside), c.followed ? fnfErr : linkRefusedErr);
     EXPECT_EQ(TBCheckReplaceable(file.c_str()), expected);
     EXPECT_EQ(TBCheckReplaceable(dangling.c_str()), expected);
+    // Opens that write or create (a lock) follow the same rule, whatever the
+    // kernel's own protection of links; a refusal for a reader with no
+    // words of its own is said once, naming the link.
+    testing::internal::CaptureStderr();
+    const std::pair<std::string, int> opens[] = {
+        {file, O_RDWR}, {dangling, O_RDWR | O_CREAT}, {dangling, O_RDWR | O_CREAT}};
+    for (const auto& [link, flags] : opens) {
+      int fd = -1;
+      EXPECT_EQ(TBOpenRegularFile(link.c_str(), flags, 0600, &fd, TBFolderInPlace::kSaid), expected) << link;
+      EXPECT_EQ(fd >= 0, c.followed) << link;
+      if (fd >= 0) close(fd);
+    }
+    const auto said = [](const std::string& link) {
+      return std::string(program_invocation_short_name) + ": \"" + link +
+             "\" goes through another user's symbolic link in a shared folder (one anyone may write, such as "
+             "/tmp): it is neither read nor written\n";
+    };
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), c.followed ? std::string() : said(file) + said(dangling));
+    EXPECT_EQ(std::filesystem::exists(elsewhere + "/new.conf"), c.followed) << "made by a creating open";
     EXPECT_EQ(TBReplaceFile(file.c_str(), "scan", 4), expected);
     EXPECT_EQ(TBReplaceFile(dangling.c_str(), "scan", 4), expected);
     EXPECT_EQ(root_.ReadFile("elsewhere" + std::to_string(n) + "/important.conf"), c.followed ? "scan" : "keep");

@@ -6,13 +6,18 @@
 #include <gtest/gtest.h>
 #include <testsupport/TempRoot.h>
 
+#include <fcntl.h>
+#include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -27,6 +32,18 @@ pid_t EndedProcess() {
   int status = -1;
   waitpid(child, &status, 0);
   return child;
+}
+
+// Root meets files' and folders' modes as another user does: the
+// capabilities that pass over them are dropped (in a child that ends
+// after). Nothing to do for another user.
+bool MeetModes() {
+  if (geteuid() != 0) return true;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[_LINUX_CAPABILITY_U32S_3]{};
+  if (syscall(SYS_capget, &header, caps) != 0) return false;
+  caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+  return syscall(SYS_capset, &header, caps) == 0;
 }
 
 std::string MarkOf(const std::string& path) {
@@ -303,6 +320,166 @@ TEST_F(Replace, OnlyAReservationOfAProcessKnownGoneHereIsTakenBack) {
     EXPECT_EQ(TBNameAbandoned(path.c_str()), c.takenBack) << c.mark;
     EXPECT_EQ(TBReclaimAbandonedName(path.c_str()), c.takenBack) << c.mark;
     EXPECT_EQ(MarkOf(path), c.takenBack ? mine : c.mark);
+  }
+}
+
+// What a commit's rename meets, played by the test between the commit's
+// look at the name and its rename: another user's file made at the name
+// first (theirs), and a file system that takes no rename flags.
+struct RenameSeam {
+  bool theirs = false, noFlags = false;
+  int renames = 0;
+} gSeam;
+constexpr uid_t kOther = 54321;
+
+int SeamRename(int folder, const char* from, const char* to, unsigned flags) {
+  if (gSeam.renames++ == 0 && gSeam.theirs) {
+    unlinkat(folder, to, 0);
+    const int fd = openat(folder, to, O_WRONLY | O_CREAT | O_EXCL, 0644);
+    const bool made = fd >= 0 && write(fd, "theirs", 6) == 6 && fchown(fd, kOther, kOther) == 0;
+    if (fd >= 0) close(fd);
+    if (!made) return -1;
+  }
+  if (gSeam.noFlags && flags != 0) {
+    errno = EINVAL;
+    return -1;
+  }
+  return renameat2(folder, from, folder, to, flags);
+}
+
+// The seam in the commit's place for the length of a test.
+struct SeamInPlace {
+  SeamInPlace() { TBSetReplacementRenameHook(SeamRename); }
+  ~SeamInPlace() { TBSetReplacementRenameHook(nullptr); }
+  SeamInPlace(const SeamInPlace&) = delete;
+  SeamInPlace& operator=(const SeamInPlace&) = delete;
+};
+
+// A file another user makes at the name between the commit's last look and
+// its rename (their run writing the same name in a shared folder) is never
+// replaced, root's commit neither: the kernel renames a new name only where
+// nothing is there (RENAME_NOREPLACE), and an old file by exchange, looking
+// at what came out and swapping another's back. A file system that takes
+// no rename flags makes a hard link for a new name (which fails as well
+// where something came) and renames over an old file. Either way no
+// temporary is left, and the file is written when nothing came. Another
+// user's file needs root: those cases are skipped elsewhere, and said.
+TEST_F(Replace, AFileMadeAtTheNameBeforeTheRenameIsNotReplaced) {
+  const std::string shared = root_.Join("shared");
+  ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  const struct {
+    const char* name;
+    bool old, theirs, noFlags;
+  } cases[] = {
+      {"a new name, another user's file made there first", false, true, false},
+      {"my old file, another user's made in its place first", true, true, false},
+      {"a new name without rename flags, another user's file made there first", false, true, true},
+      {"a new name", false, false, false},
+      {"my old file", true, false, false},
+      {"a new name without rename flags", false, false, true},
+      {"my old file without rename flags", true, false, true},
+  };
+  const SeamInPlace seam;
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.theirs && geteuid() != 0) {
+      std::printf("not root: \"%s\" is not tried (another user's file needs root)\n", c.name);
+      continue;
+    }
+    const std::string name = "scan" + std::to_string(++n) + ".tif", path = shared + "/" + name;
+    if (c.old) root_.WriteFile("shared/" + name, "mine");
+    gSeam = RenameSeam{c.theirs, c.noFlags, 0};
+    TBFileReplacement r;
+    ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
+    ASSERT_EQ(write(r.fd, "scan", 4), 4);
+    EXPECT_EQ(TBCommitReplacement(&r), c.theirs ? fileRefusedErr : noErr);
+    EXPECT_GE(gSeam.renames, 1) << "the commit renamed through the seam";
+    EXPECT_EQ(root_.ReadFile("shared/" + name), c.theirs ? "theirs" : "scan");
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, c.theirs ? kOther : geteuid());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
+    std::filesystem::remove(path);
+  }
+}
+
+// A folder that stops taking changes while its file is written (made
+// unwritable): the commit fails, and the temporary it cannot remove gives
+// its bytes back and keeps its mark, so that the next run there, once the
+// folder takes changes again, removes it; the name the run reserved is
+// taken back by the next run that chooses it. Root meets the folder's mode
+// once it drops the capabilities that pass over modes.
+TEST_F(Replace, AFolderMadeUnwritableDuringTheWriteLeavesNoTemporaryBehind) {
+  const std::string folder = root_.Join("out"), path = folder + "/scan.tif";
+  ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+  const pid_t run = fork();
+  ASSERT_GE(run, 0);
+  if (run == 0) {
+    if (!MeetModes() || TBReserveName(path.c_str()) != 0) _exit(2);
+    TBFileReplacement r;
+    const std::vector<char> image(1 << 20, 'x');
+    if (TBBeginReplacement(path.c_str(), &r) != noErr ||
+        write(r.fd, image.data(), image.size()) != ssize_t(image.size()))
+      _exit(3);
+    chmod(folder.c_str(), 0500);
+    _exit(TBCommitReplacement(&r) == permErr && r.fd == -1 ? 0 : 1);
+  }
+  int status = -1;
+  ASSERT_EQ(waitpid(run, &status, 0), run);
+  ASSERT_EQ(status, 0);
+  ASSERT_EQ(chmod(folder.c_str(), 0700), 0);
+  std::uintmax_t left = 0;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) left += e.file_size();
+  EXPECT_EQ(left, 0u) << "the temporary kept its bytes";
+  EXPECT_EQ(TBRemoveLeftTemporaries(folder.c_str()), 1);
+  EXPECT_TRUE(TBReclaimAbandonedName(path.c_str()));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()), 1);
+}
+
+// A folder renamed, or swapped for a link, while its file is written: the
+// commit fails (the file goes nowhere its path no longer leads, nor through
+// another user's link in a shared folder), and the temporary and the name
+// the run reserved go from the folder where it went. Another user's link
+// needs root: skipped elsewhere, and said.
+TEST_F(Replace, AFolderMovedDuringTheWriteKeepsNothingOfIt) {
+  const std::string shared = root_.Join("shared"), elsewhere = root_.Join("elsewhere");
+  ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+  ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+  ASSERT_EQ(mkdir(elsewhere.c_str(), 0700), 0);
+  const struct {
+    const char* name;
+    bool link;
+    uid_t linkOwner;
+    OSErr expected;
+  } cases[] = {
+      {"the folder renamed", false, 0, dirNFErr},
+      {"the folder swapped for my link to another", true, geteuid(), dirNFErr},
+      {"the folder swapped for another user's link", true, kOther, linkRefusedErr},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.linkOwner != geteuid() && geteuid() != 0) {
+      std::printf("not root: \"%s\" is not tried (another user's link needs root)\n", c.name);
+      continue;
+    }
+    const std::string folder = shared + "/out" + std::to_string(++n), moved = folder + ".moved";
+    const std::string path = folder + "/scan.tif";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    ASSERT_EQ(TBReserveName(path.c_str()), 0);
+    TBFileReplacement r;
+    ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
+    ASSERT_EQ(write(r.fd, "scan", 4), 4);
+    ASSERT_EQ(rename(folder.c_str(), moved.c_str()), 0);
+    if (c.link) {
+      ASSERT_EQ(symlink(elsewhere.c_str(), folder.c_str()), 0);
+      ASSERT_EQ(lchown(folder.c_str(), c.linkOwner, c.linkOwner), 0);
+    }
+    EXPECT_EQ(TBCommitReplacement(&r), c.expected);
+    EXPECT_TRUE(std::filesystem::is_empty(moved));
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere));
   }
 }
 

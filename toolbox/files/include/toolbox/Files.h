@@ -407,10 +407,20 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // but the folder said as TBOpenRegularFile says them), nor another user's
 // file in a shared folder (sticky and writable by all, as /tmp), whoever
 // the caller is, root too: fileRefusedErr, from begin, or from commit when
-// such a file came at the name meanwhile (the replacement is abandoned).
+// such a file came at the name meanwhile (the replacement is abandoned;
+// the kernel's rename looks at the name as it renames, where the file
+// system takes renameat2's flags). The folder begin found is held: a
+// commit after it was renamed, removed or swapped for a link fails
+// (dirNFErr, or linkRefusedErr for another user's link), and the temporary
+// goes from the folder wherever it went. Abandon removes the name this
+// process reserved for the file (TBReserveName) too; a temporary its folder
+// no longer lets it remove is emptied and stays marked, for the next run
+// to remove (TBRemoveLeftTemporaries).
 struct TBFileReplacement {
   int fd = -1;
-  std::string path, temp;
+  int folder = -1;        // the folder of the file and its temporary, held (O_PATH)
+  std::string path;       // the file replaced, its links followed
+  std::string temp;       // the temporary's name in the folder
 };
 OSErr TBBeginReplacement(const char* path, TBFileReplacement* r);
 OSErr TBCommitReplacement(TBFileReplacement* r, int* keepOpen = nullptr);
@@ -462,8 +472,13 @@ OSErr TBErrnoToOSErr(int err, bool writing);
 // EISDIR for a folder, else ENXIO), a device never opened; each but a
 // folder is said once a run on standard error, naming it, and a folder too
 // for a file whose reader has no words of its own for one (a lock, the
-// folder catalogue: kSaid). Other failures: the code of errno (kept), for a
-// write when flags ask to write.
+// folder catalogue: kSaid). An open that creates or writes follows the
+// path's symbolic links as TBResolvePath does, whatever the machine's
+// protection of links: another user's link in a shared folder is not
+// followed (linkRefusedErr; said as the folder is for kSaid), and a link
+// that comes at the last name between that look and the open is looked at
+// again; its flags hold neither O_NOFOLLOW nor O_EXCL (paramErr). Other
+// failures: the code of errno (kept), for a write when flags ask to write.
 enum class TBFolderInPlace { kLeftUnsaid, kSaid };
 OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd,
                         TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
@@ -485,3 +500,11 @@ OSErr TBResolvePath(const char* path, bool writing, std::string* resolved);
 // Forgets the catalogue held in memory, so that the next call reads it from
 // disk again as a new run would. For tests.
 void TBResetDirectoryCatalog();
+
+// The call a replacement's commit renames with (renameat2(2) with both names
+// in one folder: flags RENAME_NOREPLACE or RENAME_EXCHANGE); null puts the
+// system's back. For tests: one that makes a file at the name first shows
+// a file that came between the commit's look at the name and its rename,
+// one that fails with EINVAL a file system that takes no rename flags.
+using TBReplacementRenameProc = int (*)(int folder, const char* from, const char* to, unsigned flags);
+void TBSetReplacementRenameHook(TBReplacementRenameProc rename);
