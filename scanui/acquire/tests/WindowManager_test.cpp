@@ -862,6 +862,24 @@ TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
   EXPECT_EQ(Log().size(), 5u) << "then twenty times a second";
 }
 
+// The preview said busy with no run left to end it: the end of the windows
+// waits for it three minutes at most, then says what it gave up on and
+// goes on (it waited for good).
+TEST_F(WindowsTest, TheEndOfThePreviewsRunsIsWaitedForThreeMinutesAtMost) {
+  ASSERT_EQ(0, Up());
+  gPreviewWindow->busy = 2;
+  const UInt32 start = TickCount();
+  testing::internal::CaptureStderr();
+  WM_EndPreviewRuns();
+  const std::string said = testing::internal::GetCapturedStderr();
+  gPreviewWindow->busy = 0;
+  TBResumeDeviceWaits();
+  EXPECT_EQ(said,
+            "Preview: the preview's run had not ended 3 minutes after it was stopped: the windows close without "
+            "waiting for it any longer\n");
+  EXPECT_GT(TickCount() - start, 3u * 60 * 60);
+}
+
 TEST_F(WindowsTest, AnArmedTestScanFiresOnceOnTheFirstIdleTickPastItsDelay) {
   // The delay counts from the set-up's start. Here the set-up itself waits
   // twenty seconds for a scanner to be ready (the fixture has none), past
