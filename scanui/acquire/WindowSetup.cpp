@@ -524,8 +524,11 @@ SInt16 WM_ShowUI() {
   if (pb->s16(place::kInfoShown) == 1) ShowOnScreen(gInfoWindow->window);
   ShowOnScreen(gPreviewWindow->window);
   // Back from a Stop that cut the busy scanner's wait, which nothing waits
-  // for until the next Preview or Scan: the person is told, once.
-  if (SESayScannerLeftBusy()) WMPWSayStatusNotice(kPreviewStatusScannerBusy);
+  // for until the next Preview or Scan: the person is told, once. A wait
+  // the host's bound cut in a scan's wind-down (its files whole) says the
+  // scan is kept.
+  if (SESayScannerLeftBusy())
+    WMPWSayStatusNotice(TBDeviceWaitsCutShort() ? kPreviewStatusScanKeptScannerBusy : kPreviewStatusScannerBusy);
   if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
   GetRegionBounds(GetGrayRgn(), &gDragArea);
   return 0;
