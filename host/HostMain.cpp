@@ -381,12 +381,10 @@ class AcquisitionLoop {
       QuassetFailure(ScanFailureWords(kStartFailedMessage, result_), result_);
       return true;
     }
-    std::string words = QuassetFailure(QuassetMessage(kWindowsNotBackMessage), result_);
-    if (const std::string saved = LastScanSaved(); !saved.empty()) {
-      QuassetSay(saved);
-      words += "\n" + saved;
-    }
-    QuassetAlert(kAlertStopAlert, words);
+    const std::string words = QuassetFailure(QuassetMessage(kWindowsNotBackMessage), result_);
+    const std::string saved = LastScanSaved();
+    if (!saved.empty()) QuassetSay(saved);
+    QuassetAlert(kAlertStopAlert, words, saved);
     return true;
   }
 
