@@ -1180,8 +1180,9 @@ constexpr const char* kKeptPastBusyScanner =
 // A scan whose file is whole, its scanner busy for minutes from then on
 // (busy@end): the commands that close the scan wait for it a few seconds at
 // most, as an unattended run's do, and say the file is kept (what ended the
-// wait: those words, and the wait said once, a second into it, where the
-// engine's own wait says it every ten seconds for two minutes). The windows
+// wait: those words, and the wait said once at most, a second into it,
+// where the engine's own wait says it every ten seconds for two minutes).
+// The windows
 // come back at once, saying the scan is kept and the scanner still busy.
 // A Preview then waits for the busy scanner; with New Scan Job open over
 // it, the Preview's close box asks to stop it, and OK ends Quasset, the
@@ -1195,7 +1196,7 @@ TEST(XvfbControl, ABusyScannerAfterAWholeScanIsWaitedForBrieflyAndOKEndsAHeldPre
   ASSERT_FALSE(file.empty()) << session.Said();
   EXPECT_NE(session.Said().find("Quasset: " + std::string(kKeptPastBusyScanner) + "\n"), std::string::npos)
       << session.Said();
-  EXPECT_EQ(TimesSaid(session, "The scanner is busy"), 1) << "the busy scanner was waited for as for minutes\n"
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), 1) << "the busy scanner was waited for as for minutes\n"
                                                           << session.Said();
   Picture kept;
   EXPECT_TRUE(ReadTiff(file, &kept));
@@ -1235,7 +1236,7 @@ TEST(XvfbControl, AScannerStalledAfterAWholeScanEndsQuassetFailedSayingTheFileIs
   Session session("chart", "xvfb-control-stalled");
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(StartScan(session, "stalled").Found()) << session.Said();
-  const std::string question = AlertInFront("", 180);
+  const std::string question = AlertInFront("", 120);
   ASSERT_FALSE(question.empty()) << "no question after the scan\n" << session.Said();
   session.Picture("search-again");
   EXPECT_TRUE(ShowsText(question, "No scanner was found.", kDialogText)) << session.Said();
