@@ -15,6 +15,9 @@
 namespace {
 
 constexpr UInt32 kBusyRetryTicks = 2000;
+// A device still busy after two minutes of tries, as long as the
+// transports' own busy waits, is answered busy.
+constexpr UInt32 kBusyRetryLimitTicks = 7200;
 
 void Put24(UInt8* at, UInt32 value) {
   at[0] = UInt8(value >> 16);
@@ -36,10 +39,10 @@ SInt16 KSGD::IssueCommand(CMDOUT* command, int direction, UInt8* buffer, long le
   if (direction == kDirectionOut) out = {UInt32(length), buffer};
   SInt16 r = Initiator(command, &in, &out);
   // The transports end their own busy waits; one that still answers busy is
-  // asked again every kBusyRetryTicks, until the device waits are asked to
-  // end (then the answer stays busy).
+  // asked again every kBusyRetryTicks, for kBusyRetryLimitTicks at most or until
+  // the device waits are asked to end (then the answer stays busy).
   const UInt32 start = TickCount();
-  while (r == kTransportBusy && TBDeviceBusyRetry(start, kTBNoBusyLimit, kBusyRetryTicks))
+  while (r == kTransportBusy && TBDeviceBusyRetry(start, kBusyRetryLimitTicks, kBusyRetryTicks))
     r = Initiator(command, &in, &out);
   switch (r) {
     case kTransportDone: return 1;

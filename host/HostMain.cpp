@@ -55,6 +55,7 @@ constexpr SInt16 kScanCancelledMessage = 20, kQuitDuringScanMessage = 21;
 constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23, kScannerBusyMessage = 24;
 constexpr SInt16 kStartFailedMessage = 7, kScanFailedMessage = 19;
 constexpr SInt16 kNoWorkingFolderMessage = 27, kWindowsNotBackMessage = 28;
+constexpr SInt16 kLastScanSavedMessage = 32, kLastScanFilesSavedMessage = 33;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
@@ -290,7 +291,20 @@ class AcquisitionLoop {
     return result_;
   }
 
+  // The run: its set-up, the acquisitions one after another, its end. 0
+  // after a normal end, 1 when it ended on a failure it said, or the
+  // error that kept the export modules from being set up.
   int Run() {
+    if (const SInt16 err = SetUp(); err != 0) return err;
+    const bool failed = Acquisitions();
+    TearDown();
+    return failed ? 1 : 0;
+  }
+
+ private:
+  // The framework's entry told of the host's callbacks, the export modules,
+  // menus, preferences and event handlers set up.
+  SInt16 SetUp() {
     InitStuff(&record_);
     Call(kSelPrepare);
     Call(kSelStartScanProc, reinterpret_cast<void*>(&StartScanCallBackProc));
@@ -305,10 +319,16 @@ class AcquisitionLoop {
     GetQuassetPreference(&gStHeader);
     CheckQuassetHeaders(&gStHeader);
     const EventTypeSpec command{kEventClassCommand, kEventCommandProcess};
-    EventHandlerRef handler = nullptr, quitKey = nullptr;
-    InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &handler);
+    InstallApplicationEventHandler(QSSET_AppEventHandler, 1, &command, nullptr, &commandHandler_);
     const EventTypeSpec key{kEventClassKeyboard, kEventRawKeyDown};
-    InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKey);
+    InstallApplicationEventHandler(QuitKeyDuringScan, 1, &key, nullptr, &quitKeyHandler_);
+    return 0;
+  }
+
+  // One acquisition after another until the person leaves, a start fails,
+  // or an unattended run has scanned its jobs; true when a failure ended
+  // them.
+  bool Acquisitions() {
     // A scan was started in this run: a later start brings the windows back.
     bool scanned = false;
     while (result_ == 0) {
@@ -316,70 +336,126 @@ class AcquisitionLoop {
       if (Call(kSelStart) != 0) {
         // No scan is underway once its start failed (a Quit later asks nothing).
         gScanning = false;
-        // Stop pressed while the scan started (the scanner getting ready,
-        // no image yet), or the scan called off in a question before it
-        // (Cancel in the lamp's warm-up): the person's choice, and the
-        // windows come back. An unattended run has no windows to go back to.
-        const bool calledOff = result_ == kSSEQUserStopErr ||
-                               (result_ == kAcqJobCancelled && !QuassetUnattended() && !EndingWithoutAsking());
-        if (calledOff && !gQuitAfterScan) {
-          SayCancelled();
-          PrepareNextScan();
-          continue;
-        }
-        // A signal ended the wait the start was in (a lamp warming, a busy
-        // scanner): a cancel, said as one, not the scanner's failure. With
-        // no scanner found as the windows come back after a scan (the
-        // person declined to search again), no scan was starting.
-        if (!gStopSignal && result_ != kAcqUserLeft && result_ != kSSEQUserStopErr) {
-          // A scan without a working folder names the places it was looked
-          // for, with the first one's reason.
-          const std::vector<std::string> places = AIMWorkingFolderPlacesTried();
-          const SInt16 said = scanned && result_ == kAcqNoScanner ? kWindowsNotBackMessage : kStartFailedMessage;
-          QuassetFailure(places.size() == 2 ? QuassetMessage(kNoWorkingFolderMessage, places)
-                                            : ScanFailureWords(said, result_),
-                         result_);
-        }
-        break;
+        if (!CalledOff()) return StartFailed(scanned);
+        SayCancelled();
+        PrepareNextScan();
+        continue;
       }
       scanned = true;
       const bool written = OneImage();
-      // A failed image ends an unattended run: its jobs go while the
-      // framework still holds them.
-      if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
-      // Unattended, once every file asked for is whole the commands that
-      // close the scan wait a few seconds at most for a scanner still busy.
-      if (QuassetUnattended() && written && gFilesWritten >= gStHeader.s16(qsset::kJobsInScan))
-        TBBoundDeviceWaits(kSEWindDownTicks);
-      // A scanner that stayed busy past a job's wind-down (its wait run
-      // out, nobody pressing Stop) ends the batch there, its files kept:
-      // the next job could not start, for the busy scanner. The windows
-      // then come back on the scanner as it is, saying it is still busy.
-      if (const SInt16 finished = Call(kSelFinish); finished == kSEErrBusy && !gStopSignal)
-        QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(kStartFailedMessage), finished));
-      // Unattended, a file that could not be written ends the run: the
-      // next one would fail alike, and nobody is there to mend the cause.
-      if ((!written && QuassetUnattended()) || gStopSignal) break;
-      // Unattended, the run is over once its last job is scanned: no other
-      // acquisition starts, so a scanner that fails after its files are
-      // whole (stalled, gone) fails nothing of the run.
-      const bool again = record_.u8(ar::kAcquireAgain) != 0;
-      if (gQuitAfterScan || (QuassetUnattended() && !again)) {
-        HandOver(list_, count_);
-        count_ = 0;
-        break;
-      }
-      if (count_ >= kHandOverBatch) {
-        HandOver(list_, count_);
-        count_ = 0;
-      }
-      if (again) {
-        InitStuff(&record_);
-        record_.set8(ar::kAcquireAgain, 1);
-        continue;
-      }
-      PrepareNextScan();
+      FinishScan(written);
+      if (!GoOnAfterScan(written)) break;
     }
+    return false;
+  }
+
+  // Stop pressed while the scan started (the scanner getting ready, no
+  // image yet), or the scan called off in a question before it (Cancel in
+  // the lamp's warm-up): the person's choice, and the windows come back. An
+  // unattended run has no windows to go back to, and a Quit agreed to ends
+  // the run.
+  bool CalledOff() const {
+    const bool calledOff = result_ == kSSEQUserStopErr ||
+                           (result_ == kAcqJobCancelled && !QuassetUnattended() && !EndingWithoutAsking());
+    return calledOff && !gQuitAfterScan;
+  }
+
+  // A start that failed ends the acquisitions: the failure is said, and is
+  // the run's, unless a signal ended the wait the start was in (a lamp
+  // warming, a busy scanner: a cancel, said as one, not the scanner's
+  // failure), the person left, or stopped. With no scanner found as the
+  // windows come back after a scan (the person declined to search again),
+  // no scan was starting: the windows could not come back, in an alert
+  // that also says where the last scan was saved. True when the start's
+  // failure was said.
+  bool StartFailed(bool scanned) {
+    if (gStopSignal || result_ == kAcqUserLeft || result_ == kSSEQUserStopErr) return false;
+    // A scan without a working folder names the places it was looked for,
+    // with the first one's reason.
+    const std::vector<std::string> places = AIMWorkingFolderPlacesTried();
+    if (places.size() == 2) {
+      QuassetFailure(QuassetMessage(kNoWorkingFolderMessage, places), result_);
+      return true;
+    }
+    if (!scanned || result_ != kAcqNoScanner) {
+      QuassetFailure(ScanFailureWords(kStartFailedMessage, result_), result_);
+      return true;
+    }
+    const std::string words = QuassetFailure(QuassetMessage(kWindowsNotBackMessage), result_);
+    const std::string saved = LastScanSaved();
+    if (!saved.empty()) QuassetSay(saved);
+    QuassetAlert(kAlertStopAlert, words, saved);
+    return true;
+  }
+
+  // The files the scan under way has written whole.
+  SInt32 ScanFiles() const { return gFilesWritten - filesBeforeScan_; }
+
+  // Where the last scan's files were saved; empty when it saved none.
+  std::string LastScanSaved() const {
+    const SInt32 files = lastScanFiles_;
+    if (files == 0 || gPathsWritten.empty()) return {};
+    const std::string& last = gPathsWritten.back();
+    if (files == 1) return QuassetMessage(kLastScanSavedMessage, {last});
+    return QuassetMessage(kLastScanFilesSavedMessage, {last.substr(0, last.rfind('/')), std::to_string(files)});
+  }
+
+  // The framework finishes the image's job. Once every file the scan asked
+  // for is whole, the commands that close it wait a few seconds at most for
+  // a scanner still busy (the files are safe): with the windows, that wait
+  // cut short leaves the scanner as a Stop does, and is said.
+  void FinishScan(bool written) {
+    // A failed image ends an unattended run: its jobs go while the
+    // framework still holds them.
+    if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
+    const bool whole = written && ScanFiles() >= gStHeader.s16(qsset::kJobsInScan);
+    if (whole) TBBoundDeviceWaits(kSEWindDownTicks);
+    // A scanner that stayed busy past a job's wind-down (its wait run
+    // out, nobody pressing Stop) ends the batch there, its files kept:
+    // the next job could not start, for the busy scanner. The windows
+    // then come back on the scanner as it is, saying it is still busy.
+    if (const SInt16 finished = Call(kSelFinish); finished == kSEErrBusy && !gStopSignal)
+      QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(kStartFailedMessage), finished));
+    if (!whole || QuassetUnattended()) return;
+    if (TBDeviceWaitsCutShort()) QuassetSay(QuassetKeptPastBusyScanner());
+    // The bound was for this scan's end: the windows' own work waits for
+    // the scanner as long as ever (a scanner a Stop or the bound left busy
+    // stays so until the person's next Preview or Scan).
+    if (!TBDeviceWaitsEnded()) TBResumeDeviceWaits();
+  }
+
+  // After a scan: false when the run ends here (an unattended run done or
+  // failed, a signal, a Quit agreed to); else the framework is made ready
+  // for the next job of a chain, or for the person's next Scan.
+  bool GoOnAfterScan(bool written) {
+    // Unattended, a file that could not be written ends the run: the
+    // next one would fail alike, and nobody is there to mend the cause.
+    if ((!written && QuassetUnattended()) || gStopSignal) return false;
+    // Unattended, the run is over once its last job is scanned: no other
+    // acquisition starts, so a scanner that fails after its files are
+    // whole (stalled, gone) fails nothing of the run.
+    const bool again = record_.u8(ar::kAcquireAgain) != 0;
+    if (gQuitAfterScan || (QuassetUnattended() && !again)) {
+      HandOver(list_, count_);
+      count_ = 0;
+      return false;
+    }
+    if (count_ >= kHandOverBatch) {
+      HandOver(list_, count_);
+      count_ = 0;
+    }
+    if (again) {
+      InitStuff(&record_);
+      record_.set8(ar::kAcquireAgain, 1);
+      return true;
+    }
+    PrepareNextScan();
+    return true;
+  }
+
+  // The run's end: a scanner still held is closed, what was written handed
+  // over, the settings stored and the handlers and menus removed.
+  void TearDown() {
     // A run that ends on a finish that held the scanner for the windows
     // (its wait for the busy scanner run out), with no start after it to
     // take it, closes it.
@@ -390,19 +466,19 @@ class AcquisitionLoop {
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
     StoreSettings();
-    RemoveEventHandler(handler);
-    RemoveEventHandler(quitKey);
+    RemoveEventHandler(commandHandler_);
+    RemoveEventHandler(quitKeyHandler_);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
-    return 0;
   }
 
- private:
   // The scan ended (or never started): its files go to the target, and the
   // framework is made ready for the person's next Scan.
   void PrepareNextScan() {
     IEFM_UnloadExpModule();
     HandOver(list_, count_);
     count_ = 0;
+    lastScanFiles_ = ScanFiles();
+    filesBeforeScan_ = gFilesWritten;
     InitStuff(&record_);
     record_.set8(ar::kAcquireAgain, 1);
     Call(kSelPrepare);
@@ -583,6 +659,10 @@ class AcquisitionLoop {
   ThumbnailCollector collector_;
   FSSpec list_[kHandOverBatch]{};
   SInt16 count_ = 0;
+  // The files the run had written whole before the scan under way (or the
+  // next), and those the scan before wrote.
+  SInt32 filesBeforeScan_ = 0, lastScanFiles_ = 0;
+  EventHandlerRef commandHandler_ = nullptr, quitKeyHandler_ = nullptr;
 };
 
 }  // namespace
@@ -607,6 +687,9 @@ void QuassetQuitOnSignals() {
   }).detach();
 }
 int QuassetStopSignal() { return gStopSignal; }
+std::string QuassetKeptPastBusyScanner() {
+  return "the scanner was still busy after the scan and was not waited for: its files are kept";
+}
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt32 QuassetFilesNotHandedOver() { return gFilesNotHandedOver; }
 const std::vector<std::string>& QuassetPathsWritten() { return gPathsWritten; }

@@ -144,12 +144,13 @@ bool gUnattended = false;
 void SetQuassetUnattended(bool unattended) { gUnattended = unattended; }
 bool QuassetUnattended() { return gUnattended; }
 
-SInt16 QuassetAlert(AlertType type, const std::string& text) {
+SInt16 QuassetAlert(AlertType type, const std::string& text, const std::string& explanation) {
   if (gUnattended) return 0;
-  Str255 message{};
+  Str255 message{}, below{};
   SetPString(message, text, 255);
+  SetPString(below, explanation, 255);
   SInt16 hit = 0;
-  StandardAlert(type, message, nullptr, nullptr, &hit);
+  StandardAlert(type, message, explanation.empty() ? nullptr : below, nullptr, &hit);
   return hit;
 }
 

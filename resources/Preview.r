@@ -908,7 +908,8 @@ resource 'ssqL' (8358, "Preview display, LCH, Lab, high-depth preview") {
 // the time the wait may still last, minutes and seconds); 21110 said in the
 // idle status when the windows come back from a Stop that cut a wait for
 // the busy scanner; 21111 while a run waits for the scanner answering busy
-// (^0 as in 21109).
+// (^0 as in 21109); 21112 in its place when the wait cut was a scan's
+// wind-down once the host had its files whole.
 resource 'STR#' (21100, "Preview status") {
   strings {
     "Preparing the preview",
@@ -921,7 +922,8 @@ resource 'STR#' (21100, "Preview status") {
     "Preparing the film preview",
     "The lamp is warming up: at most ^0 left",
     "The scanner is still busy: wait until it has finished",
-    "The scanner is busy: at most ^0 left"
+    "The scanner is busy: at most ^0 left",
+    "The scan is kept; the scanner is still busy: wait until it has finished"
   };
 }
 

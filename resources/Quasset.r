@@ -45,7 +45,9 @@ resource 'STR#' (24000, "Names") {
 // as the windows came back after a scan, 29 a numbered save whose name has
 // no free numbers left (^0 the name, ^1 the last number), 30 a scan not
 // started because a file it would write cannot be written (^0 the file), 31
-// settings that could not be saved (^0 the file).
+// settings that could not be saved (^0 the file); 32 and 33 where the last
+// scan was saved, said with 28 (its file, or its folder and the number of
+// its files).
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -80,7 +82,9 @@ resource 'STR#' (24001, "Messages") {
     "The windows could not come back for the next scan",
     "No free numbers are left for \"^0\" (they end at ^1): give another name or folder",
     "The scan was not started: \"^0\" cannot be written",
-    "The scanned files are kept, but the settings were not saved (the next run starts from those before): \"^0\" could not be written"
+    "The scanned files are kept, but the settings were not saved (the next run starts from those before): \"^0\" could not be written",
+    "The last scan is saved in \"^0\"",
+    "The last scan's ^1 files are saved in \"^0\""
   };
 }
 

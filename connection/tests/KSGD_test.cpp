@@ -79,6 +79,17 @@ TEST_F(KSGDTest, BusyIsRetriedEvery2000Ticks) {
   EXPECT_EQ(dev_.sent.size(), 3u);
 }
 
+// A device that stays busy is tried every 2000 ticks for two minutes,
+// then the command answers busy: the thread that issued it is not held
+// for as long as the device stays busy.
+TEST_F(KSGDTest, ADeviceStillBusyAfterTwoMinutesIsAnsweredBusy) {
+  dev_.answers = std::deque<SInt16>(100, kTransportBusy);
+  const UInt32 start = TickCount();
+  EXPECT_EQ(dev_.ReserveUnit(), kTransportBusy);
+  EXPECT_EQ(dev_.sent.size(), 4u) << "tried at 0, 2000, 4000 and 6000 ticks";
+  EXPECT_EQ(TickCount() - start, 8000u);
+}
+
 TEST_F(KSGDTest, InactiveDeviceIssuesNothing) {
   dev_.SetActive(0);
   EXPECT_EQ(dev_.ReleaseUnit(), kTransportBusy);

@@ -132,7 +132,7 @@ int FinishedStatus(const UnattendedScan& scan, int ran) {
     return 1;
   }
   if (!scan.person && TBDeviceWaitsCutShort())
-    std::fprintf(stderr, "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept\n");
+    QuassetSay(QuassetKeptPastBusyScanner());
   // Nothing named the files: said where they went (the last run's folder
   // and name, at first Scan.tif in the working folder).
   if (!scan.person && !scan.answered)

@@ -65,6 +65,7 @@ struct Script {
   UInt32 token = 0;
   SInt16 startScanAnswer = -1;
   std::function<void()> afterStartScan;  // runs once the save dialog was answered
+  std::function<void()> atFinish;        // runs as selector 3 begins
 };
 
 inline Script& S() {
@@ -168,6 +169,7 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
     }
     case kSelFinish:
       ++s.finishes;
+      if (s.atFinish) s.atFinish();
       r->set8(ar::kAcquireAgain, s.images[s.next].again ? 1 : 0);
       *result = s.images[s.next].finishAnswer;
       ++s.next;

@@ -17,8 +17,10 @@
 #include <servicore/EngineInterface.h>
 #include <servicore/ErrorAlerts.h>
 #include <servicore/IEFMBlocks.h>
+#include <servicore/ScannerCapabilities.h>
 
 #include <toolbox/Controls.h>
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Processes.h>
 #include <toolbox/Scrap.h>
 
@@ -231,6 +233,99 @@ TEST_F(HostTest, AScanFailingPartWayIsSaidAsTheScansFailure) {
     EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok) << said;
     std::filesystem::remove(Out("Scan.tif"));
     TBUITestClearEffects();
+  }
+}
+
+// The windows that cannot come back after a scan (no scanner answers as
+// they come back, and the person declines to search again) end the run
+// failed, said in an alert and on standard error with where the last scan
+// was saved: its file, or its folder and files; nothing after a scan that
+// failed part-way (its failure said before).
+TEST_F(HostTest, TheWindowsNotComingBackAfterAScanEndTheRunFailedSayingWhereItWasSaved) {
+  const std::string folder = std::filesystem::canonical(out_).string();
+  const std::string notBack = "The windows could not come back for the next scan: " +
+                              ErrorMessageLine(kAcqNoScanner) + " (-9302)";
+  const struct {
+    const char* what;
+    int images;     // in the scan
+    int failAtBand;  // of its first image; -1: none
+    std::string saved;
+  } cases[] = {
+      {"one file", 1, -1, "The last scan is saved in \"" + folder + "/Scan.tif\""},
+      {"a batch", 2, -1, "The last scan's 2 files are saved in \"" + folder + "\""},
+      {"failed part-way", 1, 1, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    S() = Script{};
+    gAnswer.numbering = c.images > 1 ? 1 : 0;
+    gAnswer.startNumber = 1;
+    std::vector<Image> images(std::size_t(c.images), Mode(3, 8, 3));
+    images[0].failAtBand = c.failAtBand;
+    images[0].failure = -180;
+    for (std::size_t i = 1; i < images.size(); ++i) images[i].startScan = false;
+    for (std::size_t i = 0; i + 1 < images.size(); ++i) images[i].again = true;
+    Image gone = Mode(3, 8, 3);
+    gone.startScan = false;
+    gone.startAnswer = kAcqNoScanner;
+    images.push_back(gone);
+    TBUITestClearEffects();
+    testing::internal::CaptureStderr();
+    const int ran = Run(images);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(1, ran) << said;
+    EXPECT_NE(std::string::npos, said.find("Quasset: " + notBack + "\n")) << said;
+    const std::string alert = TBUITestEffects().empty() ? std::string() : TBUITestEffects().back().text;
+    EXPECT_EQ(0u, alert.rfind(notBack, 0)) << alert;
+    if (c.saved.empty()) {
+      EXPECT_EQ(std::string::npos, said.find("saved in")) << said;
+      EXPECT_EQ(std::string::npos, alert.find("saved in")) << alert;
+    } else {
+      EXPECT_NE(std::string::npos, said.find("Quasset: " + c.saved + "\n")) << said;
+      EXPECT_NE(std::string::npos, alert.find("\n" + c.saved)) << alert;
+    }
+    std::filesystem::remove_all(out_);
+    jobstest::MakeFolder(out_);
+  }
+}
+
+// With the windows as unattended, once every file the scan asked for is
+// whole the commands that close it wait a few seconds at most for a
+// scanner still busy: the last job's finish is bounded, a job's before it
+// is not. A wait the bound ends (the engine's, for a scanner busy for
+// minutes) is said, the file kept; the next work waits as long as ever.
+TEST_F(HostTest, TheLastJobsFinishWaitsAFewSecondsAtMostForABusyScanner) {
+  for (const int jobs : {1, 2}) {
+    SCOPED_TRACE(jobs);
+    S() = Script{};
+    gAnswer.numbering = 1;
+    gAnswer.startNumber = 1;
+    std::vector<Image> images(std::size_t(jobs), Mode(3, 8, 3));
+    for (std::size_t i = 1; i < images.size(); ++i) images[i].startScan = false;
+    for (std::size_t i = 0; i + 1 < images.size(); ++i) images[i].again = true;
+    // The job list says how many jobs the scan has.
+    S().afterStartScan = [jobs] { gStHeader.setS16(qsset::kJobsInScan, SInt16(jobs)); };
+    std::vector<UInt32> bounds;  // the ticks each finish may wait at most
+    std::vector<int> tries;      // of the busy scanner each finish waited for
+    S().atFinish = [&] {
+      bounds.push_back(TBDeviceBusyTicksLeft(TickCount(), kTBNoBusyLimit));
+      const UInt32 start = TickCount();
+      int n = 0;
+      while (n < 200 && TBDeviceBusyRetry(start, 2 * 60 * 60, 60)) ++n;
+      tries.push_back(n);
+    };
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(0, Run(images));
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(std::size_t(jobs), bounds.size()) << said;
+    for (int j = 0; j + 1 < jobs; ++j) EXPECT_EQ(kTBNoBusyLimit, bounds[std::size_t(j)]) << "job " << j + 1;
+    EXPECT_LE(bounds.back(), kSEWindDownTicks) << "the last job's finish was not bounded";
+    EXPECT_LE(tries.back(), int(kSEWindDownTicks / 60)) << "the bound did not end the wait";
+    EXPECT_NE(std::string::npos, said.find("Quasset: " + QuassetKeptPastBusyScanner() + "\n")) << said;
+    EXPECT_EQ(kTBNoBusyLimit, TBDeviceBusyTicksLeft(TickCount(), kTBNoBusyLimit)) << "the bound outlived the scan";
+    EXPECT_FALSE(TBDeviceWaitsCutShort());
+    std::filesystem::remove_all(out_);
+    jobstest::MakeFolder(out_);
   }
 }
 

@@ -4,9 +4,13 @@
 // no half file, the output says the scan was cancelled), the window
 // manager's close boxes close the dialogs and the progress window (which
 // stops its scan) and end Quasset from its main windows, a scan failing
-// part-way is said in an alert with its words, and Control-Q
-// during a scan asks (Escape declines, and the scan goes on), stops and
-// quits. A resolution typed out of range is
+// part-way is said in an alert with its words (and the windows that cannot
+// come back after it end Quasset failed), and Control-Q during a scan asks
+// (Escape declines, and the scan goes on), stops and quits. A scan whose
+// file is whole on a scanner busy from then on waits for it briefly and
+// says the file is kept, and OK on the close box's question ends a preview
+// held by the busy scanner with New Scan Job open; one on a scanner gone
+// from then on ends Quasset failed, saying where the scan was saved. A resolution typed out of range is
 // refused with a message and kept for correcting, Settings follows a job
 // added in Scan Jobs or drawn in the preview, and the Edit menu edits the
 // field in front.
@@ -602,8 +606,9 @@ void ClickOK(const std::string& alertId) {
 
 // A scan that fails part-way (the scanner gone after 50 lines) is said in
 // the windows: an alert with the failure's words. The windows then look for
-// the scanner again; declined, Quasset ends saying the windows could not
-// come back, not that a scan could not start.
+// the scanner again; declined, Quasset ends failed (status 1), saying in an
+// alert and on its output that the windows could not come back, not that a
+// scan could not start (and no scan saved).
 TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   const testsupport::ScopedEnv gone("SUITE_SIM_FAULT", "disconnect@50");
   Session session("chart", "xvfb-control-failed");
@@ -623,8 +628,14 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   ASSERT_FALSE(question.empty()) << "no question after the failure\n" << session.Said();
   session.Picture("search-again");
   Key("Escape");
-  EXPECT_EQ(session.End(60), 0) << session.Said();
+  const std::string ended = AlertInFront(question, 60);
+  ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
+  session.Picture("windows-not-back");
+  EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
+  ClickOK(ended);
+  EXPECT_EQ(session.End(60), 1) << session.Said();
   EXPECT_EQ(session.Said().find("could not start"), std::string::npos) << session.Said();
+  EXPECT_EQ(session.Said().find("is saved in"), std::string::npos) << session.Said();
   EXPECT_NE(session.Said().find("The windows could not come back for the next scan"), std::string::npos)
       << session.Said();
 }
@@ -1157,6 +1168,91 @@ TEST(XvfbLife, TheDisplayGoingAwayDuringAScanStopsIt) {
   ExpectNoReport(session.Said());
   EXPECT_NE(session.Said().find(kDisplayWentAway), std::string::npos) << session.Said();
   ExpectHeldScanEnded(session, held);
+}
+
+// ---- The end of a scan whose file is whole, on a scanner busy or gone.
+
+// What Quasset says of a scan whose closing commands did not wait for the
+// busy scanner.
+constexpr const char* kKeptPastBusyScanner =
+    "the scanner was still busy after the scan and was not waited for: its files are kept";
+
+// A scan whose file is whole, its scanner busy for minutes from then on
+// (busy@end): the commands that close the scan wait for it a few seconds at
+// most, as an unattended run's do, and say the file is kept (what ended the
+// wait: those words, and the wait said once at most, a second into it,
+// where the engine's own wait says it every ten seconds for two minutes).
+// The windows
+// come back at once, saying the scan is kept and the scanner still busy.
+// A Preview then waits for the busy scanner; with New Scan Job open over
+// it, the Preview's close box asks to stop it, and OK ends Quasset, the
+// dialog closed as its close box would close it (no answer given to it).
+TEST(XvfbControl, ABusyScannerAfterAWholeScanIsWaitedForBrieflyAndOKEndsAHeldPreviewUnderADialog) {
+  using namespace life;
+  const testsupport::ScopedEnv busyAtEnd("SUITE_SIM_FAULT", "busy@end");
+  Session session("chart", "xvfb-control-busy-end");
+  ASSERT_TRUE(session.Start());
+  const std::string file = session.Scan("kept");
+  ASSERT_FALSE(file.empty()) << session.Said();
+  EXPECT_NE(session.Said().find("Quasset: " + std::string(kKeptPastBusyScanner) + "\n"), std::string::npos)
+      << session.Said();
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), 1) << "the busy scanner was waited for as for minutes\n"
+                                                          << session.Said();
+  Picture kept;
+  EXPECT_TRUE(ReadTiff(file, &kept));
+  EXPECT_GE(SecondsUntil([&] { return ShowsText(session.Preview().Id(), "The scan is kept; the scanner", kStatusText); },
+                         30),
+            0)
+      << "the preview's status does not say the scan is kept";
+  session.Picture("back-scan-kept");
+
+  const int busyBefore = TimesSaid(session, "The scanner is busy");
+  const Point2 overview = session.Layout().Control(kOverviewButton);
+  ActivateByTitle(session.Preview());
+  session.Preview().Click(overview.h, overview.v + kMenuBarRows);
+  ASSERT_GE(SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 60), 0)
+      << "the preview did not wait for the busy scanner\n" << session.Said();
+  session.PressJobButton(typed::kAddButton);
+  const DesktopWindow newJob = session.Window(typed::kNewJobTitle, 30);
+  ASSERT_TRUE(newJob.Found()) << "New Scan Job did not open";
+  session.Picture("new-job-over-held-preview");
+  ClickCloseBox(session.Preview());
+  const std::string question = AlertInFront(newJob.Id(), 30);
+  ASSERT_FALSE(question.empty()) << "the close box asked nothing\n" << session.Said();
+  EXPECT_TRUE(ShowsText(question, "A preview is running.", kDialogText)) << session.Said();
+  session.Picture("stop-the-preview-asked");
+  Key("Return");
+  EXPECT_EQ(session.End(60), 0) << "OK did not end the windows with New Scan Job open\n" << session.Said();
+  ExpectNoReport(session.Said());
+}
+
+// A scan whose file is whole, its scanner answering no more from then on
+// (stall@end): the windows look for it as they come back and ask whether
+// to search again. Declined, Quasset says in an alert and on its output
+// that the windows could not come back and where the scan was saved, and
+// ends failed (status 1), the file whole.
+TEST(XvfbControl, AScannerStalledAfterAWholeScanEndsQuassetFailedSayingTheFileIsSaved) {
+  const testsupport::ScopedEnv stalled("SUITE_SIM_FAULT", "stall@end");
+  Session session("chart", "xvfb-control-stalled");
+  ASSERT_TRUE(session.Start());
+  ASSERT_TRUE(StartScan(session, "stalled").Found()) << session.Said();
+  const std::string question = AlertInFront("", 120);
+  ASSERT_FALSE(question.empty()) << "no question after the scan\n" << session.Said();
+  session.Picture("search-again");
+  EXPECT_TRUE(ShowsText(question, "No scanner was found.", kDialogText)) << session.Said();
+  Key("Escape");
+  const std::string ended = AlertInFront(question, 60);
+  ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
+  session.Picture("scan-saved-said");
+  EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
+  EXPECT_TRUE(ShowsText(ended, "The last scan is saved in", kDialogText)) << session.Said();
+  ClickOK(ended);
+  EXPECT_EQ(session.End(60), 1) << session.Said();
+  const std::string file = session.Folders().Documents() + "/stalled.tif";
+  EXPECT_NE(session.Said().find("Quasset: The last scan is saved in \""), std::string::npos) << session.Said();
+  EXPECT_NE(session.Said().find("/stalled.tif\"\n"), std::string::npos) << session.Said();
+  Picture saved;
+  EXPECT_TRUE(ReadTiff(file, &saved));
 }
 
 }  // namespace

@@ -480,6 +480,13 @@ void PrescanDone(SJDBJobID job) {
   }
 }
 
+// The windows told whether a prescan runs (2) or not (0).
+void TellPrescanBusy(long busy) {
+  PWCall(CIM_PrescanBusy, 0, busy, 0);
+  SWCall(CIM_PrescanBusy, 0, busy, 0);
+  SJWCall(CIM_PrescanBusy, 0, busy, 0);
+}
+
 // The next prescan of a chain on its thread; without a progress object
 // the chain ends here.
 SInt16 StartPrescan(const PrescanHandOver* handOver, ProgBase* bar) {
@@ -497,12 +504,12 @@ SInt16 StartPrescan(const PrescanHandOver* handOver, ProgBase* bar) {
     return 0;
   }
   if (BaseGetUIPB() && BaseGetUIPB()->s16(uipb::kPrescanWords) == 0) AIMSetUIProgBarRef(long(bar));
-  PWCall(CIM_PrescanBusy, 0, 2, 0);
-  SWCall(CIM_PrescanBusy, 0, 2, 0);
-  SJWCall(CIM_PrescanBusy, 0, 2, 0);
+  TellPrescanBusy(2);
   const SJDBJobID job = thread->fJob;
   if (thread->makeThread(PrescanThreadEntry, long(bar), &gPrescanMT, nullptr) != noErr) {
+    // No thread: the preview is idle again, as after an overview's.
     gPrescanMT = nullptr;
+    TellPrescanBusy(0);
     return 0;
   }
   Str255 name{};
@@ -690,9 +697,7 @@ SInt16 PWEvent(SInt16 message, long p1, long p2) {
       }
       return 0;
     case CIM_PrescanFinished: {
-      PWCall(CIM_PrescanBusy, 0, 0, 0);
-      SWCall(CIM_PrescanBusy, 0, 0, 0);
-      SJWCall(CIM_PrescanBusy, 0, 0, 0);
+      TellPrescanBusy(0);
       if (p1 != 1 && p1 != kCancelled) {
         ReportStatus(SInt16(p1));
         return 0;

@@ -181,10 +181,14 @@ bool gCloseWhenIdle = false;
 bool PreviewRunning() { return gPreviewWindow && gPreviewWindow->progress; }
 
 // Leaves the event loop from a handler: the loop waits for its next event
-// without end, so one is posted for it to see the flag by.
+// without end, so one is posted for it to see the flag by. A dialog of the
+// windows waiting for an answer (New Scan Job, opened while a preview ran
+// on) would keep the loop from seeing it: it is closed as its close box
+// would close it.
 void LeaveLoopNow() {
   SetDone(kWMLeaveLoop);
   PostEvent(osEvt, UInt32(mouseMovedMessage) << 24);
+  TBCloseModalWindows();
 }
 
 void CloseFromCloseBox() {

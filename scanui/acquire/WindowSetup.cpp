@@ -53,6 +53,7 @@
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -67,6 +68,11 @@ constexpr ResType kWmStType = FourCC("WmSt");
 constexpr SInt16 kTestScanDelay = 150;
 constexpr SInt16 kNegHomeMargin = 8;  // pixels between the preview's image edges and the negative scan settings
 constexpr SInt16 kLayoutGap = 1;      // pixels between the first layout's windows and the screen's edges
+// How long the end of the windows waits for the preview's runs once they
+// were stopped. Every wait a run can be in ends with the stop but for a
+// transfer under way, which ends by its own time-out (two minutes at the
+// most); past that a run is not going to end.
+constexpr UInt32 kEndRunsTicks = 3 * 60 * 60;
 
 namespace place = wmplace;
 
@@ -518,8 +524,11 @@ SInt16 WM_ShowUI() {
   if (pb->s16(place::kInfoShown) == 1) ShowOnScreen(gInfoWindow->window);
   ShowOnScreen(gPreviewWindow->window);
   // Back from a Stop that cut the busy scanner's wait, which nothing waits
-  // for until the next Preview or Scan: the person is told, once.
-  if (SESayScannerLeftBusy()) WMPWSayStatusNotice(kPreviewStatusScannerBusy);
+  // for until the next Preview or Scan: the person is told, once. A wait
+  // the host's bound cut in a scan's wind-down (its files whole) says the
+  // scan is kept.
+  if (SESayScannerLeftBusy())
+    WMPWSayStatusNotice(TBDeviceWaitsCutShort() ? kPreviewStatusScanKeptScannerBusy : kPreviewStatusScannerBusy);
   if (IsFrontProcess()) ActivateFloatersAndFirstDocumentWindow();
   GetRegionBounds(GetGrayRgn(), &gDragArea);
   return 0;
@@ -529,10 +538,21 @@ void WM_EndPreviewRuns() {
   const auto running = [] { return gPreviewWindow && (gPreviewWindow->busy || gPreviewWindow->progress); };
   if (!running()) return;
   TBStopDeviceWaits();
-  // A prescan chain's next job gets a progress object of its own.
+  const UInt32 start = TickCount();
   while (running()) {
+    if (TickCount() - start > kEndRunsTicks) {
+      std::fprintf(stderr,
+                   "Preview: the preview's run had not ended %u minutes after it was stopped: the windows close "
+                   "without waiting for it any longer\n",
+                   unsigned(kEndRunsTicks / 3600));
+      return;
+    }
+    // A prescan chain's next job gets a progress object of its own.
     if (gPreviewWindow->progress) gPreviewWindow->progress->setAbort();
     MThreadYieldCPU();
+    // The runs' threads get their turns a tick apart: a preview said busy
+    // with no thread to end it holds no processor while it is waited for.
+    Delay(1, nullptr);
   }
 }
 

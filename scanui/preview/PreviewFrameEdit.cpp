@@ -468,4 +468,7 @@ void MoveResizeFrameByKeys(EventModifiers modifiers, SInt16 key) {
     TellFrameChanged();
   }
   PWFinalDisplayUpdate(job.get());
+  // Told once more with the display on its way: a window that shows the
+  // focus area over the image sees it beside the image it belongs to.
+  if (PWAutoFocusModel()) PWTellEdited(kPWAutoFocusChanged);
 }

@@ -220,44 +220,56 @@ SInt16 StoppedOr(SInt16 status, ProgBase* progress) {
   return status != 1 && progress && progress->testAbort(0) ? SInt16(kSSEQUserStopErr) : status;
 }
 
-// `rows` (when given) is set to the rows that came from the scanner.
-SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
-                ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o,
-                SInt32* rows = nullptr) {
-  if (!settings || !*settings) return 0;
-  const SInt8 state = HGetState(reinterpret_cast<Handle>(settings));
-  HLock(reinterpret_cast<Handle>(settings));
-  UISB* s = *settings;
-  Sequence run;
-  SInt16 status = Build(&run, id);
-  SSEQ* seq = run.seq.get();
-  if (status == 1) status = seq->init();
-  if (status == 1) status = seq->assignBuffers(reinterpret_cast<BufferListRef>(bufRef));
-  if (status == 1 && exposure) status = SEMSetUpPreviewDCRExposure(s, prefs);
-  if (status == 1) status = seq->parameters(s, prefs, model);
-  if (status != 1) {
-    HSetState(reinterpret_cast<Handle>(settings), state);
-    return StoppedOr(status, progress);
+// One run of a preview sequence over a job's settings, step by step: the
+// sequence built and given its buffers and settings, the scan module lent
+// the list's scratch buffer, the image started, its strips read, what came
+// described, and the sequence finished. The settings stay locked while it
+// lives.
+class PreviewRun {
+ public:
+  PreviewRun(UISB** settings, const RunOptions& o, ProgBase* progress)
+      : settings_(settings), state_(HGetState(reinterpret_cast<Handle>(settings))), o_(o), progress_(progress) {
+    HLock(reinterpret_cast<Handle>(settings_));
   }
-  BufferRef scratch = nullptr;
-  if (o.scratch && bufRef) {
-    scratch = BUFMGetBufferHandle(reinterpret_cast<BufferListRef>(bufRef), kPreviewSpareBuffer);
-    if (Ptr address = scratch ? BUFMLock(scratch) : nullptr)
-      seq->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0,
-                     std::intptr_t(BUFMGetBufferSize(reinterpret_cast<BufferListRef>(bufRef), kPreviewSpareBuffer)),
-                     reinterpret_cast<std::intptr_t>(address));
+  ~PreviewRun() { HSetState(reinterpret_cast<Handle>(settings_), state_); }
+  PreviewRun(const PreviewRun&) = delete;
+  PreviewRun& operator=(const PreviewRun&) = delete;
+
+  // The sequence built, initialised, given the buffers and the settings
+  // (the exposure first when asked); 1 when it can start.
+  SInt16 SetUp(long bufRef, SInt16 id, UIPB* prefs, SInt16 model, bool exposure) {
+    SInt16 status = Build(&run_, id);
+    seq_ = run_.seq.get();
+    if (status == 1) status = seq_->init();
+    if (status == 1) status = seq_->assignBuffers(reinterpret_cast<BufferListRef>(bufRef));
+    if (status == 1 && exposure) status = SEMSetUpPreviewDCRExposure(Settings(), prefs);
+    if (status == 1) status = seq_->parameters(Settings(), prefs, model);
+    return status;
+  }
+
+  // The scan module works in the list's spare buffer, when the run asks
+  // for it and it can be locked.
+  void LendScratch(long bufRef) {
+    if (!o_.scratch || !bufRef) return;
+    const auto list = reinterpret_cast<BufferListRef>(bufRef);
+    scratch_ = BUFMGetBufferHandle(list, kPreviewSpareBuffer);
+    if (Ptr address = scratch_ ? BUFMLock(scratch_) : nullptr)
+      seq_->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0,
+                      std::intptr_t(BUFMGetBufferSize(list, kPreviewSpareBuffer)), reinterpret_cast<std::intptr_t>(address));
     else
-      scratch = nullptr;
+      scratch_ = nullptr;
   }
-  std::optional<PreviewPaletteProc> palette;
-  if (o.palette) palette.emplace(seq, settings);
-  ImageInfo info{-1, -1, SInt32(0x80000004)};
-  status = seq->imageInfo(&info);
-  bool locked = false;
-  if (status == 1) {
-    if (o.resolutionQuery) {
+
+  // The image's information, its layout in the preview's own buffers, and
+  // the scanner started.
+  SInt16 Start(long bufRef, const UIPB* prefs, SInt16 model) {
+    if (o_.palette) palette_.emplace(seq_, settings_);
+    SInt16 status = seq_->imageInfo(&info_);
+    if (status != 1) return status;
+    UISB* s = Settings();
+    if (o_.resolutionQuery) {
       SInt16 res = 0;
-      if (seq->getModule(nullptr, 0, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&res)) == 1 && res > 0) {
+      if (seq_->getModule(nullptr, 0, kObjResolution, 0, 0, 0, reinterpret_cast<std::intptr_t>(&res)) == 1 && res > 0) {
         s->setS16(kResolutionX, res);
         s->setS16(kResolutionY, res);
       }
@@ -266,51 +278,94 @@ SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 mod
     // writes it from the start (the display follows the strips as they
     // come), its rows as long as the sequence makes them where they fit.
     if (bufRef && reinterpret_cast<BufferListRef>(bufRef) == PRVMGetPreviewBuffers() &&
-        !PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY), std::max<SInt32>(info.rowBytes, 0)))
-      PRVMSetPreviewLayout(info.width, info.height, s->s16(kResolutionY));
-    locked = seq->lockBuffers() == 1;
-    ShowStatus(progress, PreparingText(model, prefs, o.background));
-    status = seq->start(nullptr, progress);
+        !PRVMSetPreviewLayout(info_.width, info_.height, s->s16(kResolutionY), std::max<SInt32>(info_.rowBytes, 0)))
+      PRVMSetPreviewLayout(info_.width, info_.height, s->s16(kResolutionY));
+    locked_ = seq_->lockBuffers() == 1;
+    ShowStatus(progress_, PreparingText(model, prefs, o_.background));
+    return seq_->start(nullptr, progress_);
   }
-  if (status == 1) {
-    ShowStatus(progress, kPreviewStatusScanning);
+
+  // The image's strips, one after another to its last row or a failure;
+  // `rows` (when given) is set to the rows that came from the scanner.
+  SInt16 ReadStrips(SInt32* rows) {
+    ShowStatus(progress_, kPreviewStatusScanning);
+    SInt16 status = 1;
     LONGRECT strip{};
-    while (status == 1 && strip.bottom < info.height) {
-      LONGRECT want{0, strip.bottom, info.width, info.height}, got{};
-      IMAGEBUF rows{};
-      status = seq->cont(&want, &got, &rows, progress);
+    while (status == 1 && strip.bottom < info_.height) {
+      LONGRECT want{0, strip.bottom, info_.width, info_.height}, got{};
+      IMAGEBUF band{};
+      status = seq_->cont(&want, &got, &band, progress_);
       if (got.bottom <= strip.bottom) break;
       strip = got;
     }
     if (rows) *rows = strip.bottom;
+    return status;
   }
+
+  // What came: the file's result and its preview, or the image's place on
+  // the bed at the run's resolution.
+  void Describe(FILEREADRESULT* result, PREVIEWIMAGE* image, const UIPB* prefs, SInt16 model) {
+    if (result) {
+      if (seq_->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
+          image)
+        *image = result->preview;
+      return;
+    }
+    if (!image) return;
+    const UISB* s = Settings();
+    const LONGRECT frame = s->rect(uisb::kScanFrame);
+    const UInt16 res = UInt16(s->s16(kResolutionY));
+    image->material = Material(prefs);
+    image->resolution = res;
+    image->model = model;
+    image->depth = 8;
+    const SInt32 top = InterUnits2Pixels(res, frame.top), left = InterUnits2Pixels(res, frame.left);
+    image->bounds = Rect{SInt16(top), SInt16(left), SInt16(top + info_.height), SInt16(left + info_.width)};
+  }
+
+  // The sequence finished, its buffers unlocked and the scratch buffer
+  // taken back.
+  void Finish() {
+    ShowStatus(progress_, kPreviewStatusFinishing);
+    seq_->finish();
+    if (locked_) seq_->unlockBuffers();
+    if (scratch_) {
+      BUFMUnlock(scratch_);
+      seq_->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0, 0, 0);
+    }
+  }
+
+ private:
+  UISB* Settings() const { return *settings_; }
+
+  UISB** settings_;
+  SInt8 state_;
+  RunOptions o_;
+  ProgBase* progress_;
+  Sequence run_;
+  SSEQ* seq_ = nullptr;
+  BufferRef scratch_ = nullptr;
+  std::optional<PreviewPaletteProc> palette_;
+  ImageInfo info_{-1, -1, SInt32(0x80000004)};
+  bool locked_ = false;
+};
+
+// `rows` (when given) is set to the rows that came from the scanner.
+SInt16 RunSteps(long bufRef, SInt16 id, UISB** settings, UIPB* prefs, SInt16 model, PREVIEWIMAGE* image,
+                ProgBase* progress, FILEREADRESULT* result, bool exposure, const RunOptions& o,
+                SInt32* rows = nullptr) {
+  if (!settings || !*settings) return 0;
+  PreviewRun run(settings, o, progress);
+  if (const SInt16 status = run.SetUp(bufRef, id, prefs, model, exposure); status != 1)
+    return StoppedOr(status, progress);
+  run.LendScratch(bufRef);
+  SInt16 status = run.Start(bufRef, prefs, model);
+  if (status == 1) status = run.ReadStrips(rows);
   status = StoppedOr(status, progress);
   // A preview stopped before its first rows (its start's wait ended by
   // Stop) keeps its image as one stopped later does.
-  if (status == 1 || status == kSSEQUserStopErr) {
-    if (result) {
-      if (seq->getModule(nullptr, 0, kObjFileInResult, 0, 0, reinterpret_cast<std::intptr_t>(result), 0) == 1 &&
-          image)
-        *image = result->preview;
-    } else if (image) {
-      const LONGRECT frame = s->rect(uisb::kScanFrame);
-      const UInt16 res = UInt16(s->s16(kResolutionY));
-      image->material = Material(prefs);
-      image->resolution = res;
-      image->model = model;
-      image->depth = 8;
-      const SInt32 top = InterUnits2Pixels(res, frame.top), left = InterUnits2Pixels(res, frame.left);
-      image->bounds = Rect{SInt16(top), SInt16(left), SInt16(top + info.height), SInt16(left + info.width)};
-    }
-  }
-  ShowStatus(progress, kPreviewStatusFinishing);
-  seq->finish();
-  if (locked) seq->unlockBuffers();
-  if (scratch) {
-    BUFMUnlock(scratch);
-    seq->setModule(nullptr, kScanModuleType, kObjScratchBuffer, 0, 0, 0, 0);
-  }
-  HSetState(reinterpret_cast<Handle>(settings), state);
+  if (status == 1 || status == kSSEQUserStopErr) run.Describe(result, image, prefs, model);
+  run.Finish();
   return status;
 }
 

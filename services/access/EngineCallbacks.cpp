@@ -8,6 +8,7 @@
 // are safe there; yielding to cooperative threads, switching resource files
 // and drawing are left to the threads that own them.
 #include "EngineWaits.h"
+#include "PendingNotice.h"
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/MThread.h>
@@ -59,15 +60,6 @@ void UnLockMemProc(std::uintptr_t, std::uintptr_t handle) {
   if (handle) SMMHUnlock(AsHandle(handle));
 }
 
-// The engine's last notice, from whichever thread the engine runs on (a
-// scan's preemptive task too): its code and seconds at its tick, taken by
-// the watch on a cooperative thread when its serial moves on.
-struct PendingNotice {
-  std::atomic<std::uint32_t> serial{0};
-  std::atomic<std::int16_t> code{0};
-  std::atomic<long> seconds{0};
-  std::atomic<UInt32> tick{0};
-};
 PendingNotice gPending;
 
 // The wait the engine last said it is in (its notice), until the command
@@ -97,11 +89,10 @@ void WatchAtYield() {
     gWatch.stoppedWaits = true;
     TBStopDeviceWaits();
   }
-  if (const std::uint32_t serial = gPending.serial.load(std::memory_order_acquire); serial != gWatch.serial) {
-    gWatch.serial = serial;
-    gWatch.notice = gPending.code;
-    gWatch.seconds = gPending.seconds;
-    gWatch.noticeTick = gPending.tick;
+  if (PendingNotice::Notice taken; gPending.TakeNewer(&gWatch.serial, &taken)) {
+    gWatch.notice = taken.code;
+    gWatch.seconds = taken.seconds;
+    gWatch.noticeTick = taken.tick;
     gWatch.shown = -1;
   }
   if (!gWatch.notice) return;
@@ -117,10 +108,7 @@ void WatchAtYield() {
 }
 
 void WatchNotice(std::int16_t code, const char* text) {
-  gPending.code = code;
-  gPending.seconds = std::strtol(text, nullptr, 10);
-  gPending.tick = TickCount();
-  gPending.serial.fetch_add(1, std::memory_order_release);
+  gPending.Give({code, std::strtol(text, nullptr, 10), TickCount()});
   if (!MPTaskIsPreemptive(kInvalidID)) WatchAtYield();
 }
 
@@ -219,7 +207,7 @@ bool SESayScannerLeftBusy() {
 SEWaitWatch::SEWaitWatch(ProgBase* progress, SEWaitShow show, bool stopsWaits) {
   // A notice given before the watch began is no wait of its run.
   gWatch = WaitWatch{progress, show, stopsWaits};
-  gWatch.serial = gPending.serial.load(std::memory_order_acquire);
+  gWatch.serial = gPending.Serial();
 }
 
 void SEWaitWatchPoll() {

@@ -3,7 +3,9 @@
 // windows in front are closed one by one as the desktop's close would close
 // them, so that a dialog nobody is there to answer does not hold it. The
 // Quit comes again once they are gone: the code that ran one may have
-// taken the first for itself.
+// taken the first for itself. The same closing serves a program whose
+// windows end while one of their dialogs waits (TBCloseModalWindows),
+// without the Quit.
 
 #include "EventInternals.h"
 #include "WindowInternals.h"
@@ -47,7 +49,7 @@ void PostEvent(EventRef e, EventPriority priority = kEventPriorityStandard) {
 void StopClosing() {
   Closing& c = C();
   if (c.timer) RemoveEventLoopTimer(c.timer);
-  if (c.window) evt::PostQuit(kEventPriorityHigh);
+  if (c.window && gQuitting) evt::PostQuit(kEventPriorityHigh);
   c = Closing{};
 }
 
@@ -119,3 +121,5 @@ void TBQuitWithoutAsking() {
 }
 
 Boolean TBQuittingWithoutAsking() { return gQuitting; }
+
+void TBCloseModalWindows() { PostEvent(evt::NewEvent(kEventClassEnding, kEventEndingClose)); }

@@ -23,9 +23,16 @@
 
 using AcquireEntryProc = void (*)(short selector, AcquireRecord* record, long* data, short* result);
 
-// The run: 0 after a normal end, or the error of setting up the export
-// modules. `entry` is the framework's ScannerServiceEntry, or a test's.
+// The run: 0 after a normal end, 1 when it ended on a failure it said (a
+// start that failed, the windows that could not come back after a scan),
+// or the error of setting up the export modules. `entry` is the
+// framework's ScannerServiceEntry, or a test's.
 int QuassetMain(AcquireEntryProc entry);
+
+// What is said of a scan whose files are whole and whose closing commands
+// found the scanner still busy and did not wait for it (a few seconds at
+// most: kSEWindDownTicks).
+std::string QuassetKeptPastBusyScanner();
 
 // What the last run did: the files it wrote whole (its last failure:
 // QuassetLastFailure), and of those, the files a signal kept from being

@@ -82,8 +82,9 @@ std::string QuassetMessage(SInt16 index, const std::vector<std::string>& params 
 // in it (names, paths, the system's reasons) shows its control characters
 // and malformed UTF-8 as \xNN.
 void QuassetSay(const std::string& line);
-// A standard alert of that type showing the text with OK; the item hit.
-SInt16 QuassetAlert(AlertType type, const std::string& text);
+// A standard alert of that type showing the text (and the explanation
+// below it, when given) with OK; the item hit.
+SInt16 QuassetAlert(AlertType type, const std::string& text, const std::string& explanation = {});
 
 // Unattended, nobody answers an alert: QuassetAlert shows nothing and
 // answers 0, QuassetConfirm answers Cancel (what they say went to standard

@@ -236,9 +236,11 @@ class AcquireSimulatedTest : public ::testing::Test {
   // The windows brought back by the next start (Prepare, no splash,
   // Start), the person reading the preview's status (its picture saved as
   // `picture`) and leaving: they came back on the scanner left busy,
-  // without a question, saying it is still busy, and with the engine's
-  // busy notices still at `notices` (the scanner not waited for again).
-  void ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture);
+  // without a question, saying it is still busy (`status`), and with the
+  // engine's busy notices still at `notices` (the scanner not waited for
+  // again).
+  void ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture,
+                                            const char* status = "The scanner is still busy: wait until it has finished");
   // The next start brings the framework's own windows, as with a display
   // (the dropper's readouts installed as the suite installs them).
   void WindowsAtTheNextStart();
@@ -922,6 +924,30 @@ TEST_F(AcquireSimulatedTest, ABusyWaitRunOutInABatchsWindDownEndsTheBatch) {
   ExpectTheWindowsBackOnTheBusyScanner(noticesAtFinish, "busy-batch-run-out-windows");
 }
 
+// A scan whose one job's image has come whole, its scanner busy from then
+// on (busy@end): the host, its file whole, bounds the commands that close
+// the scan to a few seconds, as Quasset does. The bound ends the
+// wind-down's wait (said once, a second into it), the scan finishes
+// without a failure, and the scanner is left as a Stop leaves it: the
+// windows come back on it at once, saying the scan is kept and the scanner
+// still busy.
+TEST_F(AcquireSimulatedTest, TheHostsBoundEndsAScansWindDownOnABusyScannerAndTheWindowsSayTheScanIsKept) {
+  StartWithFault("busy@end", {SimJob{2, 40, 40}});
+  ASSERT_FALSE(HasFatalFailure());
+  SInt16 last = 0;
+  EXPECT_EQ(simscanner::TestPage(40, 40, 1, 8), Image(40, &last));
+  ASSERT_EQ(0, last);
+  TBBoundDeviceWaits(kSEWindDownTicks);
+  EXPECT_EQ(0, host_.Call(kSelFinish));
+  SimJobs().clear();
+  EXPECT_TRUE(TBDeviceWaitsCutShort()) << "the wind-down's wait did not end at the host's bound";
+  EXPECT_TRUE(SEScannerLeftBusy());
+  const int notices = gBusyNotices.load();
+  EXPECT_LE(notices, 1) << "the wait was said as one of minutes";
+  ExpectTheWindowsBackOnTheBusyScanner(notices, "busy-scan-kept-windows",
+                                       "The scan is kept; the scanner is still busy: wait until it has finished");
+}
+
 // The same wait run out in the middle of a job's image (busy@20): the scan
 // fails busy (the host says so), and its finish leaves the scanner as the
 // batch's wind-down does: the windows come back on it, not searching for
@@ -962,13 +988,13 @@ std::string AcquireSimulatedTest::ReadThePreviewStatusAndLeave(const char* pictu
   return said;
 }
 
-void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture) {
+void AcquireSimulatedTest::ExpectTheWindowsBackOnTheBusyScanner(int notices, const char* picture, const char* status) {
   // The windows come back, as after any scan: the person reads the
   // preview's status and leaves with Ctrl+Q.
   WindowsAtTheNextStart();
   const std::string said = ReadThePreviewStatusAndLeave(picture, [] { TBUITestPressKey(0x0C, 'q', cmdKey); });
   SetSENoticeHandler(nullptr);
-  EXPECT_EQ("The scanner is still busy: wait until it has finished", said);
+  EXPECT_EQ(status, said);
   // Not searched for ("No scanner was found"), nor waited for again.
   EXPECT_EQ(0u, TBUITestCountEffects(kTBEffectAlert)) << TBUITestEffects().back().text;
   EXPECT_EQ(gBusyNotices.load(), notices) << "the busy scanner was waited for on the way back";

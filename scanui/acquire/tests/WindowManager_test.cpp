@@ -862,6 +862,59 @@ TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
   EXPECT_EQ(Log().size(), 5u) << "then twenty times a second";
 }
 
+// The desktop's close box of the Preview while a dialog of the windows
+// waits for an answer (New Scan Job, from Scan Jobs' Add): the windows
+// end at once, the dialog closed as its close box would close it (no job
+// added), not once the person has answered it.
+TEST_F(WindowsTest, ACloseBoxEndsTheWindowsWithADialogOpen) {
+  InstallScanJobWindowBodies();
+  ShowAll();
+  ASSERT_EQ(0, Up());
+  const SInt32 jobs = SJDBGetTotal();
+  bool opened = false, stayed = false;
+  TBUITestWhenIdle([&] {
+    opened = TBAppModalWindow() != nullptr;
+    Save("wm_new_job_as_the_windows_close");
+    EventRef close = nullptr;
+    CreateEvent(nullptr, kEventClassWindow, kEventWindowClose, 0, kEventAttributeNone, &close);
+    WindowRef preview = gPreviewWindow->window;
+    SetEventParameter(close, kEventParamDirectObject, typeWindowRef, sizeof preview, &preview);
+    PostEventToQueue(GetMainEventQueue(), close, kEventPriorityStandard);
+    ReleaseEvent(close);
+    // Answered by hand when it waited on.
+    TBUITestAfter(1, [&] {
+      stayed = TBAppModalWindow() != nullptr;
+      if (stayed) TBUITestPressKey(kVK_Escape, 0x1B);
+    });
+  });
+  Rect add{};
+  GetControlBounds(gScanJobWindow->addButton, &add);
+  TBUITestClick(gScanJobWindow->window, Centre(add));
+  TBUITestRunQueuedEvents();
+  EXPECT_TRUE(opened) << "New Scan Job did not open";
+  EXPECT_FALSE(stayed) << "the dialog waited for an answer after the close box";
+  EXPECT_TRUE(gDone & kWMLeaveLoop) << "the windows did not end";
+  EXPECT_EQ(jobs, SJDBGetTotal()) << "a job was added";
+}
+
+// The preview said busy with no run left to end it: the end of the windows
+// waits for it three minutes at most, then says what it gave up on and
+// goes on (it waited for good).
+TEST_F(WindowsTest, TheEndOfThePreviewsRunsIsWaitedForThreeMinutesAtMost) {
+  ASSERT_EQ(0, Up());
+  gPreviewWindow->busy = 2;
+  const UInt32 start = TickCount();
+  testing::internal::CaptureStderr();
+  WM_EndPreviewRuns();
+  const std::string said = testing::internal::GetCapturedStderr();
+  gPreviewWindow->busy = 0;
+  TBResumeDeviceWaits();
+  EXPECT_EQ(said,
+            "Preview: the preview's run had not ended 3 minutes after it was stopped: the windows close without "
+            "waiting for it any longer\n");
+  EXPECT_GT(TickCount() - start, 3u * 60 * 60);
+}
+
 TEST_F(WindowsTest, AnArmedTestScanFiresOnceOnTheFirstIdleTickPastItsDelay) {
   // The delay counts from the set-up's start. Here the set-up itself waits
   // twenty seconds for a scanner to be ready (the fixture has none), past

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Editing the current job's frame on the preview window through the test
 // driver: a locked frame drawn, a frame moved and copied, resized by an
-// edge, and nudged by the arrow keys.
+// edge, and nudged by the arrow keys (what the windows are told of it on a
+// scanner that focuses too).
 #include "PreviewWindowFixture.h"
 
+#include <glimmerset/MessageBus.h>
 #include <glimmerset/PreviewFrameEdit.h>
 #include <glimmerset/PreviewGeometry.h>
 
@@ -11,6 +13,7 @@
 
 #include <utilkit/Units.h>
 
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -197,6 +200,72 @@ TEST_F(PreviewFrameEditTest, ANudgedFrameKeepsItsSizeAndWhatTheWindowsSayOfIt) {
   }
   Update();
   Picture("nudged_35mm");
+}
+
+// ---- A scanner that focuses ---------------------------------------------------------
+
+// The first word of a "settings edited" message for the focus area.
+constexpr long kFocusAreaChanged = 0x40000000;
+
+// What the settings window hears of each edit through the bus: the first
+// word of every "settings changed" message, and whether the display was
+// being brought up to date by then.
+struct Told {
+  long what;
+  bool displayUpdated;
+  bool operator==(const Told&) const = default;
+};
+void PrintTo(const Told& t, std::ostream* os) {
+  *os << std::hex << "0x" << t.what << (t.displayUpdated ? " after" : " before") << " the display update";
+}
+std::vector<Told>& Heard() {
+  static std::vector<Told> heard;
+  return heard;
+}
+WindowCommandProc& SettingsOwnCommand() {
+  static WindowCommandProc own = nullptr;
+  return own;
+}
+
+class FocusingFrameEdit : public OnAFocusingScanner<PreviewFrameEditTest> {
+ protected:
+  void SetUp() override {
+    OnAFocusingScanner<PreviewFrameEditTest>::SetUp();
+    Heard().clear();
+    SettingsOwnCommand() = GetWindowCommands().settings;
+    GetWindowCommands().settings = [](SInt16 message, SInt16 sender, long p1, long p2) -> SInt16 {
+      if (message == CIM_SettingsChanged) Heard().push_back({p1, IsPreviewUpdateActive() != 0});
+      return SettingsOwnCommand()(message, sender, p1, p2);
+    };
+  }
+  void TearDown() override {
+    ResetWindowCommands();
+    OnAFocusingScanner<PreviewFrameEditTest>::TearDown();
+  }
+};
+
+// On a scanner with an auto-focus point, a key step tells the windows of
+// the frame and of the focus area with it, and of the focus area once more
+// once the display is being brought up to date (the job's automatic
+// density range makes that a fresh rendering): a listener then sees the
+// area beside the display that shows it. A move and a corner alike.
+TEST_F(FocusingFrameEdit, AKeyStepTellsOfTheFocusAreaAgainAfterTheDisplayUpdate) {
+  const std::vector<Told> expected = {
+      {kCIMFrameChanged, false}, {kFocusAreaChanged, false}, {kFocusAreaChanged, true}};
+  const struct {
+    const char* what;
+    UInt16 key;
+    EventModifiers modifiers;
+  } steps[] = {{"down: a move", kVK_DownArrow, 0}, {"option left: the top-left corner", kVK_LeftArrow, optionKey}};
+  for (const auto& s : steps) {
+    for (int i = 0; i < 1000 && IsPreviewUpdateActive(); ++i) MThreadYieldCPU();
+    Job()->set16(uisb::kAutoFlags, uisb::kAutoDensityRange);
+    Heard().clear();
+    Key(s.key, s.modifiers);
+    EXPECT_EQ(Heard(), expected) << s.what;
+  }
+  Update();
+  Picture("focusing_nudged");
 }
 
 }  // namespace

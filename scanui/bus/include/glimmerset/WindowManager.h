@@ -61,7 +61,9 @@ void WM_UnSetupUI();
 // Ends the preview's runs (an overview, a prescan) before the windows go:
 // each is stopped, a wait of its scanner's (a busy one) ended, and their
 // threads run until they have ended. A thread left waiting would go on in
-// windows, buffers and code that are gone.
+// windows, buffers and code that are gone. A run that has not ended three
+// minutes after the stop (longer than any wait it can be in then) is
+// waited for no longer, said so on standard error.
 void WM_EndPreviewRuns();
 void RememberWindowPosition();
 void DisposeAllGlobals();

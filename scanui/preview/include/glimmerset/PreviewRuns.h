@@ -43,6 +43,7 @@ enum : SInt16 {
   kPreviewStatusLampWarming = 21109,
   kPreviewStatusScannerBusy = 21110,
   kPreviewStatusScannerBusyWait = 21111,
+  kPreviewStatusScanKeptScannerBusy = 21112,
 };
 
 // 1, a negative code, or memFullErr without memory.

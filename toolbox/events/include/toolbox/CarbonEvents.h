@@ -402,6 +402,12 @@ WindowRef TBAppModalWindow();  // the window of the innermost modal state, or nu
 void TBQuitWithoutAsking();
 // True once TBQuitWithoutAsking was called.
 Boolean TBQuittingWithoutAsking();
+// The modal windows in front closed in turn as TBQuitWithoutAsking closes
+// them, without the Quit and without ending the loops that wait for a
+// person: for a program whose own windows end (their close box, a Quit of
+// theirs) while one of their dialogs waits for an answer. Any thread may
+// call it.
+void TBCloseModalWindows();
 
 // ---- Timers -------------------------------------------------------------------
 
