@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr SInt16 kSettingsNotSavedMessage = 31;
+constexpr SInt16 kSettingsNotSavedMessage = 31, kSettingsOnlyNotSavedMessage = 34;
 
 SInt16 gLastFailure = 0;
 bool gSettingsFailureSaid = false;
@@ -65,12 +65,13 @@ std::string QuassetFailure(const std::string& what, SInt16 code) {
   return line;
 }
 
-OSErr StoreQuassetSettings(QSSETHeader* record) {
+std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten) {
   std::string failed;
   const OSErr err = SaveQuassetPreference(record, &failed);
-  if (err != noErr && !gSettingsFailureSaid) {
-    gSettingsFailureSaid = true;
-    QuassetSay(FailureLine(QuassetMessage(kSettingsNotSavedMessage, {failed}), err));
-  }
-  return err;
+  if (err == noErr || gSettingsFailureSaid) return {};
+  gSettingsFailureSaid = true;
+  const std::string line =
+      FailureLine(QuassetMessage(filesWritten ? kSettingsNotSavedMessage : kSettingsOnlyNotSavedMessage, {failed}), err);
+  QuassetSay(line);
+  return line;
 }

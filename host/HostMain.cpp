@@ -36,6 +36,7 @@
 #include <atomic>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <thread>
 
 #include <unistd.h>
@@ -271,8 +272,22 @@ void HandOver(const FSSpec* files, SInt16 count) {
 // refused, or failing before its first file was whole, changes no setting
 // (the folder, the name, the counter and the count of jobs stay as the run
 // before left them).
+// Settings that could not be stored, said on standard error and not yet
+// in an alert.
+std::string gSettingsNotSaved;
+
 void StoreSettings() {
-  if (!QuassetUnattended() || gFilesWritten > 0) StoreQuassetSettings(&gStHeader);
+  if (QuassetUnattended() && gFilesWritten == 0) return;
+  if (std::string said = StoreQuassetSettings(&gStHeader, gFilesWritten > 0); !said.empty())
+    gSettingsNotSaved = std::move(said);
+}
+
+// With the windows, settings that could not be stored are said in an alert
+// too, where no scan is under way (a save dialog answered, Quit, the run's
+// end), and not to a run a signal ends: nobody is there to answer.
+void AlertSettingsNotSaved() {
+  if (!gSettingsNotSaved.empty() && !gStopSignal) QuassetAlert(kAlertCautionAlert, gSettingsNotSaved);
+  gSettingsNotSaved.clear();
 }
 
 bool Exists(const FSSpec& file) {
@@ -466,6 +481,7 @@ class AcquisitionLoop {
     IEFM_UnloadExpModule();
     RemoveHostAppLog(&gStHeader);
     StoreSettings();
+    AlertSettingsNotSaved();
     RemoveEventHandler(commandHandler_);
     RemoveEventHandler(quitKeyHandler_);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
@@ -727,6 +743,7 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   StoreSettings();
+  AlertSettingsNotSaved();
   if (!accepted) return 0;
   gSaveFolder = FolderPath(gStHeader.fsspec(qsset::kSaveSpec));
   // A file that could not be written is refused before the scan, not once
@@ -860,7 +877,8 @@ OSStatus QSSET_AppEventHandler(EventHandlerCallRef, EventRef event, void*) {
       answer = noErr;
     } else if (command.commandID == kHICommandQuit) {
       RemoveHostAppLog(&gStHeader);
-      StoreQuassetSettings(&gStHeader);
+      StoreSettings();
+      AlertSettingsNotSaved();
       EventRecord quit{};
       ConvertEventRefToEventRecord(event, &quit);
       quit.what = keyDown;

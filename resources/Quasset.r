@@ -84,7 +84,8 @@ resource 'STR#' (24001, "Messages") {
     "The scan was not started: \"^0\" cannot be written",
     "The scanned files are kept, but the settings were not saved (the next run starts from those before): \"^0\" could not be written",
     "The last scan is saved in \"^0\"",
-    "The last scan's ^1 files are saved in \"^0\""
+    "The last scan's ^1 files are saved in \"^0\"",
+    "The settings were not saved (the next run starts from those before): \"^0\" could not be written"
   };
 }
 

@@ -187,6 +187,11 @@ inline FSSpec SpecOf(const std::string& path) {
   return spec;
 }
 
+// Where the preferences of a run under `root` are kept.
+inline std::string PrefPath(const testsupport::TempRoot& root) {
+  return jobstest::PreferencesFolder(root) + "/" + QuassetString(24000, 1);
+}
+
 class HostTest : public jobstest::JobServicesTest {
  protected:
   HostTest() {

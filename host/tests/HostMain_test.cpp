@@ -26,6 +26,7 @@
 
 #include <utilkit/CommandLine.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -287,6 +288,37 @@ TEST_F(HostTest, TheWindowsNotComingBackAfterAScanEndTheRunFailedSayingWhereItWa
     std::filesystem::remove_all(out_);
     jobstest::MakeFolder(out_);
   }
+}
+
+// With the windows, settings that cannot be stored are said in an alert as
+// well as on standard error, once, as the save dialog is answered: the scan
+// goes on and its file is written.
+TEST_F(HostTest, SettingsTheWindowsCannotStoreAreSaidInAnAlertOnce) {
+  // Once the run has read them, the preferences cannot be replaced: a
+  // folder takes their place as the person answers the save dialog.
+  static std::string preferences;
+  preferences = PrefPath(root_);
+  SetSaveDialogProc([](const QSSETHeader&, const IEFM_ShowUI*, SaveDialogAnswer* a) {
+    *a = gAnswer;
+    std::filesystem::remove(preferences);
+    std::filesystem::create_directories(preferences);
+    return true;
+  });
+  TBUITestClearEffects();
+  testing::internal::CaptureStderr();
+  const int ran = Run({Mode(3, 8, 3)});
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(0, ran) << said;
+  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok);
+  const std::string words = QuassetMessage(34, {PrefPath(root_)}) + ": ";
+  EXPECT_EQ(0u, said.find("Quasset: " + words)) << said;
+  EXPECT_EQ(1, std::count(said.begin(), said.end(), '\n')) << said;
+  std::vector<std::string> alerts;
+  for (const TBEffect& e : TBUITestEffects())
+    if (e.text.find("settings") != std::string::npos) alerts.push_back(e.text);
+  ASSERT_EQ(1u, alerts.size());
+  EXPECT_EQ(0u, alerts[0].rfind(words, 0)) << alerts[0];
+  std::filesystem::remove(PrefPath(root_));
 }
 
 // With the windows as unattended, once every file the scan asked for is

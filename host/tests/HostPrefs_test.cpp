@@ -10,10 +10,6 @@
 namespace hosttest {
 namespace {
 
-std::string PrefPath(const testsupport::TempRoot& root) {
-  return jobstest::PreferencesFolder(root) + "/" + QuassetString(24000, 1);
-}
-
 void WriteBytes(const std::string& path, const std::vector<UInt8>& bytes) {
   jobstest::MakeFolder(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
@@ -146,8 +142,8 @@ TEST_F(HostTest, AFailedSaveIsSaidOnceAndTheStoredRecordKeepsItsName) {
   QSSETSetSaveSpec(&r, SpecOf(Out(kCyrillic)), kCyrillic);
   testing::internal::CaptureStderr();
   ClearQuassetFailure();
-  EXPECT_NE(noErr, StoreQuassetSettings(&r));
-  EXPECT_NE(noErr, StoreQuassetSettings(&r));
+  EXPECT_NE("", StoreQuassetSettings(&r, true));
+  EXPECT_EQ("", StoreQuassetSettings(&r, true));
   const std::string said = testing::internal::GetCapturedStderr();
   const std::string line = "Quasset: " + QuassetMessage(31, {PrefPath(root_)}) + ": ";
   EXPECT_EQ(line, said.substr(0, line.size())) << said;

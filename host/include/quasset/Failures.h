@@ -15,10 +15,11 @@
 // alert) and the failure kept as the run's last.
 std::string QuassetFailure(const std::string& what, SInt16 code);
 // Stores the settings (SaveQuassetPreference). A failure is said once a run,
-// that the files written are kept and the next run starts from the settings
-// stored before, and not kept as the run's: the files are whole, and the
-// exit status stays as they make it.
-OSErr StoreQuassetSettings(QSSETHeader* record);
+// that the files written (when the run wrote any) are kept and the next run
+// starts from the settings stored before, and not kept as the run's: the
+// files are whole, and the exit status stays as they make it. The line said
+// is returned (for an alert; empty when nothing was said).
+std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten);
 // The run's last failure (0 for none), and its clearing as a run starts
 // (the settings' failure is said again then too).
 SInt16 QuassetLastFailure();
