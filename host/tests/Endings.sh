@@ -47,6 +47,7 @@ rm out/*.tmp out/q.tif
 term_when_whole() {
   name=$1
   shift
+  : >err.txt
   SUITE_SIM_FAULT=busy@end "$quasset" --folder out --name "$name" --type grey "$@" 2>err.txt &
   run=$!
   wait_for $run "test -s out/$name.tif && test -z \"\$(ls out | grep '\.tmp$')\" && grep -q 'scanner is busy' err.txt"
@@ -86,6 +87,7 @@ done
 # with --send the file finished before it is said not handed over.
 for send in "" --send; do
   name=batch${send:+sent}
+  : >err.txt
   SUITE_SIM_FAULT=busy@end "$1" --folder out --name "$name" --jobs 2 --type grey $send 2>err.txt &
   batch=$!
   wait_for $batch "test -s out/${name}_1.tif && grep -q 'scanner is busy' err.txt"
@@ -100,6 +102,7 @@ for send in "" --send; do
 done
 
 # Ctrl-C while the lamp warms up: cancelled, said once, no file.
+: >err.txt
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --folder out --name cold --type grey 2>err.txt &
 cold=$!
 wait_for $cold "grep -q 'lamp is warming up' err.txt"
@@ -110,10 +113,12 @@ check "Ctrl-C in the lamp's warm-up: no file" test -z "$(ls out | grep '^cold')"
 jobs_as_found "Ctrl-C in the lamp's warm-up"
 
 # The folder catalogue held by another process (one stopped while it
-# wrote there): SIGTERM ends the wait for it, and the run with it.
+# wrote there): SIGTERM ends the wait for it, and the run with it. The
+# holder lets go when the test ends it, or after ten minutes if the test
+# failed before that.
 mkdir out/held
 lock="$XDG_STATE_HOME/scanner-suite/directory-ids.lock"
-(flock 9 && exec sleep 60) 9>"$lock" >/dev/null 2>&1 &
+(flock 9 && exec sleep 600) 9>"$lock" >/dev/null 2>&1 &
 holder=$!
 wait_for $holder "! flock -n '$lock' true"
 "$1" --folder out/held --name held --type grey 2>err.txt &
@@ -127,10 +132,11 @@ check "SIGTERM in the wait for the catalogue: exit" test $status = 143
 check "SIGTERM in the wait for the catalogue: said" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
 check "SIGTERM in the wait for the catalogue: no file" test -z "$(ls out/held)"
 
-# Standard error closed: the lamp's line goes nowhere, the lock file stays
-# empty and the file is written.
+# Standard error closed: the busy scanner's line, said a second into its
+# five-second wait (however long the run took to come to it), goes nowhere,
+# the lock file stays empty and the file is written.
 status=0
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=4 "$1" --folder out --name closed --type grey 2>&- || status=$?
+SUITE_SIM_FAULT=busy@50 SUITE_SIM_BUSY=5 "$1" --folder out --name closed --type grey 2>&- || status=$?
 check "standard error closed: exit" test $status = 0
 check "standard error closed: the lock file empty" test ! -s "$home/config/Quasset.lock"
 check "standard error closed: the whole scan" cmp out/whole.tif out/closed.tif

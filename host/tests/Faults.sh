@@ -63,14 +63,19 @@ fi
 # A folder made read-only while the scan waits for its lamp (remounted in
 # the test's mount namespace; no file is open in it yet) is named as the
 # folder that stopped taking files, as a removed folder is, not the file.
+# The lamp warms until the folder is read-only, however long the run takes
+# to come to its wait.
 mkdir lost
 if [ $namespaces = yes ]; then
-  SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 unshare -rm sh -c '
-    mount --bind lost lost
+  check "folder made read-only" env SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 SUITE_SIM_WARMED="$home/lost-warmed" \
+    unshare -rm sh -c '
+    mount --bind lost lost || exit 1
+    : >err.txt
     "$0" --folder lost --name lost --type grey 2>err.txt &
     scan=$!
     until grep -q "lamp is warming up" err.txt; do kill -0 $scan || exit 1; sleep 0.1; done
-    mount -o remount,bind,ro lost
+    mount -o remount,bind,ro lost || exit 1
+    touch "$SUITE_SIM_WARMED"
     status=0
     wait $scan || status=$?
     echo $status >status.txt' "$1"
@@ -82,7 +87,7 @@ fi
 # A full disk is said as such, ends the run, and leaves nothing in it.
 mkdir full
 if [ $namespaces = yes ]; then
-  full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
+  check "full disk" full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
                                 echo $? >status.txt; ls -A full >left.txt' "$1"
   check "full disk" test "$(cat status.txt)" = 1
   check "full disk" test "$(grep -c 'could not be written to "f_1.tif": The disk is full. (-34)' err.txt)" = 1
@@ -110,7 +115,7 @@ check "two numbered runs" test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
 # is written, exit 0, and the settings stay as the run before left them.
 if [ $namespaces = yes ]; then
   mkdir unsaved
-  unshare -rm sh -c 'cp -a config config-before && mount -t tmpfs -o size=256k tmpfs config &&
+  check "settings not saved" unshare -rm sh -c 'cp -a config config-before && mount -t tmpfs -o size=256k tmpfs config &&
                      cp -a config-before/. config && head -c 1M /dev/zero >config/filler 2>/dev/null
                      "$0" --folder unsaved --name unsaved --type grey 2>err.txt
                      echo $? >status.txt; cmp "config/Quasset Preferences" "config-before/Quasset Preferences" >cmp.txt 2>&1
@@ -130,6 +135,7 @@ flock 9
 for signal in INT:130 TERM:143; do
   expected=${signal#*:}
   signal=${signal%:*}
+  : >err.txt
   "$1" --folder out --name "w$signal" --type grey 2>err.txt &
   waiting=$!
   wait_for $waiting 'grep -q "Another Quasset run is scanning: this one waits for it to end" err.txt'
@@ -202,13 +208,13 @@ this run uses the defaults and leaves the file as it is" err.txt
 check "damaged preferences" test -d "$odd/Quasset Preferences"
 
 # A FIFO in the place of every file Quasset and the framework keep: none is
-# waited on (a run still there 60 seconds later fails the test), each is
+# waited on (a run still there two minutes later fails the test), each is
 # named once as not a regular file and left as it is, and the scan is
 # written.
 mkdir fifos
 settings_fifos "$home/fifos" >fifos.txt
 XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
-  timeout -k 5 60 "$1" --folder out --name fifos --type grey 2>err.txt
+  timeout -k 5 120 "$1" --folder out --name fifos --type grey 2>err.txt
 check "FIFOs in the suite's place" tiffinfo out/fifos.tif >/dev/null
 sed -n 's/^Quasset: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
 check "FIFOs in the suite's place" diff fifos.txt said.txt
@@ -280,9 +286,14 @@ check "job list" diff jobs-before.txt jobs-after.txt
 check "a scan after the device faults" test ! -s err.txt
 
 # A lamp switched on as the run starts: the wait for it is said once at its
-# start with the seconds it may still last (a 9-second warm-up: one line),
-# then the scan goes on and writes its file.
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 "$1" --folder out --name warming --type grey 2>err.txt
+# start with the seconds it may still last (one line: the lamp warms until
+# the test has seen that, well within the ten seconds before the wait would
+# be said again), then the scan goes on and writes its file.
+: >err.txt
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 SUITE_SIM_WARMED="$home/warming-warmed" \
+  "$1" --folder out --name warming --type grey 2>err.txt &
+warmed_once_said $! "$home/warming-warmed"
+check "lamp warming" test $status = 0
 check "lamp warming" test "$(wc -l <err.txt)" = 1
 check "lamp warming" grep -q "^Quasset: The lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 check "lamp warming" test -s out/warming.tif
@@ -300,21 +311,24 @@ SUITE_USB= "$1" --folder out --name u 2>err.txt || true
 check "empty SUITE_USB" test "$(grep -c "is not libusb" err.txt)" = 0
 
 # A scanner answering busy is said while the scan waits for it, and SIGTERM
-# ends the wait (a run still waiting 60 seconds later fails the test): the
-# scan was cancelled, exit 143, no file left.
+# ends the wait: the scan was cancelled, exit 143, no file left, and the
+# wait is said no more (once more at most, were it due as the signal came;
+# the scanner stays busy for minutes, and a wait that went on would say so
+# every ten seconds). A run still there two minutes later is hung.
+busy_said="^Quasset: The scanner is busy: the scan waits up to 1[0-9][0-9] more seconds$"
+: >err.txt
 SUITE_SIM_FAULT=busy@50 "$1" --folder out --name busy --type grey 2>err.txt &
 busy=$!
-until grep -q "^Quasset: The scanner is busy: the scan waits up to 1[0-9][0-9] more seconds$" err.txt; do
-  check "busy scanner: the run lasts until the wait is said" kill -0 $busy
-  sleep 0.1
-done
+wait_for $busy 'grep -q "$busy_said" err.txt'
+said=$(grep -c "$busy_said" err.txt)
 kill -TERM $busy
-sh -c "sleep 60 && kill -KILL $busy" >/dev/null 2>&1 &
+sh -c "sleep 120 && kill -KILL $busy" >/dev/null 2>&1 &
 watchdog=$!
 status=0
 wait $busy || status=$?
 kill $watchdog
 check "busy scanner" test $status = 143
+check "busy scanner: the wait not said after the signal" test "$(grep -c "$busy_said" err.txt)" -le $((said + 1))
 check "busy scanner" test "$(tail -n 1 err.txt)" = "Quasset: the scan was cancelled"
 check "busy scanner" test -z "$(ls out | grep '^busy')"
 
@@ -322,7 +336,7 @@ check "busy scanner" test -z "$(ls out | grep '^busy')"
 # the run reserved; once there is room the same command writes it.
 mkdir filled
 if [ $namespaces = yes ]; then
-  full_disk "$home/filled" sh -c 'head -c 1M /dev/zero >filled/filler 2>/dev/null
+  check "disk full at the first write" full_disk "$home/filled" sh -c 'head -c 1M /dev/zero >filled/filler 2>/dev/null
                                   "$0" --folder filled --name q --width 16 --height 16 --type grey 2>err.txt
                                   echo $? >status.txt; ls -A filled | grep -v filler >left.txt
                                   rm filled/filler
@@ -434,7 +448,7 @@ else
 fi
 for special in $specials; do
   status=0
-  timeout -k 5 60 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
+  timeout -k 5 120 "$1" --folder out --name $special --replace --type grey 2>err.txt || status=$?
   check "special file $special" test $status = 1
   check "special file $special" test "$(cat err.txt)" = "Quasset: The scan was not started: \"$special.tif\" cannot be written: It is not a regular file. (-1302)"
 done
@@ -485,7 +499,9 @@ check "numbers" test "$(cat out/x_999.tif)" = mine
 if [ $namespaces = yes ]; then
   rm -f "$prefs.damaged"
   head -c 100 "$prefs" >cut && mv cut "$prefs"
-  read_only "$home/config" "$1" --folder out --name ro-prefs --type grey 2>err.txt
+  status=0
+  read_only "$home/config" "$1" --folder out --name ro-prefs --type grey 2>err.txt || status=$?
+  check "damaged read-only preferences" test $status = 0
   check "damaged read-only preferences" test -e out/ro-prefs.tif
   check "damaged read-only preferences" grep -q 'cannot be read (damaged, and not kept aside: Read-only file system)' err.txt
   check "damaged read-only preferences" test "$(grep -c '\.damaged"' err.txt)" = 0
@@ -500,7 +516,7 @@ fi
 if [ $namespaces = yes ]; then
   mkdir account
   account=$(getent passwd "$(id -u)" | cut -d: -f6)
-  unshare -rm sh -c 'mount --bind "$0" "$1" && exec env -u HOME -u XDG_CACHE_HOME "$2" --folder out --name nohome --type grey' \
+  check "HOME unset" unshare -rm sh -c 'mount --bind "$0" "$1" && exec env -u HOME -u XDG_CACHE_HOME "$2" --folder out --name nohome --type grey' \
     "$home/account" "$account" "$1"
   check "HOME unset" test -e out/nohome.tif
   check "HOME unset" test "$(ls account/.cache/thumbnails/normal | wc -l)" = 1
@@ -617,7 +633,7 @@ mkfifo moved
 inside=$!
 for _ in $(seq 25); do mkdir up && mv work "up/$segment" && mv up work; done
 echo >moved
-wait $inside
+check "path too long: the run in a moved folder" wait $inside
 check "path too long" test "$(cat status.txt)" = 1
 check "path too long" test "$(cat err.txt)" = 'Quasset: The scanned files cannot be saved in ".": The path or a name in it is too long. (-2110)'
 deep=work$(printf "/$segment%.0s" $(seq 25))
@@ -662,12 +678,13 @@ done <<'EOF'
 EOF
 
 # A scanner busy with what follows the scan once every file is whole holds
-# the run a few seconds at most (one still there a minute later fails the
-# test): the wait is said, then the files are said kept, exit 0, the file
-# whole.
+# the run a few seconds at most: the wait is said once, with its few
+# seconds (a wait for the two minutes of a scan's would say more, and
+# again every ten seconds), then the files are said kept, exit 0, the file
+# whole. A run still there two minutes later is hung.
 "$1" --folder out --name calm --type grey
 status=0
-SUITE_SIM_FAULT=busy@end timeout 60 "$1" --folder out --name wound --type grey 2>err.txt || status=$?
+SUITE_SIM_FAULT=busy@end timeout 120 "$1" --folder out --name wound --type grey 2>err.txt || status=$?
 check "busy@end: exit" test $status = 0
 check "busy@end: the wait said" grep -q '^Quasset: The scanner is busy: the scan waits up to [1-4] more seconds$' err.txt
 check "busy@end: the files said kept" test "$(sed 1d err.txt)" = "Quasset: the scanner was still busy after the scan and was not waited for: its files are kept"

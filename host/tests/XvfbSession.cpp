@@ -54,8 +54,6 @@ constexpr int kJobButtonRise = 27;
 constexpr int kMenuDrop = 4, kMenuItemRows = 16;
 // Columns of a title's text further apart than this belong to two titles.
 constexpr int kTitleGap = 6;
-// Seconds a menu bar may take to show its titles again.
-constexpr double kTitlesShown = 10;
 // The preview's status line lies this far above its bottom edge.
 constexpr int kStatusLineRise = 8;
 // A job file holds the job's settings block from this byte; the block
@@ -79,11 +77,9 @@ bool OnScreen(const DesktopWindow& w) {
 }
 
 // The window comes to lie on the screen once the window manager has framed
-// and placed it (within ten seconds).
+// and placed it.
 void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
-  bool on = false;
-  for (int i = 0; i < 40 && !(on = OnScreen(w)); ++i) Pause(0.25);
-  EXPECT_TRUE(on) << title;
+  EXPECT_TRUE(WaitFor([&] { return OnScreen(w); })) << title;
 }
 
 // Whether the window's top left corner, title bar included, lies on the
@@ -365,6 +361,16 @@ std::vector<std::uint8_t> ContentPixels(const DesktopWindow& w, int left, int to
 }
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+bool WaitFor(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    Pause(0.25);
+  }
+  return true;
+}
+
 void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
 void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }
 
@@ -525,7 +531,7 @@ void Session::Send(int signal) const {
   if (Running()) kill(quasset_.pid, signal);
 }
 
-bool Session::Start() { return Launch() && PutOffCalibration(120) && AfterReminder(); }
+bool Session::Start() { return Launch() && PutOffCalibration(kHung) && AfterReminder(); }
 
 bool Session::Launch() {
   EXPECT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
@@ -555,14 +561,14 @@ bool Session::FindWindows() {
   const std::pair<const char*, DesktopWindow*> windows[] = {
       {"Preview", &preview_}, {"Settings", &settings_}, {"Information", &information_}, {"Scan Jobs", &jobs_}};
   for (const auto& [title, w] : windows) {
-    *w = Window(title, w == &preview_ ? 120 : 30);
+    *w = Window(title);
     if (!w->Found()) return false;
   }
   // The windows are drawn once the preview's menu bar shows its titles.
-  ShownTitles(preview_, kMenuBarRows, kMenuBarRows + PreviewBarHeight(), 4, 30);
+  ShownTitles(preview_, kMenuBarRows, kMenuBarRows + PreviewBarHeight(), 4, kHung);
   // The windows made while the suite started may have been made anew.
   for (const auto& [title, w] : windows) {
-    *w = Window(title, 10);
+    *w = Window(title);
     if (!w->Found()) return false;
     ExpectOnScreen(*w, title);
   }
@@ -686,8 +692,8 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   return home_.Documents() + "/" + name + extension;
 }
 
-bool Session::WindowsBack(double seconds) {
-  for (int i = 0; i < int(seconds * 4) && Running() && !WindowShows("Preview"); ++i) Pause(0.25);
+bool Session::WindowsBack() {
+  WaitFor([this] { return !Running() || WindowShows("Preview"); });
   if (!WindowShows("Preview") || !FindWindows()) {
     ADD_FAILURE() << "the windows did not come back\n" << Said();
     return false;
@@ -700,11 +706,9 @@ bool Session::OpenSettingsOut() const {
   settings_.Click(kSettingsExpandButton.h, kSettingsExpandButton.v);
   constexpr int kMargin = 12;
   const int top = SettingsToolButton(0).v - kMargin, bottom = SettingsToolButton(kSettingsToolRows - 1).v + kMargin;
-  for (int i = 0; i < 120; ++i) {
-    // Below a window that has not grown the screen shows something else.
-    if (ContentSize(settings_).v >= bottom && ContentShares(settings_, 10, top, 240, bottom).dark > 0.02) return true;
-    Pause(0.25);
-  }
+  // Below a window that has not grown the screen shows something else.
+  if (WaitFor([&] { return ContentSize(settings_).v >= bottom && ContentShares(settings_, 10, top, 240, bottom).dark > 0.02; }))
+    return true;
   ADD_FAILURE() << "the settings window's tool rows do not show\n" << Said();
   return false;
 }
@@ -712,7 +716,7 @@ bool Session::OpenSettingsOut() const {
 void Session::ChooseMenu(int title, int item) const {
   const int barHeight = PreviewBarHeight();
   const std::vector<Point2> titles =
-      ShownTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight, std::size_t(title) + 1, kTitlesShown);
+      ShownTitles(preview_, kMenuBarRows, kMenuBarRows + barHeight, std::size_t(title) + 1, kHung);
   ASSERT_GT(int(titles.size()), title) << "menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
@@ -722,7 +726,7 @@ void Session::ChooseMenu(int title, int item) const {
 }
 
 int Session::OpenHostMenu(int title) {
-  const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kTitlesShown);
+  const std::vector<Point2> titles = ShownTitles(preview_, 0, kMenuBarRows, std::size_t(title) + 1, kHung);
   EXPECT_GT(int(titles.size()), title) << "host menu titles shown: " << titles.size();
   if (int(titles.size()) <= title) return -1;
   const int h = titles[std::size_t(title)].h;
@@ -759,7 +763,7 @@ bool Session::ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* p
                           unsigned darkBelow) {
   const std::string file = Scan(name, ".tif", lampJustLit);
   if (file.empty()) return false;
-  EXPECT_TRUE(ShowsOverview(shown, 30, darkBelow)) << Said();
+  EXPECT_TRUE(ShowsOverview(shown, kHung, darkBelow)) << Said();
   Picture("back");
   const bool read = ReadTiff(file, picture);
   EXPECT_TRUE(read) << Said();
@@ -770,14 +774,14 @@ bool Session::ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* p
   return picture->samples == 3 && picture->dpi > 0;
 }
 
-bool Session::KeyboardSettled(double seconds) const {
+bool Session::KeyboardSettled() const {
   // Resting anywhere will do, even on no window: a dialog just closed may
   // leave the keyboard where the session does not look, and whether the
   // chord then reaches Quasset is what the quit itself checks.
   constexpr int kRestingPolls = 5;
   unsigned long last = ~0ul;
   int resting = 0;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kHung);
   while (std::chrono::steady_clock::now() < end) {
     const unsigned long focus = XFocusWindow();
     resting = focus == last ? resting + 1 : 0;
@@ -798,11 +802,9 @@ void Session::Quit() {
   // next window has it), so the keys wait until the keyboard rests.
   const Point2 size = ContentSize(preview_);
   preview_.Click(size.h * 3 / 4, size.v - kStatusLineRise);
-  EXPECT_TRUE(KeyboardSettled(10)) << "the keyboard never came to rest";
+  EXPECT_TRUE(KeyboardSettled()) << "the keyboard never came to rest";
   Key("ctrl+q");
-  for (int i = 0; i < 200 && Running(); ++i) Pause(0.1);
-  if (Running()) {
-    Picture("quit-failed");
+  if (!Ended(quasset_, "quit-failed")) {
     ADD_FAILURE() << "Quasset did not end on Control-Q";
     kill(quasset_.pid, SIGKILL);
   }
@@ -812,14 +814,26 @@ void Session::Quit() {
   EXPECT_EQ(said.find("X Error"), std::string::npos) << said;
 }
 
-int Session::StartBeside(double seconds, std::string* said) {
+bool Session::Ended(const xdesktop::Child& run, const char* picture) {
+  const auto start = std::chrono::steady_clock::now();
+  while (xdesktop::Running(run) && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kHung))
+    Pause(0.1);
+  if (xdesktop::Running(run)) {
+    Picture(picture);
+    return false;
+  }
+  // How near the ceiling a busy machine came.
+  std::fprintf(stderr, "Quasset ended %.1f s into the wait for its end\n",
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  return true;
+}
+
+int Session::StartBeside(std::string* said) {
   const std::string log = home_.path + "/beside.log";
   xdesktop::Child beside = StartOnDesktop({gQuassetProgram}, log);
   EXPECT_GT(beside.pid, 0);
-  for (int i = 0; i < int(seconds * 10) && xdesktop::Running(beside); ++i) Pause(0.1);
-  const bool ended = !xdesktop::Running(beside);
+  const bool ended = Ended(beside, "beside-still-running");
   if (!ended) {
-    Picture("beside-still-running");
     ADD_FAILURE() << "the second Quasset did not end";
     kill(beside.pid, SIGKILL);
   }
@@ -828,10 +842,8 @@ int Session::StartBeside(double seconds, std::string* said) {
   return ended ? status : -1;
 }
 
-int Session::End(double seconds) {
-  for (int i = 0; i < int(seconds * 10) && Running(); ++i) Pause(0.1);
-  if (Running()) {
-    Picture("end-failed");
+int Session::End() {
+  if (!Ended(quasset_, "end-failed")) {
     ADD_FAILURE() << "Quasset did not end";
     kill(quasset_.pid, SIGKILL);
     Finish(quasset_);
@@ -1047,12 +1059,10 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
   const Ruled rulers = session.Rulers();
   const auto lower = simscanner::originals::Film::StripWindow(simscanner::originals::Film::kStrips - 1);
   const Point2 lowerFrom = rulers.At(lower.left, lower.top), lowerTo = rulers.At(lower.right(), lower.bottom());
-  bool shown = false;
-  for (int i = 0; i < 480 && !shown; ++i) {
-    shown = ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
-                        lowerTo.v + kMenuBarRows) > 40;
-    if (!shown) Pause(0.25);
-  }
+  const bool shown = WaitFor([&] {
+    return ContentMean(session.Preview(), lowerFrom.h, lowerFrom.v + kMenuBarRows, lowerTo.h,
+                       lowerTo.v + kMenuBarRows) > 40;
+  });
   if (!shown) {
     ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
     return xdesktop::DesktopWindow();

@@ -19,12 +19,20 @@
 #include <xdesktop/XDesktop.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace xvfbroad {
+
+// The longest a step waits for Quasset to end, or to show or say what the
+// step waits for, before it counts Quasset as hung: a sanitized Quasset on
+// a machine that runs three test commands at once takes many seconds for
+// what takes it a fraction of one alone. A step that must tell a fault
+// from the sound case checks what ended the wait, not the time it took.
+constexpr double kHung = 120;
 
 // Rows of the host's menu bar that ride on top of the preview window's
 // content (it is the backmost document window, which carries the bar).
@@ -47,6 +55,9 @@ constexpr int kSettingsToolRows = 4;
 Point2 JobRow(int row);
 
 void Pause(double seconds);
+// Waits until `done` holds, as the screen or Quasset's files come to show
+// what a step did; false when it does not within `seconds`.
+bool WaitFor(const std::function<bool()>& done, double seconds = kHung);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
 // into the window that has the keyboard.
 void Key(const std::string& keys);
@@ -66,7 +77,7 @@ void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string&
 void DoubleClick(const xdesktop::DesktopWindow& w, int h, int v);
 // Waits until no window of that title shows; false when one still does
 // after `seconds`.
-bool WaitUntilGone(const std::string& title, double seconds = 30);
+bool WaitUntilGone(const std::string& title, double seconds = kHung);
 // The windows of that whole title that show now, by their ids, and how
 // many they are.
 std::vector<std::string> ShowingIds(const std::string& title);
@@ -252,13 +263,13 @@ class Session {
   // with a resolution.
   bool ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit = false,
                    unsigned darkBelow = kOverviewDark);
-  // Waits (at most `seconds`) for the four windows to show again after
-  // they went (a scan started); false (with a test failure) when they do
-  // not come back.
-  bool WindowsBack(double seconds);
+  // Waits for the four windows to show again after they went (a scan
+  // started); false (with a test failure) when they do not come back within
+  // kHung seconds.
+  bool WindowsBack();
   // Brings the settings window forward and opens its tool rows out; false
   // (with a test failure) when the window has not grown by the rows, drawn
-  // (text and outlines, not an empty background), within 30 seconds.
+  // (text and outlines, not an empty background), within kHung seconds.
   bool OpenSettingsOut() const;
   // Clicks the title of menu `title` (0 first) of the preview window's own
   // menu bar and then item `item` (1 first) of the menu that opens.
@@ -277,19 +288,20 @@ class Session {
   // Control-Q typed once the keyboard rests on the preview's windows;
   // checks that Quasset ended cleanly.
   void Quit();
-  // Waits (at most `seconds`) for Quasset to end by itself, as a close
-  // box or an answered question ends it; its exit status, -1 (with a test
-  // failure) when it was still running and had to be killed.
-  int End(double seconds);
+  // Waits for Quasset to end by itself, as a close box, an answered
+  // question or a signal ends it; its exit status, -1 (with a test
+  // failure) when it was still running kHung seconds later and had to be
+  // killed.
+  int End();
   // Starts Quasset a second time in the same home, beside the one running,
-  // and waits (at most `seconds`) for that one to end: its exit status, -1
-  // (with a test failure, and a picture) when it was still running and had
-  // to be killed; what it said goes to `said`.
-  int StartBeside(double seconds, std::string* said);
+  // and waits for that one to end: its exit status, -1 (with a test
+  // failure, and a picture) when it was still running kHung seconds later
+  // and had to be killed; what it said goes to `said`.
+  int StartBeside(std::string* said);
 
   // A window of Quasset by its whole title, waited for at most `seconds`
   // and until the window manager has placed it.
-  xdesktop::DesktopWindow Window(const std::string& title, double seconds = 30) const;
+  xdesktop::DesktopWindow Window(const std::string& title, double seconds = kHung) const;
   const xdesktop::DesktopWindow& Preview() const { return preview_; }
   const xdesktop::DesktopWindow& Settings() const { return settings_; }
   const xdesktop::DesktopWindow& Jobs() const { return jobs_; }
@@ -308,9 +320,12 @@ class Session {
   bool FindWindows();
   // Answers the calibration reminder with Later.
   void PressLater(const xdesktop::DesktopWindow& reminder) const;
-  // Waits (at most `seconds`) until the keyboard focus has rested on one of
-  // the four windows for half a second; false when it does not.
-  bool KeyboardSettled(double seconds) const;
+  // Waits until the keyboard focus has rested for half a second; false
+  // when it has not within kHung seconds.
+  bool KeyboardSettled() const;
+  // Waits for a Quasset run to end; false (with a picture named `picture`)
+  // when it was still running kHung seconds later.
+  bool Ended(const xdesktop::Child& run, const char* picture);
 
   Layouts layouts_;
   Home home_;

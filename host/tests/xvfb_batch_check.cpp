@@ -235,10 +235,11 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
                 "two-lines");
   templates.Click(kTemplateSave.h, kTemplateSave.v);
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
-  Pause(2);
-  session.Picture("ten-jobs");
   const DesktopWindow& jobs = session.Jobs();
-  ASSERT_GT(SelectedShare(jobs, 1), 0.5) << "the template's first job is not the one selected";
+  ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 1) > 0.5; }))
+      << "the template's first job is not the one selected";
+  Pause(2);  // the list drawn whole
+  session.Picture("ten-jobs");
   const int rowsShown = RowsShown(jobs);
   ASSERT_LT(rowsShown, kJobs) << "the list shows every job: nothing to scroll";
 
@@ -251,12 +252,12 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
     jobs.Click(down.h, down.v);
     Pause(0.4);
   }
-  EXPECT_LT(SelectedShare(jobs, 1), 0.1) << "the bar did not scroll the list";
+  EXPECT_TRUE(WaitFor([&] { return SelectedShare(jobs, 1) < 0.1; })) << "the bar did not scroll the list";
   const Point2 tenth = JobRow(rowsShown);
   jobs.Click(tenth.h, tenth.v);
+  EXPECT_TRUE(WaitFor([&] { return SelectedShare(jobs, rowsShown) > 0.5; })) << "the tenth job's row is not selected";
   Pause(1);
   session.Picture("tenth-job-by-the-bar");
-  EXPECT_GT(SelectedShare(jobs, rowsShown), 0.5) << "the tenth job's row is not selected";
   const auto wheel = [&](const char* button, int notches) {
     xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(tenth.h),
                           std::to_string(JobRow(3).v), "click", "--repeat", std::to_string(notches), "--delay",
@@ -264,11 +265,16 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
     Pause(1);
   };
   wheel("4", kJobs - rowsShown);  // up
-  for (int row = 1; row <= rowsShown; ++row)
-    EXPECT_LT(SelectedShare(jobs, row), 0.1) << "row " << row << " shows selected: the wheel did not scroll up";
+  const auto noneSelected = [&] {
+    for (int row = 1; row <= rowsShown; ++row)
+      if (SelectedShare(jobs, row) >= 0.1) return false;
+    return true;
+  };
+  EXPECT_TRUE(WaitFor(noneSelected)) << "a row shows selected: the wheel did not scroll up";
   wheel("5", kJobs - rowsShown);  // down
+  EXPECT_TRUE(WaitFor([&] { return SelectedShare(jobs, rowsShown) > 0.5; }))
+      << "the wheel did not bring the tenth job back";
   session.Picture("tenth-job-by-the-wheel");
-  EXPECT_GT(SelectedShare(jobs, rowsShown), 0.5) << "the wheel did not bring the tenth job back";
 
   // Maximized by a double click on its title, the window shows nothing but
   // itself: right of its former width lies its own grey or the list's white.
@@ -281,13 +287,14 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   };
   const Point2 before = ContentSize(jobs);
   doubleClickTitle();
-  session.Picture("jobs-maximized");
+  ASSERT_TRUE(WaitFor([&] { return ContentSize(jobs).h > before.h + 200; })) << "the window was not maximized";
   const Point2 maximized = ContentSize(jobs);
-  ASSERT_GT(maximized.h, before.h + 200) << "the window was not maximized";
-  EXPECT_LE(ContentColours(jobs, before.h + 40, maximized.v / 2, maximized.h - 40, maximized.v - 60), 2)
-      << "the maximized window shows what lay there before";
+  EXPECT_TRUE(WaitFor([&] {
+    return ContentColours(jobs, before.h + 40, maximized.v / 2, maximized.h - 40, maximized.v - 60) <= 2;
+  })) << "the maximized window shows what lay there before";
+  session.Picture("jobs-maximized");
   doubleClickTitle();
-  ASSERT_EQ(ContentSize(jobs).h, before.h) << "the window was not restored";
+  ASSERT_TRUE(WaitFor([&] { return ContentSize(jobs).h == before.h; })) << "the window was not restored";
 
   // The preview grown by the window manager: where its scroll bar and its
   // status line were, the bed's grey surround shows, one colour.
@@ -295,29 +302,26 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   const Point2 small = ContentSize(preview);
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h + 110),
                         std::to_string(small.v + 90)});
-  Pause(2);
-  session.Picture("preview-grown");
-  ASSERT_EQ(ContentSize(preview).h, small.h + 110) << "the preview did not grow";
-  EXPECT_EQ(ContentColours(preview, small.h - 14, small.v / 2, small.h - 2, small.v / 2 + 80), 1)
+  ASSERT_TRUE(WaitFor([&] { return ContentSize(preview).h == small.h + 110; })) << "the preview did not grow";
+  EXPECT_TRUE(WaitFor([&] { return ContentColours(preview, small.h - 14, small.v / 2, small.h - 2, small.v / 2 + 80) == 1; }))
       << "the old scroll bar still shows";
-  EXPECT_EQ(ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4), 1)
+  EXPECT_TRUE(WaitFor([&] { return ContentColours(preview, small.h / 2, small.v - 12, small.h / 2 + 100, small.v - 4) == 1; }))
       << "the old status line still shows";
+  session.Picture("preview-grown");
   // Shrunk back (its drawing at the larger size left a part of it to draw
   // again), it draws its status line along its bottom edge again: its
   // buttons and words, where the bed's grey (and the page's white) would
   // show from the larger size.
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
-  const auto statusShows = [&] { return ContentColours(preview, 30, small.v - 14, small.h - 20, small.v - 2) > 3; };
-  bool back = false;
-  for (int look = 0; look < 120 && !(back = statusShows()); ++look) Pause(0.25);
+  const bool back = WaitFor([&] { return ContentColours(preview, 30, small.v - 14, small.h - 20, small.v - 2) > 3; });
   session.Picture("preview-shrunk");
   EXPECT_TRUE(back) << "the preview shrunk back does not draw its status line along its bottom edge";
   // Dragged by its frame to far less, it stops at its smallest width, its
   // tool bar whole.
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), "200", "150"});
   Pause(2);
+  EXPECT_TRUE(WaitFor([&] { return ShowsWholeToolBar(session); })) << "the preview cuts its material pop-up off";
   session.Picture("preview-at-its-smallest");
-  EXPECT_TRUE(ShowsWholeToolBar(session)) << "the preview cuts its material pop-up off";
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
   Pause(2);
 
@@ -331,15 +335,14 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   TypeInto(session.Settings(), session.Layout().Control(kFrameWidth), "2");
   Retype("1.5");
   Key("Return");
-  Pause(1);
-  ASSERT_GT(FieldColours(session, kFrameWidth), 2) << "the first job's width does not show";
+  ASSERT_TRUE(WaitFor([&] { return FieldColours(session, kFrameWidth) > 2; })) << "the first job's width does not show";
   xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(two.h),
                         std::to_string(two.v), "keydown", "ctrl", "click", "1", "keyup", "ctrl"});
-  Pause(1.5);
-  session.Picture("two-sizes-selected");
   for (const auto& [field, name] :
        {std::pair{kFrameWidth, "width"}, std::pair{kFrameHeight, "height"}, std::pair{kOutputHeight, "output height"}})
-    EXPECT_EQ(FieldColours(session, field), 1) << "the " << name << " of two jobs that differ in it is not empty";
+    EXPECT_TRUE(WaitFor([&, field = field] { return FieldColours(session, field) == 1; }))
+        << "the " << name << " of two jobs that differ in it is not empty";
+  session.Picture("two-sizes-selected");
 
   // The third job (a 35 mm frame at 300 dots an inch) alone, marked alone,
   // its frame nudged down twice with the arrow key in the preview, scanned:

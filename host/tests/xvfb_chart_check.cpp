@@ -254,7 +254,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Pause(1);
   session.Picture("points-set");
   points.Click(kOKButton.h, kOKButton.v);
-  ASSERT_TRUE(WaitUntilGone("Tools: White and Black Points", 10));
+  ASSERT_TRUE(WaitUntilGone("Tools: White and Black Points"));
   session.Picture("tools-done");
 
   // A click opens the pop-up and leaves it open; a click on an item chooses.
@@ -288,16 +288,19 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Pause(0.5);
   session.Picture("options-ok-focused");
   Key("space");
-  ASSERT_TRUE(WaitUntilGone("Overview Options", 10)) << "Space did not press the focused OK";
+  ASSERT_TRUE(WaitUntilGone("Overview Options")) << "Space did not press the focused OK";
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow again = session.Window("Overview Options");
   ASSERT_TRUE(again.Found());
   Pause(1);
-  const double after = ContentMean(again, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
-                                    kHighQualityMark.bottom);
-  EXPECT_GT(std::abs(after - before), 20) << "the box did not change: " << before << " then " << after;
+  double after = before;
+  EXPECT_TRUE(WaitFor([&] {
+    after = ContentMean(again, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
+                        kHighQualityMark.bottom);
+    return std::abs(after - before) > 20;
+  })) << "the box did not change: " << before << " then " << after;
   Key("Escape");
-  ASSERT_TRUE(WaitUntilGone("Overview Options", 10));
+  ASSERT_TRUE(WaitUntilGone("Overview Options"));
 
   const std::string file = session.Scan("Chart");
   ASSERT_FALSE(file.empty()) << session.Said();
@@ -311,7 +314,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   session.Picture("grey");
   const std::string greyFile = session.Scan("Chart grey");
   ASSERT_FALSE(greyFile.empty()) << session.Said();
-  EXPECT_TRUE(session.ShowsOverview(kChartShown, 30)) << session.Said();
+  EXPECT_TRUE(session.ShowsOverview(kChartShown, kHung)) << session.Said();
   session.Picture("back-grey-thumbnail");
   const Thumbnail thumbnail = ThumbnailOfFirstJob(session.Jobs());
   session.Quit();

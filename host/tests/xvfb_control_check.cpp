@@ -61,14 +61,23 @@ constexpr const char* kLongWidth = "8";
 constexpr const char* kLongHeight = "10";
 
 // Waits until `count` windows titled Quasset show (the small Quasset
-// window and the alerts); false when they do not within `seconds`.
-bool QuassetWindows(int count, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (Showing("Quasset") == count) return true;
-    Pause(0.25);
-  }
-  return false;
+// window and the alerts); false when they do not within kHung seconds.
+bool QuassetWindows(int count) {
+  return WaitFor([count] { return Showing("Quasset") == count; });
+}
+
+// Waits until Quasset has said `words`; false when it does not within
+// kHung seconds.
+bool WaitForSaid(const Session& session, const std::string& words) {
+  return WaitFor([&] { return session.Said().find(words) != std::string::npos; });
+}
+
+// How often Quasset has said `words`.
+int TimesSaid(const Session& session, const std::string& words) {
+  const std::string said = session.Said();
+  int times = 0;
+  for (std::size_t at = said.find(words); at != std::string::npos; at = said.find(words, at + 1)) ++times;
+  return times;
 }
 
 // The window manager's close box of a window: the last button at the right
@@ -106,7 +115,7 @@ std::vector<bool> TextColumns(const DesktopWindow& w, int left, int right, int t
 
 // Waits until the button at `at` shows its title dark (it is active);
 // false when it does not within `seconds`.
-bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
+bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds = kHung) {
   constexpr int kHalf = 16, kRows = 5;
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
   while (std::chrono::steady_clock::now() < end) {
@@ -120,7 +129,7 @@ bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds) {
 // Waits until the Stop button has taken the place of the button at `at`,
 // pressed a moment ago (its title, "Stop", is dark, and narrower than
 // "Preview"); false when it never shows within `seconds`.
-bool StopShows(const DesktopWindow& w, Point2 at, double seconds) {
+bool StopShows(const DesktopWindow& w, Point2 at, double seconds = kHung) {
   // Across the button's middle: "Stop" spans about 15 left to 10 right of
   // it, "Preview" 24 left to 20 right.
   constexpr int kHalf = 22, kStopHalf = 16, kRows = 6;
@@ -140,9 +149,9 @@ bool StopShows(const DesktopWindow& w, Point2 at, double seconds) {
   return false;
 }
 
-// The same, and then clicks Stop.
-bool WaitForStop(const DesktopWindow& w, Point2 at, double seconds) {
-  if (!StopShows(w, at, seconds)) return false;
+// The same (within kHung seconds), and then clicks Stop.
+bool WaitForStop(const DesktopWindow& w, Point2 at) {
+  if (!StopShows(w, at)) return false;
   // The pointer rests there since the button was pressed.
   RunProgram({"xdotool", "click", "1"});
   return true;
@@ -166,7 +175,7 @@ DesktopWindow PressScan(Session& session) {
   const Point2 scan = session.Layout().Control(148);
   ActivateByTitle(session.Preview());
   session.Preview().Click(scan.h, scan.v + kMenuBarRows);
-  return session.Window("Save scanned images as", 60);
+  return session.Window("Save scanned images as");
 }
 
 // Presses Scan and names the file in the save dialog; the progress
@@ -175,7 +184,7 @@ DesktopWindow StartScan(Session& session, const char* name) {
   if (!PressScan(session).Found()) return {};
   Type(name);
   Key("Return");
-  return session.Window(kProgressTitle, 60);
+  return session.Window(kProgressTitle);
 }
 
 // The dialogs closed by their close boxes: from the host's menu bar (the
@@ -197,17 +206,12 @@ const DialogStep kClosedDialogs[] = {
 void OpenDialog(Session& session, const DialogStep& step) {
   if (step.hostMenu) session.ChooseHostMenu(step.menu, step.item);
   else session.ChooseMenu(step.menu, step.item);
-  EXPECT_TRUE(session.Window(step.title, 20).Found()) << step.title;
+  EXPECT_TRUE(session.Window(step.title).Found()) << step.title;
 }
 
 // Waits until the four windows show again after a scan.
-bool WindowsBack(double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (WindowShows("Preview") && WindowShows("Scan Jobs")) return true;
-    Pause(0.25);
-  }
-  return false;
+bool WindowsBack() {
+  return WaitFor([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); });
 }
 
 TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
@@ -219,7 +223,7 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   // ends early and the Preview button comes back, with no alert.
   const Point2 overview = session.Layout().Control(kOverviewButton);
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  ASSERT_TRUE(WaitForStop(session.Preview(), overview, 30)) << session.Said();
+  ASSERT_TRUE(WaitForStop(session.Preview(), overview)) << session.Said();
   session.Picture("preview-stopping");
   Pause(3);
   session.Picture("preview-stopped");
@@ -242,11 +246,11 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   // The share done, written left under the bar once the image comes.
   const Rect shareText = Layouts().ItemRect(kProgressDialog, kProgressTextItem);
   const Point2 share{shareText.left + 16, (shareText.top + shareText.bottom) / 2};
-  ASSERT_TRUE(WaitForTitle(bar, stop, 30));
-  ASSERT_TRUE(WaitForTitle(bar, share, 60)) << "the image never came";
+  ASSERT_TRUE(WaitForTitle(bar, stop));
+  ASSERT_TRUE(WaitForTitle(bar, share)) << "the image never came";
   session.Picture("progress-share");
   bar.Click(stop.h, stop.v);
-  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  ASSERT_TRUE(WindowsBack()) << session.Said();
   Pause(1);
   session.Picture("scan-stopped");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
@@ -261,7 +265,7 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   ASSERT_TRUE(early.Found()) << session.Said();
   early.Click(stop.h, stop.v);
   session.Picture("stopped-at-start");
-  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  ASSERT_TRUE(WindowsBack()) << session.Said();
   Pause(1);
   session.Picture("scan-stopped-at-start");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
@@ -273,20 +277,20 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   // The dialogs' close boxes close them as their own buttons do.
   for (const DialogStep& step : kClosedDialogs) {
     OpenDialog(session, step);
-    const DesktopWindow dialog = session.Window(step.title, 20);
+    const DesktopWindow dialog = session.Window(step.title);
     ASSERT_TRUE(dialog.Found()) << step.title;
     session.Picture(std::string(step.name) + "-open");
     ClickCloseBox(dialog);
-    EXPECT_TRUE(WaitUntilGone(step.title, 10)) << step.title;
+    EXPECT_TRUE(WaitUntilGone(step.title)) << step.title;
     session.Picture(std::string(step.name) + "-closed");
   }
 
   // The progress window's close box stops its scan.
   const DesktopWindow closed = StartScan(session, "Closed");
   ASSERT_TRUE(closed.Found()) << session.Said();
-  ASSERT_TRUE(WaitForTitle(closed, stop, 30));
+  ASSERT_TRUE(WaitForTitle(closed, stop));
   ClickCloseBox(closed);
-  ASSERT_TRUE(WindowsBack(60)) << session.Said();
+  ASSERT_TRUE(WindowsBack()) << session.Said();
   Pause(1);
   session.Picture("progress-closed");
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
@@ -303,30 +307,28 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   // question comes beside it.
   const int asked = alertsBefore + 2;
   Key("ctrl+q");
-  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the scan started";
+  EXPECT_TRUE(QuassetWindows(asked)) << "not asked while the scan started";
   session.Picture("quit-asked-at-start");
   const std::vector<std::string> first = ShowingIds("Quasset");
   Key("Escape");
   Key("ctrl+q");
   // The first question went and another came in its place.
-  bool askedAgain = false;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-       !askedAgain && std::chrono::steady_clock::now() < end; Pause(0.25)) {
+  const bool askedAgain = WaitFor([&] {
     const std::vector<std::string> now = ShowingIds("Quasset");
-    askedAgain = int(now.size()) == asked && now != first;
-  }
+    return int(now.size()) == asked && now != first;
+  });
   EXPECT_TRUE(askedAgain) << "Control-Q typed as the question went was lost";
   session.Picture("quit-asked-again");
   Key("Escape");
-  EXPECT_TRUE(QuassetWindows(asked - 1, 20)) << "the question stayed after Escape";
+  EXPECT_TRUE(QuassetWindows(asked - 1)) << "the question stayed after Escape";
   session.Picture("quit-declined");
-  ASSERT_TRUE(WaitForTitle(quitting, share, 60)) << "the image never came";
+  ASSERT_TRUE(WaitForTitle(quitting, share)) << "the image never came";
   session.Picture("progress-share");
   Key("ctrl+q");
-  EXPECT_TRUE(QuassetWindows(asked, 20)) << "not asked while the image came";
+  EXPECT_TRUE(QuassetWindows(asked)) << "not asked while the image came";
   session.Picture("quit-asked");
   Key("Return");
-  EXPECT_EQ(session.End(60), 0) << session.Said();
+  EXPECT_EQ(session.End(), 0) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Quitting.tif"));
   EXPECT_EQ(session.Said().find("failed"), std::string::npos) << session.Said();
 }
@@ -383,10 +385,10 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   const int quasset = Showing("Quasset");
 
   TypeResolution(session, "99999");
-  ASSERT_TRUE(QuassetWindows(quasset + 1, 20)) << "no message came";
+  ASSERT_TRUE(QuassetWindows(quasset + 1)) << "no message came";
   session.Picture("resolution-out-of-range");
   Key("Return");
-  ASSERT_TRUE(QuassetWindows(quasset, 20));
+  ASSERT_TRUE(QuassetWindows(quasset));
   session.Picture("resolution-kept-selected");
   Type("600");  // over the selected text
   Key("Tab");
@@ -395,10 +397,10 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   session.Picture("resolution-corrected");
 
   session.PressJobButton(kAddButton);
-  ASSERT_TRUE(session.Window(kNewJobTitle, 20).Found());
+  ASSERT_TRUE(session.Window(kNewJobTitle).Found());
   Retype(kAddedName);
   Key("Return");
-  ASSERT_TRUE(WaitUntilGone(kNewJobTitle, 20));
+  ASSERT_TRUE(WaitUntilGone(kNewJobTitle));
   Pause(1);
   session.Picture("job-added");
   TypeResolution(session, "450");
@@ -500,7 +502,7 @@ bool ChooseNegativeFilm(Session& session) {
     Pause(0.2);
   }
   RunProgram({"xdotool", "mouseup", "1"});
-  const bool negative = session.Window("Negative Scan Settings", 30).Found();
+  const bool negative = session.Window("Negative Scan Settings").Found();
   session.Picture("negative-film");
   EXPECT_EQ(Showing("Calibration"), 0) << "the calibration reminder came again";
   return negative;
@@ -512,7 +514,7 @@ void PreviewRuns(Session& session, const char* what) {
   const Point2 overview = session.Layout().Control(kOverviewButton);
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  EXPECT_TRUE(StopShows(session.Preview(), overview, 30)) << "Preview did nothing " << what << "\n" << session.Said();
+  EXPECT_TRUE(StopShows(session.Preview(), overview)) << "Preview did nothing " << what << "\n" << session.Said();
   session.Picture(std::string("previewing-") + what);
   EXPECT_TRUE(session.ShowsOverview(kHolderShown, 180)) << session.Said();
 }
@@ -538,34 +540,32 @@ TEST(XvfbControl, PreviewAfterARestart) {
   const bool restarted = session.Restart();
   unsetenv("SUITE_SIM_FAULT");
   ASSERT_TRUE(restarted);
-  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 10)) << "the overview kept does not show";
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, kHung)) << "the overview kept does not show";
   const Point2 overview = session.Layout().Control(kOverviewButton);
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  ASSERT_TRUE(StopShows(session.Preview(), overview, 30)) << session.Said();
+  ASSERT_TRUE(StopShows(session.Preview(), overview)) << session.Said();
   // The first rows come; the scanner then holds the rest, which is said a
   // second into its wait.
-  bool held = false;
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-       !held && std::chrono::steady_clock::now() < end; Pause(0.2))
-    held = session.Said().find("The scanner is busy") != std::string::npos;
-  ASSERT_TRUE(held) << "the scanner did not hold the preview after its first rows\n" << session.Said();
+  ASSERT_TRUE(WaitForSaid(session, "The scanner is busy"))
+      << "the scanner did not hold the preview after its first rows\n" << session.Said();
   session.Picture("first-rows");
+  const int busyAtStop = TimesSaid(session, "The scanner is busy");
   // The pointer rests on Stop since Preview was pressed.
   RunProgram({"xdotool", "click", "1"});
-  bool stopped = false;
-  // The scanner holds the preview for minutes: thirty seconds tell a Stop
-  // that ended it from a wait that went on.
-  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-       !stopped && std::chrono::steady_clock::now() < end; Pause(0.2))
-    stopped = !StopShows(session.Preview(), overview, 0.1);
-  ASSERT_TRUE(stopped) << "Stop did not end the preview within thirty seconds";
+  ASSERT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
+      << "Stop did not end the preview\n" << session.Said();
+  // The scanner holds the preview for minutes, and a wait that went on
+  // would say so every ten seconds: said once more at most (due as Stop
+  // was clicked), Stop ended it.
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
+      << "the busy scanner was waited for after the Stop\n" << session.Said();
   Pause(1);
   session.Picture("stopped-after-first-rows");
-  EXPECT_TRUE(session.ShowsOverview(kHolderShown, 30)) << "the bed lost the overview it showed";
+  EXPECT_TRUE(session.ShowsOverview(kHolderShown, kHung)) << "the bed lost the overview it showed";
   EXPECT_EQ(Showing("Quasset"), 0) << "a stop is no failure";
   session.Send(SIGTERM);
-  EXPECT_EQ(session.End(30), 128 + SIGTERM) << session.Said();
+  EXPECT_EQ(session.End(), 128 + SIGTERM) << session.Said();
 }
 
 // The close box of one of the four windows does what Settings > Close
@@ -574,26 +574,25 @@ TEST(XvfbControl, AMainWindowsCloseBoxEndsQuasset) {
   Session session("chart", "xvfb-control-close");
   ASSERT_TRUE(session.Start());
   ClickCloseBox(session.Settings());
-  EXPECT_EQ(session.End(60), 0) << session.Said();
+  EXPECT_EQ(session.End(), 0) << session.Said();
 }
 
 // The X identifier of the alert Quasset shows in front (a window titled
 // Quasset with the keyboard focus, taller than the small Quasset window's
 // menu bar) other than `other`, once it shows; empty when none does within
-// `seconds`.
-std::string AlertInFront(const std::string& other, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  for (; std::chrono::steady_clock::now() < end; Pause(0.25)) {
-    const std::string focus = std::to_string(XFocusWindow());
+// kHung seconds.
+std::string AlertInFront(const std::string& other) {
+  std::string focus;
+  const bool shows = WaitFor([&] {
+    focus = std::to_string(XFocusWindow());
     const std::vector<std::string> shown = ShowingIds("Quasset");
     int x = 0, y = 0, width = 0, height = 0;
-    if (focus != other && std::find(shown.begin(), shown.end(), focus) != shown.end() &&
-        XClientRect(std::stoul(focus), &x, &y, &width, &height) && height > 2 * kMenuBarRows) {
-      Pause(1);  // drawn
-      return focus;
-    }
-  }
-  return {};
+    return focus != other && std::find(shown.begin(), shown.end(), focus) != shown.end() &&
+           XClientRect(std::stoul(focus), &x, &y, &width, &height) && height > 2 * kMenuBarRows;
+  });
+  if (!shows) return {};
+  Pause(1);  // drawn
+  return focus;
 }
 
 // Clicks OK, the default button at the bottom right of an alert.
@@ -614,7 +613,7 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   Session session("chart", "xvfb-control-failed");
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(StartScan(session, "failed").Found()) << session.Said();
-  const std::string failure = AlertInFront("", 120);
+  const std::string failure = AlertInFront("");
   ASSERT_FALSE(failure.empty()) << "no alert said the failure\n" << session.Said();
   session.Picture("scan-failed");
   EXPECT_TRUE(ShowsText(failure, "The scan failed: The connection to the")) << session.Said();
@@ -624,16 +623,16 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   ClickOK(failure);
   // The windows look for the scanner, which is gone, and ask whether to
   // search again: Escape declines.
-  const std::string question = AlertInFront(failure, 60);
+  const std::string question = AlertInFront(failure);
   ASSERT_FALSE(question.empty()) << "no question after the failure\n" << session.Said();
   session.Picture("search-again");
   Key("Escape");
-  const std::string ended = AlertInFront(question, 60);
+  const std::string ended = AlertInFront(question);
   ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
   session.Picture("windows-not-back");
   EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
   ClickOK(ended);
-  EXPECT_EQ(session.End(60), 1) << session.Said();
+  EXPECT_EQ(session.End(), 1) << session.Said();
   EXPECT_EQ(session.Said().find("could not start"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("is saved in"), std::string::npos) << session.Said();
   EXPECT_NE(session.Said().find("The windows could not come back for the next scan"), std::string::npos)
@@ -644,29 +643,16 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
 
 namespace life {
 
-// Seconds from now until `done` holds, checked every 0.05 seconds; -1 when
-// it does not within `seconds`.
-template <typename Done>
-double SecondsUntil(Done done, double seconds) {
-  const auto start = std::chrono::steady_clock::now();
-  for (;;) {
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (done()) return took;
-    if (took > seconds) return -1;
-    Pause(0.05);
-  }
-}
-
 // What a person leaves for Quasset to keep: a job added and named, with a
 // resolution of its own unless a scan runs (whose job is the long one), and
 // the Information window moved. Its place on the screen, as the window
 // manager shows it.
 Area LeaveSomethingToKeep(Session& session, const std::string& job, const char* resolution, int moveTo) {
   session.PressJobButton(typed::kAddButton);
-  EXPECT_TRUE(session.Window(typed::kNewJobTitle, 20).Found());
+  EXPECT_TRUE(session.Window(typed::kNewJobTitle).Found());
   Retype(job);
   Key("Return");
-  EXPECT_TRUE(WaitUntilGone(typed::kNewJobTitle, 20));
+  EXPECT_TRUE(WaitUntilGone(typed::kNewJobTitle));
   Pause(1);
   if (resolution) typed::TypeResolution(session, resolution);
   RunProgram({"xdotool", "windowmove", session.Information().Id(), std::to_string(moveTo), "600"});
@@ -748,28 +734,22 @@ struct Ending {
 };
 constexpr Ending kEndings[] = {{SIGTERM, "term"}, {SIGINT, "int"}, {SIGHUP, "hup"}};
 
-// Quasset ended by `ending` as Quit ends it: within a few seconds, with the
-// exit status 128 and the signal's number, saying so, and no file left but
-// the `kept` ones.
+// Quasset ended by `ending` as Quit ends it: with the exit status 128 and
+// the signal's number, saying so, no file left but the `kept` ones, and a
+// scanner busy for minutes (when one holds the scan) not waited for after
+// the signal: its wait, which would be said every ten seconds, said once
+// more at most (due as the signal came).
 void ExpectEndedAsByQuit(Session& session, const Ending& ending, const std::vector<std::string>& kept = {}) {
   const std::size_t saidBefore = session.Said().size();
+  const int busyBefore = TimesSaid(session, "The scanner is busy");
   session.Send(ending.signal);
-  EXPECT_EQ(session.End(5), 128 + ending.signal) << session.Said();
+  EXPECT_EQ(session.End(), 128 + ending.signal) << session.Said();
+  EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyBefore + 1)
+      << "the busy scanner was waited for after the signal\n" << session.Said();
   const std::string said = session.Said().substr(saidBefore);
   ExpectNoReport(said);
   EXPECT_NE(said.find("as by Quit; the scan jobs and settings are saved"), std::string::npos) << said;
   EXPECT_EQ(FilesIn(session.Folders().Documents()), kept) << "a half file was left";
-}
-
-// Waits until Quasset has said `words`; false when it does not within
-// `seconds`.
-bool WaitForSaid(const Session& session, const std::string& words, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    if (session.Said().find(words) != std::string::npos) return true;
-    Pause(0.1);
-  }
-  return false;
 }
 
 }  // namespace life
@@ -795,7 +775,7 @@ TEST(XvfbLife, TheDisplayGoingAwayKeepsWhatThePersonLeft) {
     session.Send(SIGSTOP);
     desktop.End();
     session.Send(SIGCONT);
-    EXPECT_EQ(session.End(10), 1) << session.Said();
+    EXPECT_EQ(session.End(), 1) << session.Said();
   }
   const std::string said = session.Said();
   ExpectNoReport(said);
@@ -844,13 +824,13 @@ TEST(XvfbLife, ASignalEndsQuassetUnderTheSaveFailureAlert) {
   ASSERT_TRUE(PressScan(session).Found());
   Type("Lost");
   Key("Return");
-  ASSERT_TRUE(WaitUntilGone("Save scanned images as", 20));
+  ASSERT_TRUE(WaitUntilGone("Save scanned images as"));
   const std::string documents = session.Folders().Documents();
   fs::remove_all(documents);
-  ASSERT_TRUE(WaitForSaid(session, "The scanned files cannot be saved in", 120)) << session.Said();
+  ASSERT_TRUE(WaitForSaid(session, "The scanned files cannot be saved in")) << session.Said();
   // The small Quasset window shows while the scan's windows are away, and
   // the alert beside it.
-  ASSERT_TRUE(QuassetWindows(shownBefore + 2, 20)) << "the alert never showed\n" << session.Said();
+  ASSERT_TRUE(QuassetWindows(shownBefore + 2)) << "the alert never showed\n" << session.Said();
   session.Picture("alert-open");
   fs::create_directory(documents);
   ExpectEndedAsByQuit(session, kEndings[0]);
@@ -890,9 +870,9 @@ HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
   MakeLongJob(session);
   const DesktopWindow bar = StartScan(session, name.c_str());
   EXPECT_TRUE(bar.Found()) << session.Said();
-  EXPECT_TRUE(WaitForSaid(session, "The scanner is busy", 120)) << "the long job was never held\n" << session.Said();
+  EXPECT_TRUE(WaitForSaid(session, "The scanner is busy")) << "the long job was never held\n" << session.Said();
   // The progress window says the wait, as it says the lamp's.
-  EXPECT_GE(SecondsUntil([&] { return ShowsText(bar.Id(), "The scanner is busy: at most", kDialogText); }, 30), 0)
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(bar.Id(), "The scanner is busy: at most", kDialogText); }))
       << "the progress window does not say the wait";
   session.Picture("scanning");
   const std::string half = name + "_2.tif";
@@ -908,7 +888,7 @@ HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
 
 // Presses Stop in the held scan's progress window; false when none shows.
 bool PressStop(Session& session) {
-  const DesktopWindow bar = session.Window(kProgressTitle, 30);
+  const DesktopWindow bar = session.Window(kProgressTitle);
   if (!bar.Found()) return false;
   const Point2 stop = Layouts().Item(kProgressDialog, kStopItem);
   bar.Click(stop.h, stop.v);
@@ -964,27 +944,18 @@ std::vector<std::uint8_t> StatusLine(const DesktopWindow& preview) {
   return ContentPixels(preview, kLeft, bottom - kBottomTop, kRight, bottom - kBottomEnd);
 }
 
-// How often Quasset has said `words`.
-int TimesSaid(const Session& session, const std::string& words) {
-  const std::string said = session.Said();
-  int times = 0;
-  for (std::size_t at = said.find(words); at != std::string::npos; at = said.find(words, at + 1)) ++times;
-  return times;
-}
-
 }  // namespace life
 
 // Stop in the progress window while the busy scanner holds the scan: the
 // scan is cancelled, its half file goes and the windows come back at once
 // (what ended the wait is read: the busy scanner, waited for, says so every
-// ten seconds for two minutes; the clock only backs that up),
-// the scanner still busy (it answers busy for minutes more) not waited for
-// on the way; the preview's status says it is still busy (in the tool's
-// line, which a tool picked brings back). The next scan waits for it again,
-// saying so; Quit then, and agreed, ends Quasset at once.
+// ten seconds for two minutes), the scanner still busy (it answers busy for
+// minutes more) not waited for on the way; the preview's status says it is
+// still busy (in the tool's line, which a tool picked brings back). The next
+// scan waits for it again, saying so; Quit then, and agreed, ends Quasset at
+// once (the busy scanner not waited for either).
 TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   using namespace life;
-  constexpr double kAtOnce = 100;  // short of the two minutes
   const testsupport::ScopedEnv heldHalfway("SUITE_SIM_FAULT", "busy@6000");
   Session session("chart", "xvfb-life-busy");
   ASSERT_TRUE(session.Start());
@@ -992,14 +963,13 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   ASSERT_FALSE(HasFailure());
   const int busyAtStop = TimesSaid(session, "The scanner is busy");
   ASSERT_TRUE(PressStop(session));
-  const double back = SecondsUntil([] { return WindowShows("Preview") && WindowShows("Scan Jobs"); }, 110);
+  const bool back = WindowsBack();
   // One more at most: a notice due as Stop was pressed.
   EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
       << "the busy scanner was waited for after the Stop\n" << session.Said();
   session.Picture("stopped");
-  EXPECT_GE(back, 0) << "the windows did not come back\n" << session.Said();
-  EXPECT_LT(back, kAtOnce) << session.Said();
-  ASSERT_TRUE(session.WindowsBack(60));
+  ASSERT_TRUE(back) << "the windows did not come back\n" << session.Said();
+  ASSERT_TRUE(session.WindowsBack());
   // The status says something else than the tool's line, which a tool
   // picked (Zoom, then Frame again) brings back.
   const std::vector<std::uint8_t> said = StatusLine(session.Preview());
@@ -1009,31 +979,27 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
     session.Preview().Click(at.h, at.v + kMenuBarRows);
     Pause(0.5);
   }
+  EXPECT_TRUE(WaitFor([&] { return StatusLine(session.Preview()) != said; }))
+      << "the windows came back without saying the scanner is busy\n" << session.Said();
   session.Picture("back-tool-picked");
-  EXPECT_NE(said, StatusLine(session.Preview())) << "the windows came back without saying the scanner is busy\n"
-                                                  << session.Said();
   EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("No scanner"), std::string::npos) << session.Said();
   ExpectHeldScanEnded(session, held);
 
   const int busyBefore = TimesSaid(session, "The scanner is busy");
   ASSERT_TRUE(StartScan(session, "quit").Found()) << session.Said();
-  const double waited =
-      SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 30);
-  EXPECT_GE(waited, 0) << "the next scan did not wait for the busy scanner\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }))
+      << "the next scan did not wait for the busy scanner\n" << session.Said();
   session.Picture("busy-again");
   const int shown = Showing("Quasset");
   Key("ctrl+q");
-  ASSERT_TRUE(QuassetWindows(shown + 1, 20)) << "not asked\n" << session.Said();
+  ASSERT_TRUE(QuassetWindows(shown + 1)) << "not asked\n" << session.Said();
   session.Picture("quit-asked");
   const int busyAtQuit = TimesSaid(session, "The scanner is busy");
   Key("Return");
-  const double ended = SecondsUntil([&] { return !session.Running(); }, 110);
+  EXPECT_EQ(session.End(), 0) << session.Said();
   EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtQuit + 1)
       << "the busy scanner was waited for after Quit\n" << session.Said();
-  EXPECT_GE(ended, 0) << session.Said();
-  EXPECT_LT(ended, kAtOnce) << session.Said();
-  EXPECT_EQ(session.End(5), 0) << session.Said();
   ExpectHeldScanEnded(session, held);
 }
 
@@ -1045,10 +1011,9 @@ bool HoldAPreview(Session& session) {
   const Point2 overview = session.Layout().Control(kOverviewButton);
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  if (!WaitForSaid(session, "The scanner is busy", 120)) return false;
+  if (!WaitForSaid(session, "The scanner is busy")) return false;
   // Its status line says the wait, beside the moving bar.
-  EXPECT_GE(SecondsUntil([&] { return ShowsText(session.Preview().Id(), "The scanner is busy: at most", kStatusText); }, 30),
-            0)
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(session.Preview().Id(), "The scanner is busy: at most", kStatusText); }))
       << "the preview's status does not say the wait";
   session.Picture("preview-held");
   return true;
@@ -1071,17 +1036,17 @@ TEST(XvfbControl, StopEndsTheBusyWaitAtAPreviewsStart) {
   const Point2 overview = session.Layout().Control(kOverviewButton);
   // The pointer rests on Stop since Preview was pressed.
   RunProgram({"xdotool", "click", "1"});
-  ASSERT_GE(SecondsUntil([&] { return !StopShows(session.Preview(), overview, 0.1); }, 60), 0)
+  ASSERT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
       << "Stop did not end the held preview\n" << session.Said();
   Pause(1);
   const int busyBefore = TimesSaid(session, "The scanner is busy");
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  ASSERT_GE(SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 60), 0)
+  ASSERT_TRUE(WaitFor([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }))
       << "the next preview did not wait for the busy scanner\n" << session.Said();
   session.Picture("waiting-at-the-start");
-  ASSERT_TRUE(StopShows(session.Preview(), overview, 5));
+  ASSERT_TRUE(StopShows(session.Preview(), overview));
   RunProgram({"xdotool", "click", "1"});
-  EXPECT_GE(SecondsUntil([&] { return !StopShows(session.Preview(), overview, 0.1); }, 60), 0)
+  EXPECT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
       << "Stop did not end the wait\n" << session.Said();
   Pause(1);
   session.Picture("stopped-at-the-start");
@@ -1105,7 +1070,7 @@ TEST(XvfbLife, APreviewAfterABusyStopShowsTheChartOnceTheScannerIsFree) {
   const HeldScan held = HoldAScanHalfway(session, "free");
   ASSERT_FALSE(HasFailure());
   ASSERT_TRUE(PressStop(session));
-  ASSERT_TRUE(session.WindowsBack(110));
+  ASSERT_TRUE(session.WindowsBack());
   ExpectHeldScanEnded(session, held);
   const int alertsBefore = Showing("Quasset");
   const int busyBefore = TimesSaid(session, "The scanner is busy");
@@ -1142,7 +1107,7 @@ TEST(XvfbLife, QuitAndASignalEndAPreviewHeldByABusyScanner) {
       ActivateByTitle(session.Preview());
       Key("ctrl+q");
     }
-    EXPECT_EQ(session.End(60), bySignal ? 128 + SIGTERM : 0) << session.Said();
+    EXPECT_EQ(session.End(), bySignal ? 128 + SIGTERM : 0) << session.Said();
     ExpectNoReport(session.Said());
   }
 }
@@ -1163,7 +1128,7 @@ TEST(XvfbLife, TheDisplayGoingAwayDuringAScanStopsIt) {
     session.Send(SIGSTOP);
     desktop.End();
     session.Send(SIGCONT);
-    EXPECT_EQ(session.End(10), 1) << session.Said();
+    EXPECT_EQ(session.End(), 1) << session.Said();
   }
   ExpectNoReport(session.Said());
   EXPECT_NE(session.Said().find(kDisplayWentAway), std::string::npos) << session.Said();
@@ -1200,9 +1165,7 @@ TEST(XvfbControl, ABusyScannerAfterAWholeScanIsWaitedForBrieflyAndOKEndsAHeldPre
                                                           << session.Said();
   Picture kept;
   EXPECT_TRUE(ReadTiff(file, &kept));
-  EXPECT_GE(SecondsUntil([&] { return ShowsText(session.Preview().Id(), "The scan is kept; the scanner", kStatusText); },
-                         30),
-            0)
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(session.Preview().Id(), "The scan is kept; the scanner", kStatusText); }))
       << "the preview's status does not say the scan is kept";
   session.Picture("back-scan-kept");
 
@@ -1210,19 +1173,19 @@ TEST(XvfbControl, ABusyScannerAfterAWholeScanIsWaitedForBrieflyAndOKEndsAHeldPre
   const Point2 overview = session.Layout().Control(kOverviewButton);
   ActivateByTitle(session.Preview());
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
-  ASSERT_GE(SecondsUntil([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }, 60), 0)
+  ASSERT_TRUE(WaitFor([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }))
       << "the preview did not wait for the busy scanner\n" << session.Said();
   session.PressJobButton(typed::kAddButton);
-  const DesktopWindow newJob = session.Window(typed::kNewJobTitle, 30);
+  const DesktopWindow newJob = session.Window(typed::kNewJobTitle);
   ASSERT_TRUE(newJob.Found()) << "New Scan Job did not open";
   session.Picture("new-job-over-held-preview");
   ClickCloseBox(session.Preview());
-  const std::string question = AlertInFront(newJob.Id(), 30);
+  const std::string question = AlertInFront(newJob.Id());
   ASSERT_FALSE(question.empty()) << "the close box asked nothing\n" << session.Said();
   EXPECT_TRUE(ShowsText(question, "A preview is running.", kDialogText)) << session.Said();
   session.Picture("stop-the-preview-asked");
   Key("Return");
-  EXPECT_EQ(session.End(60), 0) << "OK did not end the windows with New Scan Job open\n" << session.Said();
+  EXPECT_EQ(session.End(), 0) << "OK did not end the windows with New Scan Job open\n" << session.Said();
   ExpectNoReport(session.Said());
 }
 
@@ -1236,18 +1199,18 @@ TEST(XvfbControl, AScannerStalledAfterAWholeScanEndsQuassetFailedSayingTheFileIs
   Session session("chart", "xvfb-control-stalled");
   ASSERT_TRUE(session.Start());
   ASSERT_TRUE(StartScan(session, "stalled").Found()) << session.Said();
-  const std::string question = AlertInFront("", 120);
+  const std::string question = AlertInFront("");
   ASSERT_FALSE(question.empty()) << "no question after the scan\n" << session.Said();
   session.Picture("search-again");
   EXPECT_TRUE(ShowsText(question, "No scanner was found.", kDialogText)) << session.Said();
   Key("Escape");
-  const std::string ended = AlertInFront(question, 60);
+  const std::string ended = AlertInFront(question);
   ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
   session.Picture("scan-saved-said");
   EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
   EXPECT_TRUE(ShowsText(ended, "The last scan is saved in", kDialogText)) << session.Said();
   ClickOK(ended);
-  EXPECT_EQ(session.End(60), 1) << session.Said();
+  EXPECT_EQ(session.End(), 1) << session.Said();
   const std::string file = session.Folders().Documents() + "/stalled.tif";
   EXPECT_NE(session.Said().find("Quasset: The last scan is saved in \""), std::string::npos) << session.Said();
   EXPECT_NE(session.Said().find("/stalled.tif\"\n"), std::string::npos) << session.Said();

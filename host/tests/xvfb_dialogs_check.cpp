@@ -77,13 +77,13 @@ TEST(XvfbDialogs, MenuDialogsOpenedAndClosedLeaveTheJobAsItWas) {
   for (const DialogStep& step : kDialogs) {
     if (step.menu == kQuassetMenu) session.ChooseHostMenu(kPlaceInBar[step.menu], step.item);
     else session.ChooseMenu(kPlaceInBar[step.menu], step.item);
-    const DesktopWindow dialog = session.Window(step.title, 20);
+    const DesktopWindow dialog = session.Window(step.title);
     session.Picture(step.name);
     ASSERT_TRUE(dialog.Found()) << step.title;
     const Layouts layout(*step.resources ? Layouts::FrameworkDialog(step.resources) : Layouts::Host());
     const Point2 button = layout.Item(step.items, step.button);
     dialog.Click(button.h, button.v);
-    ASSERT_TRUE(WaitUntilGone(step.title, 20)) << step.title;
+    ASSERT_TRUE(WaitUntilGone(step.title)) << step.title;
   }
   session.Picture("closed");
 
@@ -95,11 +95,11 @@ TEST(XvfbDialogs, MenuDialogsOpenedAndClosedLeaveTheJobAsItWas) {
   const Ruled scale = session.Rulers();
   ASSERT_GT(scale.dpi, 0) << "the preview's rulers cannot be read";
   session.ChooseMenu(kSettingsMenu, kTemplatesItem);
-  const DesktopWindow templates = session.Window("New Settings from a Template", 20);
+  const DesktopWindow templates = session.Window("New Settings from a Template");
   session.Picture("templates");
   ASSERT_TRUE(templates.Found()) << "Templates... opened nothing";
   Key("Escape");
-  ASSERT_TRUE(WaitUntilGone("New Settings from a Template", 20));
+  ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
   Pause(1);
   session.Picture("templates-cancelled");
   EXPECT_EQ(FilesIn(context), files) << "Cancel left files in the settings folder";

@@ -243,22 +243,21 @@ bool StartWithAColdLamp(Session& session, const char* seconds) {
 
 // A lamp just switched on: Preview answers the warm-up question with Ignore,
 // and while the scanner waits for the lamp the status says so (a long line,
-// in the picture); Stop, clicked as a person clicks it, ends the wait long
-// before the lamp is warm and the preview is idle again.
+// in the picture); Stop, clicked as a person clicks it, ends the wait and
+// the preview is idle again, with no alert: the lamp warms for an hour, and
+// the wait's own end (the scanner's time-out, two minutes into it) would
+// have failed the preview.
 TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   Session session("negative", "xvfb-film-lamp");
-  // Long enough to outlast Quasset's start, which the lamp's warm-up
-  // begins with, and a stop well before its end.
-  ASSERT_TRUE(StartWithAColdLamp(session, "45"));
+  ASSERT_TRUE(StartWithAColdLamp(session, "3600"));
+  const int alertsBefore = Showing("Quasset");
   constexpr SInt16 kPreviewButton = 143;
   const Point2 preview = session.Layout().Control(kPreviewButton);
   session.Preview().Click(preview.h, preview.v + kMenuBarRows);
-  bool said = false;
-  for (int i = 0; i < 20 && !said; ++i) {
+  const bool said = WaitFor([&] {
     if (Showing("Scanner Warm-Up") == 1) Key("Return");  // Ignore
-    said = LongStatusShows(session.Preview());
-    if (!said) Pause(0.5);
-  }
+    return LongStatusShows(session.Preview());
+  });
   session.Picture("lamp-warming");
   ASSERT_TRUE(said) << "the status never said the lamp was warming\n" << session.Said();
   // Stop takes the Preview button's place while the preview runs; the
@@ -269,13 +268,13 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
   // Ended: the status's long line gone in two looks in a row (not a
   // redraw caught half way).
   int quiet = 0;
-  for (int i = 0; i < 12 && quiet < 2; ++i) {
-    Pause(0.25);
+  const bool ended = WaitFor([&] {
     quiet = LongStatusShows(session.Preview()) ? 0 : quiet + 1;
-  }
-  const bool ended = quiet == 2;
+    return quiet == 2;
+  });
   session.Picture("lamp-wait-stopped");
-  EXPECT_TRUE(ended) << "Stop did not end the lamp's wait within three seconds\n" << session.Said();
+  EXPECT_TRUE(ended) << "Stop did not end the lamp's wait\n" << session.Said();
+  EXPECT_EQ(Showing("Quasset"), alertsBefore) << "the wait ended in a failure, not by Stop\n" << session.Said();
   EXPECT_EQ(Showing("Scanner Warm-Up"), 0);
   session.Quit();
 }
@@ -303,18 +302,18 @@ TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
     SCOPED_TRACE(way.name);
     const Point2 scan = session.Layout().Control(kScanButton);
     session.Preview().Click(scan.h, scan.v + kMenuBarRows);
-    ASSERT_TRUE(session.Window("Save scanned images as", 60).Found());
+    ASSERT_TRUE(session.Window("Save scanned images as").Found());
     Type(way.name);
     Key("Return");
-    const xdesktop::DesktopWindow warmUp = session.Window("Scanner Warm-Up", 60);
+    const xdesktop::DesktopWindow warmUp = session.Window("Scanner Warm-Up");
     ASSERT_TRUE(warmUp.Found()) << "the cold lamp asked for no warm-up";
     session.Picture(std::string("warm-up-") + way.name);
     if (way.escape)
       Key("Escape");
     else
       warmUp.Click(cancel.h, cancel.v);
-    EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up", 10)) << way.name << " left the warm-up open";
-    ASSERT_TRUE(session.WindowsBack(30)) << way.name << " in the warm-up";
+    EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up")) << way.name << " left the warm-up open";
+    ASSERT_TRUE(session.WindowsBack()) << way.name << " in the warm-up";
     Pause(1);
     session.Picture(std::string("back-after-") + way.name);
     EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
@@ -357,10 +356,10 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // settings window's Film Type opens (its fourth item): Settings names it.
   const std::vector<std::uint8_t> filmNamed = FilmTypeText(session);
   ASSERT_TRUE(FavouriteAdded(session, "Daylight"));
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return FilmTypeText(session) != filmNamed; })) << "Settings does not name the favourite";
+  Pause(1);  // drawn whole
   session.Picture("favourite-named");
   const std::vector<std::uint8_t> favouriteNamed = FilmTypeText(session);
-  EXPECT_NE(favouriteNamed, filmNamed) << "Settings does not name the favourite";
   // The preview in front again for the frame's drag.
   ActivateByTitle(session.Preview());
   Pause(0.5);
@@ -382,9 +381,9 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
   // Settings now names that film, not the favourite, whole: its end tells
   // it from the first film (its speed).
-  const std::vector<std::uint8_t> otherNamed = FilmTypeText(session);
-  EXPECT_NE(otherNamed, favouriteNamed) << "Settings still names the favourite";
-  EXPECT_NE(otherNamed, filmNamed) << "Settings names the two films alike";
+  EXPECT_TRUE(WaitFor([&] { return FilmTypeText(session) != favouriteNamed; })) << "Settings still names the favourite";
+  Pause(1);  // drawn whole
+  EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings names the two films alike";
   // What the preview shows of the frame through that film, kept to be held
   // against the file (the pointer away from it).
   xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
@@ -442,14 +441,18 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
 
 // The alert that came over the windows titled Quasset (the small Quasset
 // window and the alerts) since `before` showed; empty when none did within
-// twenty seconds.
+// kHung seconds.
 std::string NewAlert(const std::vector<std::string>& before) {
-  for (int look = 0; look < 80; ++look) {
+  std::string alert;
+  WaitFor([&] {
     for (const std::string& id : ShowingIds("Quasset"))
-      if (std::find(before.begin(), before.end(), id) == before.end()) return id;
-    Pause(0.25);
-  }
-  return std::string();
+      if (std::find(before.begin(), before.end(), id) == before.end()) {
+        alert = id;
+        return true;
+      }
+    return false;
+  });
+  return alert;
 }
 
 // A click at the place of a standard alert's OK: the rightmost button, at
@@ -485,7 +488,8 @@ void RefusedNamesAlertCloses(Session& session, const xdesktop::DesktopWindow& ed
     ASSERT_FALSE(alert.empty()) << "the name too long was not refused";
     session.Picture("film-table-name-refused");
     closing.hand(alert);
-    Pause(1);
+    WaitFor([&] { return ShowingIds("Quasset") == before; });
+    Pause(1);  // what else the key or click did
     EXPECT_EQ(ShowingIds("Quasset"), before) << closing.name << " left the alert, or brought another";
     EXPECT_EQ(Showing("Save Film Table"), 1) << closing.name << " closed the save dialog";
   }
@@ -535,17 +539,16 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
     Pause(0.2);
   }
   RunProgram({"xdotool", "mouseup", "1"});
-  Pause(2);
+  EXPECT_TRUE(WaitFor([&] { return redOver(0) > before + 3; })) << "the preview did not follow the bent red curve";
+  Pause(1);  // drawn whole
   session.Picture("red-bent");
-  EXPECT_GT(redOver(0), before + 3) << "the preview did not follow the bent red curve";
 
   // Cancel: the film as it was.
   const Point2 cancel = editorLayout.Item(26100, 2);
   editor.Click(cancel.h, cancel.v);
   ASSERT_TRUE(WaitUntilGone("Film Table Editor"));
-  Pause(2);
+  EXPECT_TRUE(WaitFor([&] { return std::abs(redOver(0) - before) <= 2; })) << "Cancel left the bent film";
   session.Picture("cancelled");
-  EXPECT_NEAR(redOver(0), before, 2) << "Cancel left the bent film";
 
   // The colour temperature slider's thumb (at the job's 5000 K, on a scale
   // of hundreds of kelvin from 40 to 85) dragged past its warm end.
@@ -594,15 +597,17 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   Key("Return");
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
   Pause(2);
-  session.Picture("template-jobs");
   // The holder's overview stays under the new frames, and each job's
   // thumbnail shows its frame of it.
-  const double shown = FrameShown(session, 0);
-  EXPECT_NEAR(shown, overview, 12) << "the preview lost the holder's overview";
+  double shown = 0;
+  EXPECT_TRUE(WaitFor([&] { return std::abs((shown = FrameShown(session, 0)) - overview) <= 12; }))
+      << "the preview lost the holder's overview: " << shown << " where it showed " << overview;
   for (int row = 1; row <= kTemplateJobs; ++row)
-    EXPECT_GT(ThumbnailColours(session, row), 10) << "the thumbnail of job " << row << " shows no film";
+    EXPECT_TRUE(WaitFor([&] { return ThumbnailColours(session, row) > 10; }))
+        << "the thumbnail of job " << row << " shows no film";
   // The settings window names the film of the job the template gave.
-  EXPECT_GT(FilmTypeColours(session), 40) << "the settings window's film type is blank";
+  EXPECT_TRUE(WaitFor([&] { return FilmTypeColours(session) > 40; })) << "the settings window's film type is blank";
+  session.Picture("template-jobs");
 
   // Mark over a marked job takes the mark off it.
   for (int row = kFramesScanned + 1; row <= kTemplateJobs; ++row) {

@@ -107,11 +107,11 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
   ChooseLooking(session, negative, filmType,
                 Point2{filmType.h, filmType.v + (kBlackAndWhite400 - 1) * kMenuItemHeight}, "black-and-white");
   xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
-  Pause(3);
-  session.Picture("preview-grey");
   // Each job's thumbnail shows its frame grey, as the preview does.
   for (int row = 1; row <= Film::kFramesPerStrip; ++row)
-    EXPECT_LT(ThumbnailChroma(session, row), kNeutralThumbnail) << "the thumbnail of job " << row << " is not grey";
+    EXPECT_TRUE(WaitFor([&] { return ThumbnailChroma(session, row) < kNeutralThumbnail; }))
+        << "the thumbnail of job " << row << " is not grey";
+  session.Picture("preview-grey");
 
   ASSERT_FALSE(session.Scan("Batch").empty());
   session.Picture("scanned");

@@ -48,12 +48,11 @@ TEST(XvfbKeys, CtrlDragCopiesAFrameAsANewJob) {
   const int middleH = (frame.left + frame.right) / 2, middleV = (frame.top + frame.bottom) / 2 + kMenuBarRows;
   constexpr int kAcross = 180;
   session.Preview().Drag(middleH, middleV, middleH + kAcross, middleV, "ctrl");
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return RowShows(session, 2); })) << "no copy became a job";
   session.Picture("copied");
   const Area now = WholeWindow(session.Preview());
   EXPECT_TRUE(now.left == placed.left && now.top == placed.top)
       << "the preview window moved from " << placed.left << "," << placed.top << " to " << now.left << "," << now.top;
-  EXPECT_TRUE(RowShows(session, 2)) << "no copy became a job";
   session.Quit();
 }
 
@@ -99,13 +98,16 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
   const std::vector<std::uint8_t> before = curve();
   constexpr int kUp = 24;
   editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - kUp, "ctrl");
-  Pause(1);
-  session.Picture("one-point");
-  const std::vector<std::uint8_t> onePoint = curve();
   // The point's column moved up with it; past its neighbours (the middle
   // of the curve item, where a plain drag moves the curve three to six
   // rows) it stays within a pixel: its smooth line shifts a little there.
   constexpr int kAround = 6, kFar = 70, kFarEnd = 109;
+  WaitFor([&] {
+    return MostMoved(before, curve(), kRedPoint.h - kCurveLeft - kAround, kRedPoint.h - kCurveLeft + kAround) > kUp / 2;
+  });
+  Pause(1);  // drawn whole
+  session.Picture("one-point");
+  const std::vector<std::uint8_t> onePoint = curve();
   const double atPoint = MostMoved(before, onePoint, kRedPoint.h - kCurveLeft - kAround, kRedPoint.h - kCurveLeft + kAround);
   const double farAfterCtrl = MostMoved(before, onePoint, kFar, kFarEnd);
   std::printf("Ctrl-drag: %.1f rows at the point, %.1f far from it\n", atPoint, farAfterCtrl);
@@ -114,7 +116,7 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
 
   // A plain drag of the same point (now higher) bends the curve far from it.
   editor.Drag(kRedPoint.h, kRedPoint.v - kUp, kRedPoint.h, kRedPoint.v - 2 * kUp);
-  Pause(1);
+  WaitFor([&] { return MostMoved(onePoint, curve(), kFar, kFarEnd) >= 3; });
   session.Picture("whole-curve");
   const double farAfterPlain = MostMoved(onePoint, curve(), kFar, kFarEnd);
   std::printf("plain drag: %.1f far from the point\n", farAfterPlain);

@@ -56,9 +56,9 @@ TEST(XvfbPlaces, EachWindowComesBackWhereItWasLeft) {
   }
 
   DragTitleTo(session.Information(), first.left - 60);
-  Pause(0.5);
+  ASSERT_TRUE(WaitFor([&] { return WholeWindow(session.Information()).left == first.left - 60; }))
+      << "the drag did not move the window";
   const Area moved = WholeWindow(session.Information());
-  ASSERT_EQ(moved.left, first.left - 60) << "the drag did not move the window";
   ASSERT_GT(moved.right, 1280);
   session.Picture("information-moved");
   session.Quit();

@@ -104,15 +104,6 @@ void Xdotool(const std::string& steps) {
 // The window the window manager made active.
 bool Active(const DesktopWindow& w) { return XFocusWindow() == std::stoul(w.Id()); }
 
-// Waits until `done` holds, at most `seconds`.
-bool WaitFor(const std::function<bool()>& done, double seconds) {
-  for (double waited = 0; waited < seconds; waited += 0.25) {
-    if (done()) return true;
-    Pause(0.25);
-  }
-  return done();
-}
-
 TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Session session("chart", "xvfb-pointer");
   // More files than the save dialog's list shows at once.
@@ -143,7 +134,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   EXPECT_GT(AntsAlong(session, rulers, kJumpedFrame), newBefore + 10) << "no new frame where the press was";
   EXPECT_LT(AntsAlong(session, rulers, kMovedFrame), movedBefore + 6) << "the first frame was moved";
   // The click in the preview left it the active window.
-  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 30)) << "another window took the focus: " << XFocusWindow();
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); })) << "another window took the focus: " << XFocusWindow();
 
   // The wheel over the zoomed image scrolls it down, Shift with it sideways.
   const Point2 size = ContentSize(preview);
@@ -156,13 +147,13 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   const Point2 middle{(image.left + image.right) / 2, (image.top + image.bottom) / 2 + kMenuBarRows};
   const std::uint64_t zoomed = Shown(preview, shownImage);
   Xdotool(MoveTo(preview, middle) + " click 5");
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != zoomed; })) << "the wheel did not scroll the preview";
+  Pause(1);  // drawn whole
   const std::uint64_t down = Shown(preview, shownImage);
-  EXPECT_NE(down, zoomed) << "the wheel did not scroll the preview";
   session.Picture("preview-wheel");
   Xdotool("keydown shift " + MoveTo(preview, middle) + " click 5 keyup shift");
-  Pause(1);
-  EXPECT_NE(Shown(preview, shownImage), down) << "Shift and the wheel did not scroll the preview sideways";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != down; }))
+      << "Shift and the wheel did not scroll the preview sideways";
   session.Picture("preview-shift-wheel");
 
   // The resolution field: Control-A, then Home and End around the digits.
@@ -183,7 +174,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   // From the settings window back to the preview with a click on its
   // status line: the preview becomes the active window, not another.
   preview.Click(size.h / 2, size.v - 10);
-  EXPECT_TRUE(WaitFor([&] { return Active(preview); }, 30)) << "another window took the focus: " << XFocusWindow();
+  EXPECT_TRUE(WaitFor([&] { return Active(preview); })) << "another window took the focus: " << XFocusWindow();
   Pause(0.5);
   session.Picture("preview-clicked");
 
@@ -192,40 +183,38 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   const Area titles{2, 1, 160, kMenuBarRows - 1};
   const std::uint64_t atRest = Shown(preview, titles);
   session.ChooseHostMenu(0, 3);
-  const DesktopWindow prefs = session.Window("Quasset Preferences", 30);
+  const DesktopWindow prefs = session.Window("Quasset Preferences");
   ASSERT_TRUE(prefs.Found());
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; })) << "a title stays highlighted behind the dialog";
   session.Picture("preferences-open");
-  EXPECT_EQ(Shown(preview, titles), atRest) << "a title stays highlighted behind the dialog";
   Key("Escape");
-  ASSERT_TRUE(WaitUntilGone("Quasset Preferences", 10));
+  ASSERT_TRUE(WaitUntilGone("Quasset Preferences"));
   Pause(0.5);
   preview.Click(12, kMenuBarRows / 2);
-  ASSERT_TRUE(WaitFor([&] { return Shown(preview, titles) != atRest; }, 10)) << "the Quasset menu did not open";
+  ASSERT_TRUE(WaitFor([&] { return Shown(preview, titles) != atRest; })) << "the Quasset menu did not open";
   Pause(0.3);
   const std::uint64_t quassetOpen = Shown(preview, titles);
   Key("Right");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; }, 30)) << "Right did not open the next menu";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; })) << "Right did not open the next menu";
   Pause(0.3);
   session.Picture("menu-right");
   EXPECT_NE(Shown(preview, titles), atRest);
   Key("Left");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == quassetOpen; }, 30)) << "Left did not go back";
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == quassetOpen; })) << "Left did not go back";
   Key("Escape");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; }, 30));
+  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) == atRest; }));
 
   // The save dialog: the wheel scrolls its list; the name is typed with
   // the editing keys.
   const Point2 scan = session.Layout().Control(kScanButton);
   preview.Click(scan.h, scan.v + kMenuBarRows);
-  const DesktopWindow save = session.Window(kSaveTitle, 60);
+  const DesktopWindow save = session.Window(kSaveTitle);
   ASSERT_TRUE(save.Found());
   Pause(0.5);
   const std::uint64_t listTop = Shown(save, kSaveList);
   Xdotool(MoveTo(save, Point2{(kSaveList.left + kSaveList.right) / 2, (kSaveList.top + kSaveList.bottom) / 2}) +
           " click 5 click 5");
-  Pause(0.7);
-  EXPECT_NE(Shown(save, kSaveList), listTop) << "the wheel did not scroll the file list";
+  EXPECT_TRUE(WaitFor([&] { return Shown(save, kSaveList) != listTop; })) << "the wheel did not scroll the file list";
   session.Picture("save-dialog-wheel");
   Key("ctrl+a");
   Type("Wheel");

@@ -85,14 +85,14 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   // brightness typed into the tool's field, then OK.
   ASSERT_TRUE(session.OpenSettingsOut());
   session.Settings().Click(kBrightnessButton.h, kBrightnessButton.v);
-  const xdesktop::DesktopWindow tools = session.Window(kBrightnessTool, 60);
+  const xdesktop::DesktopWindow tools = session.Window(kBrightnessTool);
   ASSERT_TRUE(tools.Found());
   TypeInto(tools, kBrightnessField, kBrightness);
   Pause(1);
   session.Picture("brightness");
   const Point2 ok = session.Layout().Item(kToolDialog, kOKItem);
   tools.Click(ok.h, ok.v);
-  ASSERT_TRUE(WaitUntilGone(kBrightnessTool, 10));
+  ASSERT_TRUE(WaitUntilGone(kBrightnessTool));
 
   // A name no file may have, typed over the base name the save dialog
   // selects (its extension stays): the dialog says why over itself, in
@@ -100,15 +100,14 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   // nothing is scanned.
   const Point2 scan = session.Layout().Control(kScanButton);
   session.Preview().Click(scan.h, scan.v + kMenuBarRows);
-  const xdesktop::DesktopWindow save = session.Window(kSaveDialog, 60);
+  const xdesktop::DesktopWindow save = session.Window(kSaveDialog);
   ASSERT_TRUE(save.Found()) << session.Said();
   Type("Road:1");
   Key("Return");
-  bool said = false;
-  for (int i = 0; i < 120 && !said; ++i, Pause(0.25)) {
+  const bool said = WaitFor([&] {
     const std::string front = std::to_string(XFocusWindow());
-    said = front != save.Id() && ShowsText(front, "The name \xD2Road:1.tif\xD3 holds a colon.");
-  }
+    return front != save.Id() && ShowsText(front, "The name \xD2Road:1.tif\xD3 holds a colon.");
+  });
   session.Picture("name-refused");
   EXPECT_TRUE(said) << "the refused name is not said over the save dialog";
   Key("Return");

@@ -27,11 +27,11 @@ constexpr SInt16 kCalibrationProgress = 3602, kProgressBarItem = 3;
 TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   Session session("chart", "xvfb-windows-calibrate");
   ASSERT_TRUE(session.Launch());
-  const DesktopWindow reminder = session.Window("Calibration", 120);
+  const DesktopWindow reminder = session.Window("Calibration");
   ASSERT_TRUE(reminder.Found());
   // Keys reach the reminder once it is drawn.
   const Point2 size = ContentSize(reminder);
-  for (int i = 0; i < 100 && ContentColours(reminder, 0, 0, size.h, size.v) < 3; ++i) Pause(0.1);
+  WaitFor([&] { return ContentColours(reminder, 0, 0, size.h, size.v) >= 3; });
   session.Picture("reminder");
   EXPECT_EQ(Showing("About"), 0) << "a window stands behind the reminder";
   const Area where = WholeWindow(reminder);
@@ -62,7 +62,7 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
     EXPECT_LE(std::abs((now.left + now.right) - (where.left + where.right)) / 2, 2) << "across";
     EXPECT_LE(std::abs((now.top + now.bottom) - (where.top + where.bottom)) / 2, 2) << "down";
     Key("Return");
-    ended = WaitUntilGone("Calibration", 30);
+    ended = WaitUntilGone("Calibration");
   }
   EXPECT_TRUE(ended) << session.Said();
   ASSERT_TRUE(session.AfterReminder());
@@ -71,12 +71,12 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   // that are open (the preview, minimised a moment ago, shows again) and
   // ends: one set of windows on a person's settings and job list.
   RunProgram({"xdotool", "windowminimize", "--sync", session.Preview().Id()});
-  ASSERT_TRUE(WaitUntilGone("Preview", 10)) << "the preview was not minimised";
+  ASSERT_TRUE(WaitUntilGone("Preview")) << "the preview was not minimised";
   session.Picture("preview-minimised");
   std::string said;
-  EXPECT_EQ(session.StartBeside(30, &said), 0) << said;
+  EXPECT_EQ(session.StartBeside(&said), 0) << said;
   EXPECT_NE(said.find("already open"), std::string::npos) << said;
-  for (int i = 0; i < 50 && Showing("Preview") == 0; ++i) Pause(0.2);
+  WaitFor([] { return Showing("Preview") > 0; });
   session.Picture("started-again");
   for (const char* title : {"Preview", "Settings", "Scan Jobs", "Information"})
     EXPECT_EQ(Showing(title), 1) << title;

@@ -129,14 +129,14 @@ TEST(XvfbWords, ReadoutsMenusAndTheNewJobDialog) {
 
   // The new job's name dialog belongs to the list whose Add opened it.
   session.PressJobButton(kAddButton);
-  const DesktopWindow named = session.Window(kNewJobTitle, 20);
+  const DesktopWindow named = session.Window(kNewJobTitle);
   ASSERT_TRUE(named.Found());
   session.Picture("new-job-name");
   const Point2 dialog = Centre(WholeWindow(named)), list = Centre(WholeWindow(session.Jobs()));
   EXPECT_LE(std::abs(dialog.h - list.h), 4) << "across";
   EXPECT_LE(std::abs(dialog.v - list.v), 4) << "down";
   Key("Escape");
-  ASSERT_TRUE(WaitUntilGone(kNewJobTitle, 20));
+  ASSERT_TRUE(WaitUntilGone(kNewJobTitle));
   session.Quit();
 }
 

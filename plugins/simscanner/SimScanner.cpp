@@ -11,6 +11,7 @@
 #include <toolbox/Time.h>
 
 #include <jpeglib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -179,6 +180,7 @@ double Scanner::WarmUpLeft() const {
 }
 double Scanner::WarmUpLeftLocked() const {
   if (!(status_[0] & 0x03)) return 0;
+  if (!config_.warmedBy.empty() && access(config_.warmedBy.c_str(), F_OK) == 0) return 0;
   return std::max(0.0, config_.warmUpSeconds - double(SInt64(TickCount()) - lampOnTick_) / 60);
 }
 
@@ -1119,6 +1121,7 @@ Config ConfigFromEnvironment() {
     else
       std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", Printable(warmUp).c_str());
   }
+  if (const char* warmed = std::getenv("SUITE_SIM_WARMED")) config.warmedBy = warmed;
   if (const char* lamp = std::getenv("SUITE_SIM_LAMP")) {
     if (std::strcmp(lamp, "cold") == 0)
       config.warmUpLeft = config.warmUpSeconds;  // switched on as the program starts

@@ -3,6 +3,7 @@
 #include <simscanner/originals/Chart.h>
 #include <simscanner/originals/Film.h>
 
+#include <testsupport/TempRoot.h>
 #include <toolbox/Endian.h>
 #include <toolbox/Time.h>
 
@@ -474,6 +475,21 @@ TEST_F(SimScannerTest, TheLampWarmsUpAfterItIsSwitchedOn) {
   EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
 }
 
+// A file named to end the warm-up ends it once it is there, and not before.
+TEST_F(SimScannerTest, AFileEndsTheLampsWarmUp) {
+  const testsupport::TempRoot root;
+  Config config;
+  config.warmUpSeconds = config.warmUpLeft = 3600;
+  config.warmUpPolls = 0;
+  config.warmedBy = root.Join("warmed");
+  Start(config);
+  Window(1600, 0, 10, 10, 2, 8);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 8);
+  root.WriteFile("warmed", "");
+  EXPECT_EQ(scanner_->WarmUpLeft(), 0);
+  EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
+}
+
 TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
   struct Case {
     const char* original;
@@ -481,6 +497,7 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
     const char* lamp;
     bool film, chart;
     double seconds, left;
+    const char* warmed = nullptr;
   } cases[] = {
       {nullptr, nullptr, nullptr, false, true, simscanner::kDemoWarmUpSeconds, 0},
       {"stripes", "180", "warm", false, false, 180, 0},
@@ -488,19 +505,23 @@ TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
       {"bw-negative", "2.5", "cold", true, false, 2.5, 2.5},
       {"no such thing", "soon", "cold", false, true, simscanner::kDemoWarmUpSeconds, simscanner::kDemoWarmUpSeconds},
       {"chart", "-1", "lukewarm", false, true, simscanner::kDemoWarmUpSeconds, 0},
+      {"chart", "3600", "cold", false, true, 3600, 3600, "/tmp/lamp warmed"},
   };
   for (const Case& c : cases) {
     if (c.original) setenv("SUITE_SIM_ORIGINAL", c.original, 1);
     if (c.warmUp) setenv("SUITE_SIM_WARMUP", c.warmUp, 1);
     if (c.lamp) setenv("SUITE_SIM_LAMP", c.lamp, 1);
+    if (c.warmed) setenv("SUITE_SIM_WARMED", c.warmed, 1);
     const Config config = simscanner::ConfigFromEnvironment();
     unsetenv("SUITE_SIM_ORIGINAL");
     unsetenv("SUITE_SIM_WARMUP");
     unsetenv("SUITE_SIM_LAMP");
+    unsetenv("SUITE_SIM_WARMED");
     EXPECT_EQ(c.film, dynamic_cast<const Film*>(config.original.get()) != nullptr) << c.original;
     EXPECT_EQ(c.chart, dynamic_cast<const Chart*>(config.original.get()) != nullptr) << c.original;
     EXPECT_EQ(c.seconds, config.warmUpSeconds) << c.warmUp;
     EXPECT_EQ(c.left, config.warmUpLeft) << c.lamp;
+    EXPECT_EQ(c.warmed ? c.warmed : "", config.warmedBy);
   }
   std::shared_ptr<const simscanner::Original> slide;
   ASSERT_TRUE(simscanner::OriginalNamed("slide", &slide));

@@ -90,7 +90,9 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
 }
 
 // Seconds the wait for another thread's post lasted; -1 when it ended
-// without the event.
+// without the event. The wait's time-out: two minutes, far past the second
+// the post comes after, however busy the machine.
+constexpr double kWokenWithin = 120;
 double WokenAfter() {
   static constexpr EventTypeSpec kPosted{FourCC("prob"), FourCC("post")};
   std::thread poster([] {
@@ -102,7 +104,7 @@ double WokenAfter() {
   });
   const auto start = std::chrono::steady_clock::now();
   EventRef got = nullptr;
-  const OSStatus err = ReceiveNextEvent(1, &kPosted, 30.0, true, &got);
+  const OSStatus err = ReceiveNextEvent(1, &kPosted, kWokenWithin, true, &got);
   const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - start;
   poster.join();
   if (got) ReleaseEvent(got);

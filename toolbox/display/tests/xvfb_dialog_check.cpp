@@ -87,7 +87,9 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
 }
 
 // An event another thread posts ends the display's wait at once: the
-// probe's wait for it would otherwise sleep half a minute.
+// probe's wait for it would otherwise sleep for its two minutes (the post
+// comes a second into it; half the time-out tells the two apart on any
+// machine).
 TEST(XvfbDialog, AnotherThreadsEventEndsTheWait) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Child probe = StartOnDesktop({gProbe, "woken"});
@@ -95,7 +97,7 @@ TEST(XvfbDialog, AnotherThreadsEventEndsTheWait) {
   std::string woken;
   ASSERT_TRUE(Expect(probe, "woken after ", &woken));
   EXPECT_GE(std::stod(woken), 1.0);
-  EXPECT_LT(std::stod(woken), 10.0);
+  EXPECT_LT(std::stod(woken), 60.0);
   const ProbePlaces at = ShownProbe(probe);
   ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
   const DesktopWindow dialog("Save Scan");

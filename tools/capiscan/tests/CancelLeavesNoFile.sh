@@ -7,19 +7,13 @@
 set -eu
 . "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../../testsupport/Signals.sh"
 mkdir "$home/out"
 "$1" --type color --resolution 1200 --frame 8268,11693 "$home/out/scan.tif" >"$home/said.txt" 2>&1 &
 scan=$!
 # The temporary appears once the first band is on its way to the file.
-tries=0
-until ls "$home/out" | grep -q '^scan\.tif\..*\.tmp$'; do
-  tries=$((tries + 1))
-  check "a temporary within a minute" test $tries -lt 600
-  sleep 0.1
-done
-kill -INT $scan
-status=0
-wait $scan || status=$?
+wait_for $scan "ls '$home/out' | grep -q '^scan\.tif\..*\.tmp$'"
+end_with $scan INT
 check "Ctrl-C while the file is written: exit" test $status = 130
 check "Ctrl-C while the file is written: said" test "$(cat "$home/said.txt")" = "capiscan: the scan was cancelled"
 check "Ctrl-C while the file is written: no file, no temporary" test -z "$(ls -A "$home/out")"

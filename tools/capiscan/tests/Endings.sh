@@ -54,6 +54,7 @@ for fault in stall disconnect; do
 done
 
 # Ctrl-C while the lamp warms up: the scan was cancelled, no file.
+: >err.txt
 SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 "$1" --type grey --resolution 100 --frame 2000,1500 out/cold.tif \
   >said.txt 2>err.txt &
 cold=$!

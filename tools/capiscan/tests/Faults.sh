@@ -22,6 +22,7 @@
 set -eu
 . "$(dirname "$0")/../../../testsupport/Check.sh"
 . "$(dirname "$0")/../../../testsupport/SimulatedHome.sh"
+. "$(dirname "$0")/../../../testsupport/Signals.sh"
 mkdir "$home/out"
 cd "$home"
 scan() { "$1" --type color --resolution 100 --frame 2000,1500 "$2"; }
@@ -33,7 +34,7 @@ check "output a folder" test "$(cat err.txt)" = "capiscan: out: is a folder, not
 
 if unshare -rm true 2>/dev/null; then
   mkdir full
-  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs full && "$0" --type color --resolution 100 --frame 2000,1500 \
+  check "full disk" unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs full && "$0" --type color --resolution 100 --frame 2000,1500 \
                      --uncompressed full/scan.tif 2>err.txt; echo $? >status.txt; ls -A full >left.txt' "$1"
   check "full disk" test "$(cat status.txt)" = 1
   check "full disk" test "$(cat err.txt)" = "capiscan: full/scan.tif could not be written: The disk is full. (-34)"
@@ -54,15 +55,8 @@ gone=$(sh -c 'echo $$')
 touch "out/old.tif.$gone.3.tmp" out/other.1.tmp
 "$1" --type color --resolution 1200 --frame 8268,11693 out/big.tif >said.txt 2>&1 &
 big=$!
-tries=0
-until ls out | grep -q '^big\.tif\..*\.tmp$'; do
-  tries=$((tries + 1))
-  check "SIGTERM: a temporary within a minute" test $tries -lt 600
-  sleep 0.1
-done
-kill -TERM $big
-status=0
-wait $big || status=$?
+wait_for $big "ls out | grep -q '^big\.tif\..*\.tmp$'"
+end_with $big TERM
 check "SIGTERM" test $status = 143
 check "SIGTERM" test "$(cat said.txt)" = "capiscan: the scan was cancelled"
 check "SIGTERM" test -z "$(ls out | grep '^big')"
@@ -80,9 +74,14 @@ for fault in disconnect check-condition bad-status; do
   check "device fault $fault" test -z "$(ls out | grep "^$fault")"
 done
 
-# A lamp switched on as the run starts: the wait for it is said with the
-# seconds it may still last, then the scan goes on and writes its file.
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=9 scan "$1" out/warming.tif 2>err.txt
+# A lamp switched on as the run starts: the wait for it is said once with
+# the seconds it may still last (one line: the lamp warms until the test has
+# seen that, well within the ten seconds before the wait would be said
+# again), then the scan goes on and writes its file.
+: >err.txt
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 SUITE_SIM_WARMED="$home/warming-warmed" scan "$1" out/warming.tif 2>err.txt &
+warmed_once_said $! "$home/warming-warmed"
+check "lamp warming" test $status = 0
 check "lamp warming" test "$(wc -l <err.txt)" = 1
 check "lamp warming" grep -q "^capiscan: the lamp is warming up: the scan waits up to 1[0-9][0-9] more seconds$" err.txt
 check "lamp warming" test -s out/warming.tif
@@ -114,7 +113,7 @@ check "working folder in neither, mode 555" test $status = 1
 check "working folder in neither, mode 555" test "$(cat err.txt)" = "capiscan: no scan run: its working folder could be made neither in \"$home/cache555\" nor in \"$home/tmp555\": The file or its folder may not be written. (-54)"
 if unshare -rm true 2>/dev/null; then
   mkdir rocache fullcache
-  unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
+  check "read-only or full cache" unshare -rm sh -c 'mount --bind rocache rocache && mount -o remount,bind,ro rocache &&
                      mount -t tmpfs -o size=64k tmpfs fullcache && { cat /dev/zero >fullcache/fill 2>/dev/null || true; } &&
                      for cache in rocache fullcache; do
                        XDG_CACHE_HOME="$PWD/$cache" TMPDIR="$PWD/tmp" "$0" --resolution 100 --frame 2000,1500 "out/$cache.tif" ||
@@ -126,7 +125,7 @@ if unshare -rm true 2>/dev/null; then
   check "read-only or full cache" test -z "$(ls -A tmp)"
   # Neither can hold it, both on a full disk: the disk is said to be full.
   mkdir fullboth
-  unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs fullboth && mkdir fullboth/cache fullboth/tmp &&
+  check "working folder on full disks" unshare -rm sh -c 'mount -t tmpfs -o size=64k tmpfs fullboth && mkdir fullboth/cache fullboth/tmp &&
                      { cat /dev/zero >fullboth/fill 2>/dev/null || true; } &&
                      XDG_CACHE_HOME="$PWD/fullboth/cache" TMPDIR="$PWD/fullboth/tmp" "$0" out/fullboth.tif 2>err.txt
                      echo $? >status.txt' "$1"
@@ -136,14 +135,10 @@ else
   echo "no mount namespace: a read-only and a full cache are not tried"
 fi
 
+check "a killed run's working folder: none left before" test -z "$(ls cache | grep '^Command API Run-')"
 "$1" --type color --resolution 1200 --frame 8268,11693 out/killed.tif 2>/dev/null &
 killed=$!
-tries=0
-until ls cache | grep -q '^Command API Run-'; do
-  tries=$((tries + 1))
-  check "a killed run's working folder: made within a minute" test $tries -lt 600
-  sleep 0.1
-done
+wait_for $killed "ls cache | grep -q '^Command API Run-'"
 kill -KILL $killed
 wait $killed || true
 left=$(ls cache | grep '^Command API Run-')
@@ -153,21 +148,24 @@ scan "$1" out/after.tif >/dev/null
 check "a killed run's working folder" test "$(ls cache | grep '^Command API Run-')" = "Command API Run-mine"
 
 # A scanner answering busy is said while the scan waits for it, and SIGTERM
-# ends the wait (a run still waiting 60 seconds later fails the test), exit
-# 143, no file left.
+# ends the wait: exit 143, no file left, and the wait is said no more (once
+# more at most, were it due as the signal came; the scanner stays busy for
+# minutes, and a wait that went on would say so every ten seconds). A run
+# still there two minutes later is hung.
+busy_said="^capiscan: the scanner is busy: waiting up to 1[0-9][0-9] more seconds$"
+: >err.txt
 SUITE_SIM_FAULT=busy@50 "$1" --type grey --resolution 100 --frame 2000,1500 out/busy.tif 2>err.txt &
 busy=$!
-until grep -q "^capiscan: the scanner is busy: waiting up to 1[0-9][0-9] more seconds$" err.txt; do
-  check "busy scanner: the run lasts until the wait is said" kill -0 $busy
-  sleep 0.1
-done
+wait_for $busy 'grep -q "$busy_said" err.txt'
+said=$(grep -c "$busy_said" err.txt)
 kill -TERM $busy
-sh -c "sleep 60 && kill -KILL $busy" >/dev/null 2>&1 &
+sh -c "sleep 120 && kill -KILL $busy" >/dev/null 2>&1 &
 watchdog=$!
 status=0
 wait $busy || status=$?
 kill $watchdog
 check "busy scanner" test $status = 143
+check "busy scanner: the wait not said after the signal" test "$(grep -c "$busy_said" err.txt)" -le $((said + 1))
 check "busy scanner" test "$(tail -n 1 err.txt)" = "capiscan: the scan was cancelled"
 check "busy scanner" test -z "$(ls out | grep '^busy')"
 
@@ -183,7 +181,7 @@ else
 fi
 for special in $specials; do
   status=0
-  timeout -k 5 60 "$1" --type grey "$special" 2>err.txt || status=$?
+  timeout -k 5 120 "$1" --type grey "$special" 2>err.txt || status=$?
   check "special file $special" test $status = 1
   check "special file $special" test "$(cat err.txt)" = "capiscan: $special could not be written: It is not a regular file. (-1302)"
 done
@@ -270,14 +268,14 @@ else
 fi
 
 # A FIFO in the place of each file the suite keeps that capiscan reads or
-# writes: none is waited on (a run still there 60 seconds later fails the
+# writes: none is waited on (a run still there two minutes later fails the
 # test), each is named once as not a regular file and left as it is, and
 # the scan is written.
 mkdir fifos
 settings_fifos "$home/fifos" | grep -e 'directory-ids' -e 'Scanner List' -e 'Engine R26QT Preferences' \
   -e 'Scanner Preferences 00' >fifos.txt
 XDG_CONFIG_HOME="$home/fifos/config" XDG_DATA_HOME="$home/fifos/data" XDG_STATE_HOME="$home/fifos/state" \
-  timeout -k 5 60 "$1" --type grey out/fifos.tif >/dev/null 2>err.txt
+  timeout -k 5 120 "$1" --type grey out/fifos.tif >/dev/null 2>err.txt
 check "FIFOs in the suite's place" tiffinfo out/fifos.tif >/dev/null
 sed -n 's/^capiscan: "\(.*\)" is a FIFO, not a regular file: it is neither read nor written$/\1/p' err.txt | sort >said.txt
 check "FIFOs in the suite's place" diff fifos.txt said.txt
@@ -303,12 +301,12 @@ else
 fi
 check "file that may not be written" test "$(cat out/locked.tif)" = kept
 # A new name in a folder it may not write (mode 555) is refused before the
-# scan too: before the scanner is even readied (a lamp still warming is
-# never waited for, nor said).
+# scan too: before the scanner is even readied (a lamp still warming, for
+# an hour, is never waited for, nor said).
 mkdir shut555
 chmod 555 shut555
 status=0
-SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=2 $as_user "$1" --type grey shut555/new.tif 2>err.txt || status=$?
+SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 $as_user "$1" --type grey shut555/new.tif 2>err.txt || status=$?
 check "new name in a folder 555" test $status = 1
 check "new name in a folder 555" test "$(cat err.txt)" = "capiscan: shut555/new.tif could not be written: The file or its folder may not be written. (-54)"
 check "new name in a folder 555" test -z "$(ls -A shut555)"
@@ -342,11 +340,13 @@ check "path too long" test $status = 1
 check "path too long" test "$(cat err.txt)" = "capiscan: $deep/long.tif could not be written: The path or a name in it is too long. (-2110)"
 
 # A scanner busy with what follows the scan once the file is whole holds the
-# run a few seconds at most (one still there a minute later fails the test):
-# the wait is said, then the file is said kept, exit 0, the file whole.
+# run a few seconds at most: the wait is said once, with its few seconds (a
+# wait for the two minutes of a scan's would say more, and again every ten
+# seconds), then the file is said kept, exit 0, the file whole. A run still
+# there two minutes later is hung.
 "$1" --type grey --resolution 100 --frame 2000,1500 out/calm.tif >/dev/null
 status=0
-SUITE_SIM_FAULT=busy@end timeout 60 "$1" --type grey --resolution 100 --frame 2000,1500 out/wound.tif >said.txt \
+SUITE_SIM_FAULT=busy@end timeout 120 "$1" --type grey --resolution 100 --frame 2000,1500 out/wound.tif >said.txt \
   2>err.txt || status=$?
 check "busy@end: exit" test $status = 0
 check "busy@end: the line" test "$(cat said.txt)" = "Scanned 200 x 150 pixels, 8 bits per pixel, into out/wound.tif"
@@ -357,7 +357,7 @@ check "busy@end: the file is the scan's" cmp out/calm.tif out/wound.tif
 # With no scanner attached the run fails in words on standard error, and
 # nothing reaches standard output, which holds the run's result alone.
 status=0
-SUITE_USB=libusb timeout 60 "$1" --type grey out/none.tif >said.txt 2>err.txt || status=$?
+SUITE_USB=libusb timeout 120 "$1" --type grey out/none.tif >said.txt 2>err.txt || status=$?
 check "no scanner: exit" test $status = 1
 check "no scanner: nothing on standard output" test ! -s said.txt
 

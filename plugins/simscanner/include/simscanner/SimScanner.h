@@ -165,6 +165,10 @@ struct Config {
   // device is attached (its lamp already on).
   double warmUpSeconds = kDemoWarmUpSeconds;
   double warmUpLeft = 0;
+  // A file whose coming ends the warm-up at once, whatever is left of it
+  // (empty: none), so that a test which sets a long warm-up ends it once it
+  // has seen the program wait, however long the program took to get there.
+  std::string warmedBy;
   // A fault injected once a scan has delivered `faultLine` lines of its
   // image (the fault's afterRequests then counting from there), or, with
   // kFaultAtImageEnd, once a scan has delivered all of it.
@@ -183,7 +187,8 @@ bool OriginalNamed(const std::string& name, std::shared_ptr<const Original>* ori
 // The configuration of the scanner the programs attach: the original named
 // by SUITE_SIM_ORIGINAL (default the chart), the warm-up time in seconds
 // from SUITE_SIM_WARMUP (default kDemoWarmUpSeconds), whether the lamp has
-// just been switched on from SUITE_SIM_LAMP=cold (default warm), and a fault from
+// just been switched on from SUITE_SIM_LAMP=cold (default warm), the file
+// that ends its warm-up from SUITE_SIM_WARMED, and a fault from
 // SUITE_SIM_FAULT=KIND@LINE: busy, stall, short-read, bad-status,
 // check-condition or disconnect, once a scan has delivered LINE lines (a
 // busy one for SUITE_SIM_BUSY seconds when given). An

@@ -30,8 +30,10 @@ bool Running(const Child& c);
 // Runs a program to its end (a failing exit is a test failure); its output.
 std::string RunProgram(const std::vector<std::string>& args);
 
-// Reads the child's next line, waiting at most `seconds`.
-bool ReadLine(const Child& c, std::string* line, double seconds = 30);
+// Reads the child's next line, waiting at most `seconds` (a sanitized
+// program on a busy machine takes many seconds to say what it says at once
+// alone; the default only ends a hang).
+bool ReadLine(const Child& c, std::string* line, double seconds = 120);
 // The rest of the first line the child writes that starts with prefix.
 bool Expect(const Child& c, const std::string& prefix, std::string* rest);
 
@@ -60,7 +62,7 @@ struct DesktopWindow {
   // that key is held down from before the press until after it ends.
   void Drag(int fromH, int fromV, int toH, int toV, const char* held = nullptr) const;
   // The window manager's frame: its title bar's height (0 when it drew
-  // none within two seconds).
+  // none within thirty seconds).
   long TitleBar() const;
   // Where its frame lies in the stacking order (higher is nearer the front).
   int Stacking() const;
