@@ -16,6 +16,7 @@
 #include <simscanner/originals/Film.h>
 #include <xdesktop/XScreen.h>
 #include <testsupport/GroundTruth.h>
+#include <testsupport/ScopedEnv.h>
 
 #include <gtest/gtest.h>
 #include <tiffio.h>
@@ -231,14 +232,11 @@ bool LongStatusShows(const xdesktop::DesktopWindow& preview) {
 }
 
 // Quasset started on a scanner whose lamp was just switched on and warms
-// for `seconds`; false (with a test failure) when its windows do not come.
-bool StartWithAColdLamp(Session& session, const char* seconds) {
-  setenv("SUITE_SIM_LAMP", "cold", 1);
-  setenv("SUITE_SIM_WARMUP", seconds, 1);
-  const bool started = session.Start();
-  unsetenv("SUITE_SIM_LAMP");
-  unsetenv("SUITE_SIM_WARMUP");
-  return started;
+// for `seconds` (`again`: started again, in the same folders); false (with
+// a test failure) when its windows do not come.
+bool StartWithAColdLamp(Session& session, const char* seconds, bool again = false) {
+  const testsupport::ScopedEnv cold("SUITE_SIM_LAMP", "cold"), warmUp("SUITE_SIM_WARMUP", seconds);
+  return again ? session.Restart() : session.Start();
 }
 
 // A lamp just switched on: Preview answers the warm-up question with Ignore,
@@ -280,57 +278,67 @@ TEST(XvfbFilm, AColdLampsWaitIsSaidInThePreviewsStatus) {
 }
 
 // The film lamp just switched on: Scan (the save dialog answered) asks for
-// the lamp's warm-up, and Cancel there, and then Escape, bring the windows
-// back as Stop in the progress window does, with nothing written and no
-// failure said (all windows closed, the scan "could not start"), the
-// preview at the scale it had (its blank page of the holder fitted to the
-// window); Quasset ends cleanly, and its next start asks about no jobs left
-// marked.
-TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
-  Session session("negative", "xvfb-film-warm-up-cancel");
-  ASSERT_TRUE(StartWithAColdLamp(session, "60"));
-  ASSERT_TRUE(NegativeFilmChosen(session).Found());
+// the lamp's warm-up, and Cancel there brings the windows back as Stop in
+// the progress window does, with nothing written and no failure said (all
+// windows closed, the scan "could not start"), the preview at the scale it
+// had (its blank page of the holder fitted to the window). `way` answers
+// the warm-up (Cancel clicked, or Escape).
+void CancelTheWarmUp(Session& session, const char* way) {
+  SCOPED_TRACE(way);
   const double scale = session.Rulers().dpi;
   ASSERT_GT(scale, 0) << "the preview's rulers cannot be read";
   constexpr SInt16 kScanButton = 148, kWarmUpDialog = 3600, kCancelItem = 2;
-  const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);
-  const struct {
-    const char* name;
-    bool escape;
-  } ways[] = {{"cancel", false}, {"escape", true}};
-  for (const auto& way : ways) {
-    SCOPED_TRACE(way.name);
-    const Point2 scan = session.Layout().Control(kScanButton);
-    session.Preview().Click(scan.h, scan.v + kMenuBarRows);
-    ASSERT_TRUE(session.Window("Save scanned images as").Found());
-    Type(way.name);
-    Key("Return");
-    const xdesktop::DesktopWindow warmUp = session.Window("Scanner Warm-Up");
-    ASSERT_TRUE(warmUp.Found()) << "the cold lamp asked for no warm-up";
-    session.Picture(std::string("warm-up-") + way.name);
-    if (way.escape)
-      Key("Escape");
-    else
-      warmUp.Click(cancel.h, cancel.v);
-    EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up")) << way.name << " left the warm-up open";
-    ASSERT_TRUE(session.WindowsBack()) << way.name << " in the warm-up";
-    Pause(1);
-    session.Picture(std::string("back-after-") + way.name);
-    EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
-    EXPECT_EQ(session.Rulers().dpi, scale) << "the preview's scale changed";
+  const Point2 scan = session.Layout().Control(kScanButton);
+  session.Preview().Click(scan.h, scan.v + kMenuBarRows);
+  ASSERT_TRUE(session.Window("Save scanned images as").Found());
+  Type(way);
+  Key("Return");
+  const xdesktop::DesktopWindow warmUp = session.Window("Scanner Warm-Up");
+  ASSERT_TRUE(warmUp.Found()) << "the cold lamp asked for no warm-up";
+  session.Picture(std::string("warm-up-") + way);
+  if (std::string(way) == "escape") {
+    Key("Escape");
+  } else {
+    const Point2 cancel = Layouts(Layouts::FrameworkDialog("T3_DLGScannerWarmupDlg")).Item(kWarmUpDialog, kCancelItem);
+    warmUp.Click(cancel.h, cancel.v);
   }
+  EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up")) << way << " left the warm-up open";
+  ASSERT_TRUE(session.WindowsBack()) << way << " in the warm-up";
+  Pause(1);
+  session.Picture(std::string("back-after-") + way);
+  EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
+  EXPECT_EQ(session.Rulers().dpi, scale) << "the preview's scale changed";
+}
+
+// Quasset ended after a cancelled warm-up: no failure said, no file left.
+void ExpectEndedCancelled(Session& session) {
   const std::string documents = session.Folders().Documents();
   session.Quit();
   const std::string said = session.Said();
   EXPECT_EQ(said.find("could not start"), std::string::npos) << said;
   EXPECT_NE(said.find("The scan was cancelled"), std::string::npos) << said;
   EXPECT_TRUE(std::filesystem::is_empty(documents)) << "a file was left";
+}
 
-  // Started again: the windows come up with no question about marked jobs
-  // (an alert of Quasset's in front of them).
-  ASSERT_TRUE(session.Restart());
+// Cancel in the warm-up, and Escape there in the next start (its lamp just
+// switched on again: the warm-up is asked for while the lamp's first three
+// minutes run, however long a busy machine takes to reach the question),
+// each bring the windows back; Quasset ends cleanly, and its next start
+// asks about no jobs left marked.
+TEST(XvfbFilm, CancelInTheWarmUpBringsTheWindowsBack) {
+  Session session("negative", "xvfb-film-warm-up-cancel");
+  ASSERT_TRUE(StartWithAColdLamp(session, "60"));
+  ASSERT_TRUE(NegativeFilmChosen(session).Found());
+  ASSERT_NO_FATAL_FAILURE(CancelTheWarmUp(session, "cancel"));
+  ExpectEndedCancelled(session);
+
+  // Started again: the windows come up, on film, with no question about
+  // marked jobs (an alert of Quasset's in front of them).
+  ASSERT_TRUE(StartWithAColdLamp(session, "60", /*again=*/true));
   EXPECT_EQ(Showing("Quasset"), 0) << "the start asked about jobs left marked";
-  session.Quit();
+  ASSERT_TRUE(session.Window("Negative Scan Settings").Found()) << "the film was not kept";
+  ASSERT_NO_FATAL_FAILURE(CancelTheWarmUp(session, "escape"));
+  ExpectEndedCancelled(session);
 }
 
 // A warm lamp, the first scan of the run on film (the preview lit no film
