@@ -55,9 +55,12 @@ constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeigh
 // The progress dialog and its Stop button.
 constexpr SInt16 kProgressDialog = 1070, kStopItem = 1, kProgressTextItem = 7;
 // The scan stopped: eight by ten inches at 1200 dots an inch, long enough
-// to be stopped by hand.
+// to be stopped by hand. A scan the scanner holds busy needs its lines, not
+// its width: one inch wide, it comes to the hold through an eighth of the
+// pixels.
 constexpr const char* kLongResolution = "1200";
 constexpr const char* kLongWidth = "8";
+constexpr const char* kHeldWidth = "1";
 constexpr const char* kLongHeight = "10";
 
 // Waits until `count` windows titled Quasset show (the small Quasset
@@ -158,10 +161,10 @@ bool WaitForStop(const DesktopWindow& w, Point2 at) {
 }
 
 // Sets the current job (marked at the start) to a scan long enough to stop
-// by hand.
-void MakeLongJob(Session& session) {
+// by hand, `width` inches wide.
+void MakeLongJob(Session& session, const char* width = kLongWidth) {
   const Layouts& layout = session.Layout();
-  for (const auto& [field, text] : {std::pair{kResolutionField, kLongResolution}, std::pair{kFrameWidthField, kLongWidth},
+  for (const auto& [field, text] : {std::pair{kResolutionField, kLongResolution}, std::pair{kFrameWidthField, width},
                                     std::pair{kFrameHeightField, kLongHeight}}) {
     const Point2 at = layout.Control(field);
     Activate(session.Settings());
@@ -867,7 +870,7 @@ struct HeldScan {
 HeldScan HoldAScanHalfway(Session& session, const std::string& name) {
   const HeldScan held{"Kept " + name, name + "_1.tif"};
   LeaveSomethingToKeep(session, held.job, nullptr, 640);
-  MakeLongJob(session);
+  MakeLongJob(session, kHeldWidth);
   const DesktopWindow bar = StartScan(session, name.c_str());
   EXPECT_TRUE(bar.Found()) << session.Said();
   EXPECT_TRUE(WaitForSaid(session, "The scanner is busy")) << "the long job was never held\n" << session.Said();
