@@ -313,8 +313,11 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   EXPECT_TRUE(QuassetWindows(asked)) << "not asked while the scan started";
   session.Picture("quit-asked-at-start");
   const std::vector<std::string> first = ShowingIds("Quasset");
-  Key("Escape");
-  Key("ctrl+q");
+  // Escape and Control-Q in one stroke, as a quick hand types them: the
+  // second key reaches the question as it closes. (Typed once it has gone,
+  // the key would go wherever the window manager had put the focus by then:
+  // on a busy machine, nowhere yet.)
+  RunProgram({"xdotool", "key", "--delay", "0", "Escape", "ctrl+q"});
   // The first question went and another came in its place.
   const bool askedAgain = WaitFor([&] {
     const std::vector<std::string> now = ShowingIds("Quasset");
