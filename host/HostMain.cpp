@@ -268,14 +268,14 @@ void HandOver(const FSSpec* files, SInt16 count) {
   if (OSErr err = DoLaunchAP(&target, files, count); err != noErr) QuassetFailure(QuassetMessage(8), err);
 }
 
-// Unattended, the settings are stored once the run has written a file: a run
-// refused, or failing before its first file was whole, changes no setting
-// (the folder, the name, the counter and the count of jobs stay as the run
-// before left them).
 // Settings that could not be stored, said on standard error and not yet
 // in an alert.
 std::string gSettingsNotSaved;
 
+// Unattended, the settings are stored once the run has written a file: a run
+// refused, or failing before its first file was whole, changes no setting
+// (the folder, the name, the counter and the count of jobs stay as the run
+// before left them).
 void StoreSettings() {
   if (QuassetUnattended() && gFilesWritten == 0) return;
   if (std::string said = StoreQuassetSettings(&gStHeader, gFilesWritten > 0); !said.empty())
