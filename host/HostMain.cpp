@@ -13,6 +13,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/ProgBar.h>
 #include <servicore/ScannerCapabilities.h>
 
@@ -322,6 +323,13 @@ class AcquisitionLoop {
   SInt16 SetUp() {
     InitStuff(&record_);
     Call(kSelPrepare);
+    // The person's settings are kept only in folders of their own: one that
+    // another user made among them refuses the run before anything is
+    // scanned (the framework's strings name its folders once it prepared).
+    if (const std::string refused = SJFMOwnFoldersRefused(); !refused.empty()) {
+      QuassetSay(refused);
+      return 1;
+    }
     Call(kSelStartScanProc, reinterpret_cast<void*>(&StartScanCallBackProc));
     Call(kSelNextEventProc, reinterpret_cast<void*>(&GetNExtEventCallBackProc));
     // The module manager finds the maker's folder through the framework's

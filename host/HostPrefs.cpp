@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -305,9 +306,17 @@ namespace {
 // over, whatever it holds.
 bool gPreferencesUnreadable = false;
 
-// A file in the preferences' place that is neither read nor written,
-// already said so by the toolbox.
-constexpr int kRefusedAndSaid = -1;
+constexpr SInt16 kPreferencesUnreadableMessage = 16, kPreferencesDamagedMessage = 17;
+constexpr SInt16 kNamesUnreadableMessage = 35, kLockUnusableMessage = 37, kNamesDamagedMessage = 38;
+
+// Why a file the person's settings keep could not be used, in words.
+std::string Why(OSErr err, int errnum) {
+  if (err == linkRefusedErr)
+    return "its path goes through another user's symbolic link in a shared folder, one anyone may write, as /tmp";
+  if (err == fileRefusedErr)
+    return "it, or a folder on its path, is another user's, in a shared folder, one anyone may write, as /tmp";
+  return std::strerror(errnum);
+}
 
 // The file of given names beside the preferences: for each name, the
 // name field's length (1 to 63) and text, then the name's length (1 to 255)
@@ -317,29 +326,70 @@ std::string GivenNamesPath(const std::string& preferences) { return preferences 
 constexpr std::size_t kLongestField = 63, kLongestName = 255;
 constexpr std::size_t kMostGivenNames = 2 * (2 + kLongestField + kLongestName);
 
-// The names the file holds, when it is whole (nothing else is taken from it).
-void ReadGivenNames(const std::string& preferences) {
-  std::vector<UInt8> bytes;
-  if (TBReadRegularFile(GivenNamesPath(preferences).c_str(), kMostGivenNames + 1, &bytes) != noErr) return;
-  gStoredNames = bytes;
+// The file of given names as this run found it, when it could not give the
+// names back (see QSSETSaveNameLost). It is never removed; the names it
+// held go into every file of names written after.
+std::optional<LostSaveName> gUnusableNames;
+std::set<std::string> gKeptFields;
+
+// The names of a whole file of them, by field; false for anything else.
+bool ParseGivenNames(const std::vector<UInt8>& bytes, std::map<std::string, std::string>* names) {
   const auto text = [&bytes](std::size_t from, std::size_t length) {
     return std::string(reinterpret_cast<const char*>(bytes.data()) + from, length);
   };
-  std::map<std::string, std::string> names;
+  if (bytes.size() > kMostGivenNames) return false;
   for (std::size_t at = 0; at < bytes.size();) {
     const std::size_t field = bytes[at];
     const std::size_t name = at + 1 + field < bytes.size() ? bytes[at + 1 + field] : 0;
-    if (field == 0 || field > kLongestField || name == 0 || at + 2 + field + name > bytes.size()) return;
+    if (field == 0 || field > kLongestField || name == 0 || at + 2 + field + name > bytes.size()) return false;
     const std::string given = text(at + 2 + field, name);
-    if (!IsValidNameComponent(given)) return;
-    names[text(at + 1, field)] = given;
+    if (!IsValidNameComponent(given)) return false;
+    (*names)[text(at + 1, field)] = given;
     at += 2 + field + name;
   }
+  return true;
+}
+
+// The names the file holds, when it is whole and gives back the stored
+// record's own where its field holds it shortened. Otherwise said once: a
+// damaged file is put aside beside it, anything else left as it is.
+void ReadGivenNames(const std::string& preferences) {
+  const std::string path = GivenNamesPath(preferences);
+  std::vector<UInt8> bytes;
+  std::map<std::string, std::string> names;
+  struct stat held {};
+  const OSErr err = TBReadRegularFile(path.c_str(), kMostGivenNames + 1, &bytes, &held);
+  if (err == fnfErr) return;
+  const int errnum = errno;
+  const bool damaged = err == noErr && !ParseGivenNames(bytes, &names);
+  LostSaveName unusable{path, "", noErr};
+  if (err != noErr)
+    unusable = {path, Why(err, errnum), err};
+  else if (damaged)
+    unusable = {path, bytes.size() > kMostGivenNames ? "it is longer than a file of names can be" : "it is damaged",
+                paramErr};
+  else if (TBNameShortened(gStoredField) && names.count(gStoredField) == 0)
+    unusable = {path, "it keeps no name for the preferences' own", paramErr};
+  // What a whole file holds is known, to be written again only changed.
+  if (err == noErr && !damaged) gStoredNames = bytes;
   gGivenNames.insert(names.begin(), names.end());
+  if (unusable.error == noErr) return;
+  gUnusableNames = unusable;
+  for (const auto& [field, name] : names) gKeptFields.insert(field);
+  std::string kept;
+  const OSErr aside = damaged ? TBKeepAside(path.c_str(), ".damaged", held, &kept) : OSErr(paramErr);
+  if (aside == noErr) {
+    gUnusableNames->why += ", and is kept as \"" + kept + "\"";
+    QuassetSay(QuassetMessage(kNamesDamagedMessage, {path, kept}));
+  } else if (err != notAFileErr || errnum != ENXIO) {
+    // A FIFO or device in its place was said by the toolbox.
+    QuassetSay(QuassetMessage(kNamesUnreadableMessage, {path, unusable.why}));
+  }
 }
 
 // The file's bytes for the given names of these fields (those known).
-std::vector<UInt8> GivenNamesBytes(const std::set<std::string>& fields) {
+std::vector<UInt8> GivenNamesBytes(std::set<std::string> fields) {
+  fields.insert(gKeptFields.begin(), gKeptFields.end());
   std::vector<UInt8> bytes;
   for (const std::string& field : fields) {
     const auto given = gGivenNames.find(field);
@@ -353,42 +403,35 @@ std::vector<UInt8> GivenNamesBytes(const std::set<std::string>& fields) {
 }
 
 // Makes the file of given names at `path` hold `bytes` (removed when they
-// are none), unless it holds them already.
+// are none), unless it holds them already. Only the file read whole goes:
+// one this run could not use stays as it is.
 OSErr StoreGivenNames(const std::string& path, const std::vector<UInt8>& bytes) {
   if (bytes == gStoredNames) return noErr;
   if (!bytes.empty()) {
     if (const OSErr err = TBReplaceFile(path.c_str(), bytes.data(), bytes.size()); err != noErr) return err;
-  } else if (struct stat st {}; lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && unlink(path.c_str()) != 0) {
-    return TBErrnoToOSErr(errno, true);
+    gUnusableNames.reset();
+  } else if (struct stat st {}; !gUnusableNames && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    FSSpec names{};
+    OSErr err = PathToFSSpec(path.c_str(), &names);
+    if (err == noErr) err = FSpDelete(&names);
+    if (err != noErr) return err;
   }
   gStoredNames = bytes;
   return noErr;
 }
 
-// The file's bytes when it holds exactly one record; its errno otherwise
-// (0 for a file of another size).
-int ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damaged) {
-  *damaged = false;
-  int fd = -1;
-  if (TBOpenRegularFile(path.c_str(), O_RDONLY, 0, &fd) != noErr) return errno == ENXIO ? kRefusedAndSaid : errno;
-  std::size_t got = 0;
-  UInt8 extra = 0;
-  int err = 0;
-  while (got < kQSSETHeaderSize) {
-    const ssize_t n = read(fd, record->bytes + got, kQSSETHeaderSize - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      err = n < 0 ? errno : 0;
-      break;
-    }
-    got += std::size_t(n);
-  }
+// The record when the file holds exactly one: noErr with *damaged false,
+// and the file read in *held; *damaged for a file of another size or one
+// that does not give its own; else the failure to read it (fnfErr for none).
+OSErr ReadPreferenceFile(const std::string& path, QSSETHeader* record, bool* damaged, struct stat* held) {
+  std::vector<UInt8> bytes;
+  if (const OSErr err = TBReadRegularFile(path.c_str(), kQSSETHeaderSize + 1, &bytes, held); err != noErr) return err;
   // One byte more than a record, or a record that does not give its own
   // size, is no record of this program.
-  if (err == 0) *damaged = got != kQSSETHeaderSize || read(fd, &extra, 1) != 0 ||
-                           record->u32(qsset::kRecordSize) != kQSSETHeaderSize;
-  close(fd);
-  return err;
+  *damaged = bytes.size() != kQSSETHeaderSize;
+  if (!*damaged) std::memcpy(record->bytes, bytes.data(), kQSSETHeaderSize);
+  *damaged = *damaged || record->u32(qsset::kRecordSize) != kQSSETHeaderSize;
+  return noErr;
 }
 }  // namespace
 
@@ -404,7 +447,11 @@ int LockQuassetRuns() {
   if (path.empty()) return -1;
   path += "Quasset.lock";
   int fd = -1;
-  if (TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd, TBFolderInPlace::kSaid) != noErr) return -1;
+  if (const OSErr err = TBOpenRegularFile(path.c_str(), O_RDWR | O_CREAT, 0666, &fd); err != noErr) {
+    // A FIFO or device in its place was said by the toolbox.
+    if (err != notAFileErr || errno != ENXIO) QuassetSay(QuassetMessage(kLockUnusableMessage, {path, Why(err, errno)}));
+    return -1;
+  }
   if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     std::fprintf(stderr, "Quasset: %s\n", QuassetMessage(18).c_str());
     // A signal ends the wait as it ends a scan's.
@@ -425,28 +472,36 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
   OSErr err = PrefFileSpec(&spec);
   if (err == noErr) err = FSSpecToPath(&spec, &path);
   bool damaged = false;
-  const int readError = err == noErr ? ReadPreferenceFile(path, record, &damaged) : ENOENT;
-  if (readError != 0 || damaged) GetQSSETDefaultHeader(record);
-  if (readError == kRefusedAndSaid) {
+  struct stat held {};
+  if (err == noErr) err = ReadPreferenceFile(path, record, &damaged, &held);
+  const int errnum = errno;
+  if (err != noErr || damaged) GetQSSETDefaultHeader(record);
+  if (err != noErr && err != fnfErr) {
+    // Not read, so never written over; a FIFO or device in its place was
+    // said by the toolbox.
     gPreferencesUnreadable = true;
-  } else if (readError != 0 && readError != ENOENT) {
-    gPreferencesUnreadable = true;
-    QuassetSay(QuassetMessage(16, {path, std::strerror(readError)}));
+    if (err != notAFileErr || errnum != ENXIO)
+      QuassetSay(QuassetMessage(kPreferencesUnreadableMessage, {path, Why(err, errnum)}));
   } else if (damaged) {
-    const std::string kept = path + ".damaged";
-    if (std::rename(path.c_str(), kept.c_str()) == 0) {
-      QuassetSay(QuassetMessage(17, {path, kept}));
+    // Put aside beside it, never over a file put aside before.
+    std::string kept;
+    if (const OSErr aside = TBKeepAside(path.c_str(), ".damaged", held, &kept); aside == noErr) {
+      QuassetSay(QuassetMessage(kPreferencesDamagedMessage, {path, kept}));
     } else {
       // Not kept aside (a read-only folder): left as it is, and said so.
       gPreferencesUnreadable = true;
-      const std::string why = std::string("damaged, and not kept aside: ") + std::strerror(errno);
-      QuassetSay(QuassetMessage(16, {path, why}));
+      const std::string why = "damaged, and not kept aside: " + (aside == dupFNErr ? std::string("no name is free beside it")
+                                                                 : aside == fnfErr ? std::string("it changed meanwhile")
+                                                                                   : Why(aside, errno));
+      QuassetSay(QuassetMessage(kPreferencesUnreadableMessage, {path, why}));
     }
   }
   gGivenNames.clear();
   gStoredNames.clear();
   gStoredField.clear();
-  if (readError == 0 && !damaged) {
+  gUnusableNames.reset();
+  gKeptFields.clear();
+  if (err == noErr && !damaged) {
     gStoredField = SaveField(*record);
     ReadGivenNames(path);
   }
@@ -454,6 +509,13 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
   QSSETSetExtension(record, QSSETExtension(*record));
   AddHostAppFromLog(record);
   return 0;
+}
+
+bool QSSETSaveNameLost(const QSSETHeader& record, LostSaveName* lost) {
+  const std::string field = SaveField(record);
+  if (!gUnusableNames || !TBNameShortened(field) || gGivenNames.count(field) != 0) return false;
+  *lost = *gUnusableNames;
+  return true;
 }
 
 namespace {
@@ -473,12 +535,17 @@ OSErr StoreRecord(QSSETHeader* record, std::string* failed) {
   if (const std::vector<UInt8> both = GivenNamesBytes({field, gStoredField}); !both.empty())
     if (OSErr err = StoreGivenNames(names, both); err != noErr) return err;
   *failed = preferences;
+  // A new file gets its type and creator once it is whole: a write that
+  // fails leaves no file behind (an empty one would read as damaged).
   FInfo info{};
-  if (FSpGetFInfo(&spec, &info) == fnfErr) {
-    if (OSErr err = FSpCreate(&spec, kPrefCreator, kPrefType, smSystemScript); err != noErr) return err;
-  }
+  const bool made = FSpGetFInfo(&spec, &info) == fnfErr;
   record->set32(qsset::kRecordSize, kQSSETHeaderSize);
   if (OSErr err = TBReplaceFile(preferences.c_str(), record->bytes, kQSSETHeaderSize); err != noErr) return err;
+  if (made && FSpGetFInfo(&spec, &info) == noErr) {
+    info.fdType = kPrefType;
+    info.fdCreator = kPrefCreator;
+    FSpSetFInfo(&spec, &info);
+  }
   gStoredField = field;
   *failed = names;
   return StoreGivenNames(names, GivenNamesBytes({field}));

@@ -21,15 +21,6 @@ constexpr SInt32 kNormalSize = 128;
 // In the same home as the preferences, HOME unset too.
 std::string CacheFolder() { return TBXdgFolder("XDG_CACHE_HOME", ".cache") + "/thumbnails/normal"; }
 
-bool MakeFolders(const std::string& path) {
-  for (std::size_t at = 1; at <= path.size(); ++at) {
-    if (at != path.size() && path[at] != '/') continue;
-    const std::string part = path.substr(0, at);
-    if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
-  }
-  return true;
-}
-
 bool WritePNG(std::FILE* f, const IMAGEBUF* image, const std::string& uri, long mtime) {
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
@@ -107,18 +98,19 @@ OSErr WriteCachedThumbnail(const FSSpec* file, const IMAGEBUF* thumbnail) {
   if (stat(path.c_str(), &st) != 0) return fnfErr;
   const std::string uri = ThumbnailURI(path);
   const std::string target = ThumbnailCachePath(uri);
-  if (!MakeFolders(CacheFolder())) return ioErr;
-  std::string temp = target + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) return ioErr;
-  std::FILE* f = fdopen(fd, "wb");
-  bool ok = f && WritePNG(f, thumbnail, uri, long(st.st_mtime));
+  // The cache's folders and the thumbnail are the person's alone: another
+  // user's folder or file on the way is neither gone into nor replaced.
+  if (const OSErr err = TBMakeFolders(CacheFolder(), 0700); err != noErr) return err;
+  TBFileReplacement r;
+  if (const OSErr err = TBBeginReplacement(target.c_str(), &r); err != noErr) return err;
+  const int written = dup(r.fd);
+  std::FILE* f = written >= 0 ? fdopen(written, "wb") : nullptr;
+  bool ok = f && fchmod(r.fd, 0600) == 0 && WritePNG(f, thumbnail, uri, long(st.st_mtime));
   if (f) ok = std::fclose(f) == 0 && ok;
-  else close(fd);
-  if (ok) ok = chmod(temp.c_str(), 0600) == 0 && std::rename(temp.c_str(), target.c_str()) == 0;
+  else if (written >= 0) close(written);
   if (!ok) {
-    std::remove(temp.c_str());
+    TBAbandonReplacement(&r);
     return ioErr;
   }
-  return noErr;
+  return TBCommitReplacement(&r);
 }

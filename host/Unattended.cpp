@@ -33,7 +33,7 @@ constexpr SInt16 kLeaveLoop = 0x1;
 constexpr SInt16 kLeaveAndScan = 0x11;
 constexpr double kUnitsPerInch = 144000.0;
 constexpr SInt16 kFolderNoLongerKnownMessage = 26;
-constexpr SInt16 kNotStartedMessage = 30;
+constexpr SInt16 kNotStartedMessage = 30, kNameOnlyInPartMessage = 36;
 
 UnattendedScan gScan;
 int gInterfaceRuns = 0;
@@ -208,7 +208,13 @@ bool Answer(const QSSETHeader& working, const IEFM_ShowUI* formats, SaveDialogAn
   answer->send = gScan.send ? 1 : 0;
   answer->replaceAnswer = gScan.replace ? 1 : -1;
   // The name as given, in UTF-8 in any script, or else the last run's as it
-  // was given then.
+  // was given then. One the settings keep only in part, which the file of
+  // names beside them could not give back, is not made up from that part:
+  // only the arguments can give it.
+  if (LostSaveName lost; gScan.name.empty() && QSSETSaveNameLost(working, &lost)) {
+    QuassetFailure(QuassetMessage(kNameOnlyInPartMessage, {lost.names, lost.why}), lost.error);
+    return false;
+  }
   answer->name = gScan.name.empty() ? QSSETSaveName(working) : gScan.name;
   FSSpec folder{};
   std::string path;

@@ -47,7 +47,12 @@ resource 'STR#' (24000, "Names") {
 // started because a file it would write cannot be written (^0 the file), 31
 // settings that could not be saved (^0 the file); 32 and 33 where the last
 // scan was saved, said with 28 (its file, or its folder and the number of
-// its files).
+// its files); 34 settings that could not be saved when no file was
+// written (^0 the file); 35 a file of given names that cannot be read (^0
+// the file, ^1 why), 36 an unattended run whose last name only that file
+// kept whole (^0 and ^1 as for 35), 37 a lock file another user's or
+// otherwise unusable (^0 the file, ^1 why), 38 a damaged file of given
+// names put aside (^0 the file, ^1 where).
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
@@ -85,7 +90,11 @@ resource 'STR#' (24001, "Messages") {
     "The scanned files are kept, but the settings were not saved (the next run starts from those before): \"^0\" could not be written",
     "The last scan is saved in \"^0\"",
     "The last scan's ^1 files are saved in \"^0\"",
-    "The settings were not saved (the next run starts from those before): \"^0\" could not be written"
+    "The settings were not saved (the next run starts from those before): \"^0\" could not be written",
+    "The names kept beside the preferences in \"^0\" cannot be read (^1): the file is left as it is",
+    "The last run's name is kept whole only in \"^0\", which cannot give it back (^1): give the name with --name",
+    "The lock \"^0\" that has runs take turns cannot be used (^1): this run does not wait for other runs",
+    "The names kept beside the preferences in \"^0\" are damaged: kept as \"^1\""
   };
 }
 

@@ -137,7 +137,7 @@ resource 'STR#' (2100, "Platform path errors") {
     "The file or a folder on its path may not be opened.",  // 2111
     "The path's symbolic links lead round in a loop.",  // 2112
     "The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed.",  // 2113
-    "The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced."  // 2114
+    "The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as /tmp): it is neither used nor changed."  // 2114
   };
 }
 

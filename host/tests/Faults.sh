@@ -125,6 +125,15 @@ if [ $namespaces = yes ]; then
   check "settings not saved" test "$(cat err.txt)" = "Quasset: The scanned files are kept, but the settings were not saved \
 (the next run starts from those before): \"$home/config/Quasset Preferences\" could not be written: The disk is full. (-34)"
   check "settings not saved" test ! -s cmp.txt
+  # Where there were none, the settings that could not be saved leave no
+  # file: an empty one would read as damaged.
+  mkdir fresh
+  check "settings not saved, none before" full_disk "$home/fresh" sh -c 'head -c 1M /dev/zero >fresh/filler 2>/dev/null
+                     XDG_CONFIG_HOME="$PWD/fresh" "$0" --folder unsaved --name fresh --type grey 2>err.txt
+                     echo $? >status.txt; ls -A fresh >left.txt' "$1"
+  check "settings not saved, none before" test "$(cat status.txt)" = 0
+  check "settings not saved, none before" grep -q 'the settings were not saved' err.txt
+  check "settings not saved, none before" test -z "$(grep 'Quasset Preferences' left.txt)"
 fi
 
 # Ctrl-C and SIGTERM while a run waits for another to end (here the test
@@ -188,8 +197,9 @@ check "unknown format" test "$status" = 1
 check "unknown format" grep -q 'No export module writes the format "XXXX"' err.txt
 check "unknown format" test ! -e out/f.tif
 
-# Damaged preferences: a cut file is kept aside and said in one line, a
-# folder in its place is left as it is (its path, in a configuration folder
+# Damaged preferences: a cut file is kept aside and said in one line, never
+# over one kept aside before (the first free name beside it), a folder in
+# its place is left as it is (its path, in a configuration folder
 # whose name holds ESC, said with it as \xNN); the scans land under their
 # names.
 prefs="$home/config/Quasset Preferences"
@@ -198,6 +208,11 @@ head -c 100 "$prefs" >cut && mv cut "$prefs"
 check "damaged preferences" test -e out/cut.tif
 check "damaged preferences" test "$(grep -c 'are damaged: kept as ".*Quasset Preferences.damaged"' err.txt)" = 1
 check "damaged preferences" test "$(wc -c <"$prefs.damaged")" = 100
+head -c 50 "$prefs" >cut && mv cut "$prefs"
+"$1" --folder out --name cut2 --type grey 2>err.txt
+check "damaged preferences, kept beside those kept before" grep -q 'kept as ".*Quasset Preferences.damaged 2"' err.txt
+check "damaged preferences, kept beside those kept before" test "$(wc -c <"$prefs.damaged")" = 100
+check "damaged preferences, kept beside those kept before" test "$(wc -c <"$prefs.damaged 2")" = 50
 rm "$prefs"
 odd="$home/$(printf 'con\033fig')"
 mkdir -p "$odd/Quasset Preferences"
@@ -206,6 +221,34 @@ check "damaged preferences" test -e out/folder.tif
 check "damaged preferences" grep -qxF "Quasset: The preferences \"$home/con\\x1Bfig/Quasset Preferences\" cannot be read (Is a directory): \
 this run uses the defaults and leaves the file as it is" err.txt
 check "damaged preferences" test -d "$odd/Quasset Preferences"
+
+# A file of names that cannot give back the last name, which the
+# preferences keep only in part (another name's file copied over it, a
+# folder in its place): the next run that gives no name is refused before
+# the scan, saying to give --name, and the file is left as it is.
+"$1" --folder out --name スキャン --type grey
+names="$home/config/Quasset Preferences.name"
+cp "$names" japanese.name
+"$1" --folder out --name скан --type grey
+while IFS='|' read -r kind why; do
+  rm -r "$names"
+  if [ $kind = stale ]; then cp japanese.name "$names"; else mkdir "$names"; fi
+  status=0
+  SUITE_SIM_FAULT=disconnect@0 "$1" 2>err.txt || status=$?
+  check "a file of names that cannot give the name back: $kind" test $status = 1
+  check "a file of names that cannot give the name back: $kind" test "$(tail -n 1 err.txt)" = \
+    "Quasset: The last run's name is kept whole only in \"$names\", which cannot give it back $why"
+  check "a file of names that cannot give the name back: $kind" test -z "$(ls out | grep '#')"
+  if [ $kind = stale ]; then
+    check "a file of names that cannot give the name back: $kind" cmp japanese.name "$names"
+  else
+    check "a file of names that cannot give the name back: $kind" test -d "$names"
+  fi
+done <<'EOF'
+stale|(it keeps no name for the preferences' own): give the name with --name (-50)
+folder|(Is a directory): give the name with --name: It is not a regular file. (-1302)
+EOF
+rm -r "$names"
 
 # A FIFO in the place of every file Quasset and the framework keep: none is
 # waited on (a run still there two minutes later fails the test), each is
@@ -222,15 +265,16 @@ check "FIFOs in the suite's place" test "$(wc -l <err.txt)" = "$(wc -l <fifos.tx
 check "FIFOs in the suite's place" test "$(find fifos -type p | wc -l)" = "$(wc -l <fifos.txt)"
 
 # A folder in the place of the runs' lock, the folder catalogue or its lock
-# is said once as a FIFO there is, and left as it is; the scan is written.
+# is said once, as a FIFO there is, and left as it is (the run then does not
+# wait for other runs); the scan is written.
 mkdir -p folders/config/Quasset.lock folders/state/scanner-suite/directory-ids \
   folders/state/scanner-suite/directory-ids.lock
 XDG_CONFIG_HOME="$home/folders/config" XDG_STATE_HOME="$home/folders/state" \
   "$1" --folder out --name folders --type grey 2>err.txt
 check "folders in the suite's place" tiffinfo out/folders.tif >/dev/null
-check "folders in the suite's place" test "$(sort err.txt)" = "Quasset: \"$home/folders/config/Quasset.lock\" is a folder, not a regular file: it is neither read nor written
-Quasset: \"$home/folders/state/scanner-suite/directory-ids\" is a folder, not a regular file: it is neither read nor written
-Quasset: \"$home/folders/state/scanner-suite/directory-ids.lock\" is a folder, not a regular file: it is neither read nor written"
+check "folders in the suite's place" test "$(LC_ALL=C sort err.txt)" = "Quasset: \"$home/folders/state/scanner-suite/directory-ids\" is a folder, not a regular file: it is neither read nor written
+Quasset: \"$home/folders/state/scanner-suite/directory-ids.lock\" is a folder, not a regular file: it is neither read nor written
+Quasset: The lock \"$home/folders/config/Quasset.lock\" that has runs take turns cannot be used (Is a directory): this run does not wait for other runs"
 check "folders in the suite's place" test -d folders/config/Quasset.lock
 check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids
 check "folders in the suite's place" test -d folders/state/scanner-suite/directory-ids.lock
@@ -385,7 +429,7 @@ if [ "$(id -u)" = 0 ]; then
   chmod 666 shared/nb.tif
   chown -h 54321 shared/q.tif shared/theirs shared/p.tif shared/r_1.tif shared/nb.tif
   refused="The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)"
-  theirs="The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced. (-2114)"
+  theirs="The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as /tmp): it is neither used nor changed. (-2114)"
   while IFS='|' read -r arguments said; do
     status=0
     cp "$prefs" prefs-before
@@ -404,7 +448,7 @@ EOF
   # where another user's links are named as Quasset's lock and the folder
   # catalogue's lock: neither is followed (nothing is made where they
   # point, whatever the kernel's protection of links), each is said once,
-  # and the run goes on without the lock.
+  # and the run goes on without the lock, saying so.
   mkdir -m 1777 shared/config shared/state shared/state/scanner-suite
   ln -s "$home/elsewhere/lock" shared/config/Quasset.lock
   ln -s "$home/elsewhere/ids.lock" shared/state/scanner-suite/directory-ids.lock
@@ -412,8 +456,9 @@ EOF
   XDG_CONFIG_HOME="$home/shared/config" XDG_STATE_HOME="$home/shared/state" \
     "$1" --folder shared/mine --name r --numbered --type grey 2>err.txt
   link="goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): it is neither read nor written"
-  check "another user's links as locks" test "$(sort err.txt)" = "Quasset: \"$home/shared/config/Quasset.lock\" $link
-Quasset: \"$home/shared/state/scanner-suite/directory-ids.lock\" $link"
+  check "another user's links as locks" test "$(LC_ALL=C sort err.txt)" = "Quasset: \"$home/shared/state/scanner-suite/directory-ids.lock\" $link
+Quasset: The lock \"$home/shared/config/Quasset.lock\" that has runs take turns cannot be used (its path goes through \
+another user's symbolic link in a shared folder, one anyone may write, as /tmp): this run does not wait for other runs"
   check "another user's items" tiffinfo shared/r_2.tif >/dev/null
   check "another user's items" test "$(cat elsewhere/q.conf)" = keep
   check "another user's items" test "$(ls elsewhere)" = q.conf
@@ -422,9 +467,103 @@ Quasset: \"$home/shared/state/scanner-suite/directory-ids.lock\" $link"
     check "another user's items" test ! -s "shared/$reserved"
     check "another user's items" test "$(stat -c %u "shared/$reserved")" = 54321
   done
-  rm -r shared elsewhere
+
+  # A folder of the suite's that another user made among the run's own
+  # folders (configuration and state folders anyone may write, with the
+  # sticky bit), holding a link into a private folder of the run's: the
+  # run is refused in words before any scan (a scanner that fails at its
+  # first image line is never met), status 1, and nothing is read or
+  # written through them.
+  rm -r shared/config shared/state
+  mkdir -m 700 private
+  echo keep >private/file
+  while IFS='|' read -r base folder link; do
+    mkdir -m 1777 "shared/$base"
+    mkdir -m 777 "shared/$base/$folder"
+    ln -s "$home/private/$link" "shared/$base/$folder/$(basename "$link")"
+    chown -hR 54321 "shared/$base/$folder"
+    status=0
+    env XDG_CONFIG_HOME="$home/shared/config" XDG_STATE_HOME="$home/shared/state" \
+      SUITE_SIM_FAULT=disconnect@0 "$1" --folder out --name "their$base" --type grey 2>err.txt || status=$?
+    check "another user's folder $folder" test $status = 1
+    check "another user's folder $folder" test "$(grep -v "^Quasset: \"$home/shared/state/scanner-suite/" err.txt)" = \
+      "Quasset: \"$home/shared/$base/$folder\" is another user's folder in a shared folder (one anyone may write, such \
+as /tmp), where the suite keeps your settings: nothing is read or written there, and nothing is scanned; remove it, or \
+set XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_STATE_HOME and XDG_CACHE_HOME to folders of your own"
+    check "another user's folder $folder" test "$(ls -A private)" = file
+    check "another user's folder $folder" test "$(cat private/file)" = keep
+    check "another user's folder $folder" test "$(ls -A "shared/$base/$folder")" = "$(basename "$link")"
+    check "another user's folder $folder" test ! -e "out/their$base.tif"
+    rm -rf shared/config shared/state
+  done <<'EOF'
+config|Korvessa Preferences|file
+state|scanner-suite|file
+EOF
+
+  # Another user's items straight in the run's own configuration folder,
+  # where anyone may make them: their names file is neither read nor
+  # removed (the run that gives no name, whose last one only that file
+  # kept whole, is refused before the scan, saying to give --name), their
+  # preferences (a file, or a link to a file of the run's) are neither read,
+  # kept aside nor written, the run starting from the defaults, and their
+  # lock, held, is not waited for; each is said once, with what the run
+  # does instead.
+  mkdir -m 1777 shared/config
+  shared_config() { env XDG_CONFIG_HOME="$home/shared/config" "$@"; }
+  shared_config "$1" --folder out --name "スキャン_theirs" --type grey
+  their_names="shared/config/Quasset Preferences.name"
+  field=$(od -An -tu1 -N1 "$their_names" | tr -d ' ')
+  head -c $((1 + field)) "$their_names" >theirs.name
+  printf '\004EVIL' >>theirs.name
+  rm "$their_names"
+  mv theirs.name "$their_names"
+  chown 54321 "$their_names"
+  refused_as_theirs="(it, or a folder on its path, is another user's, in a shared folder, one anyone may write, as \
+/tmp)"
+  status=0
+  shared_config "$1" 2>err.txt || status=$?
+  check "another user's names file" test $status = 1
+  check "another user's names file" test "$(cat err.txt)" = "Quasset: The names kept beside the preferences in \
+\"$home/$their_names\" cannot be read $refused_as_theirs: the file is left as it is
+Quasset: The last run's name is kept whole only in \"$home/$their_names\", which cannot give it back \
+$refused_as_theirs: give the name with --name: The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as \
+/tmp): it is neither used nor changed. (-2114)"
+  check "another user's names file" test -z "$(ls out | grep EVIL)"
+  check "another user's names file" test "$(stat -c %u "$their_names")" = 54321
+  their_prefs="shared/config/Quasset Preferences"
+  echo keep >private/prefs
+  for kind in file link; do
+    rm "$their_prefs"
+    if [ $kind = link ]; then ln -s "$home/private/prefs" "$their_prefs"; else printf cut >"$their_prefs"; fi
+    chown -h 54321 "$their_prefs"
+    : >err.txt
+    shared_config "$1" --folder out --name "their$kind" --type grey 2>err.txt
+    check "another user's preferences, a $kind" tiffinfo "out/their$kind.tif" >/dev/null
+    why=$refused_as_theirs
+    [ $kind = file ] ||
+      why="(its path goes through another user's symbolic link in a shared folder, one anyone may write, as /tmp)"
+    check "another user's preferences, a $kind" test "$(cat err.txt)" = "Quasset: The preferences \"$home/$their_prefs\" \
+cannot be read $why: this run uses the defaults and leaves the file as it is"
+    check "another user's preferences, a $kind" test "$(stat -c %u "$their_prefs")" = 54321
+    check "another user's preferences, a $kind" test -z "$(ls shared/config | grep damaged)"
+  done
+  check "another user's preferences" test "$(cat private/prefs)" = keep
+  their_lock=shared/config/Quasset.lock
+  rm "$their_lock"
+  : >"$their_lock"
+  chmod 666 "$their_lock"
+  chown 54321 "$their_lock"
+  exec 8<"$their_lock"
+  flock 8
+  : >err.txt
+  timeout 120 env XDG_CONFIG_HOME="$home/shared/config" "$1" --folder out --name held --type grey 2>err.txt
+  exec 8<&-
+  check "another user's lock, held" tiffinfo out/held.tif >/dev/null
+  check "another user's lock, held" test "$(grep -v '^Quasset: The preferences' err.txt)" = "Quasset: The lock \
+\"$home/$their_lock\" that has runs take turns cannot be used $refused_as_theirs: this run does not wait for other runs"
+  rm -r shared elsewhere private
 else
-  echo "not root: another user's links and reservations are not tried"
+  echo "not root: another user's links, folders, settings and reservations are not tried"
 fi
 "$1" --folder out --name killed --type grey
 check "killed run's name" tiffinfo out/killed.tif >/dev/null

@@ -5,7 +5,13 @@
 
 #include <quasset/Failures.h>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <fstream>
+#include <functional>
 
 namespace hosttest {
 namespace {
@@ -13,6 +19,11 @@ namespace {
 void WriteBytes(const std::string& path, const std::vector<UInt8>& bytes) {
   jobstest::MakeFolder(std::filesystem::path(path).parent_path());
   std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+std::vector<UInt8> ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::vector<UInt8>(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string Name(const FSSpec& s) { return std::string(reinterpret_cast<const char*>(s.name + 1), s.name[0]); }
@@ -33,7 +44,8 @@ TEST_F(HostTest, MissingFileGivesTheDefaultsAndSavingWritesAllBytes) {
 
 // A file that is not one whole record of this program (short, empty, one
 // byte too many, not giving its own size) is bad input: the defaults are
-// used, the file is kept aside as NAME.damaged and the next save writes a
+// used, the file is kept aside as NAME.damaged, or beside the ones kept
+// before under the first free name after it, and the next save writes a
 // whole record.
 TEST_F(HostTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
   std::vector<UInt8> whole(968, 0);
@@ -43,18 +55,44 @@ TEST_F(HostTest, ADamagedFileIsKeptAsideAndTheDefaultsUsed) {
   std::vector<UInt8> longer = whole;
   longer.push_back(0);
   const std::vector<UInt8> cases[] = {std::vector<UInt8>(100, 0), {}, longer, unsized};
-  for (const auto& bytes : cases) {
-    std::filesystem::remove(PrefPath(root_) + ".damaged");
-    WriteBytes(PrefPath(root_), bytes);
+  const std::string kept[] = {".damaged", ".damaged 2", ".damaged 3", ".damaged 4"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    WriteBytes(PrefPath(root_), cases[i]);
     QSSETHeader r{};
     ASSERT_EQ(0, GetQuassetPreference(&r));
-    EXPECT_EQ(1, r.s16(qsset::kExtensionFlag)) << bytes.size();
+    EXPECT_EQ(1, r.s16(qsset::kExtensionFlag)) << cases[i].size();
     EXPECT_EQ("Scan", Name(r.fsspec(qsset::kSaveSpec)));
     EXPECT_FALSE(std::filesystem::exists(PrefPath(root_)));
-    EXPECT_EQ(bytes.size(), std::filesystem::file_size(PrefPath(root_) + ".damaged"));
     ASSERT_EQ(noErr, SaveQuassetPreference(&r));
     EXPECT_EQ(968u, std::filesystem::file_size(PrefPath(root_)));
   }
+  for (std::size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_EQ(cases[i], ReadBytes(PrefPath(root_) + kept[i])) << kept[i];
+}
+
+// A save that fails as the file is written (a file size limit standing for
+// a full disk) leaves no file where there was none: an empty one would read
+// as damaged, and be kept aside over the next run's.
+TEST_F(HostTest, ASaveThatFailsLeavesNoFileBehind) {
+  QSSETHeader r{};
+  GetQuassetPreference(&r);
+  rlimit was{};
+  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &was));
+  const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = was;
+  small.rlim_cur = 100;
+  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
+  const OSErr err = SaveQuassetPreference(&r);
+  setrlimit(RLIMIT_FSIZE, &was);
+  std::signal(SIGXFSZ, signal);
+  EXPECT_NE(noErr, err);
+  EXPECT_FALSE(std::filesystem::exists(PrefPath(root_)));
+  ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+  FInfo info{};
+  FSSpec spec = SpecOf(PrefPath(root_));
+  ASSERT_EQ(noErr, FSpGetFInfo(&spec, &info));
+  EXPECT_EQ(FourCC("pref"), info.fdType);
+  EXPECT_EQ(FourCC("zrQ5"), info.fdCreator);
 }
 
 // A preferences file that cannot be read (here a folder in its place) is
@@ -72,11 +110,6 @@ TEST_F(HostTest, AnUnreadableFileIsNeverWrittenOver) {
   GetQuassetPreference(&r);
   ASSERT_EQ(noErr, SaveQuassetPreference(&r));
   EXPECT_EQ(968u, std::filesystem::file_size(PrefPath(root_)));
-}
-
-std::vector<UInt8> ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::vector<UInt8>(std::istreambuf_iterator<char>(in), {});
 }
 
 // The bytes of the file of given names for one name.
@@ -110,6 +143,8 @@ TEST_F(HostTest, AGivenNameTheFieldHoldsShortenedIsKeptBesideTheRecord) {
   EXPECT_EQ(0, std::memcmp(r.bytes, back.bytes, 968));
   EXPECT_EQ(kJapanese, QSSETSaveName(back));
 
+  // A damaged file is kept aside, never over one kept before; the name it
+  // held is known as lost.
   std::vector<UInt8> cut = GivenNameBytes(field, kJapanese), slash = cut;
   cut.pop_back();
   slash.back() = '/';
@@ -117,13 +152,83 @@ TEST_F(HostTest, AGivenNameTheFieldHoldsShortenedIsKeptBesideTheRecord) {
     WriteBytes(names, bytes);
     GetQuassetPreference(&back);
     EXPECT_EQ(field, QSSETSaveName(back)) << bytes.size();
+    LostSaveName lost;
+    EXPECT_TRUE(QSSETSaveNameLost(back, &lost));
+    EXPECT_EQ(paramErr, lost.error);
   }
+  EXPECT_EQ(cut, ReadBytes(names + ".damaged"));
+  EXPECT_EQ(slash, ReadBytes(names + ".damaged 2"));
 
   QSSETSetSaveSpec(&back, SpecOf(Out("Photo")), "Photo");
   ASSERT_EQ(noErr, SaveQuassetPreference(&back));
   EXPECT_FALSE(std::filesystem::exists(names));
   GetQuassetPreference(&back);
   EXPECT_EQ("Photo", QSSETSaveName(back));
+}
+
+// A file of names that cannot give back the name the record holds only
+// shortened (another name's, a folder or a FIFO in its place, one that may
+// not be read) is said, with what the run does, and left as it is, the
+// next save too: the name is known as lost, never made up from the
+// shortened field, and the file is never removed.
+TEST_F(HostTest, AFileOfNamesThatCannotGiveTheNameBackIsLeftAsItIs) {
+  const std::string names = PrefPath(root_) + ".name";
+  const std::vector<UInt8> another = GivenNameBytes("????#0123ABCD", kCyrillic);
+  const struct {
+    const char* name;
+    std::function<void()> make;
+    OSErr error;
+    const char* why;  // null: said by the toolbox, not by the host
+  } cases[] = {
+      {"another name's file", [&] { WriteBytes(names, another); }, paramErr, "it keeps no name for the preferences' own"},
+      {"a folder", [&] { std::filesystem::create_directory(names); }, notAFileErr, "Is a directory"},
+      {"a FIFO", [&] { ASSERT_EQ(0, mkfifo(names.c_str(), 0600)); }, notAFileErr, nullptr},
+      {"a file that may not be read",
+       [&] {
+         WriteBytes(names, another);
+         chmod(names.c_str(), 0);
+       },
+       accessRefusedErr, "Permission denied"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.error == accessRefusedErr && geteuid() == 0) {
+      std::printf("root: \"%s\" is not tried (root reads any file)\n", c.name);
+      continue;
+    }
+    QSSETHeader r{};
+    GetQuassetPreference(&r);
+    const FSSpec spec = SpecOf(Out(kJapanese));
+    QSSETSetSaveSpec(&r, spec, kJapanese);
+    ASSERT_EQ(noErr, SaveQuassetPreference(&r));
+    std::filesystem::remove(names);
+    c.make();
+    struct stat made {};
+    ASSERT_EQ(0, lstat(names.c_str(), &made));
+    testing::internal::CaptureStderr();
+    QSSETHeader back{};
+    GetQuassetPreference(&back);
+    const std::string said = testing::internal::GetCapturedStderr();
+    LostSaveName lost;
+    ASSERT_TRUE(QSSETSaveNameLost(back, &lost));
+    EXPECT_EQ(names, lost.names);
+    EXPECT_EQ(c.error, lost.error);
+    EXPECT_EQ(Name(spec), QSSETSaveName(back));
+    if (c.why)
+      EXPECT_EQ("Quasset: " + QuassetMessage(35, {names, c.why}) + "\n", said);
+    else
+      EXPECT_EQ(std::string::npos, said.find("Quasset:")) << said;
+    // A name given whole is stored; the file stays as it was.
+    QSSETSetSaveSpec(&back, SpecOf(Out("Photo")), "Photo");
+    ASSERT_EQ(noErr, SaveQuassetPreference(&back));
+    struct stat now {};
+    ASSERT_EQ(0, lstat(names.c_str(), &now));
+    EXPECT_EQ(made.st_ino, now.st_ino);
+    EXPECT_EQ(made.st_mode, now.st_mode);
+    chmod(names.c_str(), 0600);
+    if (c.error == paramErr) EXPECT_EQ(another, ReadBytes(names));
+    std::filesystem::remove_all(names);
+  }
 }
 
 // A save that fails is said, once a run, and returned; the record left in

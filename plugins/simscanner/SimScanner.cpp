@@ -391,7 +391,8 @@ OSStatus Scanner::TakeTransferFault(bool bulkIn, UInt32* shortLength) {
 // Status faults replace the status of the next command request (of the
 // fault's kind when it names one), which the device then leaves undone.
 bool Scanner::TakeStatusFault(UInt8 request, UInt8* status) {
-  if (busyUntil_ && TickCount() < busyUntil_) {
+  if (busyUntil_ && TickCount() < busyUntil_ &&
+      (config_.freedBy.empty() || access(config_.freedBy.c_str(), F_OK) != 0)) {
     *status = kBusy;
     return true;
   }
@@ -1122,6 +1123,7 @@ Config ConfigFromEnvironment() {
       std::fprintf(stderr, "simulated scanner: warm-up \"%s\" is not 0 to 3600 seconds\n", Printable(warmUp).c_str());
   }
   if (const char* warmed = std::getenv("SUITE_SIM_WARMED")) config.warmedBy = warmed;
+  if (const char* freed = std::getenv("SUITE_SIM_FREED")) config.freedBy = freed;
   if (const char* lamp = std::getenv("SUITE_SIM_LAMP")) {
     if (std::strcmp(lamp, "cold") == 0)
       config.warmUpLeft = config.warmUpSeconds;  // switched on as the program starts

@@ -158,11 +158,9 @@ OSErr getNegProfileFavoritesSettingsFSRef(FSRef* out) {
     // Earlier versions kept the favourites in the preferences folder: they
     // move over once.
     FSSpec old{}, oldFile{};
-    std::string from, to;
     if (SJFMGetKorvessaPreferencesFolder(&old, 0) == 1 && SJFMMakeDirFSSp(&old) == noErr &&
-        FSMakeFSSpec(old.vRefNum, old.parID, name, &oldFile) == noErr && FSSpecToPath(&oldFile, &from) == noErr &&
-        FSSpecToPath(&file, &to) == noErr)
-      std::rename(from.c_str(), to.c_str());
+        FSMakeFSSpec(old.vRefNum, old.parID, name, &oldFile) == noErr)
+      FSpCatMove(&oldFile, &folder);
     err = FSMakeFSSpec(folder.vRefNum, folder.parID, name, &file);
   }
   if (err == fnfErr) err = FSpCreate(&file, kSettingsFileCreator, FourCC("TEXT"), smSystemScript);

@@ -11,10 +11,13 @@
 #include <toolbox/Gestalt.h>
 #include <toolbox/MoreFiles.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,42 @@ OSErr MakeUIStringChildSpec(SInt16 vRefNum, SInt32 dirID, SInt16 index, FSSpec* 
   Str255 name;
   std::memcpy(name, GetUIString(index, 0, nullptr, nullptr), sizeof(name));
   return MakeChildSpec(vRefNum, dirID, name, spec);
+}
+
+namespace {
+
+// The disk name of user-interface string `index`.
+std::string UIStringName(SInt16 index) {
+  const unsigned char* name = GetUIString(index, 0, nullptr, nullptr);
+  return TBMacRomanToUTF8(name + 1, name[0]);
+}
+
+// What an item another user made on the way to a folder is, in words.
+std::string ItemKind(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return "item";
+  return S_ISLNK(st.st_mode) ? "symbolic link" : S_ISDIR(st.st_mode) ? "folder" : "file";
+}
+
+}  // namespace
+
+std::string SJFMOwnFoldersRefused() {
+  std::vector<std::string> folders = TBOwnFolders();
+  const std::string preferences = TBUserFolderPath(kPreferencesFolderType) + "/" + UIStringName(kUIStrPreferencesFolder);
+  folders.push_back(preferences);
+  folders.push_back(preferences + "/" + UIStringName(kUIStrSettingsFolder));
+  folders.push_back(TBUserFolderPath(kApplicationSupportFolderType) + "/" + UIStringName(kUIStrMakerFolder));
+  for (const std::string& folder : folders) {
+    std::string refused;
+    if (TBCheckOwnFolder(folder, &refused) == noErr) continue;
+    const std::string what = "\"" + refused + "\" is another user's " + ItemKind(refused) +
+                             " in a shared folder (one anyone may write, such as /tmp)";
+    const std::string where = refused == folder ? "" : ", on the way to \"" + folder + "\"";
+    return what + where +
+           ", where the suite keeps your settings: nothing is read or written there, and nothing is scanned; remove "
+           "it, or set XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_STATE_HOME and XDG_CACHE_HOME to folders of your own";
+  }
+  return {};
 }
 
 OSErr SJFMGetUserWorkFolder(SInt16* vRefNum, SInt32* dirID, Boolean create) {

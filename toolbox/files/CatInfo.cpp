@@ -66,6 +66,19 @@ OSErr LocateExisting(const FSSpec* spec, Target* t, ItemInfo* info) {
   return err;
 }
 
+OSErr MayChange(const Target& t, const ItemInfo& info) {
+  if (t.isRoot) return noErr;
+  struct stat folder {};
+  if (stat(t.dirPath.c_str(), &folder) != 0) return ErrnoToOSErr(errno, Access::kWrite);
+  return MayUseItem(folder, info.st);
+}
+
+OSErr LocateToChange(const FSSpec* spec, Target* t, ItemInfo* info) {
+  OSErr err = LocateExisting(spec, t, info);
+  if (err == noErr) err = MayChange(*t, *info);
+  return err;
+}
+
 OSErr LocateFolder(const FSSpec* spec, std::string* path) {
   Target t;
   ItemInfo info;
@@ -163,6 +176,7 @@ OSErr PBSetCatInfoSync(CInfoPBPtr pb) {
                                              : ResolveName(pb->hFileInfo.ioVRefNum, pb->hFileInfo.ioDirID,
                                                            pb->hFileInfo.ioNamePtr, &t);
   if (err == noErr) err = StatItem(t.path, &info);
+  if (err == noErr) err = MayChange(t, info);
   if (err == noErr) {
     FinderData finder;
     UInt32 modDate;

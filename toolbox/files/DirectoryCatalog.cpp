@@ -60,6 +60,13 @@
 #include <vector>
 
 namespace tbfiles {
+
+std::string CatalogFilePath() {
+  std::string home = SuiteHome();
+  if (!home.empty()) return home + "/Library/State/directory-ids";
+  return XdgFolder("XDG_STATE_HOME", ".local/state") + "/scanner-suite/directory-ids";
+}
+
 namespace {
 
 constexpr UInt32 kMagic = FourCC("DIRc");
@@ -72,12 +79,6 @@ constexpr SInt32 kFirstStoredID = 16;
 constexpr SInt32 kFirstDerivedID = 0x01000000;
 constexpr std::size_t kHeaderSize = 12;
 constexpr off_t kMaxFileSize = 64 << 20;
-
-std::string CatalogFilePath() {
-  std::string home = SuiteHome();
-  if (!home.empty()) return home + "/Library/State/directory-ids";
-  return XdgFolder("XDG_STATE_HOME", ".local/state") + "/scanner-suite/directory-ids";
-}
 
 // A path as the catalogue keeps it: absolute and canonical in form, so that
 // no NUL cuts it short and no "." or ".." makes two paths of one folder.

@@ -54,7 +54,8 @@ std::string JoinPath(const std::string& dir, std::string_view leaf);
 std::string ParentPath(const std::string& path);
 std::string_view LeafName(const std::string& path);
 // The canonical path of an existing directory; dirNFErr when it is missing
-// or not a directory, linkRefusedErr for a link FollowLinks refuses.
+// or not a directory, linkRefusedErr or fileRefusedErr for an item on its
+// path that FollowLinks refuses.
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical);
 // The canonical form of an absolute path that may not exist yet: its
 // deepest existing ancestor resolved through links, the rest as written.
@@ -63,8 +64,8 @@ std::string CanonicalOrAsWritten(const std::string& path);
 bool IsWithin(const std::string& path, const std::string& root);
 // A POSIX time as the 1904-based UTC date of file references.
 UTCDateTime UTCDateFromUnix(const timespec& t);
-// Creates a directory and its missing parents.
-OSErr MakeDirectories(const std::string& path);
+// Creates a directory and its missing parents (see TBMakeFolders).
+OSErr MakeDirectories(const std::string& path, mode_t mode = 0777);
 // The root named by SUITE_HOME, empty when unset.
 std::string SuiteHome();
 // HOME, else the password database's home of the user.
@@ -74,20 +75,24 @@ std::string HomeDirectory();
 std::string XdgFolder(const char* variable, const char* fallback);
 
 // ---- Symbolic links and shared folders (Links.cpp) ---------------------------
-// noErr when the link at path (linkStat its own lstat) may be followed: in
-// a shared folder (sticky and writable by all) only a link of this user or
-// of the folder's owner is; linkRefusedErr for another.
+// In a shared folder (sticky and writable by all, as /tmp) only an item of
+// this user or of the folder's owner is used, root's use too, whatever its
+// kind: another user's is neither followed, read, written, renamed, removed
+// nor waited on. For a link at path (linkStat its own lstat): noErr, or
+// linkRefusedErr for another's.
 OSErr MayFollowLink(const std::string& link, const struct stat& linkStat);
-// noErr when a file (fileStat its stat) in a folder (folderStat its stat)
-// may be replaced: in a shared folder only a file of this user or of the
-// folder's owner may, root's replacement too; fileRefusedErr for another's.
-OSErr MayReplaceFile(const struct stat& folderStat, const struct stat& fileStat);
-// The absolute path of what path names, its links followed where
-// MayFollowLink allows and "." and ".." taken as they stand there, as
-// realpath() gives it. With lastMayBeMissing a last name that does not exist
-// (a link's target too) is the name to create. Failures: linkRefusedErr, or
-// the code of the failed call (errno kept) for the access.
-OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved);
+// For an item of any kind (itemStat its lstat) in a folder (folderStat its
+// stat): noErr, or fileRefusedErr for another's (errno EACCES).
+OSErr MayUseItem(const struct stat& folderStat, const struct stat& itemStat);
+// The absolute path of what path names, its links followed and "." and
+// ".." taken as they stand there, as realpath() gives it, each item on the
+// way (the last too) held to the rule above. With lastMayBeMissing a last
+// name that does not exist (a link's target too) is the name to create.
+// Failures: linkRefusedErr or fileRefusedErr (errno EACCES; the item refused
+// in *refused, when given), or the code of the failed call (errno kept) for
+// the access.
+OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access, std::string* resolved,
+                  std::string* refused = nullptr);
 
 // ---- Regular files (RegularFiles.cpp) ------------------------------------------
 // notAFileErr for what stands at path instead of a regular file (mode its
@@ -96,6 +101,8 @@ OSErr FollowLinks(const std::string& path, bool lastMayBeMissing, Access access,
 OSErr RefuseNonRegular(const char* path, mode_t mode, TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
 
 // ---- Directory catalogue (DirectoryCatalog.cpp) ------------------------------
+// The catalogue's file, in the person's state folder.
+std::string CatalogFilePath();
 // The ID of an existing directory's canonical path, assigned and stored on
 // first sight.
 OSErr DirIDForPath(const std::string& canonicalDir, SInt32* id);
@@ -147,6 +154,12 @@ struct ItemInfo {
 OSErr StatItem(const std::string& path, ItemInfo* info);
 // The item an FSSpec names, which must exist, with its information.
 OSErr LocateExisting(const FSSpec* spec, Target* t, ItemInfo* info);
+// An existing item this process may change (rename, remove, swap, write
+// its information): another user's in a shared folder it may not
+// (fileRefusedErr, as MayUseItem).
+OSErr MayChange(const Target& t, const ItemInfo& info);
+// LocateExisting for an item to change: the same results, and MayChange's.
+OSErr LocateToChange(const FSSpec* spec, Target* t, ItemInfo* info);
 // The canonical path of the folder an FSSpec names; dirNFErr when it names
 // a file.
 OSErr LocateFolder(const FSSpec* spec, std::string* path);

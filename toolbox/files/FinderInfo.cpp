@@ -124,6 +124,7 @@ OSErr FSpSetFInfo(const FSSpec* spec, const FInfo* fndrInfo) {
   Target t;
   ItemInfo info;
   OSErr err = LocateFile(spec, &t, &info);
+  if (err == noErr) err = MayChange(t, info);
   if (err != noErr) return err;
   return WriteFinderData(t.path, false, FinderData{fndrInfo->fdType, fndrInfo->fdCreator, fndrInfo->fdFlags});
 }

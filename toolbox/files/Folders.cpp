@@ -171,6 +171,7 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
   if (!kind || !FolderPath(*kind, DomainOf(vRefNum, *kind), &path)) return fnfErr;
   std::string canonical;
   OSErr err = CanonicalDirectory(path, &canonical);
+  if (err == linkRefusedErr || err == fileRefusedErr) return err;
   if (err != noErr) {
     if (!createFolder) return fnfErr;
     err = MakeDirectories(path);
@@ -183,6 +184,11 @@ OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16
   *foundVRefNum = kTBVolumeRefNum;
   *foundDirID = id;
   return noErr;
+}
+
+std::vector<std::string> TBOwnFolders() {
+  return {TBUserFolderPath(kPreferencesFolderType), TBUserFolderPath(kApplicationSupportFolderType),
+          TBUserFolderPath(kCachedDataFolderType), ParentPath(CatalogFilePath())};
 }
 
 std::string TBUserFolderPath(OSType folderType) {

@@ -220,13 +220,18 @@ OSErr CopyTarget(const std::string& dir, ConstStr255Param copyName, const Target
 
 // ---- Deletion ----------------------------------------------------------------
 
+// Another user's item in a shared folder of the tree is not removed, nor
+// the folders holding it.
 OSErr DeleteTree(const std::string& dir) {
   std::vector<DirEntry> entries;
+  struct stat folder {};
   OSErr err = ListDirectory(dir, &entries);
+  if (err == noErr && stat(dir.c_str(), &folder) != 0) err = ErrnoToOSErr(errno, Access::kWrite);
   for (std::size_t i = 0; err == noErr && i < entries.size(); ++i) {
     std::string item = JoinPath(dir, entries[i].diskName);
     ItemInfo info;
     err = StatItem(item, &info);
+    if (err == noErr) err = MayUseItem(folder, info.st);
     if (err != noErr) break;
     bool forWriting = false;
     if (info.isDir)
@@ -243,7 +248,7 @@ OSErr DeleteTree(const std::string& dir) {
 OSErr SetFinderFlag(const FSSpec* spec, UInt16 flag) {
   Target t;
   ItemInfo info;
-  OSErr err = LocateExisting(spec, &t, &info);
+  OSErr err = LocateToChange(spec, &t, &info);
   if (err != noErr) return err;
   FinderData data = ReadFinderData(t.path, info);
   data.flags |= flag;

@@ -161,6 +161,8 @@ void RememberDiskName(const std::string& dirPath, const std::string& classic, st
 
 }  // namespace tbfiles
 
+bool TBNameShortened(std::string_view classic) { return tbfiles::LooksShortened(classic); }
+
 bool TBSanitizeFileName(ConstStr255Param name, Str63 cleaned) {
   std::string_view in = tbfiles::PStringView(name);
   std::string out(in);

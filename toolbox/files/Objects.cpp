@@ -74,7 +74,7 @@ OSErr FSpDirCreate(const FSSpec* spec, ScriptCode, SInt32* createdDirID) {
 OSErr FSpDelete(const FSSpec* spec) {
   Target t;
   ItemInfo info;
-  OSErr err = LocateExisting(spec, &t, &info);
+  OSErr err = LocateToChange(spec, &t, &info);
   if (err == noErr) err = TBRefuseInstallWrite(t.path);
   if (err != noErr) return err;
   if (t.isRoot) return fBsyErr;
@@ -93,7 +93,7 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
   if (!IsAcceptableName(name)) return bdNamErr;
   Target t;
   ItemInfo info;
-  OSErr err = LocateExisting(spec, &t, &info);
+  OSErr err = LocateToChange(spec, &t, &info);
   if (err != noErr) return err;
   if (t.isRoot) return paramErr;
   std::string disk;
@@ -111,8 +111,8 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
 OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
   Target a, b;
   ItemInfo infoA, infoB;
-  OSErr err = LocateExisting(source, &a, &infoA);
-  if (err == noErr) err = LocateExisting(dest, &b, &infoB);
+  OSErr err = LocateToChange(source, &a, &infoA);
+  if (err == noErr) err = LocateToChange(dest, &b, &infoB);
   if (err == noErr) err = TBRefuseInstallWrite(a.path);
   if (err == noErr) err = TBRefuseInstallWrite(b.path);
   if (err != noErr) return err;
@@ -126,4 +126,61 @@ OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
   err = WriteFinderData(a.path, false, finderA);
   OSErr errB = WriteFinderData(b.path, false, finderB);
   return err != noErr ? err : errB;
+}
+
+OSErr FSpCatMove(const FSSpec* source, const FSSpec* dest) {
+  Target t;
+  ItemInfo info;
+  std::string folder;
+  OSErr err = LocateToChange(source, &t, &info);
+  if (err == noErr && t.isRoot) err = paramErr;
+  if (err == noErr) err = dest && dest->name[0] == 0 ? ResolveDirectory(dest->vRefNum, dest->parID, &folder)
+                                                     : LocateFolder(dest, &folder);
+  if (err != noErr) return err;
+  const std::string to = JoinPath(folder, t.diskName);
+  if (to == t.path) return noErr;
+  err = TBRefuseInstallWrite(t.path);
+  if (err == noErr) err = TBRefuseInstallWrite(to);
+  if (err == noErr) err = RenameNoReplace(t.path, to);
+  if (err == noErr && info.isDir) CatalogMoved(t.path, to);
+  return err;
+}
+
+OSErr TBKeepAside(const char* path, const char* suffix, const struct stat& held, std::string* kept) {
+  if (!path || !*path || !suffix || !kept) return paramErr;
+  // The file the name holds now, looked at through its folder as it moves.
+  std::string resolved;
+  if (const OSErr err = FollowLinks(ParentPath(path), false, Access::kWrite, &resolved); err != noErr) return err;
+  const int folder = open(resolved.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return ErrnoToOSErr(errno, Access::kWrite);
+  const std::string name(LeafName(path));
+  struct stat there {}, folderStat {};
+  OSErr err = fstatat(folder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 && fstat(folder, &folderStat) == 0
+                  ? OSErr(noErr)
+                  : ErrnoToOSErr(errno, Access::kWrite);
+  if (err == noErr && (!S_ISREG(there.st_mode) || there.st_dev != held.st_dev || there.st_ino != held.st_ino))
+    err = fnfErr;
+  if (err == noErr) err = MayUseItem(folderStat, there);
+  constexpr int kMostNames = 99;
+  for (int n = 1; err == noErr; ++n) {
+    if (n > kMostNames) {
+      err = dupFNErr;
+      break;
+    }
+    const std::string aside = name + suffix + (n == 1 ? std::string() : " " + std::to_string(n));
+    if (renameat2(folder, name.c_str(), folder, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      *kept = JoinPath(ParentPath(path), aside);
+      break;
+    }
+    // A file system without rename flags: a hard link refuses a taken name
+    // as well, and the old name goes once the file has the new one.
+    if ((errno == EINVAL || errno == ENOSYS) && linkat(folder, name.c_str(), folder, aside.c_str(), 0) == 0) {
+      unlinkat(folder, name.c_str(), 0);
+      *kept = JoinPath(ParentPath(path), aside);
+      break;
+    }
+    if (errno != EEXIST) err = ErrnoToOSErr(errno, Access::kWrite);
+  }
+  close(folder);
+  return err;
 }

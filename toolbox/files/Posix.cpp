@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 namespace tbfiles {
@@ -62,7 +61,9 @@ std::string_view LeafName(const std::string& path) {
 OSErr CanonicalDirectory(const std::string& path, std::string* canonical) {
   std::string real;
   if (const OSErr err = FollowLinks(path, false, Access::kRead, &real); err != noErr)
-    return err == linkRefusedErr || err == accessRefusedErr || err == pathTooLongErr ? err : OSErr(dirNFErr);
+    return err == linkRefusedErr || err == fileRefusedErr || err == accessRefusedErr || err == pathTooLongErr
+               ? err
+               : OSErr(dirNFErr);
   struct stat st {};
   if (stat(real.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return dirNFErr;
   *canonical = std::move(real);
@@ -97,13 +98,28 @@ UTCDateTime UTCDateFromUnix(const timespec& t) {
   return d;
 }
 
-OSErr MakeDirectories(const std::string& path) {
+OSErr MakeDirectories(const std::string& path, mode_t mode) {
   if (const OSErr err = TBRefuseInstallWrite(path); err != noErr) return err;
-  std::error_code ec;
-  std::filesystem::create_directories(path, ec);
-  if (ec) return ErrnoToOSErr(ec.value(), Access::kWrite);
-  struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) ? noErr : dupFNErr;
+  if (path.empty()) return fnfErr;
+  // Each folder on the way is looked at as FollowLinks walks to it, then
+  // made in the one it found above it if it is missing: a link there is
+  // followed only as FollowLinks allows (mkdir never follows one), and
+  // another user's folder in a shared one is not gone into, whoever made it
+  // while this walk looked.
+  for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+    const std::string part = path.substr(0, end);
+    std::string found;
+    OSErr err = FollowLinks(part, true, Access::kWrite, &found);
+    struct stat st {};
+    if (err == noErr && lstat(found.c_str(), &st) != 0) {
+      if (mkdir(found.c_str(), mode) != 0 && errno != EEXIST) return ErrnoToOSErr(errno, Access::kWrite);
+      err = FollowLinks(part, false, Access::kWrite, &found);
+      if (err == noErr && lstat(found.c_str(), &st) != 0) err = ErrnoToOSErr(errno, Access::kWrite);
+    }
+    if (err != noErr) return err;
+    if (!S_ISDIR(st.st_mode)) return ErrnoToOSErr(ENOTDIR, Access::kWrite);
+    if (end == std::string::npos) return noErr;
+  }
 }
 
 std::string SuiteHome() {
@@ -131,3 +147,5 @@ std::string XdgFolder(const char* variable, const char* fallback) {
 }  // namespace tbfiles
 
 std::string TBXdgFolder(const char* variable, const char* fallback) { return tbfiles::XdgFolder(variable, fallback); }
+
+OSErr TBMakeFolders(const std::string& path, mode_t mode) { return tbfiles::MakeDirectories(path, mode); }

@@ -136,10 +136,11 @@ OSErr WriteError(int err) { return tbfiles::ErrnoToOSErr(err, tbfiles::Access::k
 
 // Whether what stands at a name (its lstat) in a folder (its stat) may be
 // replaced by this process: a folder never (rename(2) refuses one, an
-// exchange would not), another user's file in a shared folder neither.
+// exchange would not), nor anything of another user's in a shared folder,
+// a link or a FIFO as much as a file.
 OSErr MayReplace(const struct stat& folder, const struct stat& there) {
   if (S_ISDIR(there.st_mode)) return WriteError(EISDIR);
-  return S_ISREG(there.st_mode) ? tbfiles::MayReplaceFile(folder, there) : OSErr(noErr);
+  return tbfiles::MayUseItem(folder, there);
 }
 
 // The replacement's folder is still where its path leads: one renamed,

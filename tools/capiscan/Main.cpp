@@ -16,6 +16,7 @@
 #include <glimmerset/CommandAPI.h>
 
 #include <servicore/ErrorAlerts.h>
+#include <servicore/FolderUtils.h>
 #include <servicore/IEFM.h>
 #include <servicore/IEFMBlocks.h>
 #include <servicore/JobFiles.h>
@@ -278,6 +279,21 @@ int Outcome(const Options& o, const Written& w) {
   return 0;
 }
 
+// Opens the framework's run: the exit status, 0 when it opened.
+int OpenRun(Client& c) {
+  // The person's settings are kept only in folders of their own (the
+  // framework's strings name its folders once it prepared).
+  if (const std::string refused = SJFMOwnFoldersRefused(); !refused.empty()) return Fail("no scan run", refused);
+  if (c.Call(kCAPIOpenRun) == 0) return 0;
+  // A run with no place for its working folder names the places tried.
+  const std::vector<std::string> places = CAPIRunFolderPlacesTried();
+  if (places.size() == 2)
+    return Fail(("no scan run: its working folder could be made neither in \"" + places[0] + "\" nor in \"" +
+                 places[1] + "\"").c_str(),
+                c.LastError());
+  return Fail(c, "no scan run");
+}
+
 int Scan(Client& c, const Options& o) {
   if (const int refused = RefusedBeforeScan(o)) return refused;
   if (const int refused = SetUpScan(c, o)) return refused;
@@ -424,16 +440,7 @@ int main(int argc, char** argv) {
   Client client;
   client.rec_.setS32(acquirerecord::kMaxDataSize, kMemory);
   if (client.Call(kCAPIPrepare) != 0) return Fail(client, "the framework did not prepare");
-  int failed = 0;
-  const SInt16 opened = client.Call(kCAPIOpenRun);
-  // A run with no place for its working folder names the places tried.
-  const std::vector<std::string> places = CAPIRunFolderPlacesTried();
-  if (opened != 0 && places.size() == 2)
-    failed = Fail(("no scan run: its working folder could be made neither in \"" + places[0] + "\" nor in \"" +
-                   places[1] + "\"").c_str(),
-                  client.LastError());
-  else if (opened != 0)
-    failed = Fail(client, "no scan run");
+  int failed = OpenRun(client);
   if (!failed) failed = Scan(client, options);
   client.Call(kCAPICloseRun);
   client.Call(kCAPIFinalize);

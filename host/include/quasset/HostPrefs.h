@@ -145,12 +145,26 @@ std::string QSSETSaveName(const QSSETHeader& record);
 // Sets the save specification (the folder, and the field the file system
 // gives `name` in it) and knows `name` as the base name given.
 void QSSETSetSaveSpec(QSSETHeader* record, const FSSpec& spec, const std::string& name);
+// A base name the record's field holds shortened that the file of given
+// names beside the preferences could not give back when they were read
+// (the file there but unreadable, damaged, or keeping no name for it): the
+// file, why in words, and the error of reading it (paramErr for what it
+// holds). QSSETSaveName gives the shortened field then.
+struct LostSaveName {
+  std::string names;
+  std::string why;
+  OSErr error = noErr;
+};
+bool QSSETSaveNameLost(const QSSETHeader& record, LostSaveName* lost);
 
 // The record from the preferences file, or the defaults. A file that is not
-// one whole record is put aside as "NAME.damaged"; a file that cannot be
-// read is left alone, and SaveQuassetPreference writes nothing in that run.
-// Either is said in one line on standard error. The base names kept beside
-// it ("NAME.name", see QSSETSaveName) are read with it.
+// one whole record is put aside as "NAME.damaged" (or "NAME.damaged N", the
+// first free one: one put aside before is kept); a file that cannot be read
+// (another user's, or one in another user's folder, in a shared folder
+// among them) is left alone, and SaveQuassetPreference writes nothing in
+// that run. Either is said in one line on standard error. The base names
+// kept beside it ("NAME.name", see QSSETSaveName) are read with it; a file
+// of them that cannot give them back is said, and never removed.
 SInt16 GetQuassetPreference(QSSETHeader* record);
 // The folder of the preferences file (ending in '/'), which stands for the
 // person's settings; empty when it cannot be found.
@@ -160,8 +174,9 @@ std::string QuassetPreferencesFolder();
 // framework's job list), waiting for it with one line said when another run
 // holds it; a signal (SIGINT, SIGTERM, SIGHUP) ends the wait. The lock's
 // descriptor, held until the process ends; -1 when no lock file could be
-// made (the run goes on without: a folder in its place is said) or the
-// wait was ended.
+// made or used (the run goes on without, said: a folder in its place, or
+// another user's file or link, which is never waited for) or the wait was
+// ended.
 int LockQuassetRuns();
 // Stores the record (replacing the file as a whole) with the base name it
 // holds shortened, if any, beside it; *failed names the file a failure is

@@ -490,6 +490,21 @@ TEST_F(SimScannerTest, AFileEndsTheLampsWarmUp) {
   EXPECT_EQ(Announce(0x28, 0x8083, 0), 0);
 }
 
+// A busy fault holds the scanner until the file that frees it comes,
+// however long its hold still has to go.
+TEST_F(SimScannerTest, AFileEndsABusyHold) {
+  const testsupport::TempRoot root;
+  Config config;
+  config.freedBy = root.Join("freed");
+  Start(config);
+  std::vector<UInt8> inquiry(37);
+  scanner_->InjectFault({FaultKind::Busy, 1, 216000});
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 8);
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 8);
+  root.WriteFile("freed", "");
+  EXPECT_EQ(Command(0xC0, 0x12, 0, &inquiry), 0);
+}
+
 TEST(SimScannerSetting, ProgramsChooseTheOriginalAndWarmUpByEnvironment) {
   struct Case {
     const char* original;

@@ -137,7 +137,9 @@ TEST_F(ErrorAlertsTest, MessagesFallBackThroughTheStringLists) {
       {-2113,
        "The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): "
        "such a link is not followed."},
-      {-2114, "The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced."},
+      {-2114,
+       "The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as /tmp): "
+       "it is neither used nor changed."},
       {-120, "The folder could not be found."},                       // a preview file without its working folder
       {-54, "The file or its folder may not be written."},            // a refused write
       {kPlainError, "Plain message"},

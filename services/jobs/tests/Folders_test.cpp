@@ -9,6 +9,9 @@
 #include <toolbox/Errors.h>
 #include <toolbox/MoreFiles.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -61,6 +64,45 @@ TEST_F(JobServicesTest, PreferencesFolderIsMadeWithItsSettingsFolder) {
   FSSpec again{};
   EXPECT_EQ(SJFMGetKorvessaPreferencesFolder(&again, 0), 1);
   EXPECT_EQ(again.parID, spec.parID);
+}
+
+// The person's folders where the suite keeps files lie only where the suite
+// may use them: a folder of the suite's that another user made in a shared
+// one (sticky and writable by all) among them is refused, in words naming
+// it, before anything is kept there; the person's own is not, nor the
+// folder owner's. Giving a folder to another user needs root.
+TEST_F(JobServicesTest, AnotherUsersFolderAmongThePersonsIsRefused) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving a folder to another user needs root";
+  constexpr uid_t kOther = 54321;
+  const std::string library = root_.Join("Library");
+  const struct {
+    const char* shared;  // made sticky and writable by all
+    const char* folder;  // made in it
+    uid_t folderOwner, sharedOwner;
+    bool refused;
+  } cases[] = {
+      {"Preferences", "Preferences/Korvessa Preferences", kOther, 0, true},
+      {"Preferences/Korvessa Preferences", "Preferences/Korvessa Preferences/Settings", kOther, 0, true},
+      {"Application Support", "Application Support/Korvessa", kOther, 0, true},
+      {"", "State", kOther, 0, true},
+      {"", "Caches", kOther, 0, true},
+      {"Application Support", "Application Support/Korvessa", 0, 0, false},
+      {"Application Support", "Application Support/Korvessa", kOther, kOther, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string shared = library + "/" + c.shared, folder = library + "/" + c.folder;
+    jobstest::MakeFolder(folder);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(chown(shared.c_str(), c.sharedOwner, 0), 0);
+    ASSERT_EQ(chown(folder.c_str(), c.folderOwner, 0), 0);
+    const std::string said = SJFMOwnFoldersRefused();
+    if (c.refused)
+      EXPECT_EQ(said.rfind("\"" + folder + "\" is another user's folder in a shared folder", 0), 0) << said;
+    else
+      EXPECT_EQ(said, "");
+    std::filesystem::remove_all(library);
+  }
 }
 
 TEST_F(JobServicesTest, FolderFSSpecsBecomeTheirContents) {

@@ -3,11 +3,15 @@
 // resolves them, except another user's link in a shared folder, which is
 // refused wherever the suite would follow it (a folder's path, a file to
 // replace, a file to open for writing or make) and leaves what it names
-// untouched.
+// untouched; and any other item of another user's in a shared folder, which
+// is neither read, written, gone into, renamed nor removed.
 #include <toolbox/Files.h>
+#include <toolbox/Folders.h>
 
 #include <gtest/gtest.h>
 #include <testsupport/TempRoot.h>
+
+#include "FilesTestSupport.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +23,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,6 +131,93 @@ TEST_F(Links, AnotherUsersLinkInASharedFolderIsNotFollowed) {
     // The links themselves stay, whatever was written through them.
     EXPECT_TRUE(std::filesystem::is_symlink(file));
     EXPECT_TRUE(std::filesystem::is_symlink(dangling));
+  }
+}
+
+// Who may have any other item in a shared folder used: the same rule for a
+// file, a folder and a FIFO, kept for every use, the ones the kernel's
+// protections never meet (a read, a rename, a removal, a folder made or
+// gone into) too. Giving an item to another user needs root.
+TEST_F(Links, AnotherUsersItemInASharedFolderIsNeitherUsedNorChanged) {
+  if (geteuid() != 0) GTEST_SKIP() << "giving an item to another user needs root";
+  constexpr uid_t kMe = 0, kOther = 54321;
+  const struct {
+    const char* name;
+    mode_t folderMode;
+    uid_t folderOwner, itemOwner;
+    bool used;
+  } owners[] = {
+      {"another user's item in a shared folder", 01777, kMe, kOther, false},
+      {"the folder owner's item in their shared folder", 01777, kOther, kOther, true},
+      {"my item in a shared folder of another", 01777, kOther, kMe, true},
+      {"another user's item in a folder writable by all, not sticky", 0777, kMe, kOther, true},
+      {"another user's item in a sticky folder not writable by all", 01775, kMe, kOther, true},
+  };
+  enum class Kind { kFile, kFolder, kFifo };
+  int n = 0;
+  for (const auto& c : owners) {
+    for (const Kind kind : {Kind::kFile, Kind::kFolder, Kind::kFifo}) {
+      const std::string shared = root_.Join("shared" + std::to_string(++n)), item = shared + "/item";
+      SCOPED_TRACE(std::string(c.name) + ", kind " + std::to_string(int(kind)));
+      ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
+      ASSERT_EQ(chmod(shared.c_str(), c.folderMode), 0);
+      ASSERT_EQ(chown(shared.c_str(), c.folderOwner, 0), 0);
+      if (kind == Kind::kFile) root_.WriteFile("shared" + std::to_string(n) + "/item", "theirs");
+      if (kind == Kind::kFolder) ASSERT_EQ(mkdir(item.c_str(), 0777), 0);
+      if (kind == Kind::kFifo) ASSERT_EQ(mkfifo(item.c_str(), 0666), 0);
+      ASSERT_EQ(chown(item.c_str(), c.itemOwner, 0), 0);
+      const OSErr refused = c.used ? noErr : fileRefusedErr;
+      const FSSpec spec = filestest::SpecOf(item);
+      int fd = -1;
+      switch (kind) {
+        case Kind::kFile: {
+          std::vector<unsigned char> bytes;
+          EXPECT_EQ(TBReadRegularFile(item.c_str(), 100, &bytes), refused);
+          EXPECT_EQ(TBOpenRegularFile(item.c_str(), O_RDWR, 0, &fd), refused);
+          if (fd >= 0) close(fd);
+          EXPECT_EQ(TBReplaceFile(item.c_str(), "mine", 4), refused);
+          EXPECT_EQ(root_.ReadFile("shared" + std::to_string(n) + "/item"), c.used ? "mine" : "theirs");
+          break;
+        }
+        case Kind::kFolder: {
+          // Neither gone into nor made in, by an open, a look-up or the
+          // Folder Manager making the folders of a home placed there.
+          testing::internal::CaptureStderr();
+          EXPECT_EQ(TBOpenRegularFile((item + "/new").c_str(), O_RDWR | O_CREAT, 0600, &fd, TBFolderInPlace::kSaid),
+                    refused);
+          EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                    c.used ? std::string()
+                           : std::string(program_invocation_short_name) + ": \"" + item + "/new\" lies in \"" + item +
+                                 "\", another user's folder in a shared folder (one anyone may write, such as /tmp): "
+                                 "it is neither read nor written\n");
+          if (fd >= 0) close(fd);
+          FSSpec inside{};
+          EXPECT_EQ(PathToFSSpec((item + "/x").c_str(), &inside), c.used ? fnfErr : refused);
+          ASSERT_EQ(setenv("SUITE_HOME", (item + "/home").c_str(), 1), 0);
+          SInt16 vRefNum = 0;
+          SInt32 dirID = 0;
+          EXPECT_EQ(FindFolder(kUserDomain, kPreferencesFolderType, kCreateFolder, &vRefNum, &dirID), refused);
+          ASSERT_EQ(setenv("SUITE_HOME", root_.path().c_str(), 1), 0);
+          EXPECT_EQ(std::filesystem::exists(item + "/home"), c.used);
+          EXPECT_EQ(std::filesystem::exists(item + "/new"), c.used);
+          if (c.used) std::filesystem::remove_all(item + "/home");
+          if (c.used) std::filesystem::remove(item + "/new");
+          break;
+        }
+        case Kind::kFifo:
+          // Looked at, never waited on: refused as a FIFO only when it may
+          // be used at all.
+          EXPECT_EQ(TBOpenRegularFile(item.c_str(), O_RDONLY, 0, &fd), c.used ? notAFileErr : refused);
+          EXPECT_EQ(TBReplaceFile(item.c_str(), "mine", 4), c.used ? notAFileErr : refused);
+          break;
+      }
+      FSSpec renamed = spec;
+      EXPECT_EQ(FSpRename(&spec, filestest::PStr("renamed")), refused);
+      if (c.used) renamed = filestest::SpecOf(shared + "/renamed");
+      EXPECT_EQ(FSpDelete(&renamed), refused);
+      struct stat st {};
+      EXPECT_EQ(lstat(item.c_str(), &st) == 0, !c.used) << "kept where refused, else renamed and removed";
+    }
   }
 }
 

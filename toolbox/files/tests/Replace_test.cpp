@@ -324,22 +324,39 @@ TEST_F(Replace, OnlyAReservationOfAProcessKnownGoneHereIsTakenBack) {
 }
 
 // What a commit's rename meets, played by the test between the commit's
-// look at the name and its rename: another user's file made at the name
-// first (theirs), and a file system that takes no rename flags.
+// look at the name and its rename: an item of another user's made at the
+// name first (a file, a symbolic link to a file of theirs, a FIFO), and a
+// file system that takes no rename flags.
+enum class Theirs { kNothing, kFile, kLink, kFifo };
 struct RenameSeam {
-  bool theirs = false, noFlags = false;
+  Theirs theirs = Theirs::kNothing;
+  bool noFlags = false;
   int renames = 0;
 } gSeam;
 constexpr uid_t kOther = 54321;
 
-int SeamRename(int folder, const char* from, const char* to, unsigned flags) {
-  if (gSeam.renames++ == 0 && gSeam.theirs) {
-    unlinkat(folder, to, 0);
-    const int fd = openat(folder, to, O_WRONLY | O_CREAT | O_EXCL, 0644);
-    const bool made = fd >= 0 && write(fd, "theirs", 6) == 6 && fchown(fd, kOther, kOther) == 0;
-    if (fd >= 0) close(fd);
-    if (!made) return -1;
+// Makes another user's item of that kind at `name` in folder.
+bool MakeTheirs(int folder, const char* name, Theirs kind) {
+  unlinkat(folder, name, 0);
+  switch (kind) {
+    case Theirs::kFile: {
+      const int fd = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL, 0644);
+      const bool made = fd >= 0 && write(fd, "theirs", 6) == 6 && fchown(fd, kOther, kOther) == 0;
+      if (fd >= 0) close(fd);
+      return made;
+    }
+    case Theirs::kLink:
+      return symlinkat("their-own.tif", folder, name) == 0 && fchownat(folder, name, kOther, kOther, AT_SYMLINK_NOFOLLOW) == 0;
+    case Theirs::kFifo:
+      return mkfifoat(folder, name, 0644) == 0 && fchownat(folder, name, kOther, kOther, 0) == 0;
+    case Theirs::kNothing:
+      break;
   }
+  return true;
+}
+
+int SeamRename(int folder, const char* from, const char* to, unsigned flags) {
+  if (gSeam.renames++ == 0 && !MakeTheirs(folder, to, gSeam.theirs)) return -1;
   if (gSeam.noFlags && flags != 0) {
     errno = EINVAL;
     return -1;
@@ -355,37 +372,45 @@ struct SeamInPlace {
   SeamInPlace& operator=(const SeamInPlace&) = delete;
 };
 
-// A file another user makes at the name between the commit's last look and
-// its rename (their run writing the same name in a shared folder) is never
-// replaced, root's commit neither: the kernel renames a new name only where
-// nothing is there (RENAME_NOREPLACE), and an old file by exchange, looking
-// at what came out and swapping another's back. A file system that takes
-// no rename flags makes a hard link for a new name (which fails as well
-// where something came) and renames over an old file. Either way no
-// temporary is left, and the file is written when nothing came. Another
-// user's file needs root: those cases are skipped elsewhere, and said.
-TEST_F(Replace, AFileMadeAtTheNameBeforeTheRenameIsNotReplaced) {
+// An item another user makes at the name between the commit's last look
+// and its rename (their run writing the same name in a shared folder, or a
+// link or FIFO of theirs) is never replaced, root's commit neither: the
+// kernel renames a new name only where nothing is there
+// (RENAME_NOREPLACE), and an old file by exchange, looking at what came out
+// and swapping another's back. A file system that takes no rename flags
+// makes a hard link for a new name (which fails as well where something
+// came) and renames over an old file. Either way no temporary is left, and
+// the file is written when nothing came. Another user's item needs root:
+// those cases are skipped elsewhere, and said.
+TEST_F(Replace, AnItemMadeAtTheNameBeforeTheRenameIsNotReplaced) {
   const std::string shared = root_.Join("shared");
   ASSERT_EQ(mkdir(shared.c_str(), 0700), 0);
   ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
   const struct {
     const char* name;
-    bool old, theirs, noFlags;
+    bool old;
+    Theirs theirs;
+    bool noFlags;
   } cases[] = {
-      {"a new name, another user's file made there first", false, true, false},
-      {"my old file, another user's made in its place first", true, true, false},
-      {"a new name without rename flags, another user's file made there first", false, true, true},
-      {"a new name", false, false, false},
-      {"my old file", true, false, false},
-      {"a new name without rename flags", false, false, true},
-      {"my old file without rename flags", true, false, true},
+      {"a new name, another user's file made there first", false, Theirs::kFile, false},
+      {"my old file, another user's made in its place first", true, Theirs::kFile, false},
+      {"a new name without rename flags, another user's file made there first", false, Theirs::kFile, true},
+      {"a new name, another user's link made there first", false, Theirs::kLink, false},
+      {"my old file, another user's link made in its place first", true, Theirs::kLink, false},
+      {"a new name, another user's FIFO made there first", false, Theirs::kFifo, false},
+      {"a new name without rename flags, another user's FIFO made there first", false, Theirs::kFifo, true},
+      {"a new name", false, Theirs::kNothing, false},
+      {"my old file", true, Theirs::kNothing, false},
+      {"a new name without rename flags", false, Theirs::kNothing, true},
+      {"my old file without rename flags", true, Theirs::kNothing, true},
   };
   const SeamInPlace seam;
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.theirs && geteuid() != 0) {
-      std::printf("not root: \"%s\" is not tried (another user's file needs root)\n", c.name);
+    const bool theirs = c.theirs != Theirs::kNothing;
+    if (theirs && geteuid() != 0) {
+      std::printf("not root: \"%s\" is not tried (another user's item needs root)\n", c.name);
       continue;
     }
     const std::string name = "scan" + std::to_string(++n) + ".tif", path = shared + "/" + name;
@@ -394,12 +419,16 @@ TEST_F(Replace, AFileMadeAtTheNameBeforeTheRenameIsNotReplaced) {
     TBFileReplacement r;
     ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
     ASSERT_EQ(write(r.fd, "scan", 4), 4);
-    EXPECT_EQ(TBCommitReplacement(&r), c.theirs ? fileRefusedErr : noErr);
+    EXPECT_EQ(TBCommitReplacement(&r), theirs ? fileRefusedErr : noErr);
     EXPECT_GE(gSeam.renames, 1) << "the commit renamed through the seam";
-    EXPECT_EQ(root_.ReadFile("shared/" + name), c.theirs ? "theirs" : "scan");
     struct stat st {};
-    ASSERT_EQ(stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_uid, c.theirs ? kOther : geteuid());
+    ASSERT_EQ(lstat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, theirs ? kOther : geteuid());
+    switch (c.theirs) {
+      case Theirs::kLink: EXPECT_EQ(std::filesystem::read_symlink(path), "their-own.tif"); break;
+      case Theirs::kFifo: EXPECT_TRUE(S_ISFIFO(st.st_mode)); break;
+      default: EXPECT_EQ(root_.ReadFile("shared/" + name), theirs ? "theirs" : "scan");
+    }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove(path);
   }

@@ -10,7 +10,8 @@
 # or a new name is written: a device, a FIFO and a read-only file are
 # refused before the scan and left as they were; a symbolic link stands for
 # the file it names, unless it is another user's in a shared folder (not
-# followed). FIFOs in the place of the suite's own files are not waited on.
+# followed), and another user's link or FIFO made at the name while the
+# file is written is kept. FIFOs in the place of the suite's own files are not waited on.
 # A frame under a pixel at the resolution is said so, and a path longer
 # than the system takes is said to be too long; a file of
 # /proc and a loop of symbolic links are said in their own words, and
@@ -257,11 +258,43 @@ if [ "$(id -u)" = 0 ]; then
   done <<'EOF'
 shared/scan.tif|The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)
 shared/dang.tif|The path goes through another user's symbolic link in a shared folder (one anyone may write, such as /tmp): such a link is not followed. (-2113)
-shared/nb.tif|The file is another user's, in a shared folder (one anyone may write, such as /tmp): it is not replaced. (-2114)
+shared/nb.tif|The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as /tmp): it is neither used nor changed. (-2114)
 EOF
   check "another user's link" test "$(cat elsewhere/important.conf)" = keep
   check "another user's link" test "$(ls elsewhere)" = important.conf
   check "another user's file" test "$(cat shared/nb.tif)" = theirs
+  # Another user's link or FIFO made at the name while the file is written
+  # (the scan held busy until the test has made it) is kept, as their file
+  # would be, and the run fails in words; nothing of the scan is left.
+  echo theirs >shared/their.conf
+  chown 54321 shared/their.conf
+  for kind in link fifo; do
+    rm -f freed
+    : >err.txt
+    SUITE_SIM_FAULT=busy@20 SUITE_SIM_BUSY=3600 SUITE_SIM_FREED="$home/freed" \
+      "$1" --type grey --resolution 100 --frame 2000,1500 shared/race.tif 2>err.txt &
+    run=$!
+    wait_for $run "grep -q 'scanner is busy' err.txt"
+    check "another user's $kind made at the name" test -n "$(ls shared | grep '^race\.tif\..*\.tmp$')"
+    if [ $kind = link ]; then ln -s their.conf shared/race.tif; else mkfifo shared/race.tif; fi
+    chown -h 54321 shared/race.tif
+    touch freed
+    status=0
+    wait $run || status=$?
+    check "another user's $kind made at the name" test $status = 1
+    check "another user's $kind made at the name" test "$(tail -n 1 err.txt)" = "capiscan: shared/race.tif could not be \
+written: The file or a folder on its path is another user's, in a shared folder (one anyone may write, such as /tmp): it \
+is neither used nor changed. (-2114)"
+    check "another user's $kind made at the name" test "$(stat -c %u shared/race.tif)" = 54321
+    if [ $kind = link ]; then
+      check "another user's link made at the name" test "$(readlink shared/race.tif)" = their.conf
+    else
+      check "another user's FIFO made at the name" test -p shared/race.tif
+    fi
+    check "another user's $kind made at the name" test "$(cat shared/their.conf)" = theirs
+    check "another user's $kind made at the name" test -z "$(ls shared | grep '\.tmp$')"
+    rm shared/race.tif
+  done
   rm -r shared elsewhere
 else
   echo "not root: another user's links are not tried"

@@ -169,6 +169,9 @@ struct Config {
   // (empty: none), so that a test which sets a long warm-up ends it once it
   // has seen the program wait, however long the program took to get there.
   std::string warmedBy;
+  // A file whose coming ends a busy fault's hold at once, so that a test
+  // holds the scanner busy (a scan under way) for as long as it needs.
+  std::string freedBy;
   // A fault injected once a scan has delivered `faultLine` lines of its
   // image (the fault's afterRequests then counting from there), or, with
   // kFaultAtImageEnd, once a scan has delivered all of it.

@@ -57,6 +57,13 @@ OSErr SJFGetCurrentDir(FSSpec* spec);
 // want 0: volume -9999 and -1. Otherwise the contents of the Desktop folder.
 OSErr MDUGetDeskFolderSpec(FSSpec* spec, SInt16 volume, SInt16 want);
 
+// Whether the person's folders where the suite keeps its files (the
+// toolbox's own, the maker's preferences folder with its settings
+// sub-folder, and the user work folder below) lie only where the suite may
+// use them (TBCheckOwnFolder): empty, or what refuses them and what to do,
+// in words a program says before it scans anything.
+std::string SJFMOwnFoldersRefused();
+
 // The folder of the user's own working files of the suite (settings
 // contexts, scratch files): the maker's folder (user-interface string 199)
 // in the user's data folder ($XDG_DATA_HOME), made when `create` is set.

@@ -32,6 +32,7 @@
 
 #include <toolbox/MacTypes.h>
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -109,6 +110,9 @@ OSErr FSpGetFInfo(const FSSpec* spec, FInfo* fndrInfo);  // fnfErr for a folder
 OSErr FSpSetFInfo(const FSSpec* spec, const FInfo* fndrInfo);
 
 // ---- Creating, deleting, renaming --------------------------------------
+// Each but the two that create refuses another user's item in a shared
+// folder (sticky and writable by all, as /tmp), whoever the caller is:
+// fileRefusedErr.
 OSErr FSpCreate(const FSSpec* spec, OSType creator, OSType fileType, ScriptCode scriptTag);
 OSErr FSpDirCreate(const FSSpec* spec, ScriptCode scriptTag, SInt32* createdDirID);
 // A folder must be empty and a file closed, else fBsyErr.
@@ -117,6 +121,10 @@ OSErr FSpDelete(const FSSpec* spec);
 OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName);
 // Swaps the contents of two files; names and Finder information stay.
 OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest);
+// Moves an item into the folder dest names (its contents' form: dest's
+// name empty, or the folder itself), keeping its name; dupFNErr when the
+// name is taken there.
+OSErr FSpCatMove(const FSSpec* source, const FSSpec* dest);
 
 // ---- Data forks --------------------------------------------------------
 enum : SInt8 { fsCurPerm = 0, fsRdPerm = 1, fsWrPerm = 2, fsRdWrPerm = 3, fsRdWrShPerm = 4 };
@@ -381,6 +389,11 @@ std::string TBMacRomanToUTF8(const unsigned char* text, std::size_t length);
 // each such character (or bad byte) becomes '?' in *out.
 bool TBUTF8ToMacRoman(std::string_view utf8, std::string* out);
 
+// Whether a classic name stands for a disk name it could not hold whole (a
+// longer one, or one of characters outside the 8-bit set): the form that
+// ends in "#" and eight hexadecimal digits, before the kept extension.
+bool TBNameShortened(std::string_view classic);
+
 // Cleans a name that comes from a user, a job or a file before it becomes a
 // file name: ':' '/' and control characters become '-', "." and ".." become
 // "-" and "--", an empty name becomes "-", and a name longer than 63 bytes
@@ -404,10 +417,11 @@ OSErr TBReplaceFile(const char* path, const void* bytes, std::size_t size, int* 
 // replaced (or created) while the link stays, as TBResolvePath follows it
 // (another user's link in a shared folder is refused: linkRefusedErr); a
 // folder, device, FIFO or socket there is never replaced (notAFileErr; all
-// but the folder said as TBOpenRegularFile says them), nor another user's
-// file in a shared folder (sticky and writable by all, as /tmp), whoever
-// the caller is, root too: fileRefusedErr, from begin, or from commit when
-// such a file came at the name meanwhile (the replacement is abandoned;
+// but the folder said as TBOpenRegularFile says them), nor anything of
+// another user's in a shared folder (sticky and writable by all, as /tmp),
+// a file, link or FIFO alike, whoever the caller is, root too:
+// fileRefusedErr, from begin, or from commit when such an item came at the
+// name meanwhile, which is kept (the replacement is abandoned;
 // the kernel's rename looks at the name as it renames, where the file
 // system takes renameat2's flags). The folder begin found is held: a
 // commit after it was renamed, removed or swapped for a link fails
@@ -431,7 +445,8 @@ void TBAbandonReplacement(TBFileReplacement* r);
 // write (symbolic links followed as a replacement follows them,
 // linkRefusedErr for one it refuses); notAFileErr for a folder, device,
 // FIFO or socket, and for a file of the kernel's information file systems
-// (/proc, /sys); fileRefusedErr for another user's file in a shared folder;
+// (/proc, /sys); fileRefusedErr for another user's item in a shared folder,
+// at the name or on the way to it;
 // otherwise the reason it may not be written (permErr for a read-only file
 // or a folder this process may not write, wPrErr on a read-only disk).
 // Never waits (a FIFO is not opened).
@@ -461,6 +476,15 @@ int TBReserveName(const char* path);
 bool TBNameAbandoned(const char* path);
 bool TBReclaimAbandonedName(const char* path);
 
+// Puts the regular file at path aside under a free name beside it: NAME
+// followed by suffix, else by suffix, a space and 2, 3 ... up to 99; a name
+// taken is never written over. Only the file `held` is (the one a caller
+// read: its device and inode) moves, and only one this process may change
+// (another user's in a shared folder: fileRefusedErr). The new path in
+// *kept; fnfErr when the file at path is no longer the one held, dupFNErr
+// when no free name was left.
+OSErr TBKeepAside(const char* path, const char* suffix, const struct stat& held, std::string* kept);
+
 // The File Manager's code for errno of a failed call; writing tells a refused
 // write (permErr) from a refused read.
 OSErr TBErrnoToOSErr(int err, bool writing);
@@ -472,13 +496,18 @@ OSErr TBErrnoToOSErr(int err, bool writing);
 // EISDIR for a folder, else ENXIO), a device never opened; each but a
 // folder is said once a run on standard error, naming it, and a folder too
 // for a file whose reader has no words of its own for one (a lock, the
-// folder catalogue: kSaid). An open that creates or writes follows the
-// path's symbolic links as TBResolvePath does, whatever the machine's
-// protection of links: another user's link in a shared folder is not
-// followed (linkRefusedErr; said as the folder is for kSaid), and a link
-// that comes at the last name between that look and the open is looked at
-// again; its flags hold neither O_NOFOLLOW nor O_EXCL (paramErr). Other
-// failures: the code of errno (kept), for a write when flags ask to write.
+// folder catalogue: kSaid). Every open follows the path's symbolic links as
+// TBResolvePath does, whatever the machine's protection of links and files,
+// and opens only an item of this user's or the folder owner's in a shared
+// folder (sticky and writable by all, as /tmp), root's open too: another
+// user's link there is not followed (linkRefusedErr), nor another user's
+// file or folder there read, written or gone through (fileRefusedErr, also
+// for one made at the name while a creating open looked; errno EACCES),
+// each said as the folder is for kSaid. A link that comes at the last name
+// between that look and the open is looked at again; with O_NOFOLLOW a
+// link at the last name is refused (linkLoopErr). Flags holding O_EXCL are
+// refused (paramErr). Other failures: the code of errno (kept), for a write
+// when flags ask to write.
 enum class TBFolderInPlace { kLeftUnsaid, kSaid };
 OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd,
                         TBFolderInPlace folder = TBFolderInPlace::kLeftUnsaid);
@@ -486,16 +515,34 @@ OSErr TBOpenRegularFile(const char* path, int flags, mode_t mode, int* fd,
 // another process holds it until it is let go or the program is told to end
 // (TBProgramEnding: a signal); false when it was not taken.
 bool TBLockExclusive(int fd);
-// The bytes of such a file from its start, at most `most` of them.
-OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned char>* bytes);
+// The bytes of such a file from its start, at most `most` of them; with
+// held, the file read (its fstat), as a caller that moves it later asks.
+OSErr TBReadRegularFile(const char* path, std::size_t most, std::vector<unsigned char>* bytes,
+                        struct stat* held = nullptr);
 
 // The absolute path of the existing item path names once its symbolic links
 // are followed, as realpath() gives it, except that another user's link in
 // a shared folder (sticky and writable by all, such as /tmp) is not followed
-// (linkRefusedErr), as the kernel's protection of such links would refuse
-// it: the suite follows links itself where the kernel would not. Other
-// failures: the code of errno for a read, or for a write with writing.
+// (linkRefusedErr), nor another user's item there used (fileRefusedErr), as
+// the kernel's protection of such links and files would refuse them: the
+// suite follows links and uses what it finds itself where the kernel would
+// not look. Other failures: the code of errno for a read, or for a write
+// with writing.
 OSErr TBResolvePath(const char* path, bool writing, std::string* resolved);
+
+// Whether a folder where the suite keeps the person's files lies only in
+// places it may use: each item on the way to it that is there (the folder
+// too) is held to the rule for shared folders that TBResolvePath keeps.
+// noErr, also for a folder not made yet; linkRefusedErr or fileRefusedErr
+// with the item refused in *refused; other failures to look are noErr (the
+// use that meets them says them).
+OSErr TBCheckOwnFolder(const std::string& folder, std::string* refused);
+// Makes a folder and its missing parents with mode (less the umask), each
+// folder on the way walked as TBResolvePath walks it: another user's link or
+// folder in a shared folder is neither followed nor gone into
+// (linkRefusedErr, fileRefusedErr), and a file in a folder's place is
+// dirNFErr.
+OSErr TBMakeFolders(const std::string& path, mode_t mode);
 
 // Forgets the catalogue held in memory, so that the next call reads it from
 // disk again as a new run would. For tests.

@@ -24,6 +24,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Domains, passed where a volume reference goes.
 enum : SInt16 {
@@ -61,12 +62,19 @@ enum : OSType {
 // The folder's volume and directory ID. A missing folder gives fnfErr unless
 // createFolder asks for it to be made (with its missing parents). An unknown
 // folder type, or Documents, Desktop, home and temporary items outside the
-// user domain, give fnfErr; a volume other than this one gives nsvErr.
+// user domain, give fnfErr; a volume other than this one gives nsvErr. A
+// folder another user made on its path, in a shared folder (sticky and
+// writable by all, as /tmp), is not used, made or gone into, nor a link of
+// theirs there followed: fileRefusedErr, linkRefusedErr.
 OSErr FindFolder(SInt16 vRefNum, OSType folderType, Boolean createFolder, SInt16* foundVRefNum,
                  SInt32* foundDirID);
 // The path FindFolder looks at for the user's folder of `folderType`, there
 // or not; empty for a type it does not know.
 std::string TBUserFolderPath(OSType folderType);
+// The person's folders the suite itself keeps files in, there or not: the
+// user domain's Preferences, Application Support and Caches, and the
+// folder of the folder catalogue (see TBCheckOwnFolder).
+std::vector<std::string> TBOwnFolders();
 
 // The install prefix of the running system (bin/, lib/, share/ below it):
 // SUITE_PREFIX when set; else the folder above the lib/ folder (or the
