@@ -20,6 +20,7 @@ constexpr SInt16 kSettingsNotSavedMessage = 31, kSettingsOnlyNotSavedMessage = 3
 
 SInt16 gLastFailure = 0;
 bool gSettingsFailureSaid = false;
+bool gSettingsSaved = true;
 
 // The texts of the platform's and the framework's errors are the
 // framework's resources, open while it runs; once it has ended (the
@@ -54,6 +55,7 @@ SInt16 QuassetLastFailure() { return gLastFailure; }
 void ClearQuassetFailure() {
   gLastFailure = 0;
   gSettingsFailureSaid = false;
+  gSettingsSaved = true;
 }
 
 // The names in a failure's line (a file's, a folder's, a format's) are
@@ -65,9 +67,12 @@ std::string QuassetFailure(const std::string& what, SInt16 code) {
   return line;
 }
 
+bool QuassetSettingsSaved() { return gSettingsSaved; }
+
 std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten) {
   std::string failed;
   const OSErr err = SaveQuassetPreference(record, &failed);
+  gSettingsSaved = err == noErr;
   if (err == noErr || gSettingsFailureSaid) return {};
   gSettingsFailureSaid = true;
   const std::string line =

@@ -714,6 +714,14 @@ int QuassetStopSignal() { return gStopSignal; }
 std::string QuassetKeptPastBusyScanner() {
   return "the scanner was still busy after the scan and was not waited for: its files are kept";
 }
+std::string QuassetWindowsEnded(int signal) {
+  const bool settings = QuassetSettingsSaved();
+  if (signal == 0)
+    return settings ? "the display went away; the scan jobs, settings and window places are saved"
+                    : "the display went away; the scan jobs and window places are saved, but not the settings";
+  return "ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ") as by Quit; " +
+         (settings ? "the scan jobs and settings are saved" : "the scan jobs are saved, but not the settings");
+}
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt32 QuassetFilesNotHandedOver() { return gFilesNotHandedOver; }
 const std::vector<std::string>& QuassetPathsWritten() { return gPathsWritten; }

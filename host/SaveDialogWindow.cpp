@@ -357,6 +357,17 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   }
 }
 
+// The base name a typed name leaves once Save is answered: its extension
+// and the number the start number field shows taken off, as the save
+// takes them (Navi_GetSaveFile).
+void TakeBaseName(const SaveDialogState& s, const NavCBRec* rec, StringPtr name) {
+  QSSETHeader answered = *s.working;
+  if (s.customized)
+    answered.setS16(qsset::kNextNumber,
+                    std::clamp<SInt16>(NumberIn(Custom(s, rec, kStartNumber)), 1, kLastFileNumber));
+  SetPString(name, SaveBaseName(answered, std::string(reinterpret_cast<const char*>(name + 1), name[0])));
+}
+
 // The controls' values into the answer, whichever button ended the dialog;
 // cancelled, a number that only followed the name leaves the counter.
 void TakeControls(SaveDialogState& s, NavCBRec* rec, bool accepted) {
@@ -407,6 +418,8 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
       break;
     }
     case kNavCBNewLocation: FollowName(s, rec); break;
+    // The dialog refuses a name whose base stands for a folder.
+    case kTBNavCBFileName: TakeBaseName(s, rec, static_cast<StringPtr>(rec->eventData.eventDataParms.param)); break;
     case kNavCBAdjustRect: HandleSaveDlgUIItemsLayout(s, rec); break;
     case kNavCBAccept:
     case kNavCBCancel: TakeControls(s, rec, message == kNavCBAccept); break;

@@ -104,8 +104,7 @@ int SignalledStatus(const UnattendedScan& scan, int signal) {
     return unsent == 0 ? 0 : 128 + signal;
   }
   if (scan.person) {
-    std::fprintf(stderr, "Quasset: ended by signal %d (%s) as by Quit; the scan jobs and settings are saved\n", signal,
-                 strsignal(signal));
+    QuassetSay(QuassetWindowsEnded(signal));
     return 128 + signal;
   }
   // The files of a batch's jobs finished before the cancel are kept; with
@@ -161,7 +160,7 @@ int main(int argc, char** argv) {
   if (!scan.person) LockQuassetRuns();
   const int ran = QuassetStopSignal() ? 0 : QuassetMain(ScannerServiceEntry);
   if (TBDisplayLost()) {
-    std::fprintf(stderr, "Quasset: the display went away; the scan jobs, settings and window places are saved\n");
+    QuassetSay(QuassetWindowsEnded(0));
     return 1;
   }
   if (const int signal = QuassetStopSignal()) return SignalledStatus(scan, signal);

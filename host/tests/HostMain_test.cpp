@@ -321,6 +321,53 @@ TEST_F(HostTest, SettingsTheWindowsCannotStoreAreSaidInAnAlertOnce) {
   std::filesystem::remove(PrefPath(root_));
 }
 
+// A run with the windows that a signal or the loss of the display ends
+// says the settings were saved only when they were: the preferences can
+// be stored (saved), cannot be once the save dialog is answered (not
+// saved), or could not be then but can be again by the time the scan's
+// file is written (saved).
+TEST_F(HostTest, TheWindowsEndingUnaskedSayTheSettingsSavedOnlyWhenTheyWere) {
+  static std::string preferences;
+  static bool blocked;
+  preferences = PrefPath(root_);
+  // A folder takes the preferences' place once the run has read them.
+  SetSaveDialogProc([](const QSSETHeader&, const IEFM_ShowUI*, SaveDialogAnswer* a) {
+    *a = gAnswer;
+    if (blocked) std::filesystem::create_directories(preferences);
+    return true;
+  });
+  const struct {
+    const char* name;
+    bool blocked, freedAfterTheDialog;
+    int signal;
+    const char *bySignal, *byDisplay;
+  } cases[] = {
+      {"saved", false, false, SIGTERM,
+       "ended by signal 15 (Terminated) as by Quit; the scan jobs and settings are saved",
+       "the display went away; the scan jobs, settings and window places are saved"},
+      {"not saved", true, false, SIGINT,
+       "ended by signal 2 (Interrupt) as by Quit; the scan jobs are saved, but not the settings",
+       "the display went away; the scan jobs and window places are saved, but not the settings"},
+      {"saved after a failure", true, true, SIGHUP,
+       "ended by signal 1 (Hangup) as by Quit; the scan jobs and settings are saved",
+       "the display went away; the scan jobs, settings and window places are saved"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    S() = Script{};
+    std::filesystem::remove_all(preferences);
+    blocked = c.blocked;
+    if (c.freedAfterTheDialog) S().afterStartScan = [] { std::filesystem::remove(preferences); };
+    testing::internal::CaptureStderr();
+    const int ran = Run({Mode(3, 8, 3)});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(0, ran) << said;
+    EXPECT_EQ(c.bySignal, QuassetWindowsEnded(c.signal));
+    EXPECT_EQ(c.byDisplay, QuassetWindowsEnded(0));
+  }
+  std::filesystem::remove_all(preferences);
+}
+
 // With the windows as unattended, once every file the scan asked for is
 // whole the commands that close it wait a few seconds at most for a
 // scanner still busy: the last job's finish is bounded, a job's before it

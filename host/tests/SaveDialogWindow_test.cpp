@@ -154,19 +154,29 @@ TEST_F(SaveWindow, AFolderThatCannotHoldFilesIsRefusedAndNotReopened) {
 }
 
 // A name no file may have is said over the dialog, which stays open with
-// the name to mend; the mended name saves.
+// the name to mend; the mended name saves. So is a name whose base, once
+// the extension (and the number, when numbering) comes off, stands for a
+// folder: the number taken off is the one given, typed just before.
 TEST_F(SaveWindow, ANameNoFileMayHaveIsSaidAndLeftToMend) {
   const struct {
     std::string typed;
     const char* said;  // how the alert begins
     const char* picture;
+    const char* number;  // numbering on and this start number typed first; null: neither
   } cases[] = {
-      {"Photo:1", "The name \xD2Photo:1\xD3 holds a colon.", "quasset_save_name_with_colon"},
-      {std::string(60, 'n') + ".tif", "The name is too long.", "quasset_save_name_too_long"},
+      {"Photo:1", "The name \xD2Photo:1\xD3 holds a colon.", "quasset_save_name_with_colon", nullptr},
+      {std::string(60, 'n') + ".tif", "The name is too long.", "quasset_save_name_too_long", nullptr},
+      {"..tif", "The name \xD2..tif\xD3 stands for a folder.", "quasset_save_name_dot_base", nullptr},
+      {"...tif", "The name \xD2...tif\xD3 stands for a folder.", "quasset_save_name_dot_dot_base", nullptr},
+      {"._7.tif", "The name \xD2._7.tif\xD3 stands for a folder.", "quasset_save_name_dot_base_numbered", "7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.picture);
     TBUITestClearEffects();
+    if (c.number) {
+      TBUITestFileDialogClickItem(2);
+      TypeStartNumber(c.number);
+    }
     TBUITestFileDialogTypeName(c.typed.c_str());
     TBUITestFileDialogPress(kTBFileDialogDefault);
     std::string left;

@@ -194,7 +194,10 @@ void LeaveLoopNow() {
 void CloseFromCloseBox() {
   if (gDone || gCloseWhenIdle) return;
   if (!PreviewRunning()) return LeaveLoopNow();
-  if (!ErrorMessage(FourCC("AIM1"), 2, 2, kCloseDuringRunQuestion, 0) || !PreviewRunning()) return;
+  if (!ErrorMessage(FourCC("AIM1"), 2, 2, kCloseDuringRunQuestion, 0)) return;
+  // The run may have ended while the question was up (a busy wait that ran
+  // out, a preview that finished): nothing is left to wait for.
+  if (!PreviewRunning()) return LeaveLoopNow();
   gPreviewWindow->progress->setAbort();
   gCloseWhenIdle = true;
 }

@@ -135,10 +135,22 @@ SInt16 Say(AlertType type, const std::string& error, const std::string& explanat
 
 std::string Quoted(const std::string& text) { return "\xD2" + text + "\xD3"; }
 
-// Whether a typed name can name a file; when it cannot, the dialog says why
-// and what to change (an empty name only beeps: Save is dimmed for it).
-bool NameTakesFile(const std::string& name) {
+// The name the caller's file takes from a typed one (kTBNavCBFileName): the
+// typed name, or what the caller leaves of it once an ending is taken off.
+std::string FileNameFrom(NavContext ctx, const std::string& typed) {
+  Str255 name;
+  PString(typed, name);
+  nav::Notify(ctx, kTBNavCBFileName, name);
+  const std::string left(reinterpret_cast<const char*>(name + 1), name[0]);
+  return typed.compare(0, left.size(), left) == 0 ? left : typed;
+}
+
+// Whether a typed name can name a file, `file` being what the caller's file
+// takes from it; when it cannot, the dialog says why and what to change (an
+// empty name only beeps: Save is dimmed for it).
+bool NameTakesFile(const std::string& name, const std::string& file) {
   constexpr std::size_t kLongest = 63;
+  const auto folders = [](const std::string& n) { return n == "." || n == ".."; };
   if (name.empty()) {
     SysBeep(1);
   } else if (name.size() > kLongest) {
@@ -150,9 +162,11 @@ bool NameTakesFile(const std::string& name) {
         "A file name cannot hold a colon (:). Type another character in its place, such as a hyphen (-).");
   } else if (name.find('\0') != std::string::npos) {
     Say(kAlertStopAlert, "The name holds a null character.", "A file name cannot hold one. Type the name again.");
-  } else if (name == "." || name == "..") {
+  } else if (folders(name) || folders(file)) {
+    const std::string without =
+        folders(name) ? "" : "Without " + Quoted(name.substr(file.size())) + " it is " + Quoted(file) + "; ";
     Say(kAlertStopAlert, "The name " + Quoted(name) + " stands for a folder.",
-        Quoted(".") + " is the folder shown and " + Quoted("..") + " the one above it. Type another name.");
+        without + Quoted(".") + " is the folder shown and " + Quoted("..") + " the one above it. Type another name.");
   } else {
     return true;
   }
@@ -292,7 +306,7 @@ void PressDefault(NavContext ctx) {
       std::string name = NameField(ctx);
       if (name.find('/') != std::string::npos && !GoToTypedFolder(ctx, &name)) break;
       if (LeaveVanishedFolder(ctx)) break;
-      if (!NameTakesFile(name)) break;
+      if (!NameTakesFile(name, FileNameFrom(ctx, name))) break;
       if (!FolderTakesFiles(ctx)) break;
       bool replacing = false;
       if (!ConfirmReplace(ctx, name, &replacing)) break;

@@ -20,6 +20,9 @@ std::string QuassetFailure(const std::string& what, SInt16 code);
 // files are whole, and the exit status stays as they make it. The line said
 // is returned (for an alert; empty when nothing was said).
 std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten);
+// Whether the settings stand as the run last stored them: false from a
+// store that failed until one succeeds (true before the run stores any).
+bool QuassetSettingsSaved();
 // The run's last failure (0 for none), and its clearing as a run starts
 // (the settings' failure is said again then too).
 SInt16 QuassetLastFailure();

@@ -34,6 +34,12 @@ int QuassetMain(AcquireEntryProc entry);
 // most: kSEWindDownTicks).
 std::string QuassetKeptPastBusyScanner();
 
+// What a run with the windows says as it ends without asking: a signal
+// ended it as Quit does, or (signal 0) the display went away. The
+// settings are said saved only when they are (QuassetSettingsSaved); a
+// failure to save them was said as it came.
+std::string QuassetWindowsEnded(int signal);
+
 // What the last run did: the files it wrote whole (its last failure:
 // QuassetLastFailure), and of those, the files a signal kept from being
 // handed to the receiving application (0 when none was to be sent).

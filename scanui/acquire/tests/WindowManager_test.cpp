@@ -14,6 +14,8 @@
 #include "SettingWindowRecord.h"
 #include "WindowLinks.h"
 
+#include "DialogDriving.h"
+
 #include <glimmerset/NegScanSettings.h>
 #include <glimmerset/PreviewBuffer.h>
 #include <glimmerset/PreviewHooks.h>
@@ -23,6 +25,7 @@
 #include <glimmerset/SettingsMenus.h>
 #include <glimmerset/SettingsWindow.h>
 
+#include <servicore/ProgBar.h>
 #include <servicore/ScannerAccess.h>
 #include <servicore/UIPB.h>
 
@@ -862,6 +865,16 @@ TEST_F(WindowsTest, IdleWorkRunsOnTheTimer) {
   EXPECT_EQ(Log().size(), 5u) << "then twenty times a second";
 }
 
+// A press on the close box the desktop draws on a window: the window
+// manager sends the window its close event.
+void PressDesktopCloseBox(WindowRef window) {
+  EventRef close = nullptr;
+  CreateEvent(nullptr, kEventClassWindow, kEventWindowClose, 0, kEventAttributeNone, &close);
+  SetEventParameter(close, kEventParamDirectObject, typeWindowRef, sizeof window, &window);
+  PostEventToQueue(GetMainEventQueue(), close, kEventPriorityStandard);
+  ReleaseEvent(close);
+}
+
 // The desktop's close box of the Preview while a dialog of the windows
 // waits for an answer (New Scan Job, from Scan Jobs' Add): the windows
 // end at once, the dialog closed as its close box would close it (no job
@@ -875,12 +888,7 @@ TEST_F(WindowsTest, ACloseBoxEndsTheWindowsWithADialogOpen) {
   TBUITestWhenIdle([&] {
     opened = TBAppModalWindow() != nullptr;
     Save("wm_new_job_as_the_windows_close");
-    EventRef close = nullptr;
-    CreateEvent(nullptr, kEventClassWindow, kEventWindowClose, 0, kEventAttributeNone, &close);
-    WindowRef preview = gPreviewWindow->window;
-    SetEventParameter(close, kEventParamDirectObject, typeWindowRef, sizeof preview, &preview);
-    PostEventToQueue(GetMainEventQueue(), close, kEventPriorityStandard);
-    ReleaseEvent(close);
+    PressDesktopCloseBox(gPreviewWindow->window);
     // Answered by hand when it waited on.
     TBUITestAfter(1, [&] {
       stayed = TBAppModalWindow() != nullptr;
@@ -895,6 +903,58 @@ TEST_F(WindowsTest, ACloseBoxEndsTheWindowsWithADialogOpen) {
   EXPECT_FALSE(stayed) << "the dialog waited for an answer after the close box";
   EXPECT_TRUE(gDone & kWMLeaveLoop) << "the windows did not end";
   EXPECT_EQ(jobs, SJDBGetTotal()) << "a job was added";
+}
+
+// The Preview's close box while a preview runs asks first. OK stops the
+// run and ends the windows once it has ended, also when it ended while the
+// question was up (a busy wait that ran out, a preview that finished under
+// it); Cancel keeps the windows, and a run still going goes on.
+TEST_F(WindowsTest, OKToTheCloseQuestionEndsTheWindowsWhetherOrNotThePreviewStillRuns) {
+  const struct {
+    const char* picture;
+    bool endsUnderTheQuestion;
+    DialogItemIndex button;  // 1 OK, 2 Cancel
+    bool windowsEnd;
+  } cases[] = {
+      {"wm_close_question_ok", false, 1, true},
+      {"wm_close_question_ok_preview_ended", true, 1, true},
+      {"wm_close_question_cancel", false, 2, false},
+      {"wm_close_question_cancel_preview_ended", true, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.picture);
+    ASSERT_EQ(0, Up());
+    ProgBarFaceless run;
+    WMPWSetProgBar(&run);
+    std::string heading, question;
+    TBUITestWhenIdle([&] {
+      DialogRef alert = dialogtest::ModalDialogUp();
+      ASSERT_NE(nullptr, alert);
+      heading = dialogtest::ItemText(alert, 4);
+      question = dialogtest::ItemText(alert, 7);
+      Save(c.picture);
+      if (c.endsUnderTheQuestion) WMPWSetProgBar(nullptr);
+      dialogtest::ClickItem(alert, c.button);
+    });
+    PressDesktopCloseBox(gPreviewWindow->window);
+    TBUITestRunQueuedEvents();
+    EXPECT_EQ("A preview is running.", heading);
+    EXPECT_EQ("Stop it and close the scanner windows?", question);
+    EXPECT_EQ(nullptr, TBAppModalWindow()) << "the question stayed up";
+    const bool stillRuns = !c.endsUnderTheQuestion;
+    EXPECT_EQ(stillRuns && c.windowsEnd, run.testAbort(0) == 1) << "the run stopped as answered";
+    // A run told to stop ends the windows once it has ended.
+    if (stillRuns) {
+      EXPECT_FALSE(gDone & kWMLeaveLoop) << "the windows ended before the run";
+      WMPWSetProgBar(nullptr);
+      TBUITestAdvanceSeconds(1.1);  // the idle work's first turn
+      TBUITestRunQueuedEvents();
+    }
+    EXPECT_EQ(c.windowsEnd, (gDone & kWMLeaveLoop) != 0);
+    WMPWSetProgBar(nullptr);
+    WM_UnSetupUI();
+    gDone = 0;
+  }
 }
 
 // The preview said busy with no run left to end it: the end of the windows

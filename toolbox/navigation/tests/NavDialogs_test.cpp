@@ -36,6 +36,7 @@ struct Caller {
   DialogItemIndex toggles = 0;           // a check box the caller ticks
   std::vector<NavMenuItemSpec> shows;
   int customizeRounds = 0;
+  std::string ending;  // its files' own, taken off the name typed as Save is pressed
 };
 
 std::string FirstName(const AEDescList* list) {
@@ -83,6 +84,13 @@ void CallerProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
     case kNavCBPopupMenuSelect:
       c->shows.push_back(*static_cast<NavMenuItemSpec*>(rec->eventData.eventDataParms.param));
       break;
+    case kTBNavCBFileName: {
+      auto* name = static_cast<StringPtr>(rec->eventData.eventDataParms.param);
+      const std::string typed = FromPStr(name);
+      const std::size_t n = c->ending.size();
+      if (typed.size() > n && typed.compare(typed.size() - n, n, c->ending) == 0) name[0] = UInt8(name[0] - n);
+      break;
+    }
     case kNavCBEvent: {
       EventRecord* e = rec->eventData.eventDataParms.event;
       if (e->what != mouseDown) break;
@@ -407,7 +415,8 @@ TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
       {"system_folder", system, false, false, "Scan", "The folder \xD2" + system + "\xD3 cannot hold files.", "", ""},
       {"colon", pick, false, false, "a:b", "The name \xD2" "a:b\xD3 holds a colon.", "", ""},
       {"long_name", pick, false, false, std::string(64, 'n'), "The name is too long.", "", ""},
-      {"dot_dot", pick, false, false, "..", "The name \xD2..\xD3 stands for a folder.", "", ""},
+      {"dot_dot", pick, false, false, "..",
+       "The name \xD2..\xD3 stands for a folder.\n\xD2.\xD3 is the folder shown", "", ""},
   };
   // Another user's link to a folder, in a folder anyone may write with the
   // sticky bit (as /tmp), is not followed. Giving it to another user (an ID
@@ -463,6 +472,56 @@ TEST_F(NavDialogsTest, SaveDialogSaysWhereAFileCannotGo) {
       const FSSpec spec = Spec(reply_);
       EXPECT_EQ(FromPStr(spec.name), c.savedAs);
       EXPECT_EQ(spec.parID, FolderOf(c.savedIn));
+    }
+    NavDisposeReply(&reply_);
+  }
+}
+
+// A caller whose files take an ending of their own (".txt") takes it off
+// the name typed as Save is pressed: a name that leaves "." or ".." is
+// refused as those typed are, the alert saying what it is without the
+// ending; any other saves as typed.
+TEST_F(NavDialogsTest, ANameLeavingAFoldersOnceTheCallersEndingIsOffIsRefused) {
+  caller_.ending = ".txt";
+  const struct {
+    const char* typed;
+    const char* said;  // how the alert begins; empty: the name saves
+    const char* picture;
+  } cases[] = {
+      {"..txt",
+       "The name \xD2..txt\xD3 stands for a folder.\nWithout \xD2.txt\xD3 it is \xD2.\xD3; \xD2.\xD3 is the folder shown",
+       "file_dialog_dot_before_ending_alert"},
+      {"...txt", "The name \xD2...txt\xD3 stands for a folder.\nWithout \xD2.txt\xD3 it is \xD2..\xD3; ",
+       "file_dialog_dot_dot_before_ending_alert"},
+      {"a..txt", "", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TBUITestClearEffects();
+    TBUITestFileDialogGoTo(pick_);
+    TBUITestFileDialogTypeName(c.typed);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    if (*c.said) {
+      const std::string picture = TBUITestPicturePath(c.picture);
+      TBUITestWhenIdle([picture] {
+        EXPECT_EQ(TBUITestSaveWindowPNG(FrontWindow(), picture.c_str()), noErr);
+        TBUITestPressKey(kVK_Return, '\r');
+      });
+      TBUITestFileDialogPress(kTBFileDialogCancel);
+    }
+    NavDialogOptions o = Options();
+    const OSErr result = NavPutFile(nullptr, &reply_, &o, CallerProc, FourCC("TEXT"), FourCC("zrQ5"), &caller_);
+    std::vector<std::string> alerts;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+    if (*c.said) {
+      EXPECT_EQ(result, userCanceledErr);
+      ASSERT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(alerts[0].substr(0, std::strlen(c.said)), c.said) << alerts[0];
+    } else {
+      ASSERT_EQ(result, noErr);
+      EXPECT_TRUE(alerts.empty());
+      EXPECT_EQ(FromPStr(Spec(reply_).name), c.typed);
     }
     NavDisposeReply(&reply_);
   }

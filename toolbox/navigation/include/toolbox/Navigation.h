@@ -35,6 +35,11 @@
 //   kNavCBPopupMenuSelect when the user chooses a Show item, param = its
 //                    NavMenuItemSpec*;
 //   kNavCBAdjustRect when the dialog is resized and the custom area with it;
+//   kTBNavCBFileName (this port) as Save is pressed in the save dialog,
+//                    param = a Str255 holding the name typed (the last part
+//                    of a path): the caller may take off it an ending it
+//                    gives its files itself (an extension, a number), and
+//                    a name left "." or ".." is refused as those typed are;
 //   kNavCBAccept or kNavCBCancel, then kNavCBUserAction (userAction says
 //                    which button ended the dialog), then kNavCBTerminate.
 //
@@ -57,7 +62,10 @@
 // "~/..." or from the folder shown) and goes to its folder, and refuses
 // with an alert naming the folder: a typed folder that is not there, the
 // folder shown when it went away meanwhile (the nearest folder above it is
-// shown then, as Up shows it), and a folder that cannot hold files. Results: noErr when accepted, userCanceledErr when cancelled
+// shown then, as Up shows it), and a folder that cannot hold files; and a
+// name no file may have, with an alert saying why (too long, with a colon
+// or a null character, "." or ".."; an empty one only beeps: Save is
+// dimmed for it). Results: noErr when accepted, userCanceledErr when cancelled
 // (validRecord false), paramErr for a missing reply.
 //
 // Headless (Display.h), the modal loop runs on queued events and the test
@@ -87,6 +95,7 @@ enum : NavEventCallbackMessage {
   kNavCBAccept = 9,
   kNavCBCancel = 10,
   kNavCBUserAction = 12,
+  kTBNavCBFileName = 0x1000,  // this port
 };
 
 using NavUserAction = UInt32;
