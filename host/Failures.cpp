@@ -67,7 +67,7 @@ std::string QuassetFailure(const std::string& what, SInt16 code) {
   return line;
 }
 
-bool QuassetSettingsSaved() { return gSettingsSaved; }
+bool QuassetSettingsSaved() { return gSettingsSaved && !QuassetPreferencesLeftAlone(); }
 
 std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten) {
   std::string failed;

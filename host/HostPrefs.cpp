@@ -553,6 +553,8 @@ OSErr StoreRecord(QSSETHeader* record, std::string* failed) {
 
 }  // namespace
 
+bool QuassetPreferencesLeftAlone() { return gPreferencesUnreadable; }
+
 OSErr SaveQuassetPreference(QSSETHeader* record, std::string* failed) {
   if (!record) return paramErr;
   if (gPreferencesUnreadable) return noErr;

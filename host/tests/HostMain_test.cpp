@@ -341,6 +341,7 @@ TEST_F(HostTest, TheWindowsEndingUnaskedSayTheSettingsSavedOnlyWhenTheyWere) {
     bool blocked, freedAfterTheDialog;
     int signal;
     const char *bySignal, *byDisplay;
+    bool unread = false;  // a folder in the preferences' place from the start
   } cases[] = {
       {"saved", false, false, SIGTERM,
        "ended by signal 15 (Terminated) as by Quit; the scan jobs and settings are saved",
@@ -351,11 +352,15 @@ TEST_F(HostTest, TheWindowsEndingUnaskedSayTheSettingsSavedOnlyWhenTheyWere) {
       {"saved after a failure", true, true, SIGHUP,
        "ended by signal 1 (Hangup) as by Quit; the scan jobs and settings are saved",
        "the display went away; the scan jobs, settings and window places are saved"},
+      {"left unread", false, false, SIGTERM,
+       "ended by signal 15 (Terminated) as by Quit; the scan jobs are saved, but not the settings",
+       "the display went away; the scan jobs and window places are saved, but not the settings", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     S() = Script{};
     std::filesystem::remove_all(preferences);
+    if (c.unread) std::filesystem::create_directories(preferences);
     blocked = c.blocked;
     if (c.freedAfterTheDialog) S().afterStartScan = [] { std::filesystem::remove(preferences); };
     testing::internal::CaptureStderr();

@@ -21,7 +21,8 @@ std::string QuassetFailure(const std::string& what, SInt16 code);
 // is returned (for an alert; empty when nothing was said).
 std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten);
 // Whether the settings stand as the run last stored them: false from a
-// store that failed until one succeeds (true before the run stores any).
+// store that failed until one succeeds (true before the run stores any),
+// and for a run that leaves its preferences file alone, unread.
 bool QuassetSettingsSaved();
 // The run's last failure (0 for none), and its clearing as a run starts
 // (the settings' failure is said again then too).

@@ -182,6 +182,9 @@ int LockQuassetRuns();
 // holds shortened, if any, beside it; *failed names the file a failure is
 // of. The run says a failure through StoreQuassetSettings.
 OSErr SaveQuassetPreference(QSSETHeader* record, std::string* failed = nullptr);
+// Whether this run leaves the preferences file as it found it, unread (see
+// GetQuassetPreference): SaveQuassetPreference stores nothing then.
+bool QuassetPreferencesLeftAlone();
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
 SInt16 CheckQuassetHeaders(QSSETHeader* record);
 OSErr GetSelfAPFSSpec(FSSpec* spec);
