@@ -152,6 +152,9 @@ TEST_F(Links, AnotherUsersItemInASharedFolderIsNeitherUsedNorChanged) {
       {"my item in a shared folder of another", 01777, kOther, kMe, true},
       {"another user's item in a folder writable by all, not sticky", 0777, kMe, kOther, true},
       {"another user's item in a sticky folder not writable by all", 01775, kMe, kOther, true},
+      // Root's run for a person whose folders it was given (sudo keeping HOME).
+      {"the person's item in their own folder", 0755, kOther, kOther, true},
+      {"root's own item in the person's folder", 0755, kOther, kMe, true},
   };
   enum class Kind { kFile, kFolder, kFifo };
   int n = 0;
