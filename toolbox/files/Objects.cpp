@@ -29,6 +29,17 @@ OSErr RenameNoReplace(const std::string& from, const std::string& to) {
   return ResultOf(rename(from.c_str(), to.c_str()), Access::kWrite);
 }
 
+// Moves an existing item to a name not taken (dupFNErr when it is); a
+// folder keeps its ID.
+OSErr MoveItem(const Target& t, const ItemInfo& info, const std::string& to) {
+  if (to == t.path) return noErr;
+  OSErr err = TBRefuseInstallWrite(t.path);
+  if (err == noErr) err = TBRefuseInstallWrite(to);
+  if (err == noErr) err = RenameNoReplace(t.path, to);
+  if (err == noErr && info.isDir) CatalogMoved(t.path, to);
+  return err;
+}
+
 // Swaps two directory entries, atomically where the file system can.
 OSErr SwapEntries(const std::string& a, const std::string& b) {
   if (renameat2(AT_FDCWD, a.c_str(), AT_FDCWD, b.c_str(), RENAME_EXCHANGE) == 0) return noErr;
@@ -99,13 +110,7 @@ OSErr FSpRename(const FSSpec* spec, ConstStr255Param newName) {
   std::string disk;
   err = DiskNameFromClassic(t.dirPath, name, &disk);
   if (err != noErr) return err;
-  std::string to = JoinPath(t.dirPath, disk);
-  if (to == t.path) return noErr;
-  err = TBRefuseInstallWrite(t.path);
-  if (err == noErr) err = TBRefuseInstallWrite(to);
-  if (err == noErr) err = RenameNoReplace(t.path, to);
-  if (err == noErr && info.isDir) CatalogMoved(t.path, to);
-  return err;
+  return MoveItem(t, info, JoinPath(t.dirPath, disk));
 }
 
 OSErr FSpExchangeFiles(const FSSpec* source, const FSSpec* dest) {
@@ -136,14 +141,7 @@ OSErr FSpCatMove(const FSSpec* source, const FSSpec* dest) {
   if (err == noErr && t.isRoot) err = paramErr;
   if (err == noErr) err = dest && dest->name[0] == 0 ? ResolveDirectory(dest->vRefNum, dest->parID, &folder)
                                                      : LocateFolder(dest, &folder);
-  if (err != noErr) return err;
-  const std::string to = JoinPath(folder, t.diskName);
-  if (to == t.path) return noErr;
-  err = TBRefuseInstallWrite(t.path);
-  if (err == noErr) err = TBRefuseInstallWrite(to);
-  if (err == noErr) err = RenameNoReplace(t.path, to);
-  if (err == noErr && info.isDir) CatalogMoved(t.path, to);
-  return err;
+  return err == noErr ? MoveItem(t, info, JoinPath(folder, t.diskName)) : err;
 }
 
 OSErr TBKeepAside(const char* path, const char* suffix, const struct stat& held, std::string* kept) {

@@ -4,6 +4,7 @@
 
 #include <toolbox/Endian.h>
 
+#include <sys/stat.h>
 #include <sys/xattr.h>
 
 #include <filesystem>
@@ -83,6 +84,45 @@ TEST_F(Objects, RenameInPlace) {
   EXPECT_EQ("A", root_.ReadFile("c:d.txt"));
   FSSpec missing = At("missing");
   EXPECT_EQ(fnfErr, FSpRename(&missing, PStr("z")));
+}
+
+// A move keeps the item's name, never over an item of that name in the
+// folder it goes to; a folder keeps its ID.
+TEST_F(Objects, CatMoveKeepsTheNameAndWritesOverNothing) {
+  root_.WriteFile("a.txt", "A");
+  root_.WriteFile("to/b.txt", "B");
+  root_.WriteFile("sub/x.txt", "X");
+  const SInt32 to = FolderID(dir_ + "/to"), sub = FolderID(dir_ + "/sub");
+  const FSSpec into{kTBVolumeRefNum, to, {}};
+  FSSpec a = At("a.txt"), b = At("b.txt"), folder = At("sub");
+  root_.WriteFile("b.txt", "mine");
+  EXPECT_EQ(dupFNErr, FSpCatMove(&b, &into));
+  EXPECT_EQ("B", root_.ReadFile("to/b.txt"));
+  ASSERT_EQ(noErr, FSpCatMove(&a, &into));
+  EXPECT_EQ("A", root_.ReadFile("to/a.txt"));
+  EXPECT_FALSE(std::filesystem::exists(dir_ + "/a.txt"));
+  FSSpec toFolder = At("to");
+  ASSERT_EQ(noErr, FSpCatMove(&folder, &toFolder));
+  EXPECT_EQ(sub, FolderID(dir_ + "/to/sub"));
+  EXPECT_EQ("X", root_.ReadFile("to/sub/x.txt"));
+}
+
+// A file put aside takes the first free name beside it, never one taken;
+// only the file a caller read goes, not one put at its name since.
+TEST_F(Objects, KeepAsideTakesAFreeNameForTheFileRead) {
+  const std::string path = dir_ + "/prefs";
+  root_.WriteFile("prefs.damaged", "kept before");
+  root_.WriteFile("prefs", "read");
+  struct stat read {};
+  ASSERT_EQ(0, stat(path.c_str(), &read));
+  std::string kept;
+  ASSERT_EQ(noErr, TBKeepAside(path.c_str(), ".damaged", read, &kept));
+  EXPECT_EQ(dir_ + "/prefs.damaged 2", kept);
+  EXPECT_EQ("read", root_.ReadFile("prefs.damaged 2"));
+  EXPECT_EQ("kept before", root_.ReadFile("prefs.damaged"));
+  root_.WriteFile("prefs", "another");
+  EXPECT_EQ(fnfErr, TBKeepAside(path.c_str(), ".damaged", read, &kept));
+  EXPECT_EQ("another", root_.ReadFile("prefs"));
 }
 
 TEST_F(Objects, ExchangeSwapsContentsNotFinderInformation) {
