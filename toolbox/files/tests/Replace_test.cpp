@@ -327,7 +327,7 @@ TEST_F(Replace, OnlyAReservationOfAProcessKnownGoneHereIsTakenBack) {
 // look at the name and its rename: an item of another user's made at the
 // name first (a file, a symbolic link to a file of theirs, a FIFO), and a
 // file system that takes no rename flags.
-enum class Theirs { kNothing, kFile, kLink, kFifo };
+enum class Theirs { kNothing, kFile, kLink, kFifo, kMyLink };
 struct RenameSeam {
   Theirs theirs = Theirs::kNothing;
   bool noFlags = false;
@@ -349,6 +349,8 @@ bool MakeTheirs(int folder, const char* name, Theirs kind) {
       return symlinkat("their-own.tif", folder, name) == 0 && fchownat(folder, name, kOther, kOther, AT_SYMLINK_NOFOLLOW) == 0;
     case Theirs::kFifo:
       return mkfifoat(folder, name, 0644) == 0 && fchownat(folder, name, kOther, kOther, 0) == 0;
+    case Theirs::kMyLink:
+      return symlinkat("my-own.tif", folder, name) == 0;
     case Theirs::kNothing:
       break;
   }
@@ -398,6 +400,7 @@ TEST_F(Replace, AnItemMadeAtTheNameBeforeTheRenameIsNotReplaced) {
       {"a new name, another user's link made there first", false, Theirs::kLink, false},
       {"my old file, another user's link made in its place first", true, Theirs::kLink, false},
       {"a new name, another user's FIFO made there first", false, Theirs::kFifo, false},
+      {"a new name, my own link made there first", false, Theirs::kMyLink, false},
       {"a new name without rename flags, another user's FIFO made there first", false, Theirs::kFifo, true},
       {"a new name", false, Theirs::kNothing, false},
       {"my old file", true, Theirs::kNothing, false},
@@ -408,13 +411,15 @@ TEST_F(Replace, AnItemMadeAtTheNameBeforeTheRenameIsNotReplaced) {
   int n = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const bool theirs = c.theirs != Theirs::kNothing;
+    const bool theirs = c.theirs != Theirs::kNothing && c.theirs != Theirs::kMyLink;
     if (theirs && geteuid() != 0) {
       std::printf("not root: \"%s\" is not tried (another user's item needs root)\n", c.name);
       continue;
     }
     const std::string name = "scan" + std::to_string(++n) + ".tif", path = shared + "/" + name;
     if (c.old) root_.WriteFile("shared/" + name, "mine");
+    // Where my own link comes, it is replaced, what it names not written.
+    if (c.theirs == Theirs::kMyLink) root_.WriteFile("shared/my-own.tif", "mine");
     gSeam = RenameSeam{c.theirs, c.noFlags, 0};
     TBFileReplacement r;
     ASSERT_EQ(TBBeginReplacement(path.c_str(), &r), noErr);
@@ -428,6 +433,10 @@ TEST_F(Replace, AnItemMadeAtTheNameBeforeTheRenameIsNotReplaced) {
       case Theirs::kLink: EXPECT_EQ(std::filesystem::read_symlink(path), "their-own.tif"); break;
       case Theirs::kFifo: EXPECT_TRUE(S_ISFIFO(st.st_mode)); break;
       default: EXPECT_EQ(root_.ReadFile("shared/" + name), theirs ? "theirs" : "scan");
+    }
+    if (c.theirs == Theirs::kMyLink) {
+      EXPECT_EQ(root_.ReadFile("shared/my-own.tif"), "mine");
+      std::filesystem::remove(shared + "/my-own.tif");
     }
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(shared), std::filesystem::directory_iterator()), 1);
     std::filesystem::remove(path);
