@@ -362,15 +362,6 @@ std::vector<std::uint8_t> ContentPixels(const DesktopWindow& w, int left, int to
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-bool WaitFor(const std::function<bool()>& done, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    Pause(0.25);
-  }
-  return true;
-}
-
 void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
 void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }
 
@@ -437,11 +428,6 @@ Area WholeWindow(const DesktopWindow& w) {
   if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Area{};
   XFrameExtents(std::stoul(w.Id()), frame);
   return Area{x - int(frame[0]), y - int(frame[2]), x + width + int(frame[1]), y + height + int(frame[3])};
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -516,13 +502,6 @@ Home::~Home() {
 
 Session::Session(const char* original, const char* prefix) : home_(original), prefix_(prefix) {
   log_ = home_.path + "/quasset.log";
-}
-
-Session::~Session() {
-  if (Running()) {
-    kill(quasset_.pid, SIGKILL);
-    Finish(quasset_);
-  }
 }
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }

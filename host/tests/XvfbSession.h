@@ -27,12 +27,10 @@
 
 namespace xvfbroad {
 
-// The longest a step waits for Quasset to end, or to show or say what the
-// step waits for, before it counts Quasset as hung: a sanitized Quasset on
-// a machine that runs three test commands at once takes many seconds for
-// what takes it a fraction of one alone. A step that must tell a fault
-// from the sound case checks what ended the wait, not the time it took.
-constexpr double kHung = 120;
+// Every wait of a step ends on what it waits for (Quasset's end, a window,
+// its words, what the screen shows), with one ceiling against a hang.
+using xdesktop::kHung;
+using xdesktop::WaitFor;
 
 // Rows of the host's menu bar that ride on top of the preview window's
 // content (it is the backmost document window, which carries the bar).
@@ -55,9 +53,6 @@ constexpr int kSettingsToolRows = 4;
 Point2 JobRow(int row);
 
 void Pause(double seconds);
-// Waits until `done` holds, as the screen or Quasset's files come to show
-// what a step did; false when it does not within `seconds`.
-bool WaitFor(const std::function<bool()>& done, double seconds = kHung);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
 // into the window that has the keyboard.
 void Key(const std::string& keys);
@@ -144,7 +139,7 @@ constexpr TextLook kAlertText{12, true}, kDialogText{12, false}, kStatusText{11,
 // glyph.
 bool ShowsText(const std::string& windowId, const std::string& text, TextLook look = kAlertText);
 
-std::string ReadAll(const std::string& path);
+using xdesktop::ReadAll;
 // The job files of a settings context folder, by name, with their bytes;
 // the identifiers a job file keeps of its job and of its blocks (which name
 // memory of the run that wrote it) read as 0.
@@ -210,12 +205,12 @@ constexpr InchArea kHolderShown{0, 0.3, 7.5, 2.8};
 
 struct Picture;
 
-// Quasset on the desktop, from its start to its end.
+// Quasset on the desktop, from its start to its end; when it still runs as
+// the session goes (a step failed), it is killed with it.
 class Session {
  public:
   // `prefix` names the pictures: <prefix>-<step>-<what>.
   Session(const char* original, const char* prefix);
-  ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits

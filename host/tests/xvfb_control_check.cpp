@@ -686,49 +686,6 @@ void ExpectNoReport(const std::string& said) {
 }
 
 
-// A virtual X server of the test's own with a window manager, named by
-// DISPLAY while it runs, which the test can end under Quasset's windows.
-class OwnDesktop {
- public:
-  // On a busy machine a server that said its number was seen refusing the
-  // window manager: it is started afresh, a few times.
-  OwnDesktop() : previous_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
-    for (int attempt = 0; attempt < 3 && manager_ <= 0; ++attempt) {
-      EndServer();
-      server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, environ,
-                      "/dev/null");
-      std::string number;
-      if (server_.pid <= 0 || !ReadLine(server_, &number, 60)) continue;
-      setenv("DISPLAY", (":" + number).c_str(), 1);
-      manager_ = StartWindowManager();
-    }
-  }
-  ~OwnDesktop() { End(); }
-  OwnDesktop(const OwnDesktop&) = delete;
-  OwnDesktop& operator=(const OwnDesktop&) = delete;
-  bool Up() const { return manager_ > 0; }
-  // The window manager ends, then the server (as at a logout), and DISPLAY
-  // names the test's own again.
-  void End() {
-    StopWindowManager(manager_);
-    manager_ = -1;
-    EndServer();
-    setenv("DISPLAY", previous_.c_str(), 1);
-  }
-
- private:
-  void EndServer() {
-    if (server_.pid <= 0) return;
-    kill(server_.pid, SIGTERM);
-    Finish(server_);
-    server_.pid = -1;
-  }
-
-  std::string previous_;
-  Child server_;
-  pid_t manager_ = -1;
-};
-
 // What Quasset says when its display went away.
 constexpr const char* kDisplayWentAway =
     "Quasset: the display went away; the scan jobs, settings and window places are saved\n";

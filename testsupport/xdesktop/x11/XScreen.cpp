@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 
 namespace {
 
@@ -155,6 +156,30 @@ bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) 
   if (found) {
     *width = attrs.width;
     *height = attrs.height;
+  }
+  XCloseDisplay(d);
+  return found;
+}
+
+bool XMenuRect(int* x, int* y, int* width, int* height) {
+  ::Display* d = Open();
+  if (!d) return false;
+  const Atom menu = XInternAtom(d, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  bool found = false;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+    // A pop-up is a child of the root of its own, framed by no window manager.
+    for (unsigned int i = count; i-- > 0 && !found;) {
+      XWindowAttributes attrs;
+      if (!XGetWindowAttributes(d, children[i], &attrs) || attrs.map_state != IsViewable) continue;
+      const std::vector<long> types =
+          CardinalProperty(d, children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM, 8);
+      if (std::find(types.begin(), types.end(), long(menu)) == types.end()) continue;
+      *x = attrs.x, *y = attrs.y, *width = attrs.width, *height = attrs.height;
+      found = true;
+    }
+    if (children) XFree(children);
   }
   XCloseDisplay(d);
   return found;

@@ -32,6 +32,10 @@ bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height);
 // is None or follows the pointer) or no server answers.
 unsigned long XFocusWindow();
 
+// Where the menu a program has open lies on the screen (its pop-up window,
+// of the menu type, the frontmost when several show); false when none shows.
+bool XMenuRect(int* x, int* y, int* width, int* height);
+
 // The first client window shown on the screen whose whole title (its
 // _NET_WM_NAME, else WM_NAME) is `title`; 0 when none is. Windows that go
 // while the tree is walked are passed over.
