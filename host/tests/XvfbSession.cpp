@@ -29,6 +29,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -56,6 +57,8 @@ constexpr int kMenuDrop = 4, kMenuItemRows = 16;
 constexpr int kTitleGap = 6;
 // The preview's status line lies this far above its bottom edge.
 constexpr int kStatusLineRise = 8;
+// The scan-job list's inset in its window.
+constexpr int kJobListInset = 10;
 // A job file holds the job's settings block from this byte; the block
 // keeps the identifier of the job that owns it at its byte 80 and five
 // (size, handle identifier) pairs of its external blocks from its byte 1904.
@@ -82,22 +85,22 @@ void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
   EXPECT_TRUE(WaitFor([&] { return OnScreen(w); })) << title;
 }
 
-// Whether the window's top left corner, title bar included, lies on the
-// screen where it lay a moment ago: the window manager has placed it.
-bool Settled(const DesktopWindow& w) {
-  int x = 0, y = 0, width = 0, height = 0, x2 = 0, y2 = 0, width2 = 0, height2 = 0;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
-  Pause(0.15);
-  if (!XClientRect(std::stoul(w.Id()), &x2, &y2, &width2, &height2)) return false;
-  return x == x2 && y == y2 && width == width2 && height == height2 && y - w.TitleBar() >= 0 && x >= 0;
-}
-
-// Waits until the window manager has placed the window and it is drawn.
+// Waits until the window manager has placed the window (its top left
+// corner, title bar included, lies on the screen where it lay at the look
+// before) and it is drawn (in the turn after it was placed); a failure when
+// it is not within kHung seconds.
 void Settle(const DesktopWindow& w) {
-  int tries = 60;
-  while (tries-- > 0 && !Settled(w)) continue;
-  // What it shows is drawn in the turn after it was placed.
-  Pause(0.3);
+  Area last{-1, -1, -1, -1};
+  const bool placed = WaitFor([&] {
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
+    const Area now{x, y, x + width, y + height};
+    const bool still = now.left == last.left && now.top == last.top && now.right == last.right &&
+                       now.bottom == last.bottom;
+    last = now;
+    return still && y - w.TitleBar() >= 0 && x >= 0;
+  });
+  EXPECT_TRUE(placed && WaitFor([&] { return Drawn(w); })) << "window " << w.Id() << " not placed and drawn";
 }
 
 // The columns (first, last) of the titles in a menu bar across a window's
@@ -131,12 +134,8 @@ std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
 // moment ago is drawn again in a later turn), or those shown after
 // `seconds`.
 std::vector<Point2> ShownTitles(const DesktopWindow& w, int top, int bottom, std::size_t count, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::vector<Point2> titles = MenuTitles(w, top, bottom);
-  while (titles.size() < count && std::chrono::steady_clock::now() < end) {
-    Pause(0.1);
-    titles = MenuTitles(w, top, bottom);
-  }
+  std::vector<Point2> titles;
+  WaitFor([&] { return (titles = MenuTitles(w, top, bottom)).size() >= count; }, seconds);
   return titles;
 }
 
@@ -370,14 +369,60 @@ void Retype(const std::string& text) {
   Type(text);
 }
 
+void ExpectKeyboard(const DesktopWindow& w) {
+  EXPECT_TRUE(WaitFor([&] { return XFocusWindow() == std::stoul(w.Id()); }))
+      << "window " << w.Id() << " does not have the keyboard: " << XFocusWindow();
+}
+
 void Activate(const DesktopWindow& w) {
   w.Click(5, 5);
-  Pause(0.5);
+  ExpectKeyboard(w);
 }
 
 void ActivateByTitle(const DesktopWindow& w) {
   w.Click(ContentSize(w).h / 2, -int(w.TitleBar() / 2));
-  Pause(0.5);
+  ExpectKeyboard(w);
+}
+
+bool MenuOpen() {
+  int x = 0, y = 0, width = 0, height = 0;
+  return XMenuRect(&x, &y, &width, &height);
+}
+
+std::vector<std::uint8_t> MenuShown() {
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  std::vector<std::uint8_t> shown;
+  if (!XMenuRect(&x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels)) return shown;
+  for (int v = std::max(y, 0); v < std::min(y + height, screenHeight); ++v)
+    for (int h = std::max(x, 0); h < std::min(x + width, screenWidth); ++h) {
+      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
+      shown.insert(shown.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+    }
+  return shown;
+}
+
+void ExpectMenuOpen() { EXPECT_TRUE(WaitFor(MenuOpen)) << "no menu opened"; }
+
+void ExpectMenuClosed() { EXPECT_TRUE(WaitFor([] { return !MenuOpen(); })) << "the menu stayed open"; }
+
+bool Drawn(const DesktopWindow& w) {
+  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+    return false;
+  std::uint32_t seen[2] = {};
+  int colours = 0;
+  for (int v = std::max(y, 0); v < std::min(y + height, screenHeight); ++v)
+    for (int h = std::max(x, 0); h < std::min(x + width, screenWidth); ++h) {
+      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
+      if (colours < 2 && std::find(seen, seen + colours, p) == seen + colours) {
+        seen[colours++] = p;
+      } else if (colours == 2 && p != seen[0] && p != seen[1]) {
+        return true;
+      }
+    }
+  return false;
 }
 
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
@@ -408,18 +453,43 @@ std::vector<std::string> ShowingIds(const std::string& title) {
 int Showing(const std::string& title) { return int(ShowingIds(title).size()); }
 
 bool WaitUntilGone(const std::string& title, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (WindowShows(title)) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    Pause(0.1);
-  }
-  return true;
+  return WaitFor([&] { return !WindowShows(title); }, seconds);
 }
 
 Point2 ContentSize(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0;
   if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Point2{};
   return Point2{width, height};
+}
+
+// The scan-job list's first columns: the job's number and its type.
+constexpr int kNumberAndType = 150;
+
+bool RowShows(const DesktopWindow& jobs, int row) {
+  constexpr int kHalfHeight = 5;
+  const Point2 at = JobRow(row);
+  return ContentColours(jobs, kJobListInset + 4, at.v - kHalfHeight, kJobListInset + kNumberAndType, at.v + kHalfHeight) > 2;
+}
+
+double AccentShare(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  const std::vector<std::uint8_t> p = ContentPixels(w, left, top, right, bottom);
+  std::size_t accent = 0;
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3) accent += p[i] < 90 && p[i + 2] > 180;
+  return p.empty() ? 0 : double(accent) / double(p.size() / 3);
+}
+
+double SelectedShare(const DesktopWindow& jobs, int row) {
+  const Point2 at = JobRow(row);
+  return AccentShare(jobs, kJobListInset + 4, at.v - 8, kJobListInset + kNumberAndType, at.v + 8);
+}
+
+bool MarkShows(const DesktopWindow& jobs, int row) {
+  // The mark column lies right of the number column; a job marked shows a
+  // ticked box there, filled in the selection's colour, where an unmarked
+  // one's box is white. Its top left quarter lies clear of the tick.
+  constexpr int kBoxMiddle = kJobListInset + 1 + 42 + 33 / 2;
+  const Point2 at = JobRow(row);
+  return AccentShare(jobs, kBoxMiddle - 5, at.v - 4, kBoxMiddle - 1, at.v - 1) > 0.5;
 }
 
 Area WholeWindow(const DesktopWindow& w) {
@@ -597,18 +667,18 @@ bool Session::Overview(InchArea shown, double seconds) {
 }
 
 bool Session::ShowsOverview(InchArea shown, double seconds, unsigned darkBelow) const {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end && Running()) {
+  bool shows = false;
+  WaitFor([&] {
     const Ruled rulers = Rulers();
     if (rulers.dpi > 0) {
       const Area at = rulers.Over(shown);
       const Shares shares =
           ContentShares(preview_, at.left, at.top + kMenuBarRows, at.right, at.bottom + kMenuBarRows, darkBelow);
-      if (shares.dark > 0.05 && shares.light > 0.2) return true;
+      shows = shares.dark > 0.05 && shares.light > 0.2;
     }
-    Pause(0.25);
-  }
-  return false;
+    return shows || !Running();
+  }, seconds);
+  return shows;
 }
 
 Ruled Session::Rulers() const {
@@ -633,9 +703,39 @@ Ruled Session::Rulers() const {
   return Ruled{double(across.back() - across.front()) / double(across.size() - 1), across.front(), down.front()};
 }
 
+int AntsAlong(const DesktopWindow& preview, const Area& a) {
+  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(preview.Id()), &x, &y, &cw, &ch)) return -1;
+  const auto level = [&](int h, int v) {
+    if (x + h < 0 || y + v < 0 || x + h >= width || y + v >= height) return 0;
+    const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(width) + std::size_t(x + h)];
+    return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
+  };
+  int most = 0;
+  for (int v = a.top + kMenuBarRows - 2; v <= a.top + kMenuBarRows + 2; ++v) {
+    int changes = 0;
+    bool dark = level(a.left + 4, v) < 3 * 100;
+    for (int h = a.left + 5; h < a.right - 4; ++h) {
+      const int l = level(h, v);
+      if ((dark && l > 3 * 160) || (!dark && l < 3 * 100)) {
+        dark = !dark;
+        ++changes;
+      }
+    }
+    most = std::max(most, changes);
+  }
+  return most;
+}
+
 void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
+  const Area drawn{fromH, fromV, toH, toV};
+  const int before = AntsAlong(preview_, drawn);
   preview_.Drag(fromH, fromV + kMenuBarRows, toH, toV + kMenuBarRows);
-  Pause(1);
+  // A frame's marching ants change between dark and light every four
+  // pixels: half as many changes more show that one runs there.
+  EXPECT_TRUE(WaitFor([&] { return AntsAlong(preview_, drawn) > before + (toH - fromH) / 8; }))
+      << "no frame shows where one was drawn";
   Picture("frame");
 }
 
@@ -652,17 +752,15 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   // The windows go while the scan runs and come back when it is done; a
   // warm lamp asks for no warm-up wait between.
   bool warmUpAsked = false, gone = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-  while (std::chrono::steady_clock::now() < end && Running()) {
+  WaitFor([&] {
     if (WindowShows("Scanner Warm-Up")) {
       warmUpAsked = true;
       Key("Return");  // Ignore
     }
     const bool shows = WindowShows("Preview");
     if (!shows) gone = true;
-    if (gone && shows) break;
-    Pause(0.25);
-  }
+    return (gone && shows) || !Running();
+  }, 300);
   if (!lampJustLit) EXPECT_FALSE(warmUpAsked);
   if (!gone || !WindowShows("Preview") || !FindWindows()) {
     ADD_FAILURE() << "the scan did not end\n" << Said();
@@ -699,7 +797,7 @@ void Session::ChooseMenu(int title, int item) const {
   ASSERT_GT(int(titles.size()), title) << "menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
-  Pause(0.4);
+  ExpectMenuOpen();
   preview_.Click(h + 8, kMenuBarRows + barHeight + kMenuDrop + layouts_.MenuRow(title, item) * kMenuItemRows +
                            kMenuItemRows / 2);
 }
@@ -710,7 +808,7 @@ int Session::OpenHostMenu(int title) {
   if (int(titles.size()) <= title) return -1;
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
-  Pause(0.4);
+  ExpectMenuOpen();
   return h;
 }
 
@@ -725,8 +823,8 @@ void Session::ChooseHostMenu(int title, int item, const char* picture) {
 Point2 JobRow(int row) {
   // The list's inset in the window, the height of its header and of a row,
   // and the middle of the name column.
-  constexpr int kListTop = 10, kHeaderRows = 17, kRowHeight = 30, kNameColumn = 349;
-  return Point2{kNameColumn, kListTop + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2};
+  constexpr int kHeaderRows = 17, kRowHeight = 30, kNameColumn = 349;
+  return Point2{kNameColumn, kJobListInset + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2};
 }
 
 void Session::PressJobButton(SInt16 id) const {
@@ -735,7 +833,6 @@ void Session::PressJobButton(SInt16 id) const {
   // already when the same button is pressed twice.
   RunProgram({"xdotool", "mousemove", "0", "0"});
   jobs_.Click(across.h, ContentSize(jobs_).v - kJobButtonRise + 10);
-  Pause(0.7);
 }
 
 bool Session::ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit,
@@ -766,7 +863,7 @@ bool Session::KeyboardSettled() const {
     resting = focus == last ? resting + 1 : 0;
     if (resting >= kRestingPolls) return true;
     last = focus;
-    Pause(0.1);
+    Pause(0.1);  // the next look: the keyboard's rest is five looks alike
   }
   return false;
 }
@@ -795,9 +892,7 @@ void Session::Quit() {
 
 bool Session::Ended(const xdesktop::Child& run, const char* picture) {
   const auto start = std::chrono::steady_clock::now();
-  while (xdesktop::Running(run) && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kHung))
-    Pause(0.1);
-  if (xdesktop::Running(run)) {
+  if (!WaitFor([&] { return !xdesktop::Running(run); })) {
     Picture(picture);
     return false;
   }
@@ -919,16 +1014,23 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 
 }  // namespace
 
-bool ShowsText(const std::string& windowId, const std::string& text, TextLook look) {
+namespace {
+
+// Whether the screen from (left, top), `width` by `height` pixels of the
+// content of the window with X identifier `windowId`, shows `text` on one
+// line as `look` draws it, dark on a light ground, glyph for glyph.
+bool ShowsTextAt(const std::string& windowId, int left, int top, int width, int height, const std::string& text,
+                 TextLook look) {
   const Ink glyphs = DrawnInk(text, look);
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
+  int x = 0, y = 0, contentWidth = 0, contentHeight = 0, screenWidth = 0, screenHeight = 0;
   std::vector<std::uint32_t> pixels;
-  if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &width, &height) ||
+  if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &contentWidth, &contentHeight) ||
       !GrabXScreen(&screenWidth, &screenHeight, &pixels))
     return false;
+  x += left, y += top;
   Ink shown;
-  shown.width = std::min(width, screenWidth - x);
-  shown.height = std::min(height, screenHeight - y);
+  shown.width = std::min({width, contentWidth - left, screenWidth - x});
+  shown.height = std::min({height, contentHeight - top, screenHeight - y});
   if (x < 0 || y < 0 || shown.width < glyphs.width || shown.height < glyphs.height) return false;
   for (int v = 0; v < shown.height; ++v)
     for (int h = 0; h < shown.width; ++h) {
@@ -939,15 +1041,25 @@ bool ShowsText(const std::string& windowId, const std::string& text, TextLook lo
   // ground; another text differs in many.
   const long inked = std::count(glyphs.dark.begin(), glyphs.dark.end(), true);
   const long allowed = std::max(2L, inked / 50);
-  for (int top = 0; top + glyphs.height <= shown.height; ++top)
-    for (int left = 0; left + glyphs.width <= shown.width; ++left) {
+  for (int row = 0; row + glyphs.height <= shown.height; ++row)
+    for (int column = 0; column + glyphs.width <= shown.width; ++column) {
       long differ = 0;
       for (int v = 0; v < glyphs.height && differ <= allowed; ++v)
         for (int h = 0; h < glyphs.width && differ <= allowed; ++h)
-          differ += glyphs.At(h, v) != shown.At(left + h, top + v);
+          differ += glyphs.At(h, v) != shown.At(column + h, row + v);
       if (differ <= allowed) return true;
     }
   return false;
+}
+
+}  // namespace
+
+bool ShowsText(const std::string& windowId, const std::string& text, TextLook look) {
+  return ShowsTextAt(windowId, 0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), text, look);
+}
+
+bool ShowsTextIn(const DesktopWindow& w, const Area& a, const std::string& text, TextLook look) {
+  return ShowsTextAt(w.Id(), a.left, a.top, a.right - a.left, a.bottom - a.top, text, look);
 }
 
 Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth) {
@@ -982,7 +1094,12 @@ Placement Place(const Picture& picture, const std::vector<float>& reference, int
 
 void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
   w.Click(ContentSize(w).h - 5, 5);
-  Pause(0.5);
+  ExpectKeyboard(w);
+}
+
+bool Highlighted(const xdesktop::DesktopWindow& w, Point2 at) {
+  constexpr int kHalfWidth = 20, kHalfHeight = 2;
+  return AccentShare(w, at.h - kHalfWidth, at.v - kHalfHeight, at.h + kHalfWidth, at.v + kHalfHeight + 1) > 0.5;
 }
 
 void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
@@ -991,18 +1108,33 @@ void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 fr
     RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(at.h), std::to_string(at.v)});
   };
   move(from);
-  Pause(0.2);
+  Pause(0.2);  // a hand: the pointer rests before the press
   RunProgram({"xdotool", "mousedown", "1"});
-  Pause(0.5);
+  ExpectMenuOpen();
   session.Picture((std::string(what) + "-open").c_str());
   for (int i = 1; i <= 4; ++i) {
     move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
-    Pause(0.2);
+    Pause(0.2);  // a hand's pace down the menu
   }
+  EXPECT_TRUE(WaitFor([&] { return Highlighted(w, to); })) << what << ": the item under the pointer is not highlighted";
   session.Picture((std::string(what) + "-at").c_str());
   RunProgram({"xdotool", "mouseup", "1"});
-  Pause(1);
+  ExpectMenuClosed();
   session.Picture((std::string(what) + "-chosen").c_str());
+}
+
+std::vector<std::uint8_t> ShownAround(const DesktopWindow& w, Point2 middle, int halfWidth, int halfHeight) {
+  return ContentPixels(w, middle.h - halfWidth, middle.v - halfHeight, middle.h + halfWidth, middle.v + halfHeight);
+}
+
+Area FilmTypeArea(const Session& session) {
+  constexpr int kTextLeft = 98, kTextRight = 75, kHalfHeight = 8;
+  const Point2 popup = session.Layout().Control(kFilmTypePopup);
+  return Area{popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight, popup.v + kHalfHeight};
+}
+
+std::vector<std::uint8_t> SettingsField(const Session& session, SInt16 field) {
+  return ShownAround(session.Settings(), session.Layout().Control(field), 22, 5);
 }
 
 bool ShowsWholeToolBar(Session& session) {
@@ -1022,7 +1154,6 @@ xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
     ADD_FAILURE() << "the material stayed as it was";
     return negative;
   }
-  Pause(1);
   session.Picture("negative-film");
   return negative;
 }
@@ -1046,7 +1177,6 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
     ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
     return xdesktop::DesktopWindow();
   }
-  Pause(1);
   session.Picture("holder");
   return negative;
 }
@@ -1062,7 +1192,6 @@ xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::D
     ADD_FAILURE() << "Film Table... opened no editor";
     return editor;
   }
-  Pause(1);
   session.Picture("editor");
   const Point2 red = Layouts(Layouts::FrameworkDialog("T3_DLGFilmTable")).Item(kFilmTableScreen, kRedButton);
   editor.Click(red.h, red.v);
@@ -1095,7 +1224,7 @@ bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, con
 }
 
 bool FavouriteAdded(Session& session, const std::string& name) {
-  constexpr SInt16 kFilmTypePopup = 182, kFavourites = 16578;
+  constexpr SInt16 kFavourites = 16578;
   constexpr int kDoneItem = 2, kAddItem = 4;
   const Point2 filmPopup = session.Layout().Control(kFilmTypePopup);
   ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
@@ -1108,8 +1237,12 @@ bool FavouriteAdded(Session& session, const std::string& name) {
   Retype(name);
   const Layouts layout(Layouts::FrameworkDialog("T3_DLGFavorites"));
   const Point2 add = layout.Item(kFavourites, kAddItem), done = layout.Item(kFavourites, kDoneItem);
+  // The list of favourites, below the name's field.
+  constexpr Area kList{15, 90, 240, 250};
+  const auto list = [&] { return ContentPixels(favourites, kList.left, kList.top, kList.right, kList.bottom); };
+  const std::vector<std::uint8_t> listBefore = list();
   favourites.Click(add.h, add.v);
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return list() != listBefore; })) << "Add put nothing in the list";
   session.Picture("favourite-added");
   favourites.Click(done.h, done.v);
   const bool gone = WaitUntilGone("Favorites");
