@@ -1195,8 +1195,53 @@ xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::D
   session.Picture("editor");
   const Point2 red = Layouts(Layouts::FrameworkDialog("T3_DLGFilmTable")).Item(kFilmTableScreen, kRedButton);
   editor.Click(red.h, red.v);
-  Pause(0.5);
+  // What a step reads of the curve next is read against the red curve:
+  // before it is drawn the curve item shows the master curve in black.
+  EXPECT_TRUE(WaitFor([&] { return RedCurveShows(editor); })) << "the red curve is not drawn\n" << session.Said();
   return editor;
+}
+
+void BendRedCurve(const xdesktop::DesktopWindow& editor) {
+  constexpr int kUp = 20;
+  editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - kUp);
+  EXPECT_TRUE(WaitFor([&] { return RedCurvePasses(editor, Point2{kRedPoint.h, kRedPoint.v - kUp}); }))
+      << "the red curve does not pass where the drag let its point go";
+}
+
+std::vector<std::uint8_t> CurvePixels(const xdesktop::DesktopWindow& editor) {
+  return ContentPixels(editor, kCurveLeft, kCurveBottom - kCurveSpan, kCurveLeft + kCurveSpan, kCurveBottom);
+}
+
+namespace {
+
+bool PureRed(const std::uint8_t* p) { return p[0] > 180 && p[1] < 100 && p[2] < 100; }
+
+}  // namespace
+
+std::vector<double> RedRows(const std::vector<std::uint8_t>& pixels) {
+  std::vector<double> sum(kCurveSpan, 0), count(kCurveSpan, 0);
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+    if (PureRed(&pixels[i])) {
+      sum[(i / 3) % kCurveSpan] += double(i / 3 / kCurveSpan);
+      ++count[(i / 3) % kCurveSpan];
+    }
+  std::vector<double> rows(kCurveSpan, -1);
+  for (int c = 0; c < kCurveSpan; ++c)
+    if (count[std::size_t(c)] > 0) rows[std::size_t(c)] = sum[std::size_t(c)] / count[std::size_t(c)];
+  return rows;
+}
+
+bool RedCurveShows(const xdesktop::DesktopWindow& editor) {
+  const std::vector<double> rows = RedRows(CurvePixels(editor));
+  return std::count_if(rows.begin(), rows.end(), [](double row) { return row >= 0; }) > kCurveSpan / 2;
+}
+
+bool RedCurvePasses(const xdesktop::DesktopWindow& editor, Point2 at) {
+  constexpr int kNear = 2;
+  const std::vector<std::uint8_t> p = ContentPixels(editor, at.h - 1, at.v - kNear, at.h + 2, at.v + kNear + 1);
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3)
+    if (PureRed(&p[i])) return true;
+  return false;
 }
 
 bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, const std::string& name) {

@@ -431,6 +431,20 @@ constexpr Point2 kRedPoint{kCurveLeft + kCurveSpan * 9930 / 65535, kCurveBottom 
 // Table... button, its red curve chosen; not found (with a test failure)
 // when no editor opens.
 xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::DesktopWindow& negative);
+// The red curve's eighth point dragged 20 rows up, and the curve waited for
+// where the drag let it go (a failure when it does not come there).
+void BendRedCurve(const xdesktop::DesktopWindow& editor);
+// The pixels of the editor's curve item, as ContentPixels gives them.
+std::vector<std::uint8_t> CurvePixels(const xdesktop::DesktopWindow& editor);
+// Where the red curve lies in each column of the curve item's pixels: the
+// mean row of its pure red pixels (drawn over the grey of the other
+// curves), -1 where it shows none.
+std::vector<double> RedRows(const std::vector<std::uint8_t>& pixels);
+// Whether the editor shows the red curve (in more than half the item's
+// columns), and whether it passes within two rows of a point of the
+// editor's content.
+bool RedCurveShows(const xdesktop::DesktopWindow& editor);
+bool RedCurvePasses(const xdesktop::DesktopWindow& editor, Point2 at);
 // The film table of an open film-table editor saved as a film named `name`
 // (Save, the name typed in its dialog, Return) and the editor closed with
 // OK when the save left it open; false (with a test failure) when the save
