@@ -143,22 +143,30 @@ SInt16 PreviewBarHeight() {
   return barHeight;
 }
 
+// Hands each pixel of the screen (0x00RRGGBB) from (left, top) to (right,
+// bottom), row by row, to `visit` for as long as it answers true; false
+// when the screen cannot be read.
+template <typename Visit>
+bool VisitScreen(int left, int top, int right, int bottom, Visit visit) {
+  int screenWidth = 0, screenHeight = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
+  for (int v = std::max(top, 0); v < std::min(bottom, screenHeight); ++v)
+    for (int h = std::max(left, 0); h < std::min(right, screenWidth); ++h)
+      if (!visit(pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)])) return true;
+  return true;
+}
+
 // Hands each pixel's channels of the window's content from (left, top) to
 // (right, bottom) to `visit`; false when the screen cannot be read.
 template <typename Visit>
 bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bottom, Visit visit) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
-  int screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
-  for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
-    for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
-      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
-      visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
-    }
-  }
-  return true;
+  return XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) &&
+         VisitScreen(x + left, y + top, x + right, y + bottom, [&](std::uint32_t p) {
+           visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
+           return true;
+         });
 }
 
 // The dark pixels (each channel below 110) of a picture, row by row.
@@ -388,15 +396,13 @@ bool MenuOpen() {
 }
 
 std::vector<std::uint8_t> MenuShown() {
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
+  int x = 0, y = 0, width = 0, height = 0;
   std::vector<std::uint8_t> shown;
-  if (!XMenuRect(&x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels)) return shown;
-  for (int v = std::max(y, 0); v < std::min(y + height, screenHeight); ++v)
-    for (int h = std::max(x, 0); h < std::min(x + width, screenWidth); ++h) {
-      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
+  if (XMenuRect(&x, &y, &width, &height))
+    VisitScreen(x, y, x + width, y + height, [&](std::uint32_t p) {
       shown.insert(shown.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
-    }
+      return true;
+    });
   return shown;
 }
 
@@ -405,22 +411,16 @@ void ExpectMenuOpen() { EXPECT_TRUE(WaitFor(MenuOpen)) << "no menu opened"; }
 void ExpectMenuClosed() { EXPECT_TRUE(WaitFor([] { return !MenuOpen(); })) << "the menu stayed open"; }
 
 bool Drawn(const DesktopWindow& w) {
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
-    return false;
-  std::uint32_t seen[2] = {};
+  constexpr int kColours = 3;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::uint32_t seen[kColours] = {};
   int colours = 0;
-  for (int v = std::max(y, 0); v < std::min(y + height, screenHeight); ++v)
-    for (int h = std::max(x, 0); h < std::min(x + width, screenWidth); ++h) {
-      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
-      if (colours < 2 && std::find(seen, seen + colours, p) == seen + colours) {
-        seen[colours++] = p;
-      } else if (colours == 2 && p != seen[0] && p != seen[1]) {
-        return true;
-      }
-    }
-  return false;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
+  VisitScreen(x, y, x + width, y + height, [&](std::uint32_t p) {
+    if (std::find(seen, seen + colours, p) == seen + colours) seen[colours++] = p;
+    return colours < kColours;
+  });
+  return colours == kColours;
 }
 
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
@@ -1009,10 +1009,6 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
   const double cov = spr - sp * sr / double(n), vp = spp - sp * sp / double(n), vr = srr - sr * sr / double(n);
   return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;
 }
-
-}  // namespace
-
-namespace {
 
 // Whether the screen from (left, top), `width` by `height` pixels of the
 // content of the window with X identifier `windowId`, shows `text` on one
