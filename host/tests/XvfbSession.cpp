@@ -101,22 +101,39 @@ void Settle(const DesktopWindow& w) {
   EXPECT_TRUE(placed && WaitFor([&] { return Drawn(w); })) << "window " << w.Id() << " not placed and drawn";
 }
 
+// A part of the screen as it shows now (read through the X server, only
+// that part: a screenful costs many times more), pixels 0x00RRGGBB.
+struct ScreenPart {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  // Reads the screen from (l, t) to (r, b), cut to the screen; false when
+  // nothing of it can be read.
+  bool Read(int l, int t, int r, int b) {
+    left = l, top = t, width = r - l, height = b - t;
+    return width > 0 && height > 0 && GrabXArea(&left, &top, &width, &height, &pixels);
+  }
+  bool Holds(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+  // A pixel by its place on the screen; 0 (black) off the part read.
+  std::uint32_t At(int x, int y) const {
+    return Holds(x, y) ? pixels[std::size_t(y - top) * std::size_t(width) + std::size_t(x - left)] : 0;
+  }
+};
+
+bool DarkPixel(std::uint32_t p) { return ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110; }
+
 // The columns (first, last) of the titles in a menu bar across a window's
 // rows from `top` to `bottom`, as the screen shows them: runs of columns
 // holding dark text pixels.
 std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
   std::vector<Point2> titles;
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  int x = 0, y = 0, width = 0, height = 0;
+  ScreenPart bar;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !bar.Read(x, y + top, x + width, y + bottom))
     return titles;
   int last = -1000;
-  for (int h = 0; h < width && x + h < screenWidth; ++h) {
+  for (int h = 0; h < width; ++h) {
     bool text = false;
-    for (int v = top + 2; v < bottom - 2 && y + v < screenHeight && !text; ++v) {
-      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
-      text = ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
-    }
+    for (int v = top + 2; v < bottom - 2 && !text; ++v) text = bar.Holds(x + h, y + v) && DarkPixel(bar.At(x + h, y + v));
     if (!text) continue;
     if (h - last > kTitleGap) titles.push_back(Point2{h, h});
     titles.back().v = h;
@@ -148,12 +165,10 @@ SInt16 PreviewBarHeight() {
 // when the screen cannot be read.
 template <typename Visit>
 bool VisitScreen(int left, int top, int right, int bottom, Visit visit) {
-  int screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
-  for (int v = std::max(top, 0); v < std::min(bottom, screenHeight); ++v)
-    for (int h = std::max(left, 0); h < std::min(right, screenWidth); ++h)
-      if (!visit(pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)])) return true;
+  ScreenPart part;
+  if (!part.Read(left, top, right, bottom)) return false;
+  for (const std::uint32_t p : part.pixels)
+    if (!visit(p)) break;
   return true;
 }
 
@@ -680,17 +695,14 @@ bool Session::ShowsOverview(InchArea shown, double seconds, unsigned darkBelow) 
 }
 
 Ruled Session::Rulers() const {
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(preview_.Id()), &x, &y, &width, &height) ||
-      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  int x = 0, y = 0, width = 0, height = 0;
+  ScreenPart content;
+  if (!XClientRect(std::stoul(preview_.Id()), &x, &y, &width, &height) || !content.Read(x, y, x + width, y + height))
     return Ruled{};
   // A pixel of the content (the menu bar's rows not counted) drawn dark.
   const auto dark = [&](int h, int v) {
     const int sx = x + h, sy = y + kMenuBarRows + v;
-    if (sx < 0 || sy < 0 || sx >= screenWidth || sy >= screenHeight) return false;
-    const std::uint32_t p = pixels[std::size_t(sy) * std::size_t(screenWidth) + std::size_t(sx)];
-    return ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
+    return content.Holds(sx, sy) && DarkPixel(content.At(sx, sy));
   };
   const int contentHeight = height - kMenuBarRows;
   const std::vector<int> across = MainTicks(kRulerStart.h, width - kRulerEnd.h, kRulerBreadth,
@@ -702,12 +714,13 @@ Ruled Session::Rulers() const {
 }
 
 int AntsAlong(const DesktopWindow& preview, const Area& a) {
-  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(preview.Id()), &x, &y, &cw, &ch)) return -1;
+  int x = 0, y = 0, cw = 0, ch = 0;
+  ScreenPart rows;
+  if (!XClientRect(std::stoul(preview.Id()), &x, &y, &cw, &ch) ||
+      !rows.Read(x + a.left, y + a.top + kMenuBarRows - 2, x + a.right, y + a.top + kMenuBarRows + 3))
+    return -1;
   const auto level = [&](int h, int v) {
-    if (x + h < 0 || y + v < 0 || x + h >= width || y + v >= height) return 0;
-    const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(width) + std::size_t(x + h)];
+    const std::uint32_t p = rows.At(x + h, y + v);
     return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
   };
   int most = 0;
@@ -1016,21 +1029,16 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
 bool ShowsTextAt(const std::string& windowId, int left, int top, int width, int height, const std::string& text,
                  TextLook look) {
   const Ink glyphs = DrawnInk(text, look);
-  int x = 0, y = 0, contentWidth = 0, contentHeight = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
+  int x = 0, y = 0, contentWidth = 0, contentHeight = 0;
+  ScreenPart part;
   if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &contentWidth, &contentHeight) ||
-      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+      !part.Read(x + left, y + top, x + std::min(left + width, contentWidth), y + std::min(top + height, contentHeight)))
     return false;
-  x += left, y += top;
   Ink shown;
-  shown.width = std::min({width, contentWidth - left, screenWidth - x});
-  shown.height = std::min({height, contentHeight - top, screenHeight - y});
-  if (x < 0 || y < 0 || shown.width < glyphs.width || shown.height < glyphs.height) return false;
-  for (int v = 0; v < shown.height; ++v)
-    for (int h = 0; h < shown.width; ++h) {
-      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
-      shown.dark.push_back(((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110);
-    }
+  shown.width = part.width;
+  shown.height = part.height;
+  if (shown.width < glyphs.width || shown.height < glyphs.height) return false;
+  for (const std::uint32_t p : part.pixels) shown.dark.push_back(DarkPixel(p));
   // A few edge pixels may fall the other side of the threshold on another
   // ground; another text differs in many.
   const long inked = std::count(glyphs.dark.begin(), glyphs.dark.end(), true);

@@ -41,19 +41,9 @@ constexpr Point2 kZoomInFromBottomLeft{81, 10};
 constexpr Area kSaveList{14, 42, 380, 218};
 constexpr const char* kSaveTitle = "Save scanned images as";
 
-// What a part of a window's content shows now, as a number that changes
-// with any pixel.
-std::uint64_t Shown(const DesktopWindow& w, const Area& a) {
-  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &cw, &ch)) return 0;
-  std::uint64_t hash = 1469598103934665603ull;
-  for (int v = y + a.top; v < y + a.bottom && v < height; ++v)
-    for (int h = x + a.left; h < x + a.right && h < width; ++h) {
-      hash ^= pixels[std::size_t(v) * std::size_t(width) + std::size_t(h)];
-      hash *= 1099511628211ull;
-    }
-  return hash;
+// What a part of a window's content shows now.
+std::vector<std::uint8_t> Shown(const DesktopWindow& w, const Area& a) {
+  return ContentPixels(w, a.left, a.top, a.right, a.bottom);
 }
 
 // The marching ants along the top edge of a frame in the preview (in
@@ -125,10 +115,10 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   const Area image = rulers.Over(InchArea{1.0, 1.0, 3.0, 3.0});
   const Area shownImage{image.left, image.top + kMenuBarRows, image.right, image.bottom + kMenuBarRows};
   const Point2 middle{(image.left + image.right) / 2, (image.top + image.bottom) / 2 + kMenuBarRows};
-  const std::uint64_t zoomed = Shown(preview, shownImage);
+  const std::vector<std::uint8_t> zoomed = Shown(preview, shownImage);
   Xdotool(MoveTo(preview, middle) + " click 5");
   EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != zoomed; })) << "the wheel did not scroll the preview";
-  const std::uint64_t down = Shown(preview, shownImage);
+  const std::vector<std::uint8_t> down = Shown(preview, shownImage);
   session.Picture("preview-wheel");
   Xdotool("keydown shift " + MoveTo(preview, middle) + " click 5 keyup shift");
   EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != down; }))
@@ -160,7 +150,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   // The host's menu bar: Left and Right go from menu to menu while one is
   // open; a title chosen from is back at rest while its dialog shows.
   const Area titles{2, 1, 160, kMenuBarRows - 1};
-  const std::uint64_t atRest = Shown(preview, titles);
+  const std::vector<std::uint8_t> atRest = Shown(preview, titles);
   session.ChooseHostMenu(0, 3);
   const DesktopWindow prefs = session.Window("Quasset Preferences");
   ASSERT_TRUE(prefs.Found());
@@ -170,7 +160,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   ASSERT_TRUE(WaitUntilGone("Quasset Preferences"));
   preview.Click(12, kMenuBarRows / 2);
   ASSERT_TRUE(WaitFor([&] { return MenuOpen() && Shown(preview, titles) != atRest; })) << "the Quasset menu did not open";
-  const std::uint64_t quassetOpen = Shown(preview, titles);
+  const std::vector<std::uint8_t> quassetOpen = Shown(preview, titles);
   Key("Right");
   EXPECT_TRUE(WaitFor([&] { return MenuOpen() && Shown(preview, titles) != quassetOpen; }))
       << "Right did not open the next menu";
@@ -190,7 +180,7 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   // Read once the list shows the folder's files.
   ASSERT_TRUE(WaitFor([&] { return ContentColours(save, kSaveList.left, kSaveList.top, kSaveList.right, kSaveList.bottom) > 2; }))
       << "the save dialog's list does not show the folder's files";
-  const std::uint64_t listTop = Shown(save, kSaveList);
+  const std::vector<std::uint8_t> listTop = Shown(save, kSaveList);
   Xdotool(MoveTo(save, Point2{(kSaveList.left + kSaveList.right) / 2, (kSaveList.top + kSaveList.bottom) / 2}) +
           " click 5 click 5");
   EXPECT_TRUE(WaitFor([&] { return Shown(save, kSaveList) != listTop; })) << "the wheel did not scroll the file list";

@@ -9,6 +9,7 @@
 #include <X11/Xutil.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -28,40 +29,42 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
+bool GrabXArea(int* left, int* top, int* width, int* height, std::vector<std::uint32_t>* pixels) {
   ::Display* x = Open();
   if (!x) return false;
   const Window root = DefaultRootWindow(x);
   XWindowAttributes attrs;
   XGetWindowAttributes(x, root, &attrs);
-  XImage* image = XGetImage(x, root, 0, 0, unsigned(attrs.width), unsigned(attrs.height), AllPlanes, ZPixmap);
+  const int l = std::max(*left, 0), t = std::max(*top, 0);
+  const int r = int(std::min<long>(long(*left) + *width, attrs.width));
+  const int b = int(std::min<long>(long(*top) + *height, attrs.height));
+  XImage* image = r > l && b > t ? XGetImage(x, root, l, t, unsigned(r - l), unsigned(b - t), AllPlanes, ZPixmap) : nullptr;
   if (!image) {
     XCloseDisplay(x);
     return false;
   }
-  *width = attrs.width;
-  *height = attrs.height;
-  const std::size_t count = std::size_t(attrs.width) * std::size_t(attrs.height);
+  *left = l, *top = t, *width = r - l, *height = b - t;
+  const std::size_t count = std::size_t(*width) * std::size_t(*height);
   // The usual true-colour screen (Xvfb's at depth 24) is copied row by row
   // and its pad bytes cleared; any other layout is read pixel by pixel. A
-  // grab is a screenful (5 MB at 1280 x 1024) and the tests take many: the
+  // screenful is 5 MB at 1280 x 1024 and the tests read many parts: the
   // pixels are copied in, not first zero-filled.
   const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
   if (plain) {
     pixels->clear();
     pixels->reserve(count);
-    for (int y = 0; y < attrs.height; ++y) {
+    for (int y = 0; y < *height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * std::size_t(image->bytes_per_line));
-      pixels->insert(pixels->end(), row, row + attrs.width);
+      pixels->insert(pixels->end(), row, row + *width);
     }
     for (std::uint32_t *p = pixels->data(), *end = p + count; p != end; ++p) *p &= 0xFFFFFF;
   } else {
     pixels->resize(count);
-    for (int y = 0; y < attrs.height; ++y) {
-      for (int h = 0; h < attrs.width; ++h) {
+    for (int y = 0; y < *height; ++y) {
+      for (int h = 0; h < *width; ++h) {
         const unsigned long p = XGetPixel(image, h, y);
-        (*pixels)[std::size_t(y) * std::size_t(attrs.width) + std::size_t(h)] =
+        (*pixels)[std::size_t(y) * std::size_t(*width) + std::size_t(h)] =
             (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
       }
     }
@@ -69,6 +72,12 @@ bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
   XDestroyImage(image);
   XCloseDisplay(x);
   return true;
+}
+
+bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
+  int left = 0, top = 0;
+  *width = *height = std::numeric_limits<int>::max();
+  return GrabXArea(&left, &top, width, height, pixels);
 }
 
 bool XScreenSize(int* width, int* height) {

@@ -10,6 +10,10 @@
 // Reads the default screen of $DISPLAY: width, height and 0x00RRGGBB pixels
 // row by row; false when no server answers.
 bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels);
+// The same of a part of it: from (*left, *top), *width by *height pixels,
+// cut to the screen (the four then say what was read); false also when
+// nothing of the part lies on it. A part costs far less than the screen.
+bool GrabXArea(int* left, int* top, int* width, int* height, std::vector<std::uint32_t>* pixels);
 // The default screen's size, without its pixels; false when no server answers.
 bool XScreenSize(int* width, int* height);
 
