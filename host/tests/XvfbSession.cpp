@@ -26,9 +26,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
+#include <limits>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -56,6 +55,8 @@ constexpr int kMenuDrop = 4, kMenuItemRows = 16;
 constexpr int kTitleGap = 6;
 // The preview's status line lies this far above its bottom edge.
 constexpr int kStatusLineRise = 8;
+// The scan-job list's inset in its window.
+constexpr int kJobListInset = 10;
 // A job file holds the job's settings block from this byte; the block
 // keeps the identifier of the job that owns it at its byte 80 and five
 // (size, handle identifier) pairs of its external blocks from its byte 1904.
@@ -82,40 +83,57 @@ void ExpectOnScreen(const DesktopWindow& w, const std::string& title) {
   EXPECT_TRUE(WaitFor([&] { return OnScreen(w); })) << title;
 }
 
-// Whether the window's top left corner, title bar included, lies on the
-// screen where it lay a moment ago: the window manager has placed it.
-bool Settled(const DesktopWindow& w) {
-  int x = 0, y = 0, width = 0, height = 0, x2 = 0, y2 = 0, width2 = 0, height2 = 0;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
-  Pause(0.15);
-  if (!XClientRect(std::stoul(w.Id()), &x2, &y2, &width2, &height2)) return false;
-  return x == x2 && y == y2 && width == width2 && height == height2 && y - w.TitleBar() >= 0 && x >= 0;
+// Waits until the window manager has placed the window (its top left
+// corner, title bar included, lies on the screen where it lay at the look
+// before) and it is drawn (in the turn after it was placed); a failure when
+// it is not within kHung seconds.
+void Settle(const DesktopWindow& w) {
+  Area last{-1, -1, -1, -1};
+  const bool placed = WaitFor([&] {
+    int x = 0, y = 0, width = 0, height = 0;
+    if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
+    const Area now{x, y, x + width, y + height};
+    const bool still = now.left == last.left && now.top == last.top && now.right == last.right &&
+                       now.bottom == last.bottom;
+    last = now;
+    return still && y - w.TitleBar() >= 0 && x >= 0;
+  });
+  EXPECT_TRUE(placed && WaitFor([&] { return Drawn(w); })) << "window " << w.Id() << " not placed and drawn";
 }
 
-// Waits until the window manager has placed the window and it is drawn.
-void Settle(const DesktopWindow& w) {
-  int tries = 60;
-  while (tries-- > 0 && !Settled(w)) continue;
-  // What it shows is drawn in the turn after it was placed.
-  Pause(0.3);
-}
+// A part of the screen as it shows now (read through the X server, only
+// that part: a screenful costs many times more), pixels 0x00RRGGBB.
+struct ScreenPart {
+  int left = 0, top = 0, width = 0, height = 0;
+  std::vector<std::uint32_t> pixels;
+  // Reads the screen from (l, t) to (r, b), cut to the screen; false when
+  // nothing of it can be read.
+  bool Read(int l, int t, int r, int b) {
+    left = l, top = t, width = r - l, height = b - t;
+    return width > 0 && height > 0 && GrabXArea(&left, &top, &width, &height, &pixels);
+  }
+  bool Holds(int x, int y) const { return x >= left && y >= top && x < left + width && y < top + height; }
+  // A pixel by its place on the screen; 0 (black) off the part read.
+  std::uint32_t At(int x, int y) const {
+    return Holds(x, y) ? pixels[std::size_t(y - top) * std::size_t(width) + std::size_t(x - left)] : 0;
+  }
+};
+
+bool DarkPixel(std::uint32_t p) { return ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110; }
 
 // The columns (first, last) of the titles in a menu bar across a window's
 // rows from `top` to `bottom`, as the screen shows them: runs of columns
 // holding dark text pixels.
 std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
   std::vector<Point2> titles;
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  int x = 0, y = 0, width = 0, height = 0;
+  ScreenPart bar;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) || !bar.Read(x, y + top, x + width, y + bottom))
     return titles;
   int last = -1000;
-  for (int h = 0; h < width && x + h < screenWidth; ++h) {
+  for (int h = 0; h < width; ++h) {
     bool text = false;
-    for (int v = top + 2; v < bottom - 2 && y + v < screenHeight && !text; ++v) {
-      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
-      text = ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
-    }
+    for (int v = top + 2; v < bottom - 2 && !text; ++v) text = bar.Holds(x + h, y + v) && DarkPixel(bar.At(x + h, y + v));
     if (!text) continue;
     if (h - last > kTitleGap) titles.push_back(Point2{h, h});
     titles.back().v = h;
@@ -131,12 +149,8 @@ std::vector<Point2> MenuTitles(const DesktopWindow& w, int top, int bottom) {
 // moment ago is drawn again in a later turn), or those shown after
 // `seconds`.
 std::vector<Point2> ShownTitles(const DesktopWindow& w, int top, int bottom, std::size_t count, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  std::vector<Point2> titles = MenuTitles(w, top, bottom);
-  while (titles.size() < count && std::chrono::steady_clock::now() < end) {
-    Pause(0.1);
-    titles = MenuTitles(w, top, bottom);
-  }
+  std::vector<Point2> titles;
+  WaitFor([&] { return (titles = MenuTitles(w, top, bottom)).size() >= count; }, seconds);
   return titles;
 }
 
@@ -146,22 +160,28 @@ SInt16 PreviewBarHeight() {
   return barHeight;
 }
 
+// Hands each pixel of the screen (0x00RRGGBB) from (left, top) to (right,
+// bottom), row by row, to `visit` for as long as it answers true; false
+// when the screen cannot be read.
+template <typename Visit>
+bool VisitScreen(int left, int top, int right, int bottom, Visit visit) {
+  ScreenPart part;
+  if (!part.Read(left, top, right, bottom)) return false;
+  for (const std::uint32_t p : part.pixels)
+    if (!visit(p)) break;
+  return true;
+}
+
 // Hands each pixel's channels of the window's content from (left, top) to
 // (right, bottom) to `visit`; false when the screen cannot be read.
 template <typename Visit>
 bool VisitContent(const DesktopWindow& w, int left, int top, int right, int bottom, Visit visit) {
   int x = 0, y = 0, width = 0, height = 0;
-  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
-  int screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&screenWidth, &screenHeight, &pixels)) return false;
-  for (int v = y + top; v < std::min(y + bottom, screenHeight); ++v) {
-    for (int h = x + left; h < std::min(x + right, screenWidth); ++h) {
-      const std::uint32_t p = pixels[std::size_t(v) * std::size_t(screenWidth) + std::size_t(h)];
-      visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
-    }
-  }
-  return true;
+  return XClientRect(std::stoul(w.Id()), &x, &y, &width, &height) &&
+         VisitScreen(x + left, y + top, x + right, y + bottom, [&](std::uint32_t p) {
+           visit(unsigned((p >> 16) & 0xFF), unsigned((p >> 8) & 0xFF), unsigned(p & 0xFF));
+           return true;
+         });
 }
 
 // The dark pixels (each channel below 110) of a picture, row by row.
@@ -362,15 +382,6 @@ std::vector<std::uint8_t> ContentPixels(const DesktopWindow& w, int left, int to
 
 void Pause(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
 
-bool WaitFor(const std::function<bool()>& done, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    Pause(0.25);
-  }
-  return true;
-}
-
 void Key(const std::string& keys) { RunProgram({"xdotool", "key", keys}); }
 void Type(const std::string& text) { RunProgram({"xdotool", "type", "--delay", "30", text}); }
 
@@ -379,14 +390,52 @@ void Retype(const std::string& text) {
   Type(text);
 }
 
+void ExpectKeyboard(const DesktopWindow& w) {
+  EXPECT_TRUE(WaitFor([&] { return XFocusWindow() == std::stoul(w.Id()); }))
+      << "window " << w.Id() << " does not have the keyboard: " << XFocusWindow();
+}
+
 void Activate(const DesktopWindow& w) {
   w.Click(5, 5);
-  Pause(0.5);
+  ExpectKeyboard(w);
 }
 
 void ActivateByTitle(const DesktopWindow& w) {
   w.Click(ContentSize(w).h / 2, -int(w.TitleBar() / 2));
-  Pause(0.5);
+  ExpectKeyboard(w);
+}
+
+bool MenuOpen() {
+  int x = 0, y = 0, width = 0, height = 0;
+  return XMenuRect(&x, &y, &width, &height);
+}
+
+std::vector<std::uint8_t> MenuShown() {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::vector<std::uint8_t> shown;
+  if (XMenuRect(&x, &y, &width, &height))
+    VisitScreen(x, y, x + width, y + height, [&](std::uint32_t p) {
+      shown.insert(shown.end(), {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)});
+      return true;
+    });
+  return shown;
+}
+
+void ExpectMenuOpen() { EXPECT_TRUE(WaitFor(MenuOpen)) << "no menu opened"; }
+
+void ExpectMenuClosed() { EXPECT_TRUE(WaitFor([] { return !MenuOpen(); })) << "the menu stayed open"; }
+
+bool Drawn(const DesktopWindow& w) {
+  constexpr int kColours = 3;
+  int x = 0, y = 0, width = 0, height = 0;
+  std::uint32_t seen[kColours] = {};
+  int colours = 0;
+  if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return false;
+  VisitScreen(x, y, x + width, y + height, [&](std::uint32_t p) {
+    if (std::find(seen, seen + colours, p) == seen + colours) seen[colours++] = p;
+    return colours < kColours;
+  });
+  return colours == kColours;
 }
 
 void TypeInto(const DesktopWindow& w, Point2 field, const std::string& text) {
@@ -417,12 +466,7 @@ std::vector<std::string> ShowingIds(const std::string& title) {
 int Showing(const std::string& title) { return int(ShowingIds(title).size()); }
 
 bool WaitUntilGone(const std::string& title, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (WindowShows(title)) {
-    if (std::chrono::steady_clock::now() >= end) return false;
-    Pause(0.1);
-  }
-  return true;
+  return WaitFor([&] { return !WindowShows(title); }, seconds);
 }
 
 Point2 ContentSize(const DesktopWindow& w) {
@@ -431,17 +475,42 @@ Point2 ContentSize(const DesktopWindow& w) {
   return Point2{width, height};
 }
 
+// The scan-job list's first columns: the job's number and its type.
+constexpr int kNumberAndType = 150;
+
+bool RowShows(const DesktopWindow& jobs, int row) {
+  constexpr int kHalfHeight = 5;
+  const Point2 at = JobRow(row);
+  return ContentColours(jobs, kJobListInset + 4, at.v - kHalfHeight, kJobListInset + kNumberAndType, at.v + kHalfHeight) > 2;
+}
+
+double AccentShare(const DesktopWindow& w, int left, int top, int right, int bottom) {
+  const std::vector<std::uint8_t> p = ContentPixels(w, left, top, right, bottom);
+  std::size_t accent = 0;
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3) accent += p[i] < 90 && p[i + 2] > 180;
+  return p.empty() ? 0 : double(accent) / double(p.size() / 3);
+}
+
+double SelectedShare(const DesktopWindow& jobs, int row) {
+  const Point2 at = JobRow(row);
+  return AccentShare(jobs, kJobListInset + 4, at.v - 8, kJobListInset + kNumberAndType, at.v + 8);
+}
+
+bool MarkShows(const DesktopWindow& jobs, int row) {
+  // The mark column lies right of the number column; a job marked shows a
+  // ticked box there, filled in the selection's colour, where an unmarked
+  // one's box is white. Its top left quarter lies clear of the tick.
+  constexpr int kBoxMiddle = kJobListInset + 1 + 42 + 33 / 2;
+  const Point2 at = JobRow(row);
+  return AccentShare(jobs, kBoxMiddle - 5, at.v - 4, kBoxMiddle - 1, at.v - 1) > 0.5;
+}
+
 Area WholeWindow(const DesktopWindow& w) {
   int x = 0, y = 0, width = 0, height = 0;
   long frame[4] = {};  // left, right, top, bottom
   if (!XClientRect(std::stoul(w.Id()), &x, &y, &width, &height)) return Area{};
   XFrameExtents(std::stoul(w.Id()), frame);
   return Area{x - int(frame[0]), y - int(frame[2]), x + width + int(frame[1]), y + height + int(frame[3])};
-}
-
-std::string ReadAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> FilesIn(const std::string& folder) {
@@ -516,13 +585,6 @@ Home::~Home() {
 
 Session::Session(const char* original, const char* prefix) : home_(original), prefix_(prefix) {
   log_ = home_.path + "/quasset.log";
-}
-
-Session::~Session() {
-  if (Running()) {
-    kill(quasset_.pid, SIGKILL);
-    Finish(quasset_);
-  }
 }
 
 bool Session::Running() const { return xdesktop::Running(quasset_); }
@@ -618,32 +680,29 @@ bool Session::Overview(InchArea shown, double seconds) {
 }
 
 bool Session::ShowsOverview(InchArea shown, double seconds, unsigned darkBelow) const {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end && Running()) {
+  bool shows = false;
+  WaitFor([&] {
     const Ruled rulers = Rulers();
     if (rulers.dpi > 0) {
       const Area at = rulers.Over(shown);
       const Shares shares =
           ContentShares(preview_, at.left, at.top + kMenuBarRows, at.right, at.bottom + kMenuBarRows, darkBelow);
-      if (shares.dark > 0.05 && shares.light > 0.2) return true;
+      shows = shares.dark > 0.05 && shares.light > 0.2;
     }
-    Pause(0.25);
-  }
-  return false;
+    return shows || !Running();
+  }, seconds);
+  return shows;
 }
 
 Ruled Session::Rulers() const {
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!XClientRect(std::stoul(preview_.Id()), &x, &y, &width, &height) ||
-      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  int x = 0, y = 0, width = 0, height = 0;
+  ScreenPart content;
+  if (!XClientRect(std::stoul(preview_.Id()), &x, &y, &width, &height) || !content.Read(x, y, x + width, y + height))
     return Ruled{};
   // A pixel of the content (the menu bar's rows not counted) drawn dark.
   const auto dark = [&](int h, int v) {
     const int sx = x + h, sy = y + kMenuBarRows + v;
-    if (sx < 0 || sy < 0 || sx >= screenWidth || sy >= screenHeight) return false;
-    const std::uint32_t p = pixels[std::size_t(sy) * std::size_t(screenWidth) + std::size_t(sx)];
-    return ((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110;
+    return content.Holds(sx, sy) && DarkPixel(content.At(sx, sy));
   };
   const int contentHeight = height - kMenuBarRows;
   const std::vector<int> across = MainTicks(kRulerStart.h, width - kRulerEnd.h, kRulerBreadth,
@@ -654,9 +713,40 @@ Ruled Session::Rulers() const {
   return Ruled{double(across.back() - across.front()) / double(across.size() - 1), across.front(), down.front()};
 }
 
+int AntsAlong(const DesktopWindow& preview, const Area& a) {
+  int x = 0, y = 0, cw = 0, ch = 0;
+  ScreenPart rows;
+  if (!XClientRect(std::stoul(preview.Id()), &x, &y, &cw, &ch) ||
+      !rows.Read(x + a.left, y + a.top + kMenuBarRows - 2, x + a.right, y + a.top + kMenuBarRows + 3))
+    return -1;
+  const auto level = [&](int h, int v) {
+    const std::uint32_t p = rows.At(x + h, y + v);
+    return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
+  };
+  int most = 0;
+  for (int v = a.top + kMenuBarRows - 2; v <= a.top + kMenuBarRows + 2; ++v) {
+    int changes = 0;
+    bool dark = level(a.left + 4, v) < 3 * 100;
+    for (int h = a.left + 5; h < a.right - 4; ++h) {
+      const int l = level(h, v);
+      if ((dark && l > 3 * 160) || (!dark && l < 3 * 100)) {
+        dark = !dark;
+        ++changes;
+      }
+    }
+    most = std::max(most, changes);
+  }
+  return most;
+}
+
 void Session::DrawFrame(int fromH, int fromV, int toH, int toV) {
+  const Area drawn{fromH, fromV, toH, toV};
+  const int before = AntsAlong(preview_, drawn);
   preview_.Drag(fromH, fromV + kMenuBarRows, toH, toV + kMenuBarRows);
-  Pause(1);
+  // A frame's marching ants change between dark and light every four
+  // pixels: half as many changes more show that one runs there.
+  EXPECT_TRUE(WaitFor([&] { return AntsAlong(preview_, drawn) > before + (toH - fromH) / 8; }))
+      << "no frame shows where one was drawn";
   Picture("frame");
 }
 
@@ -673,17 +763,15 @@ std::string Session::Scan(const char* name, const char* extension, bool lampJust
   // The windows go while the scan runs and come back when it is done; a
   // warm lamp asks for no warm-up wait between.
   bool warmUpAsked = false, gone = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(300);
-  while (std::chrono::steady_clock::now() < end && Running()) {
+  WaitFor([&] {
     if (WindowShows("Scanner Warm-Up")) {
       warmUpAsked = true;
       Key("Return");  // Ignore
     }
     const bool shows = WindowShows("Preview");
     if (!shows) gone = true;
-    if (gone && shows) break;
-    Pause(0.25);
-  }
+    return (gone && shows) || !Running();
+  }, 300);
   if (!lampJustLit) EXPECT_FALSE(warmUpAsked);
   if (!gone || !WindowShows("Preview") || !FindWindows()) {
     ADD_FAILURE() << "the scan did not end\n" << Said();
@@ -720,7 +808,7 @@ void Session::ChooseMenu(int title, int item) const {
   ASSERT_GT(int(titles.size()), title) << "menu titles shown: " << titles.size();
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows + barHeight / 2);
-  Pause(0.4);
+  ExpectMenuOpen();
   preview_.Click(h + 8, kMenuBarRows + barHeight + kMenuDrop + layouts_.MenuRow(title, item) * kMenuItemRows +
                            kMenuItemRows / 2);
 }
@@ -731,7 +819,7 @@ int Session::OpenHostMenu(int title) {
   if (int(titles.size()) <= title) return -1;
   const int h = titles[std::size_t(title)].h;
   preview_.Click(h + 2, kMenuBarRows / 2);
-  Pause(0.4);
+  ExpectMenuOpen();
   return h;
 }
 
@@ -746,8 +834,8 @@ void Session::ChooseHostMenu(int title, int item, const char* picture) {
 Point2 JobRow(int row) {
   // The list's inset in the window, the height of its header and of a row,
   // and the middle of the name column.
-  constexpr int kListTop = 10, kHeaderRows = 17, kRowHeight = 30, kNameColumn = 349;
-  return Point2{kNameColumn, kListTop + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2};
+  constexpr int kHeaderRows = 17, kRowHeight = 30, kNameColumn = 349;
+  return Point2{kNameColumn, kJobListInset + 1 + kHeaderRows + (row - 1) * kRowHeight + kRowHeight / 2};
 }
 
 void Session::PressJobButton(SInt16 id) const {
@@ -756,7 +844,6 @@ void Session::PressJobButton(SInt16 id) const {
   // already when the same button is pressed twice.
   RunProgram({"xdotool", "mousemove", "0", "0"});
   jobs_.Click(across.h, ContentSize(jobs_).v - kJobButtonRise + 10);
-  Pause(0.7);
 }
 
 bool Session::ScanAndQuit(const char* name, InchArea shown, xvfbroad::Picture* picture, bool lampJustLit,
@@ -787,7 +874,7 @@ bool Session::KeyboardSettled() const {
     resting = focus == last ? resting + 1 : 0;
     if (resting >= kRestingPolls) return true;
     last = focus;
-    Pause(0.1);
+    Pause(0.1);  // the next look: the keyboard's rest is five looks alike
   }
   return false;
 }
@@ -816,9 +903,7 @@ void Session::Quit() {
 
 bool Session::Ended(const xdesktop::Child& run, const char* picture) {
   const auto start = std::chrono::steady_clock::now();
-  while (xdesktop::Running(run) && std::chrono::steady_clock::now() - start < std::chrono::duration<double>(kHung))
-    Pause(0.1);
-  if (xdesktop::Running(run)) {
+  if (!WaitFor([&] { return !xdesktop::Running(run); })) {
     Picture(picture);
     return false;
   }
@@ -938,37 +1023,45 @@ double Correlation(const std::vector<float>& pic, int w, int h, const std::vecto
   return vp > 0 && vr > 0 ? cov / std::sqrt(vp * vr) : -1;
 }
 
-}  // namespace
-
-bool ShowsText(const std::string& windowId, const std::string& text, TextLook look) {
+// Whether the screen from (left, top), `width` by `height` pixels of the
+// content of the window with X identifier `windowId`, shows `text` on one
+// line as `look` draws it, dark on a light ground, glyph for glyph.
+bool ShowsTextAt(const std::string& windowId, int left, int top, int width, int height, const std::string& text,
+                 TextLook look) {
   const Ink glyphs = DrawnInk(text, look);
-  int x = 0, y = 0, width = 0, height = 0, screenWidth = 0, screenHeight = 0;
-  std::vector<std::uint32_t> pixels;
-  if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &width, &height) ||
-      !GrabXScreen(&screenWidth, &screenHeight, &pixels))
+  int x = 0, y = 0, contentWidth = 0, contentHeight = 0;
+  ScreenPart part;
+  if (glyphs.dark.empty() || !XClientRect(std::stoul(windowId), &x, &y, &contentWidth, &contentHeight) ||
+      !part.Read(x + left, y + top, x + std::min(left + width, contentWidth), y + std::min(top + height, contentHeight)))
     return false;
   Ink shown;
-  shown.width = std::min(width, screenWidth - x);
-  shown.height = std::min(height, screenHeight - y);
-  if (x < 0 || y < 0 || shown.width < glyphs.width || shown.height < glyphs.height) return false;
-  for (int v = 0; v < shown.height; ++v)
-    for (int h = 0; h < shown.width; ++h) {
-      const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(screenWidth) + std::size_t(x + h)];
-      shown.dark.push_back(((p >> 16) & 0xFF) < 110 && ((p >> 8) & 0xFF) < 110 && (p & 0xFF) < 110);
-    }
+  shown.width = part.width;
+  shown.height = part.height;
+  if (shown.width < glyphs.width || shown.height < glyphs.height) return false;
+  for (const std::uint32_t p : part.pixels) shown.dark.push_back(DarkPixel(p));
   // A few edge pixels may fall the other side of the threshold on another
   // ground; another text differs in many.
   const long inked = std::count(glyphs.dark.begin(), glyphs.dark.end(), true);
   const long allowed = std::max(2L, inked / 50);
-  for (int top = 0; top + glyphs.height <= shown.height; ++top)
-    for (int left = 0; left + glyphs.width <= shown.width; ++left) {
+  for (int row = 0; row + glyphs.height <= shown.height; ++row)
+    for (int column = 0; column + glyphs.width <= shown.width; ++column) {
       long differ = 0;
       for (int v = 0; v < glyphs.height && differ <= allowed; ++v)
         for (int h = 0; h < glyphs.width && differ <= allowed; ++h)
-          differ += glyphs.At(h, v) != shown.At(left + h, top + v);
+          differ += glyphs.At(h, v) != shown.At(column + h, row + v);
       if (differ <= allowed) return true;
     }
   return false;
+}
+
+}  // namespace
+
+bool ShowsText(const std::string& windowId, const std::string& text, TextLook look) {
+  return ShowsTextAt(windowId, 0, 0, std::numeric_limits<int>::max(), std::numeric_limits<int>::max(), text, look);
+}
+
+bool ShowsTextIn(const DesktopWindow& w, const Area& a, const std::string& text, TextLook look) {
+  return ShowsTextAt(w.Id(), a.left, a.top, a.right - a.left, a.bottom - a.top, text, look);
 }
 
 Placement Place(const Picture& picture, const std::vector<float>& reference, int referenceWidth) {
@@ -1003,7 +1096,12 @@ Placement Place(const Picture& picture, const std::vector<float>& reference, int
 
 void ActivateFromTheRight(const xdesktop::DesktopWindow& w) {
   w.Click(ContentSize(w).h - 5, 5);
-  Pause(0.5);
+  ExpectKeyboard(w);
+}
+
+bool Highlighted(const xdesktop::DesktopWindow& w, Point2 at) {
+  constexpr int kHalfWidth = 20, kHalfHeight = 2;
+  return AccentShare(w, at.h - kHalfWidth, at.v - kHalfHeight, at.h + kHalfWidth, at.v + kHalfHeight + 1) > 0.5;
 }
 
 void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what) {
@@ -1012,18 +1110,33 @@ void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 fr
     RunProgram({"xdotool", "mousemove", "--window", w.Id(), "--sync", std::to_string(at.h), std::to_string(at.v)});
   };
   move(from);
-  Pause(0.2);
+  Pause(0.2);  // a hand: the pointer rests before the press
   RunProgram({"xdotool", "mousedown", "1"});
-  Pause(0.5);
+  ExpectMenuOpen();
   session.Picture((std::string(what) + "-open").c_str());
   for (int i = 1; i <= 4; ++i) {
     move(Point2{from.h + (to.h - from.h) * i / 4, from.v + (to.v - from.v) * i / 4});
-    Pause(0.2);
+    Pause(0.2);  // a hand's pace down the menu
   }
+  EXPECT_TRUE(WaitFor([&] { return Highlighted(w, to); })) << what << ": the item under the pointer is not highlighted";
   session.Picture((std::string(what) + "-at").c_str());
   RunProgram({"xdotool", "mouseup", "1"});
-  Pause(1);
+  ExpectMenuClosed();
   session.Picture((std::string(what) + "-chosen").c_str());
+}
+
+std::vector<std::uint8_t> ShownAround(const DesktopWindow& w, Point2 middle, int halfWidth, int halfHeight) {
+  return ContentPixels(w, middle.h - halfWidth, middle.v - halfHeight, middle.h + halfWidth, middle.v + halfHeight);
+}
+
+Area FilmTypeArea(const Session& session) {
+  constexpr int kTextLeft = 98, kTextRight = 75, kHalfHeight = 8;
+  const Point2 popup = session.Layout().Control(kFilmTypePopup);
+  return Area{popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight, popup.v + kHalfHeight};
+}
+
+std::vector<std::uint8_t> SettingsField(const Session& session, SInt16 field) {
+  return ShownAround(session.Settings(), session.Layout().Control(field), 22, 5);
 }
 
 bool ShowsWholeToolBar(Session& session) {
@@ -1043,7 +1156,6 @@ xdesktop::DesktopWindow NegativeFilmChosen(Session& session) {
     ADD_FAILURE() << "the material stayed as it was";
     return negative;
   }
-  Pause(1);
   session.Picture("negative-film");
   return negative;
 }
@@ -1067,7 +1179,6 @@ xdesktop::DesktopWindow NegativeFilmPreviewed(Session& session) {
     ADD_FAILURE() << "the overview never showed the holder's lower strip\n" << session.Said();
     return xdesktop::DesktopWindow();
   }
-  Pause(1);
   session.Picture("holder");
   return negative;
 }
@@ -1083,12 +1194,56 @@ xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::D
     ADD_FAILURE() << "Film Table... opened no editor";
     return editor;
   }
-  Pause(1);
   session.Picture("editor");
   const Point2 red = Layouts(Layouts::FrameworkDialog("T3_DLGFilmTable")).Item(kFilmTableScreen, kRedButton);
   editor.Click(red.h, red.v);
-  Pause(0.5);
+  // What a step reads of the curve next is read against the red curve:
+  // before it is drawn the curve item shows the master curve in black.
+  EXPECT_TRUE(WaitFor([&] { return RedCurveShows(editor); })) << "the red curve is not drawn\n" << session.Said();
   return editor;
+}
+
+void BendRedCurve(const xdesktop::DesktopWindow& editor) {
+  constexpr int kUp = 20;
+  editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - kUp);
+  EXPECT_TRUE(WaitFor([&] { return RedCurvePasses(editor, Point2{kRedPoint.h, kRedPoint.v - kUp}); }))
+      << "the red curve does not pass where the drag let its point go";
+}
+
+std::vector<std::uint8_t> CurvePixels(const xdesktop::DesktopWindow& editor) {
+  return ContentPixels(editor, kCurveLeft, kCurveBottom - kCurveSpan, kCurveLeft + kCurveSpan, kCurveBottom);
+}
+
+namespace {
+
+bool PureRed(const std::uint8_t* p) { return p[0] > 180 && p[1] < 100 && p[2] < 100; }
+
+}  // namespace
+
+std::vector<double> RedRows(const std::vector<std::uint8_t>& pixels) {
+  std::vector<double> sum(kCurveSpan, 0), count(kCurveSpan, 0);
+  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
+    if (PureRed(&pixels[i])) {
+      sum[(i / 3) % kCurveSpan] += double(i / 3 / kCurveSpan);
+      ++count[(i / 3) % kCurveSpan];
+    }
+  std::vector<double> rows(kCurveSpan, -1);
+  for (int c = 0; c < kCurveSpan; ++c)
+    if (count[std::size_t(c)] > 0) rows[std::size_t(c)] = sum[std::size_t(c)] / count[std::size_t(c)];
+  return rows;
+}
+
+bool RedCurveShows(const xdesktop::DesktopWindow& editor) {
+  const std::vector<double> rows = RedRows(CurvePixels(editor));
+  return std::count_if(rows.begin(), rows.end(), [](double row) { return row >= 0; }) > kCurveSpan / 2;
+}
+
+bool RedCurvePasses(const xdesktop::DesktopWindow& editor, Point2 at) {
+  constexpr int kNear = 2;
+  const std::vector<std::uint8_t> p = ContentPixels(editor, at.h - 1, at.v - kNear, at.h + 2, at.v + kNear + 1);
+  for (std::size_t i = 0; i + 2 < p.size(); i += 3)
+    if (PureRed(&p[i])) return true;
+  return false;
 }
 
 bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, const std::string& name) {
@@ -1116,7 +1271,7 @@ bool FilmTableSaved(Session& session, const xdesktop::DesktopWindow& editor, con
 }
 
 bool FavouriteAdded(Session& session, const std::string& name) {
-  constexpr SInt16 kFilmTypePopup = 182, kFavourites = 16578;
+  constexpr SInt16 kFavourites = 16578;
   constexpr int kDoneItem = 2, kAddItem = 4;
   const Point2 filmPopup = session.Layout().Control(kFilmTypePopup);
   ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 3 * kMenuItemHeight},
@@ -1129,8 +1284,12 @@ bool FavouriteAdded(Session& session, const std::string& name) {
   Retype(name);
   const Layouts layout(Layouts::FrameworkDialog("T3_DLGFavorites"));
   const Point2 add = layout.Item(kFavourites, kAddItem), done = layout.Item(kFavourites, kDoneItem);
+  // The list of favourites, below the name's field.
+  constexpr Area kList{15, 90, 240, 250};
+  const auto list = [&] { return ContentPixels(favourites, kList.left, kList.top, kList.right, kList.bottom); };
+  const std::vector<std::uint8_t> listBefore = list();
   favourites.Click(add.h, add.v);
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return list() != listBefore; })) << "Add put nothing in the list";
   session.Picture("favourite-added");
   favourites.Click(done.h, done.v);
   const bool gone = WaitUntilGone("Favorites");

@@ -27,12 +27,10 @@
 
 namespace xvfbroad {
 
-// The longest a step waits for Quasset to end, or to show or say what the
-// step waits for, before it counts Quasset as hung: a sanitized Quasset on
-// a machine that runs three test commands at once takes many seconds for
-// what takes it a fraction of one alone. A step that must tell a fault
-// from the sound case checks what ended the wait, not the time it took.
-constexpr double kHung = 120;
+// Every wait of a step ends on what it waits for (Quasset's end, a window,
+// its words, what the screen shows), with one ceiling against a hang.
+using xdesktop::kHung;
+using xdesktop::WaitFor;
 
 // Rows of the host's menu bar that ride on top of the preview window's
 // content (it is the backmost document window, which carries the bar).
@@ -42,6 +40,10 @@ constexpr SInt16 kMaterialButton = 18005;
 
 struct Point2 {
   int h = 0, v = 0;
+};
+// A part of a window's content: its left, top, right and bottom.
+struct Area {
+  int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // Places in the settings window's content: the button that opens its tool
@@ -54,10 +56,11 @@ constexpr int kSettingsToolRows = 4;
 // The middle of the name column of a row (1 first) of the scan-job list.
 Point2 JobRow(int row);
 
+// Not a wait for anything Quasset does: a person's hand (the pointer
+// resting before a press), the time a test gives Quasset to do what it must
+// not (and then checks that nothing happened), or the interval of a wait
+// that looks more often than WaitFor. Each use says which.
 void Pause(double seconds);
-// Waits until `done` holds, as the screen or Quasset's files come to show
-// what a step did; false when it does not within `seconds`.
-bool WaitFor(const std::function<bool()>& done, double seconds = kHung);
 // An xdotool key (as "ctrl+a", "Return") or text typed, as a person does,
 // into the window that has the keyboard.
 void Key(const std::string& keys);
@@ -65,12 +68,28 @@ void Type(const std::string& text);
 // Selects everything in the focused text field and types `text` over it.
 void Retype(const std::string& text);
 // Brings a window behind others to the front by a click on its empty top
-// left corner (a click on a control of a window behind acts as well).
+// left corner (a click on a control of a window behind acts as well), and
+// waits until it has the keyboard.
 void Activate(const xdesktop::DesktopWindow& w);
 // The same by a click on the window's title bar, for the window that
 // carries the menu bar: a press on the bar leaves the window in front
 // where it is.
 void ActivateByTitle(const xdesktop::DesktopWindow& w);
+// Waits until the window has the keyboard (a failure when it does not
+// within kHung seconds).
+void ExpectKeyboard(const xdesktop::DesktopWindow& w);
+// Whether a menu is open (its pop-up window shows), and waits until one
+// is, or none is any more (each a failure when it does not come within
+// kHung seconds).
+bool MenuOpen();
+void ExpectMenuOpen();
+void ExpectMenuClosed();
+// The pixels of the open menu as the screen shows them, red, green and
+// blue bytes row by row; empty when none is open.
+std::vector<std::uint8_t> MenuShown();
+// Whether the window's content shows anything drawn: three colours at
+// least, where a window mapped a moment ago shows the one it lies on.
+bool Drawn(const xdesktop::DesktopWindow& w);
 // Selects a field's text and types over it, then Tab to the next field.
 void TypeInto(const xdesktop::DesktopWindow& w, Point2 field, const std::string& text);
 // Clicks at a point of a window's content twice in quick succession.
@@ -84,6 +103,18 @@ std::vector<std::string> ShowingIds(const std::string& title);
 int Showing(const std::string& title);
 // The size of a window's content on the screen.
 Point2 ContentSize(const xdesktop::DesktopWindow& w);
+// The share of the pixels of a window's content from (left, top) to
+// (right, bottom) drawn in the selection's colour (which is also the colour
+// of a ticked box, a field's focus ring and an open menu's chosen row).
+double AccentShare(const xdesktop::DesktopWindow& w, int left, int top, int right, int bottom);
+// Whether the scan-job list shows a job's row (1 first): its name column
+// there holds text (more colours than an empty row's one).
+bool RowShows(const xdesktop::DesktopWindow& jobs, int row);
+// The share of a row of the scan-job list, across its number and type
+// columns, drawn in the selection's colour.
+double SelectedShare(const xdesktop::DesktopWindow& jobs, int row);
+// Whether a row's mark column shows the tick of a job marked for scanning.
+bool MarkShows(const xdesktop::DesktopWindow& jobs, int row);
 
 // The resources of one of the suite's resource files as Quasset reads them,
 // by its path in the stage.
@@ -137,14 +168,21 @@ struct TextLook {
   bool bold;
   UInt16 ground = 0xFFFF;
 };
-// An alert's message; a dialog's other words; the preview's status line.
+// An alert's message; a dialog's other words; the preview's status line;
+// the words in a field of the four windows, on a pop-up of theirs, on a
+// dialog's pop-up, and in the scan-job list.
 constexpr TextLook kAlertText{12, true}, kDialogText{12, false}, kStatusText{11, false, 0xDDDD};
+constexpr TextLook kFieldText{11, false}, kPopUpText{11, false, 0xEEEE}, kDialogPopUpText{12, false, 0xEEEE},
+    kListText{10, false};
 // Whether the content of the window with X identifier `windowId` shows
 // `text` on one line as `look` draws it, dark on a light ground, glyph for
 // glyph.
 bool ShowsText(const std::string& windowId, const std::string& text, TextLook look = kAlertText);
+// The same within a part of a window's content, which takes far less time
+// to search.
+bool ShowsTextIn(const xdesktop::DesktopWindow& w, const Area& a, const std::string& text, TextLook look);
 
-std::string ReadAll(const std::string& path);
+using xdesktop::ReadAll;
 // The job files of a settings context folder, by name, with their bytes;
 // the identifiers a job file keeps of its job and of its blocks (which name
 // memory of the run that wrote it) read as 0.
@@ -177,10 +215,12 @@ struct Home {
 // lifts the darkest levels of the chart a little.
 constexpr unsigned kOverviewDark = 100;
 
-// A part of a window's content: its left, top, right and bottom.
-struct Area {
-  int left = 0, top = 0, right = 0, bottom = 0;
-};
+
+// How often the screen changes between dark and light along the top edge
+// of a part of the preview's content (the menu bar's rows not counted), on
+// the rows about it: the marching ants of a frame drawn there change every
+// four pixels.
+int AntsAlong(const xdesktop::DesktopWindow& preview, const Area& a);
 
 // The whole window on the screen: its content and the window manager's
 // frame around it, title bar included (all 0 when it is not there).
@@ -210,12 +250,12 @@ constexpr InchArea kHolderShown{0, 0.3, 7.5, 2.8};
 
 struct Picture;
 
-// Quasset on the desktop, from its start to its end.
+// Quasset on the desktop, from its start to its end; when it still runs as
+// the session goes (a step failed), it is killed with it.
 class Session {
  public:
   // `prefix` names the pictures: <prefix>-<step>-<what>.
   Session(const char* original, const char* prefix);
-  ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
   // Starts Quasset, answers the calibration reminder with Later and waits
@@ -335,6 +375,22 @@ class Session {
   xdesktop::DesktopWindow preview_, settings_, information_, jobs_;
 };
 
+// The pixels of a window's content within `halfWidth` and `halfHeight` of
+// `middle`: what a field or a control there shows, waited on to change as a
+// step takes effect.
+std::vector<std::uint8_t> ShownAround(const xdesktop::DesktopWindow& w, Point2 middle, int halfWidth, int halfHeight);
+// The settings window's film-type pop-up (in the scanner profile pop-up's
+// place), and the part of it that names the film, to the end of the name
+// (the speed that tells two films of one brand apart), short of its arrow.
+constexpr SInt16 kFilmTypePopup = 182;
+Area FilmTypeArea(const Session& session);
+// The settings window's words of the job's size in bytes, by its control
+// resource; they change as a value typed into a field is taken.
+constexpr SInt16 kJobSizeField = 16134;
+// What a field of the settings window (by its control resource) shows in
+// its middle, 44 by 10 pixels.
+std::vector<std::uint8_t> SettingsField(const Session& session, SInt16 field);
+
 // Whether the preview is as wide as its tool bar: its last control, the
 // material pop-up (100 pixels wide), lies whole in it.
 bool ShowsWholeToolBar(Session& session);
@@ -342,8 +398,12 @@ bool ShowsWholeToolBar(Session& session);
 // The rows of a menu that a pop-up or a button opens.
 constexpr int kMenuItemHeight = 16;
 
+// Whether the menu's row under `at` (in the window's content) shows in the
+// selection's colour.
+bool Highlighted(const xdesktop::DesktopWindow& w, Point2 at);
 // Presses on a pop-up at `from` in the window's content, keeps a picture of
-// the menu it opens, moves to `to` and keeps one there, and lets go.
+// the menu it opens, moves to `to` and keeps one there once the item there
+// is highlighted, and lets go.
 void ChooseLooking(Session& session, const xdesktop::DesktopWindow& w, Point2 from, Point2 to, const char* what);
 // The negative scan settings window brought to the front by a click on
 // the empty top right corner of its content: the part of it that the
@@ -371,6 +431,20 @@ constexpr Point2 kRedPoint{kCurveLeft + kCurveSpan * 9930 / 65535, kCurveBottom 
 // Table... button, its red curve chosen; not found (with a test failure)
 // when no editor opens.
 xdesktop::DesktopWindow FilmTableEditorOnRed(Session& session, const xdesktop::DesktopWindow& negative);
+// The red curve's eighth point dragged 20 rows up, and the curve waited for
+// where the drag let it go (a failure when it does not come there).
+void BendRedCurve(const xdesktop::DesktopWindow& editor);
+// The pixels of the editor's curve item, as ContentPixels gives them.
+std::vector<std::uint8_t> CurvePixels(const xdesktop::DesktopWindow& editor);
+// Where the red curve lies in each column of the curve item's pixels: the
+// mean row of its pure red pixels (drawn over the grey of the other
+// curves), -1 where it shows none.
+std::vector<double> RedRows(const std::vector<std::uint8_t>& pixels);
+// Whether the editor shows the red curve (in more than half the item's
+// columns), and whether it passes within two rows of a point of the
+// editor's content.
+bool RedCurveShows(const xdesktop::DesktopWindow& editor);
+bool RedCurvePasses(const xdesktop::DesktopWindow& editor, Point2 at);
 // The film table of an open film-table editor saved as a film named `name`
 // (Save, the name typed in its dialog, Return) and the editor closed with
 // OK when the save left it open; false (with a test failure) when the save

@@ -80,8 +80,10 @@ std::string SaveSettingsAs(Session& session, const std::string& name) {
   session.Picture("save-settings-" + name);
   Key("Return");
   EXPECT_TRUE(WaitUntilGone("Save Settings As"));
-  Pause(1);
-  return session.Folders().Documents() + "/" + name;
+  // Saved once the folder holds the three jobs' files.
+  const std::string folder = session.Folders().Documents() + "/" + name;
+  EXPECT_TRUE(WaitFor([&] { return JobFiles(folder).size() == 3; })) << "the settings were not saved in " << folder;
+  return folder;
 }
 
 TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContext) {
@@ -105,19 +107,27 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   session.Settings().Click(resolution.h, resolution.v);
   Retype("75");
   Key("Return");
-  Pause(0.7);
 
   // Two copies, each named with the next free number.
-  session.PressJobButton(kDuplicateButton);
-  session.PressJobButton(kDuplicateButton);
+  const DesktopWindow& jobs = session.Jobs();
+  for (int row = 2; row <= 3; ++row) {
+    session.PressJobButton(kDuplicateButton);
+    ASSERT_TRUE(WaitFor([&] { return RowShows(jobs, row); })) << "no copy in row " << row;
+  }
   session.Picture("duplicated");
 
   // Every job marked: the copies carry the first job's mark, so Mark over
   // all three takes it off them and a second Mark puts it on again.
+  const auto marked = [&](bool on) {
+    return WaitFor([&] { return MarkShows(jobs, 1) == on && MarkShows(jobs, 2) == on && MarkShows(jobs, 3) == on; });
+  };
   session.PressJobButton(kSelectAllButton);
+  ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 3) > 0.5; })) << "Select All left the third job";
   session.PressJobButton(kMarkButton);
+  ASSERT_TRUE(marked(false)) << "Mark left a job marked";
   session.Picture("unmarked");
   session.PressJobButton(kMarkButton);
+  ASSERT_TRUE(marked(true)) << "Mark left a job unmarked";
   session.Picture("marked");
 
   // One scan for the batch: the save dialog numbers the files.
@@ -147,9 +157,11 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   ASSERT_EQ(Names(saved), savedNames) << Listing(context);
   const std::string working = SaveSettingsAs(session, "Working");
   const Point2 third = JobRow(3);
-  session.Jobs().Click(third.h, third.v);
-  Pause(0.5);
+  jobs.Click(third.h, third.v);
+  ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 3) > 0.5 && SelectedShare(jobs, 1) < 0.1; }))
+      << "the third job is not the one selected";
   session.PressJobButton(kDeleteButton);
+  ASSERT_TRUE(WaitFor([&] { return !RowShows(jobs, 3); })) << "Delete left the third job";
   session.Picture("deleted");
 
   // The first context loaded again: the folder chosen in the load
@@ -159,14 +171,16 @@ TEST(XvfbBatch, ThreeNumberedJobsScanIntoNumberedFilesAndComeBackFromTheirContex
   session.ChooseMenu(kSettingsMenu, kOpenSettingsItem);
   const DesktopWindow open = session.Window("Choose a Settings Folder");
   ASSERT_TRUE(open.Found());
-  open.Click(kBrowserLeft + 60, kBrowserTop + kBrowserRowHeight / 2 + 1);
-  Pause(0.5);
+  const Point2 folderRow{kBrowserLeft + 60, kBrowserTop + kBrowserRowHeight / 2 + 1};
+  open.Click(folderRow.h, folderRow.v);
+  EXPECT_TRUE(WaitFor([&] { return Highlighted(open, folderRow); })) << "the folder's row is not selected";
   session.Picture("open-settings");
   const Rect select = framework.ItemRect(kLoadItems, 1);
   const int selectLeft = kBrowserLeft + std::abs(kLoadAreaWidth - (select.right - select.left)) / 2;
   open.Click(selectLeft + (select.right - select.left) / 2, kLoadAreaTop + (select.top + select.bottom) / 2);
   ASSERT_TRUE(WaitUntilGone("Choose a Settings Folder"));
-  Pause(2);
+  // Loaded once the list holds the context's three jobs again.
+  EXPECT_TRUE(WaitFor([&] { return RowShows(jobs, 3); })) << "the loaded context's third job does not show";
   session.Picture("loaded");
   session.Quit();
 
@@ -196,14 +210,11 @@ int RowsShown(const DesktopWindow& jobs) {
   constexpr int kHeaderRows = 17, kRowHeight = 30;
   return (ContentSize(jobs).v - kListInset - kListBottomGap - 2 - kHeaderRows) / kRowHeight;
 }
-// The share of a row of the list, across its number and type columns,
-// drawn in the selection's colour.
-double SelectedShare(const DesktopWindow& jobs, int row) {
-  const Point2 at = JobRow(row);
-  const std::vector<std::uint8_t> p = ContentPixels(jobs, kListInset + 4, at.v - 8, kListInset + 150, at.v + 8);
-  std::size_t accent = 0;
-  for (std::size_t i = 0; i + 2 < p.size(); i += 3) accent += p[i] < 90 && p[i + 2] > 180;
-  return p.empty() ? 0 : double(accent) / double(p.size() / 3);
+// Whether a field of the settings window (its control resource) shows the
+// keyboard's focus ring, in the selection's colour.
+bool FocusRingShows(const Session& session, SInt16 field) {
+  const Point2 c = session.Layout().Control(field);
+  return AccentShare(session.Settings(), c.h - 30, c.v - 12, c.h + 30, c.v + 12) > 0.03;
 }
 // The colours inside an edit field of the settings window (its control
 // resource): one, its white, while it is empty.
@@ -213,8 +224,8 @@ int FieldColours(const Session& session, SInt16 field) {
 }
 
 TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
-  constexpr SInt16 kFrameWidth = 16129, kFrameHeight = 16130, kOutputWidth = 16132, kOutputHeight = 16133,
-                   kJobSize = 16134;
+  constexpr SInt16 kFrameWidth = 16129, kFrameHeight = 16130, kScaling = 16131, kOutputWidth = 16132,
+                   kOutputHeight = 16133;
   // The left of the scan-job list's size column, in the window.
   constexpr int kSizeColumn = kListInset + 1 + 42 + 33 + 89 + 93 + 162;
   constexpr int kPositiveFilmItem = 2, kJobs = 10;
@@ -224,10 +235,17 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   ASSERT_TRUE(session.Start());
   const Point2 material = session.Layout().Control(kMaterialButton);
   const int menuTop = material.v + kMenuBarRows + 10;
+  // The material button names the material chosen (its text, left of the
+  // arrow), and the templates the settings menu offers are that material's.
+  const auto materialNamed = [&] {
+    return ContentPixels(session.Preview(), material.h - 40, material.v + kMenuBarRows - 5, material.h + 30,
+                         material.v + kMenuBarRows + 5);
+  };
+  const std::vector<std::uint8_t> reflective = materialNamed();
   ChooseLooking(session, session.Preview(), Point2{material.h, material.v + kMenuBarRows},
                 Point2{material.h - 10, menuTop + kMenuItemHeight * (kPositiveFilmItem - 1) + kMenuItemHeight / 2},
                 "material");
-  Pause(2);
+  ASSERT_TRUE(WaitFor([&] { return materialNamed() != reflective; })) << "the material stayed reflective";
   session.ChooseMenu(kSettingsMenu, kTemplatesItem);
   const DesktopWindow templates = session.Window("New Settings from a Template");
   ASSERT_TRUE(templates.Found()) << "Templates... opened nothing";
@@ -238,31 +256,35 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   const DesktopWindow& jobs = session.Jobs();
   ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 1) > 0.5; }))
       << "the template's first job is not the one selected";
-  Pause(2);  // the list drawn whole
-  session.Picture("ten-jobs");
   const int rowsShown = RowsShown(jobs);
   ASSERT_LT(rowsShown, kJobs) << "the list shows every job: nothing to scroll";
+  EXPECT_TRUE(WaitFor([&] { return RowShows(jobs, rowsShown); })) << "the list is not drawn down to its last row";
+  session.Picture("ten-jobs");
 
   // The tenth job by the bar's down arrow (a row a click: the first job's
   // row goes out of sight) and a click on its row, the last one shown; the
   // wheel takes it out of sight and back (a notch scrolls a row or more,
   // the list stops at its ends).
+  // Each click scrolls the jobs' numbers in the list's rows by one.
   const Point2 down = BarDownArrow(jobs);
+  const auto numbersShown = [&] {
+    return ContentPixels(jobs, kListInset + 4, JobRow(1).v - 8, kListInset + 40, JobRow(rowsShown).v + 8);
+  };
   for (int i = 0; i < kJobs - rowsShown; ++i) {
+    const std::vector<std::uint8_t> before = numbersShown();
     jobs.Click(down.h, down.v);
-    Pause(0.4);
+    EXPECT_TRUE(WaitFor([&] { return numbersShown() != before; })) << "the bar's click " << i + 1 << " did not scroll the list";
   }
   EXPECT_TRUE(WaitFor([&] { return SelectedShare(jobs, 1) < 0.1; })) << "the bar did not scroll the list";
   const Point2 tenth = JobRow(rowsShown);
   jobs.Click(tenth.h, tenth.v);
   EXPECT_TRUE(WaitFor([&] { return SelectedShare(jobs, rowsShown) > 0.5; })) << "the tenth job's row is not selected";
-  Pause(1);
   session.Picture("tenth-job-by-the-bar");
+  // The notches a hand's pace apart.
   const auto wheel = [&](const char* button, int notches) {
     xdesktop::RunProgram({"xdotool", "mousemove", "--window", jobs.Id(), "--sync", std::to_string(tenth.h),
                           std::to_string(JobRow(3).v), "click", "--repeat", std::to_string(notches), "--delay",
                           "150", button});
-    Pause(1);
   };
   wheel("4", kJobs - rowsShown);  // up
   const auto noneSelected = [&] {
@@ -283,7 +305,6 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
     xdesktop::RunProgram({"xdotool", "mousemove", "--sync", std::to_string((whole.left + whole.right) / 2),
                           std::to_string(whole.top + int(jobs.TitleBar()) / 2), "click", "--repeat", "2", "--delay",
                           "80", "1"});
-    Pause(2);
   };
   const Point2 before = ContentSize(jobs);
   doubleClickTitle();
@@ -319,11 +340,12 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   // Dragged by its frame to far less, it stops at its smallest width, its
   // tool bar whole.
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), "200", "150"});
-  Pause(2);
+  ASSERT_TRUE(WaitFor([&] { return ContentSize(preview).v < small.v; })) << "the preview did not shrink";
   EXPECT_TRUE(WaitFor([&] { return ShowsWholeToolBar(session); })) << "the preview cuts its material pop-up off";
   session.Picture("preview-at-its-smallest");
   xdesktop::RunProgram({"xdotool", "windowsize", preview.Id(), std::to_string(small.h), std::to_string(small.v)});
-  Pause(2);
+  ASSERT_TRUE(WaitFor([&] { return ContentSize(preview).h == small.h && ContentSize(preview).v == small.v; }))
+      << "the preview did not come back to its size";
 
   // Two jobs of different frame sizes: the first made 2 inches wide and
   // 1.5 high in Settings, then the second added to the selection: their
@@ -331,7 +353,7 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   wheel("4", 2);
   const Point2 one = JobRow(1), two = JobRow(2), three = JobRow(3);
   jobs.Click(one.h, one.v);
-  Pause(0.7);
+  ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 1) > 0.5; })) << "the first job is not selected";
   TypeInto(session.Settings(), session.Layout().Control(kFrameWidth), "2");
   Retype("1.5");
   Key("Return");
@@ -350,29 +372,34 @@ TEST(XvfbBatch, TenTemplateJobsScrollDifferAndANudgedFrameScansAtItsSize) {
   session.PressJobButton(kSelectAllButton);
   session.PressJobButton(kMarkButton);
   jobs.Click(three.h, three.v);
-  Pause(0.7);
+  ASSERT_TRUE(WaitFor([&] { return SelectedShare(jobs, 3) > 0.5 && SelectedShare(jobs, 1) < 0.1; }))
+      << "the third job is not the one selected";
   session.PressJobButton(kMarkButton);
+  ASSERT_TRUE(WaitFor([&] { return MarkShows(jobs, 3) && !MarkShows(jobs, 1) && !MarkShows(jobs, 2); }))
+      << "the third job is not the one marked";
   // What the windows say of the job before and after: its sizes in
-  // Settings (the keyboard's caret parked in the resolution field) and its
-  // bytes in Settings and in the scan-job list.
-  const Point2 resolution = session.Layout().Control(kResolutionField);
-  session.Settings().Click(resolution.h, resolution.v);
-  Pause(0.5);
+  // Settings and its bytes in Settings and in the scan-job list, the
+  // keyboard's caret parked in a field not read (the resolution, then the
+  // scaling). Its focus ring shows there once the click is taken, and with
+  // it every key and click before.
+  const auto parkTheCaret = [&](SInt16 field) {
+    const Point2 at = session.Layout().Control(field);
+    session.Settings().Click(at.h, at.v);
+    return WaitFor([&] { return FocusRingShows(session, field); });
+  };
+  ASSERT_TRUE(parkTheCaret(kResolutionField)) << "the resolution field did not take the keyboard";
   const auto said = [&] {
     std::vector<std::vector<std::uint8_t>> shown;
-    for (SInt16 field : {kFrameWidth, kFrameHeight, kOutputWidth, kOutputHeight, kJobSize}) {
-      const Point2 c = session.Layout().Control(field);
-      shown.push_back(ContentPixels(session.Settings(), c.h - 22, c.v - 5, c.h + 22, c.v + 5));
-    }
+    for (SInt16 field : {kFrameWidth, kFrameHeight, kOutputWidth, kOutputHeight, kJobSizeField})
+      shown.push_back(SettingsField(session, field));
     shown.push_back(ContentPixels(jobs, kSizeColumn, three.v - 8, kSizeColumn + 50, three.v + 8));
     return shown;
   };
   const auto saidBefore = said();
   ActivateByTitle(session.Preview());
   Key("Down");
-  Pause(0.5);
   Key("Down");
-  Pause(1.5);
+  ASSERT_TRUE(parkTheCaret(kScaling)) << "the scaling field did not take the keyboard";
   session.Picture("nudged");
   const auto saidAfter = said();
   const char* names[] = {"frame width", "frame height", "output width", "output height", "size", "scan-job size"};

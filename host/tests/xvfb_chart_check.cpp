@@ -74,8 +74,19 @@ std::vector<float> ChartAt(double dpi, int* width) {
 }
 
 // The mark of the overview options' "High-quality overview" check box in
-// the dialog's content.
+// the dialog's content: ticked, its box is filled in the selection's
+// colour; not, it is white.
 constexpr Area kHighQualityMark{321, 214, 331, 224};
+bool HighQualityTicked(const xdesktop::DesktopWindow& options) {
+  return AccentShare(options, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
+                     kHighQualityMark.bottom) > 0.4;
+}
+bool HighQualityUnticked(const xdesktop::DesktopWindow& options) {
+  return ContentShares(options, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
+                       kHighQualityMark.bottom)
+             .light > 0.7;
+}
+
 
 // The thumbnail of the first job's row as the screen shows it: the box of
 // its cell's pixels that differ from the cell's own background (the current
@@ -237,33 +248,52 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   settings.Click(kToneCurveButton.h, kToneCurveButton.v);
   const xdesktop::DesktopWindow curves = session.Window("Tools: Curves");
   ASSERT_TRUE(curves.Found());
-  Pause(1);
   session.Picture("curves");
   const int middleH = kCurveLeft + kCurveSize / 2, bottom = kCurveTop + kCurveSize;
-  curves.Drag(middleH, bottom - kCurveSize / 2, middleH, bottom - int(std::lround(kCurveMiddle * kCurveSize)));
-  Pause(1);
+  const int raised = bottom - int(std::lround(kCurveMiddle * kCurveSize));
+  curves.Drag(middleH, bottom - kCurveSize / 2, middleH, raised);
+  // The curve, drawn dark, passes where the drag let go.
+  EXPECT_TRUE(WaitFor([&] { return ContentShares(curves, middleH - 2, raised - 2, middleH + 3, raised + 3).dark > 0; }))
+      << "the curve's middle was not raised";
   session.Picture("curve-raised");
 
   Choose(curves, kScreenPopup, kWhiteBlackItem);
   const xdesktop::DesktopWindow points = session.Window("Tools: White and Black Points");
   ASSERT_TRUE(points.Found());
-  Pause(1);
   session.Picture("points-first");
+  // The fields' words change as each takes what is typed.
+  constexpr int kFieldHalfWidth = 20, kFieldHalfHeight = 6;
+  const auto fields = [&] {
+    return std::pair{ShownAround(points, kShadowField, kFieldHalfWidth, kFieldHalfHeight),
+                     ShownAround(points, kHighlightField, kFieldHalfWidth, kFieldHalfHeight)};
+  };
+  const auto typedOver = fields();
   TypeInto(points, kShadowField, std::to_string(kShadow));
   TypeInto(points, kHighlightField, std::to_string(kHighlight));
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] {
+    const auto now = fields();
+    return now.first != typedOver.first && now.second != typedOver.second;
+  })) << "the shadow and highlight fields do not show what was typed";
   session.Picture("points-set");
   points.Click(kOKButton.h, kOKButton.v);
   ASSERT_TRUE(WaitUntilGone("Tools: White and Black Points"));
   session.Picture("tools-done");
 
-  // A click opens the pop-up and leaves it open; a click on an item chooses.
-  settings.Click(kImageTypePopup.h, kImageTypePopup.v);
-  Pause(0.5);
-  session.Picture("image-type-popup-open");
-  settings.Click(kSixteenBitItem.h, kSixteenBitItem.v);
-  Pause(1);
-  session.Picture("sixteen-bits");
+  // A click opens the pop-up and leaves it open; a click on an item chooses,
+  // and the pop-up names it.
+  constexpr int kTypeHalfWidth = 60, kTypeHalfHeight = 5;
+  const auto chooseType = [&](Point2 item, const char* open, const char* chosen) {
+    const std::vector<std::uint8_t> named = ShownAround(settings, kImageTypePopup, kTypeHalfWidth, kTypeHalfHeight);
+    settings.Click(kImageTypePopup.h, kImageTypePopup.v);
+    ExpectMenuOpen();
+    session.Picture(open);
+    settings.Click(item.h, item.v);
+    ExpectMenuClosed();
+    EXPECT_TRUE(WaitFor([&] { return ShownAround(settings, kImageTypePopup, kTypeHalfWidth, kTypeHalfHeight) != named; }))
+        << chosen << ": the image type stayed as it was";
+    session.Picture(chosen);
+  };
+  chooseType(kSixteenBitItem, "image-type-popup-open", "sixteen-bits");
 
   // The keyboard alone: Tab goes from the first frame field past the others
   // to the "High-quality overview" check box, Space turns it over (it starts
@@ -274,31 +304,29 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow options = session.Window("Overview Options");
   ASSERT_TRUE(options.Found());
-  Pause(1);
-  const double before = ContentMean(options, kHighQualityMark.left, kHighQualityMark.top,
-                                      kHighQualityMark.right, kHighQualityMark.bottom);
+  ASSERT_TRUE(WaitFor([&] { return HighQualityTicked(options); })) << "the high-quality box does not start ticked";
   for (int i = 0; i < 4; ++i) Key("Tab");
   Key("space");
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return HighQualityUnticked(options); })) << "Space did not turn the box over";
   session.Picture("options-box-turned-by-keys");
-  Key("Tab");
-  Pause(0.5);
+  // Each Tab moves the focus ring: the dialog shows something else.
+  const auto tabbed = [&](int tabs) {
+    const Point2 size = ContentSize(options);
+    const std::vector<std::uint8_t> before = ContentPixels(options, 0, 0, size.h, size.v);
+    for (int i = 0; i < tabs; ++i) Key("Tab");
+    EXPECT_TRUE(WaitFor([&] { return ContentPixels(options, 0, 0, size.h, size.v) != before; }))
+        << tabs << " Tab did not move the focus";
+  };
+  tabbed(1);
   session.Picture("options-unit-button-focused");
-  for (int i = 0; i < 5; ++i) Key("Tab");
-  Pause(0.5);
+  tabbed(5);
   session.Picture("options-ok-focused");
   Key("space");
   ASSERT_TRUE(WaitUntilGone("Overview Options")) << "Space did not press the focused OK";
   Key("ctrl+shift+o");
   const xdesktop::DesktopWindow again = session.Window("Overview Options");
   ASSERT_TRUE(again.Found());
-  Pause(1);
-  double after = before;
-  EXPECT_TRUE(WaitFor([&] {
-    after = ContentMean(again, kHighQualityMark.left, kHighQualityMark.top, kHighQualityMark.right,
-                        kHighQualityMark.bottom);
-    return std::abs(after - before) > 20;
-  })) << "the box did not change: " << before << " then " << after;
+  EXPECT_TRUE(WaitFor([&] { return HighQualityUnticked(again); })) << "the box did not keep its new state";
   Key("Escape");
   ASSERT_TRUE(WaitUntilGone("Overview Options"));
 
@@ -306,12 +334,7 @@ TEST(XvfbChart, CurvesAndPointsSetInTheToolDialogShapeA16BitScan) {
   ASSERT_FALSE(file.empty()) << session.Said();
 
   // The job made grey, as a person does, and scanned again.
-  settings.Click(kImageTypePopup.h, kImageTypePopup.v);
-  Pause(0.5);
-  session.Picture("image-type-popup-for-grey");
-  settings.Click(kGreySixteenAfterSixteenBits.h, kGreySixteenAfterSixteenBits.v);
-  Pause(1);
-  session.Picture("grey");
+  chooseType(kGreySixteenAfterSixteenBits, "image-type-popup-for-grey", "grey");
   const std::string greyFile = session.Scan("Chart grey");
   ASSERT_FALSE(greyFile.empty()) << session.Said();
   EXPECT_TRUE(session.ShowsOverview(kChartShown, kHung)) << session.Said();

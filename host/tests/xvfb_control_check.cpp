@@ -50,8 +50,10 @@ constexpr SInt16 kOverviewButton = 143;
 // preview's rulers show them: a preview stopped at its start never shows
 // them.
 constexpr InchArea kChartBottom{0.35, 3.5, 5.3, 4.45};
-// The settings window's resolution and frame fields.
+// The settings window's resolution and frame fields, and the pop-up of
+// resolutions beside the field, which shows the job's.
 constexpr SInt16 kResolutionField = 16128, kFrameWidthField = 16129, kFrameHeightField = 16130;
+constexpr SInt16 kResolutionPresets = 155;
 // The progress dialog and its Stop button.
 constexpr SInt16 kProgressDialog = 1070, kStopItem = 1, kProgressTextItem = 7;
 // The scan stopped: eight by ten inches at 1200 dots an inch, long enough
@@ -93,6 +95,8 @@ void ClickCloseBox(const DesktopWindow& w) {
 
 // The progress dialog of a scan is titled with the scanner's name.
 constexpr const char* kProgressTitle = "Scanner Engine R26QT";
+// What Quasset says of a scan stopped.
+constexpr const char* kCancelled = "The scan was cancelled";
 
 // Which columns of a window's content, from `left` to `right` on the rows
 // `top` to `bottom`, hold dark text pixels, as the screen shows them now
@@ -124,7 +128,7 @@ bool WaitForTitle(const DesktopWindow& w, Point2 at, double seconds = kHung) {
   while (std::chrono::steady_clock::now() < end) {
     const std::vector<bool> dark = TextColumns(w, at.h - kHalf, at.h + kHalf, at.v - kRows, at.v + kRows);
     if (std::count(dark.begin(), dark.end(), true) > kHalf / 2) return true;
-    Pause(0.02);
+    Pause(0.02);  // the next look at the few rows read
   }
   return false;
 }
@@ -147,7 +151,7 @@ bool StopShows(const DesktopWindow& w, Point2 at, double seconds = kHung) {
         last = i;
       }
     if (first >= 0 && first - kHalf > -kStopHalf - 2 && last - kHalf < kStopHalf - 2 && last - first > 10) return true;
-    Pause(0.02);
+    Pause(0.02);  // the next look at the few rows read, for a Stop pressed the moment it shows
   }
   return false;
 }
@@ -161,16 +165,19 @@ bool WaitForStop(const DesktopWindow& w, Point2 at) {
 }
 
 // Sets the current job (marked at the start) to a scan long enough to stop
-// by hand, `width` inches wide.
+// by hand, `width` inches wide; returns once the settings window says the
+// job's new size.
 void MakeLongJob(Session& session, const char* width = kLongWidth) {
   const Layouts& layout = session.Layout();
+  const std::vector<std::uint8_t> sizeBefore = SettingsField(session, kJobSizeField);
   for (const auto& [field, text] : {std::pair{kResolutionField, kLongResolution}, std::pair{kFrameWidthField, width},
                                     std::pair{kFrameHeightField, kLongHeight}}) {
     const Point2 at = layout.Control(field);
     Activate(session.Settings());
     TypeInto(session.Settings(), at, text);
-    Pause(0.5);
   }
+  EXPECT_TRUE(WaitFor([&] { return SettingsField(session, kJobSizeField) != sizeBefore; }))
+      << "the job's size did not change";
 }
 
 // Presses Scan; the save dialog (not found when it never came).
@@ -228,7 +235,9 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   ASSERT_TRUE(WaitForStop(session.Preview(), overview)) << session.Said();
   session.Picture("preview-stopping");
-  Pause(3);
+  // Ended, with no alert, once the Preview button is back.
+  ASSERT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
+      << "Stop did not end the preview\n" << session.Said();
   session.Picture("preview-stopped");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
   const Ruled rulers = session.Rulers();
@@ -254,11 +263,10 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   session.Picture("progress-share");
   bar.Click(stop.h, stop.v);
   ASSERT_TRUE(WindowsBack()) << session.Said();
-  Pause(1);
+  EXPECT_TRUE(WaitForSaid(session, kCancelled)) << session.Said();
   session.Picture("scan-stopped");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Stopped.tif"));
-  EXPECT_NE(session.Said().find("The scan was cancelled"), std::string::npos) << session.Said();
   EXPECT_EQ(session.Said().find("could not"), std::string::npos) << session.Said();
 
   // Stop pressed as the progress window comes, while the scanner gets ready
@@ -269,13 +277,12 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   early.Click(stop.h, stop.v);
   session.Picture("stopped-at-start");
   ASSERT_TRUE(WindowsBack()) << session.Said();
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return session.Said().find(kCancelled, saidBefore) != std::string::npos; }))
+      << session.Said().substr(saidBefore);
   session.Picture("scan-stopped-at-start");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << session.Said();
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Early.tif"));
-  const std::string saidThen = session.Said().substr(saidBefore);
-  EXPECT_NE(saidThen.find("The scan was cancelled"), std::string::npos) << saidThen;
-  EXPECT_EQ(saidThen.find("could not"), std::string::npos) << saidThen;
+  EXPECT_EQ(session.Said().substr(saidBefore).find("could not"), std::string::npos) << session.Said().substr(saidBefore);
 
   // The dialogs' close boxes close them as their own buttons do.
   for (const DialogStep& step : kClosedDialogs) {
@@ -289,12 +296,13 @@ TEST(XvfbControl, StopEndsAPreviewAndAScanWithoutAnAlert) {
   }
 
   // The progress window's close box stops its scan.
+  const int cancelled = TimesSaid(session, kCancelled);
   const DesktopWindow closed = StartScan(session, "Closed");
   ASSERT_TRUE(closed.Found()) << session.Said();
   ASSERT_TRUE(WaitForTitle(closed, stop));
   ClickCloseBox(closed);
   ASSERT_TRUE(WindowsBack()) << session.Said();
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return TimesSaid(session, kCancelled) > cancelled; })) << session.Said();
   session.Picture("progress-closed");
   EXPECT_FALSE(fs::exists(session.Folders().Documents() + "/Closed.tif"));
 
@@ -370,10 +378,14 @@ UInt32 Resolution(const std::string& jobFile) {
   return v;
 }
 
-// Types `text` into the settings window's resolution field and Tab.
+// Types `text` into the settings window's resolution field and Tab; returns
+// once the pop-up of resolutions beside the field shows the one taken.
 void TypeResolution(Session& session, const char* text) {
+  const std::vector<std::uint8_t> shownBefore = SettingsField(session, kResolutionPresets);
   Activate(session.Settings());
   TypeInto(session.Settings(), session.Layout().Control(kResolutionField), text);
+  EXPECT_TRUE(WaitFor([&] { return SettingsField(session, kResolutionPresets) != shownBefore; }))
+      << "the resolution " << text << " is not taken";
 }
 
 }  // namespace typed
@@ -396,9 +408,13 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   Key("Return");
   ASSERT_TRUE(QuassetWindows(quasset));
   session.Picture("resolution-kept-selected");
+  const std::vector<std::uint8_t> shownBefore = SettingsField(session, kResolutionPresets);
   Type("600");  // over the selected text
   Key("Tab");
-  Pause(1);
+  // Taken once the pop-up beside the field shows it; a message would have
+  // come at Tab.
+  EXPECT_TRUE(WaitFor([&] { return SettingsField(session, kResolutionPresets) != shownBefore; }))
+      << "600 dots an inch is not taken";
   EXPECT_EQ(Showing("Quasset"), quasset) << "600 dots an inch is taken without a message";
   session.Picture("resolution-corrected");
 
@@ -407,27 +423,36 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   Retype(kAddedName);
   Key("Return");
   ASSERT_TRUE(WaitUntilGone(kNewJobTitle));
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return RowShows(session.Jobs(), 2); })) << "the added job does not show";
   session.Picture("job-added");
   TypeResolution(session, "450");
-  Pause(1);
   session.Picture("added-job-resolution");
 
   // Edit > Cut and Paste chosen with the mouse act on the resolution field
-  // as their keys would: 450 cut, 1 typed, 450 pasted after it.
+  // as their keys would: 450 cut, 1 typed, 450 pasted after it. The field's
+  // text as its dark columns (a caret makes one or two) and the selection's
+  // colour inside it.
   Activate(session.Settings());
   const Point2 resolution = session.Layout().Control(kResolutionField);
+  const auto ink = [&] {
+    const std::vector<bool> dark = TextColumns(session.Settings(), resolution.h - 14, resolution.h + 15,
+                                               resolution.v - 5, resolution.v + 5);
+    return int(std::count(dark.begin(), dark.end(), true));
+  };
+  const auto selection = [&] {
+    return AccentShare(session.Settings(), resolution.h - 14, resolution.v - 5, resolution.h + 15, resolution.v + 5);
+  };
   session.Settings().Click(resolution.h, resolution.v);
   Key("ctrl+a");
   session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-selection");
-  Pause(0.5);
+  EXPECT_TRUE(WaitFor([&] { return ink() <= 2 && selection() < 0.05; })) << "Cut left text in the field";
   session.Picture("resolution-cut");
   Type("1");
   session.ChooseHostMenu(kEditTitle, kPasteItem, "edit-menu-with-the-clipboard");
-  Pause(0.5);
+  // Four digits' ink, where the 1 typed alone has a few columns.
+  EXPECT_TRUE(WaitFor([&] { return ink() >= 15; })) << "Paste put nothing in the field";
   session.Picture("resolution-pasted");
   Key("Tab");
-  Pause(1);
 
   // A frame drawn over the overview with Shift is a new job, which becomes
   // the job every window shows: a resolution typed next is the new job's.
@@ -438,24 +463,28 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
   RunProgram({"xdotool", "keyup", "shift"});
   session.Picture("frame-drawn-as-a-job");
   TypeResolution(session, "700");
-  Pause(1);
   session.Picture("drawn-job-resolution");
 
   // The drawn job's name edited in the scan-job list (a click on the row
-  // selected alone opens it, all of the name selected): Edit > Cut and
-  // Paste from the menu bar edit it.
+  // selected alone opens it, a double click's time later, all of the name
+  // selected): Edit > Cut and Paste from the menu bar edit it.
   const Point2 drawnRow = JobRow(3);
+  // The name column, 162 wide.
+  constexpr int kNameHalfWidth = 81, kNameHalfHeight = 8;
+  const auto name = [&] { return ShownAround(session.Jobs(), drawnRow, kNameHalfWidth, kNameHalfHeight); };
+  const std::vector<std::uint8_t> named = name();
   session.Jobs().Click(drawnRow.h, drawnRow.v);
-  Pause(1.5);
+  ASSERT_TRUE(WaitFor([&] { return name() != named; })) << "the click did not open the job's name";
   session.Picture("job-name-edited");
   session.ChooseHostMenu(kEditTitle, kCutItem, "edit-menu-on-a-job-name");
-  Pause(0.5);
   Type("A ");
   session.ChooseHostMenu(kEditTitle, kPasteItem);
-  Pause(0.5);
+  const Area nameCell{drawnRow.h - kNameHalfWidth, drawnRow.v - kNameHalfHeight, drawnRow.h + kNameHalfWidth,
+                      drawnRow.v + kNameHalfHeight};
+  EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(session.Jobs(), nameCell, "A Reflective Scan 1", kListText); }))
+      << "Paste put nothing after the A";
   session.Picture("job-name-pasted");
   Key("Return");
-  Pause(1);
   session.Quit();
 
   const std::map<std::string, std::string> jobs = JobFiles(session.Folders().ScannerContext());
@@ -485,31 +514,11 @@ TEST(XvfbControl, AValueOutOfRangeIsRefusedAndSettingsFollowAnAddedJob) {
 
 // ---- A preview after a restart.
 
-constexpr SInt16 kMaterialButton = 18005;
-constexpr int kNegativeFilmItem = 3, kMenuItemHeight = 16;
-
-// Chooses Negative Film from the material button's menu, which drops
-// below it (Reflective first). The calibration reminder put off at the
-// start does not come again: the negative scan settings window comes up.
+// Chooses Negative Film from the material button's menu. The calibration
+// reminder put off at the start does not come again: the negative scan
+// settings window comes up.
 bool ChooseNegativeFilm(Session& session) {
-  const Point2 button = session.Layout().Control(kMaterialButton);
-  const std::string id = session.Preview().Id();
-  const auto move = [&](int h, int v) {
-    RunProgram({"xdotool", "mousemove", "--window", id, "--sync", std::to_string(h), std::to_string(v)});
-  };
-  const int from = button.v + kMenuBarRows;
-  move(button.h, from);
-  Pause(0.2);
-  RunProgram({"xdotool", "mousedown", "1"});
-  Pause(0.5);
-  const int to = from + 10 + kMenuItemHeight * (kNegativeFilmItem - 1) + kMenuItemHeight / 2;
-  for (int i = 1; i <= 4; ++i) {
-    move(button.h - 10 * i / 4, from + (to - from) * i / 4);
-    Pause(0.2);
-  }
-  RunProgram({"xdotool", "mouseup", "1"});
-  const bool negative = session.Window("Negative Scan Settings").Found();
-  session.Picture("negative-film");
+  const bool negative = NegativeFilmChosen(session).Found();
   EXPECT_EQ(Showing("Calibration"), 0) << "the calibration reminder came again";
   return negative;
 }
@@ -566,7 +575,6 @@ TEST(XvfbControl, PreviewAfterARestart) {
   // was clicked), Stop ended it.
   EXPECT_LE(TimesSaid(session, "The scanner is busy"), busyAtStop + 1)
       << "the busy scanner was waited for after the Stop\n" << session.Said();
-  Pause(1);
   session.Picture("stopped-after-first-rows");
   EXPECT_TRUE(session.ShowsOverview(kHolderShown, kHung)) << "the bed lost the overview it showed";
   EXPECT_EQ(Showing("Quasset"), 0) << "a stop is no failure";
@@ -596,9 +604,7 @@ std::string AlertInFront(const std::string& other) {
     return focus != other && std::find(shown.begin(), shown.end(), focus) != shown.end() &&
            XClientRect(std::stoul(focus), &x, &y, &width, &height) && height > 2 * kMenuBarRows;
   });
-  if (!shows) return {};
-  Pause(1);  // drawn
-  return focus;
+  return shows ? focus : std::string();
 }
 
 // Clicks OK, the default button at the bottom right of an alert.
@@ -621,8 +627,8 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   ASSERT_TRUE(StartScan(session, "failed").Found()) << session.Said();
   const std::string failure = AlertInFront("");
   ASSERT_FALSE(failure.empty()) << "no alert said the failure\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(failure, "The scan failed: The connection to the"); })) << session.Said();
   session.Picture("scan-failed");
-  EXPECT_TRUE(ShowsText(failure, "The scan failed: The connection to the")) << session.Said();
   EXPECT_FALSE(ShowsText(failure, "The scan could not start"));
   EXPECT_NE(session.Said().find("The scan failed: The connection to the scanner failed."), std::string::npos)
       << session.Said();
@@ -631,12 +637,13 @@ TEST(XvfbControl, AScanFailingPartWayIsSaidInTheWindows) {
   // search again: Escape declines.
   const std::string question = AlertInFront(failure);
   ASSERT_FALSE(question.empty()) << "no question after the failure\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(question, "No scanner was found.", kDialogText); })) << session.Said();
   session.Picture("search-again");
   Key("Escape");
   const std::string ended = AlertInFront(question);
   ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(ended, "The windows could not come back"); })) << session.Said();
   session.Picture("windows-not-back");
-  EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
   ClickOK(ended);
   EXPECT_EQ(session.End(), 1) << session.Said();
   EXPECT_EQ(session.Said().find("could not start"), std::string::npos) << session.Said();
@@ -659,11 +666,17 @@ Area LeaveSomethingToKeep(Session& session, const std::string& job, const char* 
   Retype(job);
   Key("Return");
   EXPECT_TRUE(WaitUntilGone(typed::kNewJobTitle));
-  Pause(1);
   if (resolution) typed::TypeResolution(session, resolution);
+  // Moved once the window manager has placed it anew: Quasset hears of it
+  // before whatever the test does next.
+  const Area before = WholeWindow(session.Information());
   RunProgram({"xdotool", "windowmove", session.Information().Id(), std::to_string(moveTo), "600"});
-  Pause(1.5);
-  return WholeWindow(session.Information());
+  Area placed = before;
+  EXPECT_TRUE(WaitFor([&] {
+    placed = WholeWindow(session.Information());
+    return placed.left != before.left || placed.top != before.top;
+  })) << "the Information window did not move";
+  return placed;
 }
 
 // The job and the window's place are there at the next start (on the test
@@ -685,49 +698,6 @@ void ExpectNoReport(const std::string& said) {
     EXPECT_EQ(said.find(report), std::string::npos) << said;
 }
 
-
-// A virtual X server of the test's own with a window manager, named by
-// DISPLAY while it runs, which the test can end under Quasset's windows.
-class OwnDesktop {
- public:
-  // On a busy machine a server that said its number was seen refusing the
-  // window manager: it is started afresh, a few times.
-  OwnDesktop() : previous_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
-    for (int attempt = 0; attempt < 3 && manager_ <= 0; ++attempt) {
-      EndServer();
-      server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, environ,
-                      "/dev/null");
-      std::string number;
-      if (server_.pid <= 0 || !ReadLine(server_, &number, 60)) continue;
-      setenv("DISPLAY", (":" + number).c_str(), 1);
-      manager_ = StartWindowManager();
-    }
-  }
-  ~OwnDesktop() { End(); }
-  OwnDesktop(const OwnDesktop&) = delete;
-  OwnDesktop& operator=(const OwnDesktop&) = delete;
-  bool Up() const { return manager_ > 0; }
-  // The window manager ends, then the server (as at a logout), and DISPLAY
-  // names the test's own again.
-  void End() {
-    StopWindowManager(manager_);
-    manager_ = -1;
-    EndServer();
-    setenv("DISPLAY", previous_.c_str(), 1);
-  }
-
- private:
-  void EndServer() {
-    if (server_.pid <= 0) return;
-    kill(server_.pid, SIGTERM);
-    Finish(server_);
-    server_.pid = -1;
-  }
-
-  std::string previous_;
-  Child server_;
-  pid_t manager_ = -1;
-};
 
 // What Quasset says when its display went away.
 constexpr const char* kDisplayWentAway =
@@ -983,7 +953,6 @@ TEST(XvfbLife, StopAndQuitEndABusyHeldScanAtOnce) {
   for (const SInt16 tool : {kZoomTool, kFrameTool}) {
     const Point2 at = session.Layout().Control(tool);
     session.Preview().Click(at.h, at.v + kMenuBarRows);
-    Pause(0.5);
   }
   EXPECT_TRUE(WaitFor([&] { return StatusLine(session.Preview()) != said; }))
       << "the windows came back without saying the scanner is busy\n" << session.Said();
@@ -1044,7 +1013,8 @@ TEST(XvfbControl, StopEndsTheBusyWaitAtAPreviewsStart) {
   RunProgram({"xdotool", "click", "1"});
   ASSERT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
       << "Stop did not end the held preview\n" << session.Said();
-  Pause(1);
+  // Read once the Preview button is back: the held preview's wait, ended,
+  // says no more.
   const int busyBefore = TimesSaid(session, "The scanner is busy");
   session.Preview().Click(overview.h, overview.v + kMenuBarRows);
   ASSERT_TRUE(WaitFor([&] { return TimesSaid(session, "The scanner is busy") > busyBefore; }))
@@ -1054,7 +1024,6 @@ TEST(XvfbControl, StopEndsTheBusyWaitAtAPreviewsStart) {
   RunProgram({"xdotool", "click", "1"});
   EXPECT_TRUE(WaitFor([&] { return !StopShows(session.Preview(), overview, 0.1); }))
       << "Stop did not end the wait\n" << session.Said();
-  Pause(1);
   session.Picture("stopped-at-the-start");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << "an alert came\n" << session.Said();
   EXPECT_EQ(session.Said().find("(-100)"), std::string::npos) << session.Said();
@@ -1089,7 +1058,6 @@ TEST(XvfbLife, APreviewAfterABusyStopShowsTheChartOnceTheScannerIsFree) {
   const Area frame = rulers.Over(InchArea{1, 1, 2, 2});
   session.DrawFrame(frame.left, frame.top, frame.right, frame.bottom);
   EXPECT_FALSE(session.Scan("after").empty());
-  Pause(1);
   session.Picture("scanned-after");
   EXPECT_EQ(Showing("Quasset"), alertsBefore) << "an alert came\n" << session.Said();
   EXPECT_EQ(session.Said().find("-18510"), std::string::npos) << session.Said();
@@ -1188,7 +1156,7 @@ TEST(XvfbControl, ABusyScannerAfterAWholeScanIsWaitedForBrieflyAndOKEndsAHeldPre
   ClickCloseBox(session.Preview());
   const std::string question = AlertInFront(newJob.Id());
   ASSERT_FALSE(question.empty()) << "the close box asked nothing\n" << session.Said();
-  EXPECT_TRUE(ShowsText(question, "A preview is running.", kDialogText)) << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(question, "A preview is running.", kDialogText); })) << session.Said();
   session.Picture("stop-the-preview-asked");
   Key("Return");
   EXPECT_EQ(session.End(), 0) << "OK did not end the windows with New Scan Job open\n" << session.Said();
@@ -1207,13 +1175,13 @@ TEST(XvfbControl, AScannerStalledAfterAWholeScanEndsQuassetFailedSayingTheFileIs
   ASSERT_TRUE(StartScan(session, "stalled").Found()) << session.Said();
   const std::string question = AlertInFront("");
   ASSERT_FALSE(question.empty()) << "no question after the scan\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(question, "No scanner was found.", kDialogText); })) << session.Said();
   session.Picture("search-again");
-  EXPECT_TRUE(ShowsText(question, "No scanner was found.", kDialogText)) << session.Said();
   Key("Escape");
   const std::string ended = AlertInFront(question);
   ASSERT_FALSE(ended.empty()) << "the end was not said in the windows\n" << session.Said();
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(ended, "The windows could not come back"); })) << session.Said();
   session.Picture("scan-saved-said");
-  EXPECT_TRUE(ShowsText(ended, "The windows could not come back")) << session.Said();
   EXPECT_TRUE(ShowsText(ended, "The last scan is saved in", kDialogText)) << session.Said();
   ClickOK(ended);
   EXPECT_EQ(session.End(), 1) << session.Said();

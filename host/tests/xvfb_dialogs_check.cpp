@@ -100,10 +100,14 @@ TEST(XvfbDialogs, MenuDialogsOpenedAndClosedLeaveTheJobAsItWas) {
   ASSERT_TRUE(templates.Found()) << "Templates... opened nothing";
   Key("Escape");
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
+  // Nothing to wait for: the time a file the Cancel must not leave would
+  // take to come.
   Pause(1);
   session.Picture("templates-cancelled");
   EXPECT_EQ(FilesIn(context), files) << "Cancel left files in the settings folder";
-  EXPECT_EQ(session.Rulers().dpi, scale.dpi) << "Cancel changed the preview's scale";
+  double dpi = 0;
+  EXPECT_TRUE(WaitFor([&] { return (dpi = session.Rulers().dpi) > 0; })) << "the preview's rulers cannot be read";
+  EXPECT_EQ(dpi, scale.dpi) << "Cancel changed the preview's scale";
   session.Quit();
   // Byte for byte: the settings, the frame, the name and the mark (the
   // identifiers of the run's own memory blocks apart).

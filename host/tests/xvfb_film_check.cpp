@@ -138,9 +138,8 @@ int ThumbnailColours(Session& session, int row) {
 // (it takes the scanner profile pop-up's place): a film's name brings the
 // grey levels of its letters, a blank one only the pop-up's shading.
 int FilmTypeColours(Session& session) {
-  constexpr SInt16 kProfilePopup = 182;
   constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5;
-  const Point2 popup = session.Layout().Control(kProfilePopup);
+  const Point2 popup = session.Layout().Control(kFilmTypePopup);
   return ContentColours(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
                         popup.v + kHalfHeight);
 }
@@ -209,15 +208,11 @@ testsupport::Summary ShownAgainstFile(const std::string& shownPath, const std::s
   return testsupport::Summarise(pairs, testsupport::DeltaE00, "ΔE00");
 }
 
-// The pixels of the same part of that pop-up: the name it shows, to its
-// end (the speed that tells two films of one brand apart), short of the
-// pop-up's arrow.
+// The pixels across the middle of the line that names the film there.
 std::vector<std::uint8_t> FilmTypeText(Session& session) {
-  constexpr SInt16 kProfilePopup = 182;
-  constexpr int kTextLeft = 90, kTextRight = 75, kHalfHeight = 5;
-  const Point2 popup = session.Layout().Control(kProfilePopup);
-  return ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
-                       popup.v + kHalfHeight);
+  constexpr int kMiddleRows = 3;
+  const Area a = FilmTypeArea(session);
+  return ContentPixels(session.Settings(), a.left, a.top + kMiddleRows, a.right, a.bottom - kMiddleRows);
 }
 
 // The far right of the preview's status text, where a line as long as the
@@ -304,10 +299,11 @@ void CancelTheWarmUp(Session& session, const char* way) {
   }
   EXPECT_TRUE(WaitUntilGone("Scanner Warm-Up")) << way << " left the warm-up open";
   ASSERT_TRUE(session.WindowsBack()) << way << " in the warm-up";
-  Pause(1);
+  double back = 0;
+  EXPECT_TRUE(WaitFor([&] { return (back = session.Rulers().dpi) > 0; })) << "the preview's rulers cannot be read";
   session.Picture(std::string("back-after-") + way);
   EXPECT_EQ(Showing("Quasset"), 0) << "an alert came with the windows";
-  EXPECT_EQ(session.Rulers().dpi, scale) << "the preview's scale changed";
+  EXPECT_EQ(back, scale) << "the preview's scale changed";
 }
 
 // Quasset ended after a cancelled warm-up: no failure said, no file left.
@@ -364,13 +360,12 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // settings window's Film Type opens (its fourth item): Settings names it.
   const std::vector<std::uint8_t> filmNamed = FilmTypeText(session);
   ASSERT_TRUE(FavouriteAdded(session, "Daylight"));
-  EXPECT_TRUE(WaitFor([&] { return FilmTypeText(session) != filmNamed; })) << "Settings does not name the favourite";
-  Pause(1);  // drawn whole
+  EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(session.Settings(), FilmTypeArea(session), "Daylight", kPopUpText); }))
+      << "Settings does not name the favourite";
   session.Picture("favourite-named");
   const std::vector<std::uint8_t> favouriteNamed = FilmTypeText(session);
   // The preview in front again for the frame's drag.
   ActivateByTitle(session.Preview());
-  Pause(0.5);
 
   // The chosen frame: a scan frame drawn over it, a little inside its edges
   // (from its top left corner, outside the frame the job starts with).
@@ -385,20 +380,27 @@ TEST(XvfbFilm, AColourNegativeComesOutPositive) {
   // Another film type: the item under the one shown.
   const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
   const Point2 filmType = negativeLayout.Item(kNegativeSettings, kFilmTypeItem);
+  // A few pixels inside the frame's outline, what the preview shows of the
+  // frame through the film (the pointer away from it).
+  constexpr int kOutline = 3;
+  const auto frameShown = [&] {
+    return ContentPixels(session.Preview(), from.h + kOutline, from.v + kOutline + kMenuBarRows, to.h - kOutline,
+                         to.v - kOutline + kMenuBarRows);
+  };
+  const std::vector<std::uint8_t> throughTheFirst = frameShown();
   ActivateFromTheRight(negative);
   ChooseLooking(session, negative, filmType, Point2{filmType.h, filmType.v + kMenuItemHeight}, "film-type");
   // Settings now names that film, not the favourite, whole: its end tells
   // it from the first film (its speed).
-  EXPECT_TRUE(WaitFor([&] { return FilmTypeText(session) != favouriteNamed; })) << "Settings still names the favourite";
-  Pause(1);  // drawn whole
-  EXPECT_NE(FilmTypeText(session), filmNamed) << "Settings names the two films alike";
-  // What the preview shows of the frame through that film, kept to be held
-  // against the file (the pointer away from it).
+  EXPECT_TRUE(WaitFor([&] {
+    const std::vector<std::uint8_t> named = FilmTypeText(session);
+    return named != favouriteNamed && named != filmNamed;
+  })) << "Settings names the favourite, or the first film";
+  // The preview shows the frame through that film once it is drawn anew (a
+  // film's table is worked out for the whole display before it is drawn).
   xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
-  Pause(2);
+  EXPECT_TRUE(WaitFor([&] { return frameShown() != throughTheFirst; })) << "the preview does not show the other film";
   session.Picture("frame-shown");
-  // A few pixels inside the frame's outline.
-  constexpr int kOutline = 3;
   const Shown shown = KeepShown(session, Point2{from.h + kOutline, from.v + kOutline},
                                 Point2{to.h - kOutline, to.v - kOutline}, rulers.dpi,
                                 session.Folders().path + "/shown.tif");
@@ -497,7 +499,9 @@ void RefusedNamesAlertCloses(Session& session, const xdesktop::DesktopWindow& ed
     session.Picture("film-table-name-refused");
     closing.hand(alert);
     WaitFor([&] { return ShowingIds("Quasset") == before; });
-    Pause(1);  // what else the key or click did
+    // Nothing to wait for: the time another alert, or the save dialog
+    // closing, would take to show had the key or click reached the dialog.
+    Pause(1);
     EXPECT_EQ(ShowingIds("Quasset"), before) << closing.name << " left the alert, or brought another";
     EXPECT_EQ(Showing("Save Film Table"), 1) << closing.name << " closed the save dialog";
   }
@@ -537,18 +541,9 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
   const Layouts editorLayout(Layouts::FrameworkDialog("T3_DLGFilmTable"));
   const Point2 point = kRedPoint;
   using xdesktop::RunProgram;
-  RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
-              std::to_string(point.v)});
-  Pause(0.2);
-  RunProgram({"xdotool", "mousedown", "1"});
-  for (int step = 1; step <= 5; ++step) {
-    RunProgram({"xdotool", "mousemove", "--window", editor.Id(), "--sync", std::to_string(point.h),
-                std::to_string(point.v - 6 * step)});
-    Pause(0.2);
-  }
-  RunProgram({"xdotool", "mouseup", "1"});
+  constexpr int kBend = 30;
+  editor.Drag(point.h, point.v, point.h, point.v - kBend);
   EXPECT_TRUE(WaitFor([&] { return redOver(0) > before + 3; })) << "the preview did not follow the bent red curve";
-  Pause(1);  // drawn whole
   session.Picture("red-bent");
 
   // Cancel: the film as it was.
@@ -568,18 +563,20 @@ TEST(XvfbFilm, TheFilmTableEditorBendsAShippedColourNegative) {
                                       (kSliderHighest - kSliderLowest);
   const int middle = (slider.top + slider.bottom) / 2;
   ActivateFromTheRight(negative);
+  // The slider's words (its kelvin, right of it) change as it moves.
+  const Point2 kelvin{slider.right + 30, middle};
+  const std::vector<std::uint8_t> atStart = ShownAround(negative, kelvin, 25, 6);
   negative.Drag(thumb, middle, slider.right + 20, middle);
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return ShownAround(negative, kelvin, 25, 6) != atStart; }))
+      << "the colour temperature did not change";
   session.Picture("warmest");
   // A table bent again and saved: named in its save dialog, the editor
   // closed with OK.
   const xdesktop::DesktopWindow saving = FilmTableEditorOnRed(session, negative);
   ASSERT_TRUE(saving.Found());
-  saving.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
-  Pause(1);
+  BendRedCurve(saving);
   RefusedNamesAlertCloses(session, saving);
   ASSERT_TRUE(FilmTableSaved(session, saving, "Warm Studio"));
-  Pause(1);
   session.Picture("saved-warmest");
   const std::string context = session.Folders().ScannerContext();
   session.Quit();
@@ -604,7 +601,6 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   session.Picture("template");
   Key("Return");
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
-  Pause(2);
   // The holder's overview stays under the new frames, and each job's
   // thumbnail shows its frame of it.
   double shown = 0;
@@ -621,9 +617,13 @@ TEST(XvfbFilm, TheStripTemplateScansTwoFramesIntoTheirFiles) {
   for (int row = kFramesScanned + 1; row <= kTemplateJobs; ++row) {
     const Point2 at = JobRow(row);
     session.Jobs().Click(at.h, at.v);
-    Pause(0.5);
     session.PressJobButton(kMarkButton);
   }
+  EXPECT_TRUE(WaitFor([&] {
+    for (int row = 1; row <= kTemplateJobs; ++row)
+      if (MarkShows(session.Jobs(), row) != (row <= kFramesScanned)) return false;
+    return true;
+  })) << "not the first two jobs alone marked";
   session.Picture("two-marked");
 
   ASSERT_FALSE(session.Scan("Frames").empty());

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -94,9 +95,12 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
   Retype("Strip");
   Key("Return");
   ASSERT_TRUE(WaitUntilGone("New Settings from a Template"));
-  Pause(2);
   session.PressJobButton(kSelectAllButton);
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] {
+    for (int row = 1; row <= Film::kFramesPerStrip; ++row)
+      if (SelectedShare(session.Jobs(), row) < 0.5) return false;
+    return true;
+  })) << "Select All left a frame's job unselected";
   session.Picture("all-selected");
 
   const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
@@ -132,28 +136,34 @@ TEST(XvfbFilms, AFilmChosenForAllSelectedJobsReachesEachFile) {
 }
 
 // The pixels of the text part of each window's film pop-up: the settings
-// window's Film Type (in the scanner profile pop-up's place) and the
-// negative scan settings window's film type, read with the preview in
-// front (so that both show as they do at rest).
+// window's Film Type and the negative scan settings window's film type.
 struct FilmShown {
   std::vector<std::uint8_t> settings, negative;
 };
-FilmShown FilmNamed(Session& session, const xdesktop::DesktopWindow& negative, const char* what) {
-  constexpr SInt16 kProfilePopup = 182;
+FilmShown FilmNamed(Session& session, const xdesktop::DesktopWindow& negative) {
   constexpr int kTextLeft = 50, kTextRight = 40, kHalfHeight = 5, kArrow = 24;
-  ActivateByTitle(session.Preview());
-  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
-  Pause(1.5);
-  session.Picture(what);
-  const Point2 popup = session.Layout().Control(kProfilePopup);
+  const Point2 popup = session.Layout().Control(kFilmTypePopup);
   const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
   const Rect type = negativeLayout.ItemRect(kNegativeSettings, kFilmTypeItem);
   const int middle = (type.top + type.bottom) / 2;
-  FilmShown shown{ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
-                                popup.v + kHalfHeight),
-                  ContentPixels(negative, type.left + 4, middle - kHalfHeight, type.right - kArrow,
-                                middle + kHalfHeight)};
-  EXPECT_FALSE(shown.settings.empty() || shown.negative.empty()) << what << ": the screen cannot be read";
+  return FilmShown{ContentPixels(session.Settings(), popup.h - kTextLeft, popup.v - kHalfHeight, popup.h + kTextRight,
+                                 popup.v + kHalfHeight),
+                   ContentPixels(negative, type.left + 4, middle - kHalfHeight, type.right - kArrow, middle + kHalfHeight)};
+}
+
+// What both pop-ups show with the preview in front and the pointer off the
+// windows (so that both show as they do at rest), once `holds` of it (a
+// failure, saying `what`, when it never does); a picture of them.
+FilmShown FilmNamedOnce(Session& session, const xdesktop::DesktopWindow& negative, const char* what,
+                        const std::function<bool(const FilmShown&)>& holds) {
+  ActivateByTitle(session.Preview());
+  xdesktop::RunProgram({"xdotool", "mousemove", "--sync", "640", "1000"});
+  FilmShown shown;
+  EXPECT_TRUE(WaitFor([&] {
+    shown = FilmNamed(session, negative);
+    return !shown.settings.empty() && !shown.negative.empty() && holds(shown);
+  })) << what << ": the windows do not name the film expected";
+  session.Picture(what);
   return shown;
 }
 
@@ -169,11 +179,20 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   const xdesktop::DesktopWindow negative = NegativeFilmPreviewed(session);
   ASSERT_TRUE(negative.Found());
   ExpectClearOfTheFourWindows(session, negative);
-  const FilmShown first = FilmNamed(session, negative, "first-film");
+  // The job's first film, named in both.
+  const Layouts negativeLayout(Layouts::FrameworkDialog("NegScanSetting"));
+  const Rect type = negativeLayout.ItemRect(kNegativeSettings, kFilmTypeItem);
+  const FilmShown first = FilmNamedOnce(session, negative, "first-film", [&](const FilmShown&) {
+    return ShowsTextIn(session.Settings(), FilmTypeArea(session), "Generic - Color Negative 100", kPopUpText) &&
+           ShowsTextIn(negative, Area{type.left, type.top, type.right, type.bottom}, "Color Negative 100",
+                       kDialogPopUpText);
+  });
 
-  // The favourite, named and added; Settings ticks it.
+  // The favourite, named and added; Settings ticks it, of the job's film.
   ASSERT_TRUE(FavouriteAdded(session, "Daylight"));
-  const FilmShown favourite = FilmNamed(session, negative, "favourite");
+  const FilmShown favourite = FilmNamedOnce(session, negative, "favourite", [&](const FilmShown& now) {
+    return now.settings != first.settings && now.negative == first.negative;
+  });
   EXPECT_FALSE(favourite.settings == first.settings) << "Settings does not tick the favourite";
   EXPECT_TRUE(favourite.negative == first.negative) << "the favourite is of the job's film";
 
@@ -182,10 +201,11 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   // dialog; Save (Return) closes the editor and gives the job the film.
   const xdesktop::DesktopWindow editor = FilmTableEditorOnRed(session, negative);
   ASSERT_TRUE(editor.Found());
-  editor.Drag(kRedPoint.h, kRedPoint.v, kRedPoint.h, kRedPoint.v - 20);
-  Pause(1);
+  BendRedCurve(editor);
   ASSERT_TRUE(FilmTableSaved(session, editor, "Studio BW"));
-  const FilmShown saved = FilmNamed(session, negative, "film-saved");
+  const FilmShown saved = FilmNamedOnce(session, negative, "film-saved", [&](const FilmShown& now) {
+    return now.negative != first.negative && now.settings != first.settings && now.settings != favourite.settings;
+  });
   EXPECT_FALSE(saved.negative == first.negative) << "the negative scan settings window does not name the saved film";
   EXPECT_FALSE(saved.settings == first.settings) << "Settings names the first film, not the saved one";
   EXPECT_FALSE(saved.settings == favourite.settings) << "Settings still ticks the favourite, not the saved film";
@@ -193,10 +213,12 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   // The favourite chosen in Settings: the first film again in both windows
   // (the pop-up opens with the job's film, its first item, under the
   // pointer; the favourite is its sixth).
-  const Point2 filmPopup = session.Layout().Control(182);
+  const Point2 filmPopup = session.Layout().Control(kFilmTypePopup);
   ChooseLooking(session, session.Settings(), filmPopup, Point2{filmPopup.h, filmPopup.v + 5 * kMenuItemHeight},
                 "favourite-chosen");
-  const FilmShown chosen = FilmNamed(session, negative, "favourite-again");
+  const FilmShown chosen = FilmNamedOnce(session, negative, "favourite-again", [&](const FilmShown& now) {
+    return now.settings == favourite.settings && now.negative == first.negative;
+  });
   EXPECT_TRUE(chosen.settings == favourite.settings) << "Settings does not tick the favourite chosen";
   EXPECT_TRUE(chosen.negative == first.negative) << "the negative scan settings window kept the saved film";
 
@@ -204,7 +226,9 @@ TEST(XvfbFilms, EveryWindowNamesTheJobsFilmAcrossARestart) {
   ASSERT_TRUE(session.Restart());
   const xdesktop::DesktopWindow again = session.Window("Negative Scan Settings");
   ASSERT_TRUE(again.Found()) << "negative film was not kept";
-  const FilmShown restarted = FilmNamed(session, again, "restarted");
+  const FilmShown restarted = FilmNamedOnce(session, again, "restarted", [&](const FilmShown& now) {
+    return now.settings == chosen.settings && now.negative == chosen.negative;
+  });
   EXPECT_TRUE(restarted.settings == chosen.settings) << "Settings names another film after the restart";
   EXPECT_TRUE(restarted.negative == chosen.negative) << "the job is on another film after the restart";
   session.Quit();

@@ -24,15 +24,6 @@ using namespace xvfbroad;
 // preview's rulers show them.
 constexpr InchArea kFrame{0.5, 0.55, 2.2, 1.85};
 
-// Whether the scan-job list shows a job's row: its name column there holds
-// text (more colours than an empty row's one).
-bool RowShows(Session& session, int row) {
-  constexpr int kHalfWidth = 30, kHalfHeight = 5;
-  const Point2 at = JobRow(row);
-  return ContentColours(session.Jobs(), at.h - kHalfWidth, at.v - kHalfHeight, at.h + kHalfWidth, at.v + kHalfHeight) >
-         2;
-}
-
 TEST(XvfbKeys, CtrlDragCopiesAFrameAsANewJob) {
   Session session("chart", "xvfb-keys-copy");
   ASSERT_TRUE(session.Start());
@@ -41,35 +32,19 @@ TEST(XvfbKeys, CtrlDragCopiesAFrameAsANewJob) {
   ASSERT_GT(rulers.dpi, 0) << "the preview's rulers cannot be read";
   const Area frame = rulers.Over(kFrame);
   session.DrawFrame(frame.left, frame.top, frame.right, frame.bottom);
-  ASSERT_TRUE(RowShows(session, 1));
-  ASSERT_FALSE(RowShows(session, 2)) << "a second job before the copy";
+  ASSERT_TRUE(RowShows(session.Jobs(), 1));
+  ASSERT_FALSE(RowShows(session.Jobs(), 2)) << "a second job before the copy";
 
   const Area placed = WholeWindow(session.Preview());
   const int middleH = (frame.left + frame.right) / 2, middleV = (frame.top + frame.bottom) / 2 + kMenuBarRows;
   constexpr int kAcross = 180;
   session.Preview().Drag(middleH, middleV, middleH + kAcross, middleV, "ctrl");
-  EXPECT_TRUE(WaitFor([&] { return RowShows(session, 2); })) << "no copy became a job";
+  EXPECT_TRUE(WaitFor([&] { return RowShows(session.Jobs(), 2); })) << "no copy became a job";
   session.Picture("copied");
   const Area now = WholeWindow(session.Preview());
   EXPECT_TRUE(now.left == placed.left && now.top == placed.top)
       << "the preview window moved from " << placed.left << "," << placed.top << " to " << now.left << "," << now.top;
   session.Quit();
-}
-
-// Where the red curve lies in each column of the curve item: the mean row
-// of its pure red pixels (drawn over the grey of the other curves), -1
-// where it shows none.
-std::vector<double> RedRows(const std::vector<std::uint8_t>& pixels) {
-  std::vector<double> sum(kCurveSpan, 0), count(kCurveSpan, 0);
-  for (std::size_t i = 0; i + 2 < pixels.size(); i += 3)
-    if (pixels[i] > 180 && pixels[i + 1] < 100 && pixels[i + 2] < 100) {
-      sum[(i / 3) % kCurveSpan] += double(i / 3 / kCurveSpan);
-      ++count[(i / 3) % kCurveSpan];
-    }
-  std::vector<double> rows(kCurveSpan, -1);
-  for (int c = 0; c < kCurveSpan; ++c)
-    if (count[std::size_t(c)] > 0) rows[std::size_t(c)] = sum[std::size_t(c)] / count[std::size_t(c)];
-  return rows;
 }
 
 // The most the red curve moved between two pictures in the columns from
@@ -90,9 +65,7 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
   ASSERT_TRUE(negative.Found());
   const xdesktop::DesktopWindow editor = FilmTableEditorOnRed(session, negative);
   ASSERT_TRUE(editor.Found());
-  const auto curve = [&] {
-    return ContentPixels(editor, kCurveLeft, kCurveBottom - kCurveSpan, kCurveLeft + kCurveSpan, kCurveBottom);
-  };
+  const auto curve = [&] { return CurvePixels(editor); };
 
   // Ctrl: the curve changes only near the point (its neighbours stay).
   const std::vector<std::uint8_t> before = curve();
@@ -101,11 +74,10 @@ TEST(XvfbKeys, CtrlDragMovesOneFilmTablePoint) {
   // The point's column moved up with it; past its neighbours (the middle
   // of the curve item, where a plain drag moves the curve three to six
   // rows) it stays within a pixel: its smooth line shifts a little there.
+  // Read once the curve passes where the drag let the point go.
   constexpr int kAround = 6, kFar = 70, kFarEnd = 109;
-  WaitFor([&] {
-    return MostMoved(before, curve(), kRedPoint.h - kCurveLeft - kAround, kRedPoint.h - kCurveLeft + kAround) > kUp / 2;
-  });
-  Pause(1);  // drawn whole
+  EXPECT_TRUE(WaitFor([&] { return RedCurvePasses(editor, Point2{kRedPoint.h, kRedPoint.v - kUp}); }))
+      << "the red curve does not pass where the Ctrl-drag let go";
   session.Picture("one-point");
   const std::vector<std::uint8_t> onePoint = curve();
   const double atPoint = MostMoved(before, onePoint, kRedPoint.h - kCurveLeft - kAround, kRedPoint.h - kCurveLeft + kAround);

@@ -41,48 +41,14 @@ constexpr Point2 kZoomInFromBottomLeft{81, 10};
 constexpr Area kSaveList{14, 42, 380, 218};
 constexpr const char* kSaveTitle = "Save scanned images as";
 
-// What a part of a window's content shows now, as a number that changes
-// with any pixel.
-std::uint64_t Shown(const DesktopWindow& w, const Area& a) {
-  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(w.Id()), &x, &y, &cw, &ch)) return 0;
-  std::uint64_t hash = 1469598103934665603ull;
-  for (int v = y + a.top; v < y + a.bottom && v < height; ++v)
-    for (int h = x + a.left; h < x + a.right && h < width; ++h) {
-      hash ^= pixels[std::size_t(v) * std::size_t(width) + std::size_t(h)];
-      hash *= 1099511628211ull;
-    }
-  return hash;
+// What a part of a window's content shows now.
+std::vector<std::uint8_t> Shown(const DesktopWindow& w, const Area& a) {
+  return ContentPixels(w, a.left, a.top, a.right, a.bottom);
 }
 
-// How often the screen changes between dark and light along the top edge
-// of a frame in the preview (in inches), on the rows about it: the marching
-// ants of a frame drawn there change every few pixels.
-int AntsAlong(const Session& s, const Ruled& r, const InchArea& frame) {
-  const Area a = r.Over(frame);
-  int width = 0, height = 0, x = 0, y = 0, cw = 0, ch = 0;
-  std::vector<std::uint32_t> pixels;
-  if (!GrabXScreen(&width, &height, &pixels) || !XClientRect(std::stoul(s.Preview().Id()), &x, &y, &cw, &ch)) return -1;
-  auto level = [&](int h, int v) {
-    const std::uint32_t p = pixels[std::size_t(y + v) * std::size_t(width) + std::size_t(x + h)];
-    return int((p >> 16) & 0xFF) + int((p >> 8) & 0xFF) + int(p & 0xFF);
-  };
-  int most = 0;
-  for (int v = a.top + kMenuBarRows - 2; v <= a.top + kMenuBarRows + 2; ++v) {
-    int changes = 0;
-    bool dark = level(a.left + 4, v) < 3 * 100;
-    for (int h = a.left + 5; h < a.right - 4; ++h) {
-      const int l = level(h, v);
-      if ((dark && l > 3 * 160) || (!dark && l < 3 * 100)) {
-        dark = !dark;
-        ++changes;
-      }
-    }
-    most = std::max(most, changes);
-  }
-  return most;
-}
+// The marching ants along the top edge of a frame in the preview (in
+// inches).
+int AntsAlong(const Session& s, const Ruled& r, const InchArea& frame) { return AntsAlong(s.Preview(), r.Over(frame)); }
 
 std::string MoveTo(const DesktopWindow& w, Point2 p) { return "mousemove --window " + w.Id() + " " + std::to_string(p.h) + " " + std::to_string(p.v); }
 
@@ -120,36 +86,39 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   session.DrawFrame(first.left, first.top, first.right, first.bottom);
   const int newBefore = AntsAlong(session, rulers, kJumpedFrame), movedBefore = AntsAlong(session, rulers, kMovedFrame);
   Xdotool(MoveTo(preview, Point2{(first.left + first.right) / 2, (first.top + first.bottom) / 2 + kMenuBarRows}));
-  Pause(0.7);
+  Pause(0.7);  // a hand resting in the frame, the cursor tracking it
   const Area jumped = rulers.Over(kJumpedFrame);
+  // The press the moment the pointer lands, the drag at a hand's pace.
   std::string drag = MoveTo(preview, Point2{jumped.left, jumped.top + kMenuBarRows}) + " mousedown 1";
   for (int i = 1; i <= 4; ++i)
     drag += " sleep 0.1 " + MoveTo(preview, Point2{jumped.left + (jumped.right - jumped.left) * i / 4,
                                                    jumped.top + kMenuBarRows + (jumped.bottom - jumped.top) * i / 4});
   Xdotool(drag + " sleep 0.1 mouseup 1");
-  Pause(1);
-  session.Picture("jumped-frame");
   // The frame's marching ants run where the press was, not where the
-  // first frame would have been moved to.
-  EXPECT_GT(AntsAlong(session, rulers, kJumpedFrame), newBefore + 10) << "no new frame where the press was";
+  // first frame would have been moved to (read once the new frame shows).
+  EXPECT_TRUE(WaitFor([&] { return AntsAlong(session, rulers, kJumpedFrame) > newBefore + 10; }))
+      << "no new frame where the press was";
+  session.Picture("jumped-frame");
   EXPECT_LT(AntsAlong(session, rulers, kMovedFrame), movedBefore + 6) << "the first frame was moved";
   // The click in the preview left it the active window.
   EXPECT_TRUE(WaitFor([&] { return Active(preview); })) << "another window took the focus: " << XFocusWindow();
 
   // The wheel over the zoomed image scrolls it down, Shift with it sideways.
+  // The zoom's percentage, left of the zoom-in button, says each zoom.
   const Point2 size = ContentSize(preview);
+  const Point2 percentage{kZoomInFromBottomLeft.h - 45, size.v - kZoomInFromBottomLeft.v};
   for (int i = 0; i < 2; ++i) {
+    const std::vector<std::uint8_t> said = ShownAround(preview, percentage, 18, 5);
     preview.Click(kZoomInFromBottomLeft.h, size.v - kZoomInFromBottomLeft.v);
-    Pause(0.7);
+    EXPECT_TRUE(WaitFor([&] { return ShownAround(preview, percentage, 18, 5) != said; })) << "zoom " << i + 1 << " not taken";
   }
   const Area image = rulers.Over(InchArea{1.0, 1.0, 3.0, 3.0});
   const Area shownImage{image.left, image.top + kMenuBarRows, image.right, image.bottom + kMenuBarRows};
   const Point2 middle{(image.left + image.right) / 2, (image.top + image.bottom) / 2 + kMenuBarRows};
-  const std::uint64_t zoomed = Shown(preview, shownImage);
+  const std::vector<std::uint8_t> zoomed = Shown(preview, shownImage);
   Xdotool(MoveTo(preview, middle) + " click 5");
   EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != zoomed; })) << "the wheel did not scroll the preview";
-  Pause(1);  // drawn whole
-  const std::uint64_t down = Shown(preview, shownImage);
+  const std::vector<std::uint8_t> down = Shown(preview, shownImage);
   session.Picture("preview-wheel");
   Xdotool("keydown shift " + MoveTo(preview, middle) + " click 5 keyup shift");
   EXPECT_TRUE(WaitFor([&] { return Shown(preview, shownImage) != down; }))
@@ -167,21 +136,21 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Type("1");
   Key("End");
   Type("0");
-  Pause(0.5);
+  const Area field{resolution.h - 17, resolution.v - 9, resolution.h + 18, resolution.v + 9};
+  EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(settings, field, "150", kFieldText); }))
+      << "the resolution field does not show 150";
   session.Picture("resolution-typed");
   Key("Return");
-  Pause(0.5);
   // From the settings window back to the preview with a click on its
   // status line: the preview becomes the active window, not another.
   preview.Click(size.h / 2, size.v - 10);
   EXPECT_TRUE(WaitFor([&] { return Active(preview); })) << "another window took the focus: " << XFocusWindow();
-  Pause(0.5);
   session.Picture("preview-clicked");
 
   // The host's menu bar: Left and Right go from menu to menu while one is
   // open; a title chosen from is back at rest while its dialog shows.
   const Area titles{2, 1, 160, kMenuBarRows - 1};
-  const std::uint64_t atRest = Shown(preview, titles);
+  const std::vector<std::uint8_t> atRest = Shown(preview, titles);
   session.ChooseHostMenu(0, 3);
   const DesktopWindow prefs = session.Window("Quasset Preferences");
   ASSERT_TRUE(prefs.Found());
@@ -189,14 +158,12 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   session.Picture("preferences-open");
   Key("Escape");
   ASSERT_TRUE(WaitUntilGone("Quasset Preferences"));
-  Pause(0.5);
   preview.Click(12, kMenuBarRows / 2);
-  ASSERT_TRUE(WaitFor([&] { return Shown(preview, titles) != atRest; })) << "the Quasset menu did not open";
-  Pause(0.3);
-  const std::uint64_t quassetOpen = Shown(preview, titles);
+  ASSERT_TRUE(WaitFor([&] { return MenuOpen() && Shown(preview, titles) != atRest; })) << "the Quasset menu did not open";
+  const std::vector<std::uint8_t> quassetOpen = Shown(preview, titles);
   Key("Right");
-  EXPECT_TRUE(WaitFor([&] { return Shown(preview, titles) != quassetOpen; })) << "Right did not open the next menu";
-  Pause(0.3);
+  EXPECT_TRUE(WaitFor([&] { return MenuOpen() && Shown(preview, titles) != quassetOpen; }))
+      << "Right did not open the next menu";
   session.Picture("menu-right");
   EXPECT_NE(Shown(preview, titles), atRest);
   Key("Left");
@@ -210,8 +177,10 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   preview.Click(scan.h, scan.v + kMenuBarRows);
   const DesktopWindow save = session.Window(kSaveTitle);
   ASSERT_TRUE(save.Found());
-  Pause(0.5);
-  const std::uint64_t listTop = Shown(save, kSaveList);
+  // Read once the list shows the folder's files.
+  ASSERT_TRUE(WaitFor([&] { return ContentColours(save, kSaveList.left, kSaveList.top, kSaveList.right, kSaveList.bottom) > 2; }))
+      << "the save dialog's list does not show the folder's files";
+  const std::vector<std::uint8_t> listTop = Shown(save, kSaveList);
   Xdotool(MoveTo(save, Point2{(kSaveList.left + kSaveList.right) / 2, (kSaveList.top + kSaveList.bottom) / 2}) +
           " click 5 click 5");
   EXPECT_TRUE(WaitFor([&] { return Shown(save, kSaveList) != listTop; })) << "the wheel did not scroll the file list";
@@ -224,15 +193,15 @@ TEST(XvfbPointer, APersonsHandsOnTheWindows) {
   Type(" scan");
   Key("ctrl+z");
   Type("1");
-  Pause(0.3);
+  EXPECT_TRUE(WaitFor([&] { return ShowsText(save.Id(), "My Wheel1", kDialogText); }))
+      << "the name field does not show My Wheel1";
   session.Picture("save-name-typed");
   Key("Return");
 
   // The scan ends in the file named so, at the resolution typed.
   const std::string file = session.Folders().Documents() + "/My Wheel1.tif";
-  EXPECT_TRUE(WaitFor([&] { return fs::exists(file); }, 240)) << "no file " << file;
-  ASSERT_TRUE(session.Window("Preview", 240).Found());
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return fs::exists(file); })) << "no file " << file;
+  ASSERT_TRUE(session.WindowsBack());
   session.Quit();
   if (!fs::exists(file)) return;
   Picture picture;

@@ -87,8 +87,10 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   session.Settings().Click(kBrightnessButton.h, kBrightnessButton.v);
   const xdesktop::DesktopWindow tools = session.Window(kBrightnessTool);
   ASSERT_TRUE(tools.Found());
+  const auto field = [&] { return ShownAround(tools, kBrightnessField, 20, 6); };
+  const std::vector<std::uint8_t> typedOver = field();
   TypeInto(tools, kBrightnessField, kBrightness);
-  Pause(1);
+  EXPECT_TRUE(WaitFor([&] { return field() != typedOver; })) << "the brightness field does not show what was typed";
   session.Picture("brightness");
   const Point2 ok = session.Layout().Item(kToolDialog, kOKItem);
   tools.Click(ok.h, ok.v);

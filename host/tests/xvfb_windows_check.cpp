@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -40,21 +39,21 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
   // progress dialog comes in the reminder's place and ends with OK.
   const Layouts progressLayout(Layouts::FrameworkDialog("T3_DLGScannerControl"));
   ASSERT_TRUE(progressLayout.Open());
+  // The calibration and the lamp's warm-up before it each take their time:
+  // a ceiling of two hangs.
   bool warmed = false, ended = false;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(240);
-  while (!ended && std::chrono::steady_clock::now() < end) {
-    Pause(0.25);
+  WaitFor([&] {
     if (!warmed && Showing("Scanner Warm-Up") == 1) {
       warmed = true;
       session.Picture("warm-up");
       Key("Return");
-      continue;
+      return false;
     }
     // The reminder has text where the progress has its bar.
-    if (Showing("Calibration") != 1) continue;
+    if (Showing("Calibration") != 1) return false;
     const DesktopWindow progress = session.Window("Calibration", 5);
     const Rect bar = progressLayout.ItemRect(kCalibrationProgress, kProgressBarItem);
-    if (!progress.Found() || ContentColours(progress, bar.left, bar.top, bar.right, bar.bottom) != 1) continue;
+    if (!progress.Found() || ContentColours(progress, bar.left, bar.top, bar.right, bar.bottom) != 1) return false;
     session.Picture("calibrated");
     EXPECT_EQ(Showing("About"), 0) << "a window stands behind the calibration";
     // Where the reminder was: centred on the screen, as it.
@@ -63,7 +62,8 @@ TEST(XvfbWindows, TheReminderDefaultButtonCalibrates) {
     EXPECT_LE(std::abs((now.top + now.bottom) - (where.top + where.bottom)) / 2, 2) << "down";
     Key("Return");
     ended = WaitUntilGone("Calibration");
-  }
+    return true;
+  }, 2 * kHung);
   EXPECT_TRUE(ended) << session.Said();
   ASSERT_TRUE(session.AfterReminder());
 

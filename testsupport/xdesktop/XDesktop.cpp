@@ -19,16 +19,45 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 
 extern char** environ;
 
 namespace xdesktop {
+
+bool WaitFor(const std::function<bool()>& done, double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  return true;
+}
+
+Child::Child(Child&& other) noexcept : pid(std::exchange(other.pid, -1)), out(std::exchange(other.out, -1)) {}
+
+Child& Child::operator=(Child&& other) noexcept {
+  if (this != &other) {
+    this->~Child();
+    pid = std::exchange(other.pid, -1);
+    out = std::exchange(other.out, -1);
+  }
+  return *this;
+}
+
+Child::~Child() {
+  if (Running(*this)) kill(pid, SIGKILL);
+  if (pid > 0) waitpid(pid, nullptr, 0);
+  if (out >= 0) close(out);
+}
 
 Child Start(const std::vector<std::string>& args, char** env, const std::string& errorLog) {
   std::vector<char*> argv;
@@ -53,8 +82,7 @@ Child Start(const std::vector<std::string>& args, char** env, const std::string&
 
 int Finish(Child& c) {
   int status = -1;
-  if (c.pid > 0) waitpid(c.pid, &status, 0);
-  if (c.out >= 0) close(c.out);
+  if (c.pid > 0) waitpid(std::exchange(c.pid, -1), &status, 0);
   c = Child{};
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -67,10 +95,9 @@ bool Running(const Child& c) {
 
 std::string RunProgram(const std::vector<std::string>& args) {
   // A desktop tool waiting on a window that went away (xdotool's --sync
-  // waits for ever) is ended after a minute, so a program that died early
-  // fails the step instead of holding the test until its time-out.
-  constexpr auto kLongest = std::chrono::seconds(60);
-  const auto end = std::chrono::steady_clock::now() + kLongest;
+  // waits for ever) is ended as hung, so a program that died early fails
+  // the step instead of holding the test until its time-out.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kHung);
   Child c = Start(args, environ);
   std::string out;
   char buf[256];
@@ -78,7 +105,7 @@ std::string RunProgram(const std::vector<std::string>& args) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
     pollfd p{c.out, POLLIN, 0};
     if (left.count() <= 0 || poll(&p, 1, int(left.count())) <= 0) {
-      ADD_FAILURE() << args[0] << " " << args[1] << " still running after a minute: ended";
+      ADD_FAILURE() << args[0] << " " << args[1] << " still running after " << kHung << " s: ended";
       kill(c.pid, SIGKILL);
       break;
     }
@@ -113,6 +140,11 @@ bool Expect(const Child& c, const std::string& prefix, std::string* rest) {
     }
   }
   return false;
+}
+
+std::string ReadAll(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::vector<std::string> DesktopEnvironment() {
@@ -173,25 +205,20 @@ std::string Search(const std::string& title) {
 }  // namespace
 
 DesktopWindow::DesktopWindow(const std::string& title) : title_(title) {
-  for (int i = 0; i < 600 && !Found(); ++i) {
-    id_ = Search(title);
-    if (!Found()) usleep(100000);
-  }
+  WaitFor([&] { return !(id_ = Search(title)).empty(); });
   EXPECT_TRUE(Found()) << "no window " << title;
 }
 
 const std::string& DesktopWindow::Id() const {
   int x, y, width, height;
-  // Up to thirty seconds for the window manager to frame the window, on a
-  // loaded machine (it takes milliseconds).
-  for (int i = 0; i < 300 && Found() && !XClientRect(std::stoul(id_), &x, &y, &width, &height); ++i) {
-    const std::string again = Search(title_);
-    if (!again.empty()) {
-      id_ = again;
-    } else {
-      usleep(100000);
-    }
-  }
+  // For the window manager to frame the window (milliseconds, many seconds
+  // on a loaded machine), or for the window made anew to show.
+  if (Found() && !XClientRect(std::stoul(id_), &x, &y, &width, &height))
+    WaitFor([&] {
+      const std::string again = Search(title_);
+      if (!again.empty()) id_ = again;
+      return XClientRect(std::stoul(id_), &x, &y, &width, &height);
+    });
   return id_;
 }
 
@@ -207,9 +234,11 @@ void DesktopWindow::Click(int h, int v) const {
 }
 
 void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV, const char* held) const {
-  // The pointer rests a moment where it lands before the press, as a
-  // person's does: the window's cursor tracking (a few times a second)
-  // tells the press what lies under it.
+  // A hand's pace, not a wait for the program: the pointer rests a moment
+  // where it lands before the press, as a person's does (the window's
+  // cursor tracking, a few times a second, tells the press what lies under
+  // it), moves in steps a moment apart, and rests before it lets go; a key
+  // held is down a moment before the press and up a moment after.
   std::vector<std::string> args{"xdotool", "mousemove", "--window", Id(), "--sync", std::to_string(fromH),
                                 std::to_string(fromV), "sleep", "0.2"};
   if (held) args.insert(args.end(), {"keydown", held, "sleep", "0.2"});
@@ -227,11 +256,7 @@ void DesktopWindow::Drag(int fromH, int fromV, int toH, int toV, const char* hel
 
 long DesktopWindow::TitleBar() const {
   long extents[4] = {};
-  // Up to thirty seconds for the window manager to say its frame.
-  for (int i = 0; i < 1200; ++i) {
-    if (XFrameExtents(std::stoul(Id()), extents) && extents[2] > 0) return extents[2];
-    usleep(25000);
-  }
+  if (WaitFor([&] { return XFrameExtents(std::stoul(Id()), extents) && extents[2] > 0; })) return extents[2];
   std::fprintf(stderr, "no frame on %s\n", id_.c_str());
   return 0;
 }
@@ -241,12 +266,7 @@ int DesktopWindow::Stacking() const { return XStackingPosition(std::stoul(Id()))
 DesktopWindow WaitForWindow(const std::string& title, double seconds, const Child& program) {
   DesktopWindow w;
   w.title_ = title;
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end && Running(program)) {
-    w.id_ = Search(title);
-    if (w.Found()) break;
-    usleep(100000);
-  }
+  WaitFor([&] { return !Running(program) || !(w.id_ = Search(title)).empty(); }, seconds);
   return w;
 }
 
@@ -270,13 +290,7 @@ pid_t StartWindowManager() {
     posix_spawn_file_actions_destroy(&actions);
     if (pid < 0) break;
     bool exited = false;
-    for (int i = 0; i < 2400 && !XWindowManagerRunning(); ++i) {
-      if (waitpid(pid, nullptr, WNOHANG) == pid) {
-        exited = true;
-        break;
-      }
-      usleep(25000);
-    }
+    WaitFor([&] { return XWindowManagerRunning() || (exited = waitpid(pid, nullptr, WNOHANG) == pid); });
     if (!exited && XWindowManagerRunning()) {
       running = pid;
     } else if (!exited) {
@@ -297,6 +311,31 @@ void StopWindowManager(pid_t manager) {
   if (manager <= 0) return;
   kill(manager, SIGTERM);
   waitpid(manager, nullptr, 0);
+}
+
+OwnDesktop::OwnDesktop() : previous_(std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "") {
+  for (int attempt = 0; attempt < 3 && manager_ <= 0; ++attempt) {
+    EndServer();
+    server_ = Start({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}, environ,
+                    "/dev/null");
+    std::string number;
+    if (server_.pid <= 0 || !ReadLine(server_, &number)) continue;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+    manager_ = StartWindowManager();
+  }
+}
+
+void OwnDesktop::End() {
+  StopWindowManager(manager_);
+  manager_ = -1;
+  EndServer();
+  setenv("DISPLAY", previous_.c_str(), 1);
+}
+
+void OwnDesktop::EndServer() {
+  if (server_.pid <= 0) return;
+  kill(server_.pid, SIGTERM);
+  Finish(server_);
 }
 
 }  // namespace xdesktop

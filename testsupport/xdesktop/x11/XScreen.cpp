@@ -8,6 +8,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -27,40 +29,42 @@ std::uint32_t Channel(unsigned long pixel, unsigned long mask) {
 
 }  // namespace
 
-bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
+bool GrabXArea(int* left, int* top, int* width, int* height, std::vector<std::uint32_t>* pixels) {
   ::Display* x = Open();
   if (!x) return false;
   const Window root = DefaultRootWindow(x);
   XWindowAttributes attrs;
   XGetWindowAttributes(x, root, &attrs);
-  XImage* image = XGetImage(x, root, 0, 0, unsigned(attrs.width), unsigned(attrs.height), AllPlanes, ZPixmap);
+  const int l = std::max(*left, 0), t = std::max(*top, 0);
+  const int r = int(std::min<long>(long(*left) + *width, attrs.width));
+  const int b = int(std::min<long>(long(*top) + *height, attrs.height));
+  XImage* image = r > l && b > t ? XGetImage(x, root, l, t, unsigned(r - l), unsigned(b - t), AllPlanes, ZPixmap) : nullptr;
   if (!image) {
     XCloseDisplay(x);
     return false;
   }
-  *width = attrs.width;
-  *height = attrs.height;
-  const std::size_t count = std::size_t(attrs.width) * std::size_t(attrs.height);
+  *left = l, *top = t, *width = r - l, *height = b - t;
+  const std::size_t count = std::size_t(*width) * std::size_t(*height);
   // The usual true-colour screen (Xvfb's at depth 24) is copied row by row
   // and its pad bytes cleared; any other layout is read pixel by pixel. A
-  // grab is a screenful (5 MB at 1280 x 1024) and the tests take many: the
+  // screenful is 5 MB at 1280 x 1024 and the tests read many parts: the
   // pixels are copied in, not first zero-filled.
   const bool plain = image->bits_per_pixel == 32 && image->byte_order == LSBFirst && image->red_mask == 0xFF0000 &&
                      image->green_mask == 0xFF00 && image->blue_mask == 0xFF;
   if (plain) {
     pixels->clear();
     pixels->reserve(count);
-    for (int y = 0; y < attrs.height; ++y) {
+    for (int y = 0; y < *height; ++y) {
       const auto* row = reinterpret_cast<const std::uint32_t*>(image->data + std::size_t(y) * std::size_t(image->bytes_per_line));
-      pixels->insert(pixels->end(), row, row + attrs.width);
+      pixels->insert(pixels->end(), row, row + *width);
     }
     for (std::uint32_t *p = pixels->data(), *end = p + count; p != end; ++p) *p &= 0xFFFFFF;
   } else {
     pixels->resize(count);
-    for (int y = 0; y < attrs.height; ++y) {
-      for (int h = 0; h < attrs.width; ++h) {
+    for (int y = 0; y < *height; ++y) {
+      for (int h = 0; h < *width; ++h) {
         const unsigned long p = XGetPixel(image, h, y);
-        (*pixels)[std::size_t(y) * std::size_t(attrs.width) + std::size_t(h)] =
+        (*pixels)[std::size_t(y) * std::size_t(*width) + std::size_t(h)] =
             (Channel(p, image->red_mask) << 16) | (Channel(p, image->green_mask) << 8) | Channel(p, image->blue_mask);
       }
     }
@@ -68,6 +72,12 @@ bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
   XDestroyImage(image);
   XCloseDisplay(x);
   return true;
+}
+
+bool GrabXScreen(int* width, int* height, std::vector<std::uint32_t>* pixels) {
+  int left = 0, top = 0;
+  *width = *height = std::numeric_limits<int>::max();
+  return GrabXArea(&left, &top, width, height, pixels);
 }
 
 bool XScreenSize(int* width, int* height) {
@@ -155,6 +165,30 @@ bool XClientRect(unsigned long window, int* x, int* y, int* width, int* height) 
   if (found) {
     *width = attrs.width;
     *height = attrs.height;
+  }
+  XCloseDisplay(d);
+  return found;
+}
+
+bool XMenuRect(int* x, int* y, int* width, int* height) {
+  ::Display* d = Open();
+  if (!d) return false;
+  const Atom menu = XInternAtom(d, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False);
+  Window root = 0, parent = 0, *children = nullptr;
+  unsigned int count = 0;
+  bool found = false;
+  if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count)) {
+    // A pop-up is a child of the root of its own, framed by no window manager.
+    for (unsigned int i = count; i-- > 0 && !found;) {
+      XWindowAttributes attrs;
+      if (!XGetWindowAttributes(d, children[i], &attrs) || attrs.map_state != IsViewable) continue;
+      const std::vector<long> types =
+          CardinalProperty(d, children[i], "_NET_WM_WINDOW_TYPE", XA_ATOM, 8);
+      if (std::find(types.begin(), types.end(), long(menu)) == types.end()) continue;
+      *x = attrs.x, *y = attrs.y, *width = attrs.width, *height = attrs.height;
+      found = true;
+    }
+    if (children) XFree(children);
   }
   XCloseDisplay(d);
   return found;

@@ -7,9 +7,11 @@
 // that ended it with the text. With the argument "refused-request", once the
 // dialog shows, it makes a request the X server refuses (an event sent to a
 // window already gone), which must not end it. With "woken", before the
-// dialog it waits for an event another thread posts a second into the wait
-// (which would last half a minute) and reports how long the wait lasted.
+// dialog it waits with no time-out for an event another thread posts a
+// second into the wait, and reports what ended the wait. Its display gone,
+// it ends (status 1), as Quasset does.
 
+#include "ProbeEnding.h"
 #include "x11/RefusedRequest.h"
 
 #include <testsupport/DialogResources.h>
@@ -89,26 +91,27 @@ Boolean Filter(DialogRef d, EventRecord* event, DialogItemIndex* hit) {
   return StdFilterProc(d, event, hit);
 }
 
-// Seconds the wait for another thread's post lasted; -1 when it ended
-// without the event. The wait's time-out: two minutes, far past the second
-// the post comes after, however busy the machine.
-constexpr double kWokenWithin = 120;
-double WokenAfter() {
+// What ended a wait, with no time-out of its own, for an event another
+// thread posts: "the post" when it was that event; otherwise the wait's
+// result. A post that did not wake the wait leaves it waiting for ever,
+// which the test takes for a hang.
+std::string WokenBy() {
   static constexpr EventTypeSpec kPosted{FourCC("prob"), FourCC("post")};
   std::thread poster([] {
+    // Not a wait for anything: the post is meant to come while the main
+    // thread waits, which it does long before a second on an idle machine
+    // (on a busy one it may post first, and the wait ends at once as well).
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EventRef e = nullptr;
     if (CreateEvent(nullptr, kPosted.eventClass, kPosted.eventKind, 0, kEventAttributeNone, &e) != noErr) return;
     PostEventToQueue(GetMainEventQueue(), e, kEventPriorityStandard);
     ReleaseEvent(e);
   });
-  const auto start = std::chrono::steady_clock::now();
   EventRef got = nullptr;
-  const OSStatus err = ReceiveNextEvent(1, &kPosted, kWokenWithin, true, &got);
-  const std::chrono::duration<double> lasted = std::chrono::steady_clock::now() - start;
+  const OSStatus err = ReceiveNextEvent(1, &kPosted, kEventDurationForever, true, &got);
   poster.join();
   if (got) ReleaseEvent(got);
-  return err == noErr ? lasted.count() : -1;
+  return err == noErr && got ? "the post" : "result " + std::to_string(err);
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ int main(int argc, char** argv) {
                                  reinterpret_cast<WindowRef>(-1), true, 0);
   if (!preview) return 3;
   gRefuse = argc > 1 && std::strcmp(argv[1], "refused-request") == 0;
-  if (argc > 1 && std::strcmp(argv[1], "woken") == 0) std::printf("woken after %.2f\n", WokenAfter());
+  if (argc > 1 && std::strcmp(argv[1], "woken") == 0) std::printf("woken by %s\n", WokenBy().c_str());
   std::printf("preview %d %d\n", (previewBounds.right - previewBounds.left) / 2,
               (previewBounds.bottom - previewBounds.top) / 2);
   const Rect bounds{80, 100, 222, 446};
@@ -136,13 +139,14 @@ int main(int argc, char** argv) {
   const Point field = Centre(d, kField), ok = Centre(d, kOK);
   std::printf("field %d %d\nok %d %d\n", field.h, field.v, ok.h, ok.v);
   std::fflush(stdout);
+  // With the display gone the dialog answers at once, with no item.
   DialogItemIndex hit = 0;
   do {
     ModalDialog(Filter, &hit);
-  } while (hit != kOK && hit != 2);
+  } while (hit != kOK && hit != 2 && !TBDisplayLost());
   std::printf("hit %d %s\n", hit, FieldText(d).c_str());
   std::fflush(stdout);
   DisposeDialog(d);
   DisposeWindow(preview);
-  return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
+  return probe::Ended();
 }

@@ -4,7 +4,9 @@
 // the folder given as its argument; reports the dialog's title, where the
 // name field, the Save button and the check box lie (in the dialog's
 // content), each tracked click on the check box, and finally the result with
-// the chosen name.
+// the chosen name. Its display gone, it ends (status 1), as Quasset does.
+
+#include "ProbeEnding.h"
 
 #include <testsupport/DialogResources.h>
 
@@ -94,5 +96,5 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
   NavDisposeReply(&reply);
   AEDisposeDesc(&location);
-  return TBSetDisplay(kTBDisplayHeadless) == noErr ? 0 : 4;
+  return probe::Ended();
 }

@@ -4,7 +4,9 @@
 // window of the desktop with the window manager's frame, found by its title
 // (as the window manager shows it); real pointer clicks inside them and typed keys go
 // through the X server, the probes report what their controls saw, and the
-// X screen is read back through the server and kept as a picture.
+// X screen is read back through the server and kept as a picture. A probe
+// a failing check leaves running ends with the check (xdesktop's Child),
+// and one whose display goes ends by itself.
 
 #include <toolbox/UITestDriver.h>
 #include <testsupport/OwnFolders.h>
@@ -15,8 +17,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 namespace {
@@ -86,18 +86,17 @@ TEST(XvfbDialog, RealClicksAndKeysReachTheDialog) {
   PressOK(probe, dialog, at.ok);
 }
 
-// An event another thread posts ends the display's wait at once: the
-// probe's wait for it would otherwise sleep for its two minutes (the post
-// comes a second into it; half the time-out tells the two apart on any
-// machine).
+// An event another thread posts ends the display's wait: the probe's wait
+// for it has no time-out, so what ended it is the post (one that did not
+// wake the display's sleep would leave the probe silent until the check
+// counts it as hung).
 TEST(XvfbDialog, AnotherThreadsEventEndsTheWait) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "runs under xvfb-run";
   Child probe = StartOnDesktop({gProbe, "woken"});
   ASSERT_GT(probe.pid, 0);
   std::string woken;
-  ASSERT_TRUE(Expect(probe, "woken after ", &woken));
-  EXPECT_GE(std::stod(woken), 1.0);
-  EXPECT_LT(std::stod(woken), 60.0);
+  ASSERT_TRUE(Expect(probe, "woken by ", &woken)) << "the post did not end the wait";
+  EXPECT_EQ(woken, "the post");
   const ProbePlaces at = ShownProbe(probe);
   ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
   const DesktopWindow dialog("Save Scan");
@@ -127,9 +126,31 @@ TEST(XvfbDialog, ARequestTheServerRefusesEndsNothing) {
   dialog.Click(at.field);
   TypeTheName(probe);
   PressOK(probe, dialog, at.ok);
-  std::ifstream log(errors);
-  const std::string noted((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  const std::string noted = ReadAll(errors);
   EXPECT_NE(noted.find("X request 25 refused (BadWindow"), std::string::npos) << noted;
+  unlink(errors.c_str());
+}
+
+// The desktop going away under the dialog ends the probe, as it ends
+// Quasset: it says so and exits with status 1, rather than answering its
+// dialog for ever with nobody there.
+TEST(XvfbDialog, TheDisplayGoingAwayEndsTheProbe) {
+  std::string errors = (std::filesystem::temp_directory_path() / "xvfb-gone-XXXXXX").string();
+  const int fd = mkstemp(errors.data());
+  ASSERT_GE(fd, 0);
+  close(fd);
+  Child probe;
+  {
+    OwnDesktop desktop;
+    ASSERT_TRUE(desktop.Up());
+    probe = StartOnDesktop({gProbe}, errors);
+    ASSERT_GT(probe.pid, 0);
+    ShownProbe(probe);
+    ASSERT_FALSE(HasFailure()) << "the probe did not show its dialog";
+  }
+  ASSERT_TRUE(WaitFor([&] { return !Running(probe); })) << "the probe runs on without its display";
+  EXPECT_EQ(Finish(probe), 1);
+  EXPECT_NE(ReadAll(errors).find("display_dialog_probe: the display went away"), std::string::npos) << ReadAll(errors);
   unlink(errors.c_str());
 }
 
