@@ -109,9 +109,9 @@ DesktopWindow WaitForWindow(const std::string& title, double seconds, const Chil
 bool WindowShows(const std::string& title);
 
 // Starts the window manager and waits until it has announced itself (on a
-// small machine busy with other tests its start can take many seconds). A manager that exits at once is started again (twice
-// at most); what it said is written to standard error when it never came
-// up, and -1 returned.
+// small machine busy with other tests its start can take many seconds). A
+// manager that exits at once is started again (twice at most); what it said
+// is written to standard error when it never came up, and -1 returned.
 pid_t StartWindowManager();
 void StopWindowManager(pid_t manager);
 // A virtual X server of the test's own with a window manager, named by
