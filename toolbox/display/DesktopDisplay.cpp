@@ -882,7 +882,10 @@ void Translate(const SDL_Event& e) {
         s.buttonDown = down;
         if (down) s.pressWindow = e.button.windowID;
       }
-      s.modifiers = ModifiersOf(Uint16(SDL_GetModState()));
+      // The press keeps the keys held as the key events before it left
+      // them (s.modifiers), not the desktop's state as it is taken: a busy
+      // program takes a Control press, a click and the Control release at
+      // once, and by then the state says Control is up.
       PostMouse(down ? kEventMouseDown : kEventMouseUp, d ? GlobalPoint(*d, e.button.x, e.button.y)
                                                           : PointerFromPressWindow(),
                 button, e.button.clicks);

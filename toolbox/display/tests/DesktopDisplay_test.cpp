@@ -407,6 +407,33 @@ TEST_F(DesktopDisplayTest, ClicksAndDragsArriveAtGlobalPoints) {
   EXPECT_EQ(up.where.v, 190);
 }
 
+// A click with Control held carries Control even when the program takes
+// the Control press, the click and the Control release all at once (a busy
+// machine): the keys held are those of the events before the click, not
+// the keyboard's state when the click is taken.
+TEST_F(DesktopDisplayTest, AClickKeepsTheKeysHeldAsItCame) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Jobs");
+  Settle();
+  SDL_Window* w = ByTitle("Jobs");
+  ASSERT_NE(w, nullptr);
+  PushKey(SDLK_LCTRL, KMOD_LCTRL);
+  PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
+  PushButton(w, SDL_MOUSEBUTTONUP, 30, 10);
+  SDL_Event release{};
+  release.type = SDL_KEYUP;
+  release.key.state = SDL_RELEASED;
+  release.key.keysym.sym = SDLK_LCTRL;
+  release.key.keysym.mod = KMOD_NONE;
+  Push(release);
+  PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
+  const EventRecord held = Next(mDownMask);
+  EXPECT_EQ(held.what, mouseDown);
+  EXPECT_EQ(held.modifiers & cmdKey, cmdKey) << "the click held with Control lost it";
+  const EventRecord after = Next(mDownMask);
+  EXPECT_EQ(after.what, mouseDown);
+  EXPECT_EQ(after.modifiers & cmdKey, 0) << "the click after the release still holds Control";
+}
+
 // A press held out of the window and let go where the desktop tells no
 // window of ours (the mouse not captured): the release still comes, sent
 // to no window, or known only from the next movement with the button up.
