@@ -169,15 +169,18 @@ bool WaitForStop(const DesktopWindow& w, Point2 at) {
 // job's new size.
 void MakeLongJob(Session& session, const char* width = kLongWidth) {
   const Layouts& layout = session.Layout();
-  const std::vector<std::uint8_t> sizeBefore = SettingsField(session, kJobSizeField);
   for (const auto& [field, text] : {std::pair{kResolutionField, kLongResolution}, std::pair{kFrameWidthField, width},
                                     std::pair{kFrameHeightField, kLongHeight}}) {
     const Point2 at = layout.Control(field);
     Activate(session.Settings());
     TypeInto(session.Settings(), at, text);
+    // The next field is typed once this one shows its value taken (the
+    // frame's fields in inches to three places).
+    const std::string taken = field == kResolutionField ? text : std::string(text) + ".000";
+    const Area shown{at.h - 27, at.v - 9, at.h + 28, at.v + 9};
+    EXPECT_TRUE(WaitFor([&] { return ShowsTextIn(session.Settings(), shown, taken, kFieldText); }))
+        << "the field does not show " << taken << "\n" << session.Said();
   }
-  EXPECT_TRUE(WaitFor([&] { return SettingsField(session, kJobSizeField) != sizeBefore; }))
-      << "the job's size did not change";
 }
 
 // Presses Scan; the save dialog (not found when it never came).

@@ -112,7 +112,11 @@ TEST(XvfbRoad, APersonPreviewsFramesBrightensAndScansIntoAFile) {
   });
   session.Picture("name-refused");
   EXPECT_TRUE(said) << "the refused name is not said over the save dialog";
+  // Escape once the alert has gone and the dialog has the keyboard again,
+  // as a person sees it: a key the server gives the alert as it closes
+  // reaches no window.
   Key("Return");
+  ExpectKeyboard(save);
   Key("Escape");
   ASSERT_TRUE(WaitUntilGone(kSaveDialog));
 
