@@ -184,10 +184,10 @@ class DesktopDisplayTest : public ::testing::Test {
     e.window.data2 = data2;
     Push(e);
   }
-  void PushKey(SDL_Keycode key, Uint16 mod) {
+  void PushKey(SDL_Keycode key, Uint16 mod, Uint32 type = SDL_KEYDOWN) {
     SDL_Event e{};
-    e.type = SDL_KEYDOWN;
-    e.key.state = SDL_PRESSED;
+    e.type = type;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = key;
     e.key.keysym.mod = mod;
     Push(e);
@@ -419,12 +419,7 @@ TEST_F(DesktopDisplayTest, AClickKeepsTheKeysHeldAsItCame) {
   PushKey(SDLK_LCTRL, KMOD_LCTRL);
   PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
   PushButton(w, SDL_MOUSEBUTTONUP, 30, 10);
-  SDL_Event release{};
-  release.type = SDL_KEYUP;
-  release.key.state = SDL_RELEASED;
-  release.key.keysym.sym = SDLK_LCTRL;
-  release.key.keysym.mod = KMOD_NONE;
-  Push(release);
+  PushKey(SDLK_LCTRL, KMOD_NONE, SDL_KEYUP);
   PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
   const EventRecord held = Next(mDownMask);
   EXPECT_EQ(held.what, mouseDown);
