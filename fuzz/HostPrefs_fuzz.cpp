@@ -38,7 +38,7 @@ const std::string& PrefPath() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (TBReplaceFile(PrefPath().c_str(), data, size) != noErr) fuzz::Broken("cannot write the input");
-  ResetHostAppLogState();
+  ForgetQuassetRun();
   QSSETHeader record{};
   if (GetQuassetPreference(&record) != 0) fuzz::Broken("the preferences did not load");
   CheckQuassetHeaders(&record);

@@ -332,6 +332,14 @@ constexpr std::size_t kMostGivenNames = 2 * (2 + kLongestField + kLongestName);
 std::optional<LostSaveName> gUnusableNames;
 std::set<std::string> gKeptFields;
 
+void ForgetGivenNames() {
+  gGivenNames.clear();
+  gStoredNames.clear();
+  gStoredField.clear();
+  gUnusableNames.reset();
+  gKeptFields.clear();
+}
+
 // The names of a whole file of them, by field; false for anything else.
 bool ParseGivenNames(const std::vector<UInt8>& bytes, std::map<std::string, std::string>* names) {
   const auto text = [&bytes](std::size_t from, std::size_t length) {
@@ -496,11 +504,7 @@ SInt16 GetQuassetPreference(QSSETHeader* record) {
       QuassetSay(QuassetMessage(kPreferencesUnreadableMessage, {path, why}));
     }
   }
-  gGivenNames.clear();
-  gStoredNames.clear();
-  gStoredField.clear();
-  gUnusableNames.reset();
-  gKeptFields.clear();
+  ForgetGivenNames();
   if (err == noErr && !damaged) {
     gStoredField = SaveField(*record);
     ReadGivenNames(path);
@@ -658,7 +662,11 @@ OSErr GetHostAppLog(FSSpec* log) {
   return err;
 }
 
-void ResetHostAppLogState() { gTakeover = Takeover{}; }
+void ForgetQuassetRun() {
+  gTakeover = Takeover{};
+  gPreferencesUnreadable = false;
+  ForgetGivenNames();
+}
 
 SInt16 IsApplication(const FSSpec* file) {
   FSRef ref{};

@@ -211,7 +211,7 @@ class HostTest : public jobstest::JobServicesTest {
       return true;
     });
     SetTargetConfirmed(false);
-    ResetHostAppLogState();
+    ForgetQuassetRun();
   }
   ~HostTest() override {
     SetSaveDialogProc(nullptr);

@@ -185,6 +185,9 @@ OSErr SaveQuassetPreference(QSSETHeader* record, std::string* failed = nullptr);
 // Whether this run leaves the preferences file as it found it, unread (see
 // GetQuassetPreference): SaveQuassetPreference stores nothing then.
 bool QuassetPreferencesLeftAlone();
+// Forgets what this run learnt of the preferences, the names beside them and
+// the host-application log (tests: each starts as a fresh run).
+void ForgetQuassetRun();
 SInt16 GetQSSETDefaultHeader(QSSETHeader* record);
 SInt16 CheckQuassetHeaders(QSSETHeader* record);
 OSErr GetSelfAPFSSpec(FSSpec* spec);
@@ -194,8 +197,6 @@ OSErr GetSelfAPFSSpec(FSSpec* spec);
 void AddHostAppFromLog(QSSETHeader* record);
 void RemoveHostAppLog(QSSETHeader* record);
 OSErr GetHostAppLog(FSSpec* log);
-// Forgets a takeover (tests: each starts as a fresh run).
-void ResetHostAppLogState();
 
 // 1 when the file is an application: a program, or a desktop entry of type
 // Application with a command.
