@@ -53,6 +53,20 @@ function(suite_test_code target)
   set_target_properties(${target} PROPERTIES SUITE_TEST_CODE ON)
 endfunction()
 
+# suite_hot_test_sources(<target> <files...>)
+# Test code that reads the screen pixel by pixel (text matched glyph by
+# glyph, pictures placed on their original, screenfuls kept as pictures) is
+# compiled at -O2, still checked by the sanitizers, and so without the
+# shared header, which is built unoptimised: at -O0 those loops were a good
+# part of the real-window tests' time, more than the program under test's.
+function(suite_hot_test_sources target)
+  foreach(f ${ARGN})
+    get_filename_component(abs ${f} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    set_property(SOURCE ${abs} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O2)
+    set_property(SOURCE ${abs} TARGET_DIRECTORY ${target} PROPERTY SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
+endfunction()
+
 # suite_test_fixtures()
 # Every library and program made in a tests/ folder (the plug-ins, bundles
 # and helper programs the tests load or start) is test code too. Without

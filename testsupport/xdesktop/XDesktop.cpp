@@ -5,7 +5,7 @@
 #include <xdesktop/XDesktop.h>
 #include <xdesktop/XScreen.h>
 
-#include <toolbox/QDOffscreen.h>
+#include <toolbox/QuickDraw.h>
 #include <toolbox/UITestDriver.h>
 
 #include <gtest/gtest.h>
@@ -16,6 +16,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -24,6 +25,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -169,29 +171,17 @@ bool SaveXScreen(const std::string& path) {
   std::vector<std::uint32_t> pixels;
   EXPECT_TRUE(GrabXScreen(&width, &height, &pixels));
   if (pixels.empty()) return false;
-  const Rect bounds{0, 0, SInt16(height), SInt16(width)};
-  GWorldPtr world = nullptr;
-  EXPECT_EQ(NewGWorld(&world, 32, &bounds, nullptr, nullptr, 0), noErr);
-  if (!world) return false;
-  PixMapHandle pm = GetGWorldPixMap(world);
-  const long rowBytes = (**pm).rowBytes & 0x3FFF;
-  // Through plain pointers: this test code is unoptimised, and a screenful
-  // is more than a million pixels.
-  const std::uint32_t* from = pixels.data();
-  for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<UInt8*>((**pm).baseAddr) + y * rowBytes;
-    for (UInt8* to = row, *end = row + std::size_t(width) * 4; to != end; to += 4, ++from) {
-      to[1] = UInt8(*from >> 16);
-      to[2] = UInt8(*from >> 8);
-      to[3] = UInt8(*from);
-    }
+  // Straight from the grabbed pixels (0xRRGGBB) to the picture's bytes,
+  // written whole before they are read: no off-screen world between.
+  const std::size_t count = pixels.size();
+  auto rgb = std::make_unique_for_overwrite<UInt8[]>(count * 3);
+  for (std::size_t i = 0; i < count; ++i) {
+    rgb[3 * i] = UInt8(pixels[i] >> 16);
+    rgb[3 * i + 1] = UInt8(pixels[i] >> 8);
+    rgb[3 * i + 2] = UInt8(pixels[i]);
   }
-  EXPECT_EQ(TBSavePortPNG(world, path.c_str()), noErr);
-  DisposeGWorld(world);
-  for (std::uint32_t p : pixels) {
-    if (p != pixels[0]) return true;
-  }
-  return false;
+  EXPECT_EQ(TBSaveRGBPNG(rgb.get(), width, height, path.c_str()), noErr);
+  return std::any_of(pixels.begin(), pixels.end(), [&pixels](std::uint32_t p) { return p != pixels[0]; });
 }
 
 namespace {

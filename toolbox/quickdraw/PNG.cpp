@@ -49,13 +49,32 @@ bool DeclaredSizeIsPlausible(int fd, std::uint64_t fileBytes) {
 
 }  // namespace
 
+OSErr TBSaveRGBPNG(const UInt8* rgb, int width, int height, const char* path) {
+  if (!rgb || !path || width <= 0 || height <= 0) return paramErr;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  image.width = png_uint_32(width);
+  image.height = png_uint_32(height);
+  image.format = PNG_FORMAT_RGB;
+  // These pictures are for looking at: fast compression over small files.
+  image.flags = PNG_IMAGE_FLAG_FAST;
+  // Encoded into memory in one pass, into room for the largest result (not
+  // zero-filled first: for a screenful that is megabytes of pages touched
+  // for nothing): the file is replaced whole.
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
+  auto encoded = std::make_unique_for_overwrite<UInt8[]>(size);
+  if (!png_image_write_to_memory(&image, encoded.get(), &size, 0, rgb, 0, nullptr)) {
+    png_image_free(&image);
+    return ioErr;
+  }
+  return TBReplaceFile(path, encoded.get(), size);
+}
+
 OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
   Surface s;
   if (!path || !SurfaceOf(pm, &s) || EmptyRect(&s.bounds)) return paramErr;
   const int width = s.bounds.right - s.bounds.left, height = s.bounds.bottom - s.bounds.top;
-  // Both buffers are written before they are read (the encoded one only as
-  // far as the encoder goes): neither is zero-filled first, which for a
-  // screenful is megabytes of pages touched for nothing.
+  // Written whole before it is read: not zero-filled first.
   auto rgb = std::make_unique_for_overwrite<UInt8[]>(std::size_t(width) * std::size_t(height) * 3);
   std::size_t i = 0;
   for (int y = s.bounds.top; y < s.bounds.bottom; ++y) {
@@ -66,24 +85,8 @@ OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path) {
       rgb[i++] = UInt8(c);
     }
   }
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = png_uint_32(width);
-  image.height = png_uint_32(height);
-  image.format = PNG_FORMAT_RGB;
-  // These pictures are for looking at: fast compression over small files.
-  image.flags = PNG_IMAGE_FLAG_FAST;
-  // Encoded into memory in one pass, into room for the largest result: the
-  // file is replaced whole.
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
-  auto encoded = std::make_unique_for_overwrite<UInt8[]>(size);
-  if (!png_image_write_to_memory(&image, encoded.get(), &size, 0, rgb.get(), 0, nullptr)) {
-    png_image_free(&image);
-    return ioErr;
-  }
-  return TBReplaceFile(path, encoded.get(), size);
+  return TBSaveRGBPNG(rgb.get(), width, height, path);
 }
-
 
 OSErr TBSavePortPNG(CGrafPtr port, const char* path) {
   return IsValidPort(port) ? TBSavePixMapPNG(port->portPixMap, path) : OSErr(paramErr);

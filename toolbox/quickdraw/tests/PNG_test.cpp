@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // gcc and clang say in different ways that they build with the address sanitizer.
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +71,35 @@ TEST_F(QDPNG, WrittenPixelsReadBackEqual) {
     }
   }
   DisposeGWorld(back);
+}
+
+// Bytes given straight (red, green, blue a pixel, rows unpadded) come back
+// as the pixels they stand for; no pixels or no path is refused.
+TEST_F(QDPNG, RGBBytesAreWrittenAsTheirPixels) {
+  constexpr int kWidth = 5, kHeight = 3;
+  std::vector<UInt8> rgb;
+  for (int i = 0; i < kWidth * kHeight; ++i)
+    for (UInt8 sample : {UInt8(i * 17), UInt8(255 - i), UInt8(i * 3)}) rgb.push_back(sample);
+  const std::string path = root_.Join("bytes.png");
+  ASSERT_EQ(TBSaveRGBPNG(rgb.data(), kWidth, kHeight, path.c_str()), noErr);
+  CGrafPtr back = nullptr;
+  ASSERT_EQ(TBLoadPNG(path.c_str(), &back), noErr);
+  CGrafPtr port;
+  GDHandle device;
+  GetGWorld(&port, &device);
+  SetGWorld(back, nullptr);
+  for (int i = 0; i < kWidth * kHeight; ++i) {
+    RGBColor got;
+    GetCPixel(SInt16(i % kWidth), SInt16(i / kWidth), &got);
+    EXPECT_EQ((std::vector<int>{got.red >> 8, got.green >> 8, got.blue >> 8}),
+              (std::vector<int>{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]}))
+        << i;
+  }
+  SetGWorld(port, device);
+  DisposeGWorld(back);
+  EXPECT_EQ(TBSaveRGBPNG(nullptr, kWidth, kHeight, path.c_str()), paramErr);
+  EXPECT_EQ(TBSaveRGBPNG(rgb.data(), 0, kHeight, path.c_str()), paramErr);
+  EXPECT_EQ(TBSaveRGBPNG(rgb.data(), kWidth, kHeight, nullptr), paramErr);
 }
 
 TEST_F(QDPNG, IndexedMapsAreWrittenInTheirColours) {

@@ -726,6 +726,9 @@ OSErr QDGetPictureBounds(PicHandle picH, Rect* outRect);
 // written, paramErr for a map that cannot be read.
 OSErr TBSavePixMapPNG(PixMapHandle pm, const char* path);
 OSErr TBSavePortPNG(CGrafPtr port, const char* path);
+// Writes width by height pixels of three bytes each (red, green, blue; rows
+// without padding) as TBSavePixMapPNG does; paramErr for no pixels.
+OSErr TBSaveRGBPNG(const UInt8* rgb, int width, int height, const char* path);
 // Reads a PNG file into a new 32-bit off-screen world with bounds
 // (0, 0, height, width). fnfErr for a missing file, notAFileErr for a FIFO,
 // device or socket in its place (never waited on), ioErr for a file that is
