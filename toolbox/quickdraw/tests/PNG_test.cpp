@@ -36,6 +36,37 @@ using qdtest::Rgb;
 
 class QDPNG : public testsupport::TempRootTest {};
 
+// The picture a PNG file holds, read back: its size, and each pixel as
+// 0xRRGGBB, row by row. Empty when the file cannot be loaded.
+struct Loaded {
+  int width = 0, height = 0;
+  std::vector<UInt32> pixels;
+};
+Loaded Load(const std::string& path) {
+  Loaded loaded;
+  CGrafPtr back = nullptr;
+  EXPECT_EQ(TBLoadPNG(path.c_str(), &back), noErr);
+  if (!back) return loaded;
+  Rect bounds;
+  GetPortBounds(back, &bounds);
+  loaded.width = bounds.right;
+  loaded.height = bounds.bottom;
+  CGrafPtr port;
+  GDHandle device;
+  GetGWorld(&port, &device);
+  SetGWorld(back, nullptr);
+  for (SInt16 v = 0; v < bounds.bottom; ++v) {
+    for (SInt16 h = 0; h < bounds.right; ++h) {
+      RGBColor got;
+      GetCPixel(h, v, &got);
+      loaded.pixels.push_back(UInt32(got.red >> 8) << 16 | UInt32(got.green >> 8) << 8 | UInt32(got.blue >> 8));
+    }
+  }
+  SetGWorld(port, device);
+  DisposeGWorld(back);
+  return loaded;
+}
+
 TEST_F(QDPNG, WrittenPixelsReadBackEqual) {
   qdtest::World w(37, 23);
   for (SInt16 v = 0; v < 23; ++v) {
@@ -51,26 +82,12 @@ TEST_F(QDPNG, WrittenPixelsReadBackEqual) {
   for (const auto& entry : std::filesystem::directory_iterator(root_.path())) files += entry.is_regular_file();
   EXPECT_EQ(files, 1);
 
-  CGrafPtr back = nullptr;
-  ASSERT_EQ(TBLoadPNG(path.c_str(), &back), noErr);
-  Rect bounds;
-  GetPortBounds(back, &bounds);
-  EXPECT_EQ(bounds.right, 37);
-  EXPECT_EQ(bounds.bottom, 23);
-  CGrafPtr port;
-  GDHandle device;
-  GetGWorld(&port, &device);
+  const Loaded back = Load(path);
+  ASSERT_EQ(back.width, 37);
+  ASSERT_EQ(back.height, 23);
   for (SInt16 v = 0; v < 23; ++v) {
-    for (SInt16 h = 0; h < 37; ++h) {
-      SetGWorld(back, nullptr);
-      RGBColor got;
-      GetCPixel(h, v, &got);
-      SetGWorld(port, device);
-      UInt32 c = (UInt32(got.red >> 8) << 16) | (UInt32(got.green >> 8) << 8) | (got.blue >> 8);
-      ASSERT_EQ(c, w.At(h, v)) << h << "," << v;
-    }
+    for (SInt16 h = 0; h < 37; ++h) ASSERT_EQ(back.pixels[std::size_t(v * 37 + h)], w.At(h, v)) << h << "," << v;
   }
-  DisposeGWorld(back);
 }
 
 // Bytes given straight (red, green, blue a pixel, rows unpadded) come back
@@ -82,21 +99,10 @@ TEST_F(QDPNG, RGBBytesAreWrittenAsTheirPixels) {
     for (UInt8 sample : {UInt8(i * 17), UInt8(255 - i), UInt8(i * 3)}) rgb.push_back(sample);
   const std::string path = root_.Join("bytes.png");
   ASSERT_EQ(TBSaveRGBPNG(rgb.data(), kWidth, kHeight, path.c_str()), noErr);
-  CGrafPtr back = nullptr;
-  ASSERT_EQ(TBLoadPNG(path.c_str(), &back), noErr);
-  CGrafPtr port;
-  GDHandle device;
-  GetGWorld(&port, &device);
-  SetGWorld(back, nullptr);
-  for (int i = 0; i < kWidth * kHeight; ++i) {
-    RGBColor got;
-    GetCPixel(SInt16(i % kWidth), SInt16(i / kWidth), &got);
-    EXPECT_EQ((std::vector<int>{got.red >> 8, got.green >> 8, got.blue >> 8}),
-              (std::vector<int>{rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]}))
-        << i;
-  }
-  SetGWorld(port, device);
-  DisposeGWorld(back);
+  const Loaded back = Load(path);
+  ASSERT_EQ(back.pixels.size(), std::size_t(kWidth * kHeight));
+  for (std::size_t i = 0; i < back.pixels.size(); ++i)
+    EXPECT_EQ(back.pixels[i], UInt32(rgb[3 * i]) << 16 | UInt32(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2]) << i;
   EXPECT_EQ(TBSaveRGBPNG(nullptr, kWidth, kHeight, path.c_str()), paramErr);
   EXPECT_EQ(TBSaveRGBPNG(rgb.data(), 0, kHeight, path.c_str()), paramErr);
   EXPECT_EQ(TBSaveRGBPNG(rgb.data(), kWidth, kHeight, nullptr), paramErr);
@@ -109,17 +115,9 @@ TEST_F(QDPNG, IndexedMapsAreWrittenInTheirColours) {
   SetCPixel(2, 0, &grey);
   const std::string path = root_.Join("grey.png");
   ASSERT_EQ(TBSavePixMapPNG(w.pixMap(), path.c_str()), noErr);
-  CGrafPtr back = nullptr;
-  ASSERT_EQ(TBLoadPNG(path.c_str(), &back), noErr);
-  CGrafPtr port;
-  GDHandle device;
-  GetGWorld(&port, &device);
-  SetGWorld(back, nullptr);
-  RGBColor got;
-  GetCPixel(2, 0, &got);
-  SetGWorld(port, device);
-  EXPECT_EQ(got.red >> 8, 0x40);
-  DisposeGWorld(back);
+  const Loaded back = Load(path);
+  ASSERT_EQ(back.pixels.size(), 4u);
+  EXPECT_EQ(back.pixels[2] >> 16, 0x40u);
   DisposeCTable(greys);
 }
 
