@@ -749,6 +749,9 @@ void OnFocus(const DesktopWindow& d) {
   DisplayState& s = S();
   if (!s.focused) PostSimple(kEventClassApplication, kEventAppActivated);
   s.focused = true;
+  // Keys let go while another program had the keyboard sent us no event:
+  // the keys held start again from the desktop's state as the focus comes.
+  s.modifiers = ModifiersOf(Uint16(SDL_GetModState()));
   s.keyboardWindow = SDL_GetWindowID(d.sdl);
   WindowRef w = d.window;
   if (w) wm::SetKeyboardWindow(w);

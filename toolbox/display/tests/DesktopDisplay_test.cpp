@@ -429,6 +429,22 @@ TEST_F(DesktopDisplayTest, AClickKeepsTheKeysHeldAsItCame) {
   EXPECT_EQ(after.modifiers & cmdKey, 0) << "the click after the release still holds Control";
 }
 
+// Control held as the keyboard went to another program and let go there
+// sends us no release: a click after the focus comes back holds no Control.
+TEST_F(DesktopDisplayTest, KeysLetGoElsewhereAreNotHeldWhenTheFocusComesBack) {
+  NewWindowOf(kDocumentWindowClass, kWindowStandardDocumentAttributes, Rect{100, 120, 160, 220}, "Jobs");
+  Settle();
+  SDL_Window* w = ByTitle("Jobs");
+  ASSERT_NE(w, nullptr);
+  PushKey(SDLK_LCTRL, KMOD_LCTRL);
+  PushWindowEvent(w, SDL_WINDOWEVENT_FOCUS_GAINED);
+  SDL_SetModState(KMOD_NONE);
+  PushButton(w, SDL_MOUSEBUTTONDOWN, 30, 10);
+  const EventRecord click = Next(mDownMask);
+  EXPECT_EQ(click.what, mouseDown);
+  EXPECT_EQ(click.modifiers & cmdKey, 0) << "the click holds the Control let go elsewhere";
+}
+
 // A press held out of the window and let go where the desktop tells no
 // window of ours (the mouse not captured): the release still comes, sent
 // to no window, or known only from the next movement with the button up.
