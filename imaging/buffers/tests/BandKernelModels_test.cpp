@@ -218,7 +218,9 @@ TEST(BandKernels, EveryVersionLooksUpLikeTheWideTableModel) {
 TEST(BandKernels, WideTablesOutOfReachAreRefused) {
   std::vector<UInt16> table(65536, 7);
   const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(table.data());
-  const auto far = reinterpret_cast<const void*>(at + (std::uintptr_t(1) << 32));
+  // 4 GB on (where addresses are 32 bits wide, the same address: no
+  // version reaches tables this way there).
+  const auto far = reinterpret_cast<const void*>(at + std::uintptr_t(std::uint64_t(1) << 32));
   const void* const t[3] = {table.data(), far, table.data()};
   for (KernelLevel level : AllLevels()) {
     const BandKernels& k = *BandKernelsFor(level);
