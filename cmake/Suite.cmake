@@ -69,10 +69,8 @@ endfunction()
 
 # suite_test_fixtures()
 # Every library and program made in a tests/ folder (the plug-ins, bundles
-# and helper programs the tests load or start) is test code too. Without
-# BUILD_TESTING (the Debian package built with nocheck) no test code, nor
-# anything else made in a tests/ folder, is built. Called once every folder
-# is added.
+# and helper programs the tests load or start) is test code too. Called once
+# every folder is added.
 function(suite_test_fixtures)
   suite_all_targets(targets)
   foreach(target ${targets})
@@ -82,10 +80,6 @@ function(suite_test_fixtures)
     if(in_tests AND NOT done
        AND type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
       suite_test_code(${target})
-      set(done ON)
-    endif()
-    if(NOT BUILD_TESTING AND (done OR in_tests) AND NOT type STREQUAL "INTERFACE_LIBRARY")
-      set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON)
     endif()
   endforeach()
 endfunction()
@@ -141,16 +135,18 @@ function(suite_all_targets out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
-add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
-target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
-suite_test_code(SuiteTestPch)
-# Built as executables are (-fPIE), or the compiler refuses the header in them.
-set_target_properties(SuiteTestPch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-target_compile_options(SuiteTestPch PRIVATE -fPIE)
-target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
-  <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
-  <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
+if(BUILD_TESTING)
+  file(WRITE ${CMAKE_BINARY_DIR}/suite_test_pch.cpp "")
+  add_library(SuiteTestPch OBJECT ${CMAKE_BINARY_DIR}/suite_test_pch.cpp)
+  target_link_libraries(SuiteTestPch PRIVATE GTest::gtest)
+  suite_test_code(SuiteTestPch)
+  # Built as executables are (-fPIE), or the compiler refuses the header in them.
+  set_target_properties(SuiteTestPch PROPERTIES POSITION_INDEPENDENT_CODE OFF)
+  target_compile_options(SuiteTestPch PRIVATE -fPIE)
+  target_precompile_headers(SuiteTestPch PRIVATE <gtest/gtest.h>
+    <algorithm> <array> <cmath> <cstdint> <cstdlib> <cstring> <filesystem> <fstream>
+    <functional> <map> <memory> <mutex> <optional> <sstream> <string> <thread> <vector>)
+endif()
 
 # suite_add_gtest(<name> SOURCES <files...> LIBS <targets...> [SHARDS <n>] [LONG])
 # One GoogleTest program, compiled as one unit: the files' own headers, and
@@ -297,7 +293,15 @@ function(suite_glob_sources target)
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
   endif()
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
+  suite_add_tests()
+endfunction()
+
+# suite_add_tests()
+# Adds the calling folder's tests/, where there is one, when tests are
+# built (BUILD_TESTING): without it (the Debian package built with
+# nocheck) nothing made there is defined, and GoogleTest is not needed.
+function(suite_add_tests)
+  if(BUILD_TESTING AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/tests/CMakeLists.txt)
     add_subdirectory(tests)
   endif()
 endfunction()
@@ -319,6 +323,23 @@ function(suite_ensure_sources target)
     file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "")
     target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
   endif()
+endfunction()
+
+# suite_build_tool(<name> SOURCES <files...> LIBS <targets...>)
+# A program the build runs to make what it ships (resource files, tables,
+# profiles, templates), one of the target build_tools. A cross build runs
+# the one built for the build machine in SUITE_BUILD_TOOLS instead
+# (tools/CMakeLists.txt).
+function(suite_build_tool name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(CMAKE_CROSSCOMPILING)
+    add_executable(${name} IMPORTED GLOBAL)
+    set_target_properties(${name} PROPERTIES IMPORTED_LOCATION ${SUITE_BUILD_TOOLS}/stage/bin/${name})
+    return()
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS})
+  add_dependencies(build_tools ${name})
 endfunction()
 
 # suite_compile_resources(<target> OUTPUT <file> SOURCES <files...>)

@@ -20,6 +20,7 @@
 #include <toolbox/Folders.h>
 #include <toolbox/Memory.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -91,15 +92,18 @@ void RunFilter(const Layout& layout, SInt32 width, SInt32 height, Handle paramet
   FM2_Finish(run);
 }
 
-// What the module's check must answer, in arithmetic that cannot overflow.
+// What the module's check must answer, in 64-bit arithmetic (on every
+// processor) that cannot overflow unseen: the size of the area is exact, or
+// past any budget.
 SInt16 Expected(const LONGRECT& r, SInt16 bytesPerPixel, Size budget, const LONGRECT& bounds) {
   if (r.right < r.left || r.bottom < r.top) return 0;
-  const __int128 w = __int128(r.right) - r.left, h = __int128(r.bottom) - r.top;
-  if (w > __int128(bounds.right) - bounds.left || h > __int128(bounds.bottom) - bounds.top) return 0;
+  const std::int64_t w = std::int64_t(r.right) - r.left, h = std::int64_t(r.bottom) - r.top;
+  if (w > std::int64_t(bounds.right) - bounds.left || h > std::int64_t(bounds.bottom) - bounds.top) return 0;
   const bool empty = w == 0 || h == 0;
   if (!empty && (r.left < bounds.left || r.top < bounds.top || r.right > bounds.right || r.bottom > bounds.bottom))
     return 0;
-  return w * bytesPerPixel * h <= budget ? 1 : 0;
+  std::int64_t bytes;
+  return !__builtin_mul_overflow(w * bytesPerPixel, h, &bytes) && bytes <= budget ? 1 : 0;
 }
 
 void CheckAreas(const std::uint8_t* data, std::size_t size, SInt32 width, SInt32 height) {

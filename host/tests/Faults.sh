@@ -34,10 +34,14 @@ cd "$home"
 
 # A command run with a path made read-only, or with a 64 KB file system on
 # a folder. Without mount namespaces (a machine that refuses them) those
-# checks are skipped, said on the output.
+# checks are skipped, each said on the output by its name.
 namespaces=yes
 unshare -rm true 2>/dev/null || namespaces=no
-echo "mount namespaces: $namespaces"
+namespaced() {
+  [ $namespaces = yes ] && return
+  echo "no mount namespace: $1 is not tried"
+  return 1
+}
 read_only() {
   path=$1
   shift
@@ -52,7 +56,7 @@ full_disk() {
 # A chart-sized frame into a read-only folder: the failure said once, the
 # folder named, exit 1, well before the time-out.
 mkdir ro
-if [ $namespaces = yes ]; then
+if namespaced "read-only folder"; then
   status=0
   read_only "$home/ro" timeout 120 "$1" --folder ro --name chart --width 32 --height 22 --jobs 2 2>err.txt || status=$?
   check "read-only folder" test "$status" = 1
@@ -66,7 +70,7 @@ fi
 # The lamp warms until the folder is read-only, however long the run takes
 # to come to its wait.
 mkdir lost
-if [ $namespaces = yes ]; then
+if namespaced "folder made read-only"; then
   check "folder made read-only" env SUITE_SIM_LAMP=cold SUITE_SIM_WARMUP=3600 SUITE_SIM_WARMED="$home/lost-warmed" \
     unshare -rm sh -c '
     mount --bind lost lost || exit 1
@@ -86,7 +90,7 @@ fi
 
 # A full disk is said as such, ends the run, and leaves nothing in it.
 mkdir full
-if [ $namespaces = yes ]; then
+if namespaced "full disk"; then
   check "full disk" full_disk "$home/full" sh -c '"$0" --folder full --name f --width 16 --height 16 --jobs 2 2>err.txt
                                 echo $? >status.txt; ls -A full >left.txt' "$1"
   check "full disk" test "$(cat status.txt)" = 1
@@ -113,7 +117,7 @@ check "two numbered runs" test "$(ls out | grep -c '^n_[1-6]\.tif$')" = 6
 # Settings that cannot be saved (the disk of the configuration folder full,
 # in a mount namespace of the test's own) are said, the file kept: the scan
 # is written, exit 0, and the settings stay as the run before left them.
-if [ $namespaces = yes ]; then
+if namespaced "settings not saved"; then
   mkdir unsaved
   check "settings not saved" unshare -rm sh -c 'cp -a config config-before && mount -t tmpfs -o size=256k tmpfs config &&
                      cp -a config-before/. config && head -c 1M /dev/zero >config/filler 2>/dev/null
@@ -182,7 +186,7 @@ check "existing file kept" grep -q '"b.tif" exists already and is kept (--replac
 
 # --replace over a file that may not be written: the reason, and no file
 # under another name.
-if [ $namespaces = yes ]; then
+if namespaced "--replace over a read-only file"; then
   status=0
   read_only "$home/out/b.tif" "$1" --folder out --name b --replace --type grey 2>err.txt || status=$?
   check "--replace over a read-only file" test "$status" = 1
@@ -379,7 +383,7 @@ check "busy scanner" test -z "$(ls out | grep '^busy')"
 # A disk full at the file's first write leaves no file, not even the name
 # the run reserved; once there is room the same command writes it.
 mkdir filled
-if [ $namespaces = yes ]; then
+if namespaced "disk full at the first write"; then
   check "disk full at the first write" full_disk "$home/filled" sh -c 'head -c 1M /dev/zero >filled/filler 2>/dev/null
                                   "$0" --folder filled --name q --width 16 --height 16 --type grey 2>err.txt
                                   echo $? >status.txt; ls -A filled | grep -v filler >left.txt
@@ -635,7 +639,7 @@ check "numbers" test "$(cat out/x_999.tif)" = mine
 
 # Damaged preferences in a folder that may not be written: said, left as
 # they are, and no copy claimed that is not there.
-if [ $namespaces = yes ]; then
+if namespaced "damaged read-only preferences"; then
   rm -f "$prefs.damaged"
   head -c 100 "$prefs" >cut && mv cut "$prefs"
   status=0
@@ -652,7 +656,7 @@ fi
 # HOME unset: the thumbnail goes to the home the password database names,
 # as the preferences do (that home is a folder of the test's own, mounted
 # over it in a mount namespace).
-if [ $namespaces = yes ]; then
+if namespaced "HOME unset"; then
   mkdir account
   account=$(getent passwd "$(id -u)" | cut -d: -f6)
   check "HOME unset" unshare -rm sh -c 'mount --bind "$0" "$1" && exec env -u HOME -u XDG_CACHE_HOME "$2" --folder out --name nohome --type grey' \
@@ -734,7 +738,7 @@ check "folder 555" test $status = 1
 check "folder 555" test "$(cat err.txt)" = "Quasset: The scanned files cannot be saved in \"$home/open555\": The file or its folder may not be written. (-54)"
 check "folder 555" test -z "$(ls -A open555)"
 check "folder 555: no setting changed" cmp prefs-before "$prefs"
-if [ $namespaces = yes ]; then
+if namespaced "read-only folder before the scan"; then
   mkdir rofolder
   status=0
   read_only "$home/rofolder" env SUITE_SIM_FAULT=disconnect@0 "$1" --folder rofolder --name w --type grey 2>err.txt || status=$?

@@ -7,6 +7,7 @@
 namespace pixelmill {
 namespace {
 
+#ifdef PIXELMILL_X86_KERNELS
 bool Runs(KernelLevel level) {
   switch (level) {
     case KernelLevel::kPlain: return true;
@@ -19,19 +20,7 @@ bool Runs(KernelLevel level) {
   return false;
 }
 
-std::atomic<const BandKernels*>& Active() {
-  static std::atomic<const BandKernels*> active = [] {
-    for (int l = int(KernelLevel::kCount) - 1; l > 0; --l)
-      if (const BandKernels* k = BandKernelsFor(KernelLevel(l))) return k;
-    return &kPlainBandKernels;
-  }();
-  return active;
-}
-
-}  // namespace
-
-const BandKernels* BandKernelsFor(KernelLevel level) {
-  if (!Runs(level)) return nullptr;
+const BandKernels* VectorKernels(KernelLevel level) {
   // AVX2 has no table lookup of its own (its gathers lose to the plain
   // loop on this kind of processor).
   static const BandKernels avx2 = [] {
@@ -46,11 +35,28 @@ const BandKernels* BandKernelsFor(KernelLevel level) {
     k.lut16 = Lut16AVX512;
     return k;
   }();
-  switch (level) {
-    case KernelLevel::kAVX2: return &avx2;
-    case KernelLevel::kAVX512: return &avx512;
-    default: return &kPlainBandKernels;
-  }
+  return level == KernelLevel::kAVX2 ? &avx2 : &avx512;
+}
+#else
+// Built for another processor than x86-64: the plain versions alone.
+bool Runs(KernelLevel level) { return level == KernelLevel::kPlain; }
+const BandKernels* VectorKernels(KernelLevel) { return nullptr; }
+#endif
+
+std::atomic<const BandKernels*>& Active() {
+  static std::atomic<const BandKernels*> active = [] {
+    for (int l = int(KernelLevel::kCount) - 1; l > 0; --l)
+      if (const BandKernels* k = BandKernelsFor(KernelLevel(l))) return k;
+    return &kPlainBandKernels;
+  }();
+  return active;
+}
+
+}  // namespace
+
+const BandKernels* BandKernelsFor(KernelLevel level) {
+  if (!Runs(level)) return nullptr;
+  return level == KernelLevel::kPlain ? &kPlainBandKernels : VectorKernels(level);
 }
 
 const BandKernels& ActiveBandKernels() { return *Active().load(std::memory_order_relaxed); }

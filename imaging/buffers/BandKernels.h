@@ -4,7 +4,8 @@
 // 16-bit samples. The plain
 // versions (ExtractBitsRows.cpp, PixelAccess.h) are the reference and the
 // fallback; each other version lives in a unit compiled for its instruction
-// set and hands the row's tail to the plain version. The level is chosen once
+// set (x86/, built where the compiler targets x86-64: PIXELMILL_X86_KERNELS)
+// and hands the row's tail to the plain version. The level is chosen once
 // from what the processor supports.
 #pragma once
 
@@ -52,7 +53,8 @@ struct BandKernels {
 // gathers from wide tables added.
 enum class KernelLevel { kPlain, kAVX2, kAVX512, kCount };
 
-// The kernels of a level; null when this processor cannot run them.
+// The kernels of a level; null when this processor cannot run them or they
+// are not built for it.
 const BandKernels* BandKernelsFor(KernelLevel level);
 
 // The kernels the band operations use: the best level this processor runs, unless a
@@ -63,8 +65,8 @@ const BandKernels& ActiveBandKernels();
 // processor cannot run it. For tests that run every version on one band.
 bool ForceKernelLevel(KernelLevel level);
 
-// The versions built into this program; a null member falls back to the
-// level below.
+// The versions built into this program (all but the plain ones on x86-64
+// only); a null member falls back to the level below.
 extern const BandKernels kPlainBandKernels;
 extern const BandKernels kAVX2BandKernels;
 void Lut8AVX512(const unsigned char* s, unsigned char* d, Size n, const UInt8* const* tables, int channels);

@@ -8,23 +8,43 @@
 #include <functional>
 #include <limits>
 
+namespace {
+
+// The integer part of a floating value, held to the 64-bit range; false when
+// anything was dropped.
+bool Truncate(double d, std::int64_t* out) {
+  if (std::isnan(d)) { *out = 0; return false; }
+  const double t = std::trunc(d);
+  if (t >= 9223372036854775808.0) { *out = std::numeric_limits<std::int64_t>::max(); return false; }
+  if (t < -9223372036854775808.0) { *out = std::numeric_limits<std::int64_t>::min(); return false; }
+  *out = std::int64_t(t);
+  return t == d;
+}
+
+}  // namespace
+
 struct __CFNumber : cf::Object {
   static constexpr CFTypeID kType = cf::kNumberType;
   __CFNumber(CFNumberType sized, std::int64_t i) : Object(kType), sized(sized), isFloat(false), i(i) {}
   __CFNumber(CFNumberType sized, double d) : Object(kType), sized(sized), isFloat(true), d(d) {}
 
-  long double Value() const { return isFloat ? static_cast<long double>(d) : static_cast<long double>(i); }
+  // Whether v is exactly this number's value (NaN is NaN's), compared
+  // without a wider type: a long double is no wider than a double on many
+  // processors.
+  bool Is(double v) const {
+    if (isFloat) return v == d || (std::isnan(v) && std::isnan(d));
+    std::int64_t whole;
+    return Truncate(v, &whole) && whole == i;
+  }
   bool Equals(const Object& other) const override {
     const auto& o = static_cast<const __CFNumber&>(other);
     if (!isFloat && !o.isFloat) return i == o.i;
-    if (std::isnan(Value()) && std::isnan(o.Value())) return true;
-    return Value() == o.Value();
+    return o.isFloat ? Is(o.d) : o.Is(d);
   }
   CFHashCode Hash() const override {
     // Equal numbers hash alike whatever their kind: integral values hash as integers.
-    const long double v = Value();
-    if (!isFloat || (std::nearbyint(v) == v && std::fabs(v) < 9.2e18L))
-      return std::hash<std::int64_t>()(isFloat ? std::int64_t(v) : i);
+    std::int64_t whole = i;
+    if (!isFloat || Truncate(d, &whole)) return std::hash<std::int64_t>()(whole);
     return std::hash<double>()(d);
   }
 
@@ -84,17 +104,6 @@ bool WriteInteger(std::int64_t v, std::size_t bytes, void* p) {
   }
 }
 
-// The integer part of a floating value, held to the 64-bit range; false when
-// anything was dropped.
-bool Truncate(double d, std::int64_t* out) {
-  if (std::isnan(d)) { *out = 0; return false; }
-  const double t = std::trunc(d);
-  if (t >= 9223372036854775808.0) { *out = std::numeric_limits<std::int64_t>::max(); return false; }
-  if (t < -9223372036854775808.0) { *out = std::numeric_limits<std::int64_t>::min(); return false; }
-  *out = std::int64_t(t);
-  return t == d;
-}
-
 }  // namespace
 
 struct __CFBoolean : cf::Object {
@@ -150,16 +159,15 @@ Boolean CFNumberGetValue(CFNumberRef number, CFNumberType theType, void* valuePt
   const Number* n = cf::As<Number>(number);
   const Layout layout = LayoutOf(theType);
   if (!n || !layout.sized || !valuePtr) return false;
-  if (layout.sized == kCFNumberFloat32Type || layout.sized == kCFNumberFloat64Type) {
-    const long double exact = n->Value();
-    if (layout.sized == kCFNumberFloat32Type) {
-      const float f = n->isFloat ? float(n->d) : float(n->i);
-      std::memcpy(valuePtr, &f, sizeof f);
-      return std::isnan(exact) || static_cast<long double>(f) == exact;
-    }
+  if (layout.sized == kCFNumberFloat32Type) {
+    const float f = n->isFloat ? float(n->d) : float(n->i);
+    std::memcpy(valuePtr, &f, sizeof f);
+    return n->Is(f);
+  }
+  if (layout.sized == kCFNumberFloat64Type) {
     const double d = n->isFloat ? n->d : double(n->i);
     std::memcpy(valuePtr, &d, sizeof d);
-    return std::isnan(exact) || static_cast<long double>(d) == exact;
+    return n->Is(d);
   }
   std::int64_t v = n->i;
   bool exact = true;

@@ -44,8 +44,9 @@ std::vector<unsigned char> WalkedLab2LchTables(SInt16 bits) {
       }
     }
   for (Size i = 0; i < 2 * N; ++i) {
-    if (entry == 1) buf[std::size_t(i)] = UInt8(w[i]);
-    else std::memcpy(buf.data() + 2 * i, &w[i], 2);  // little-endian host
+    const UInt16 word = UInt16(w[i]);
+    if (entry == 1) buf[std::size_t(i)] = UInt8(word);
+    else std::memcpy(buf.data() + 2 * i, &word, 2);
   }
   return buf;
 }

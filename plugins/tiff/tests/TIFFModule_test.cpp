@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -238,12 +239,14 @@ TEST_F(TIFFModuleTest, WrittenThroughATemporaryABigTIFFWhenItMayPass4GB) {
     const char* name;
     Size2 size;
     UInt16 options;
-    const char* magic;  // little-endian: classic 42, BigTIFF 43
+    UInt16 version;  // classic 42, BigTIFF 43
   };
-  const Case cases[] = {{"small", {37, 13}, 0, "II*"},
-                        {"plain, 4.3 GB", {60000, 12000}, kTIFFExportUncompressed, "II+"},
-                        {"LZW, 3.5 GB, half as large again at worst", {60000, 9800}, 0, "II+"},
-                        {"LZW, 2.2 GB", {60000, 6000}, 0, "II*"}};
+  const Case cases[] = {{"small", {37, 13}, 0, 42},
+                        {"plain, 4.3 GB", {60000, 12000}, kTIFFExportUncompressed, 43},
+                        {"LZW, 3.5 GB, half as large again at worst", {60000, 9800}, 0, 43},
+                        {"LZW, 2.2 GB", {60000, 6000}, 0, 42}};
+  // The file's byte order is the host's.
+  const std::string order = std::endian::native == std::endian::little ? "II" : "MM";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<char> pixels = Pattern(48, {c.size.width, 2});
@@ -262,7 +265,11 @@ TEST_F(TIFFModuleTest, WrittenThroughATemporaryABigTIFFWhenItMayPass4GB) {
     ASSERT_EQ(names.size(), 1u);
     const std::string& temp = names[0];
     EXPECT_EQ(temp.substr(temp.size() - 4), ".tmp") << temp;
-    EXPECT_EQ(root_.ReadFile(temp).substr(0, 3), c.magic);
+    const std::string head = root_.ReadFile(temp).substr(0, 4);
+    EXPECT_EQ(head.substr(0, 2), order);
+    UInt16 version = 0;
+    std::memcpy(&version, head.data() + 2, 2);
+    EXPECT_EQ(version, c.version);
     EXPECT_NE(IEFMFinishExport2(context), 0);
     IEFMUnloadExport2(context);
     EXPECT_TRUE(ImageNames().empty());

@@ -28,6 +28,14 @@ TEST(CFNumber, IntegersConvertAndReportLoss) {
   float f = 0;
   EXPECT_FALSE(CFNumberGetValue(big, kCFNumberFloatType, &f));  // 33 significant bits
   CFRelease(big);
+  // Past a double's 53 bits of mantissa, and the largest integer: each
+  // rounds, whatever the processor's long double.
+  for (const std::int64_t wide : {(std::int64_t(1) << 53) + 1, std::numeric_limits<std::int64_t>::max()}) {
+    CFNumberRef n = Make(kCFNumberSInt64Type, wide);
+    EXPECT_FALSE(CFNumberGetValue(n, kCFNumberDoubleType, &d)) << wide;
+    EXPECT_EQ(d, double(wide)) << wide;
+    CFRelease(n);
+  }
 
   CFNumberRef negative = Make(kCFNumberShortType, std::int16_t(-300));
   std::int8_t i8 = 0;
@@ -75,6 +83,13 @@ TEST(CFNumber, EqualityAndHashFollowTheValue) {
   CFRelease(a);
   CFRelease(b);
   CFRelease(c);
+  // An integer a double cannot hold is not the double it rounds to.
+  CFNumberRef odd = Make(kCFNumberSInt64Type, (std::int64_t(1) << 53) + 1);
+  CFNumberRef rounded = Make(kCFNumberDoubleType, 9007199254740992.0);
+  EXPECT_FALSE(CFEqual(odd, rounded));
+  EXPECT_FALSE(CFEqual(rounded, odd));
+  CFRelease(odd);
+  CFRelease(rounded);
 }
 
 TEST(CFNumber, UnknownTypesAndWrongObjectsAreRefused) {

@@ -39,8 +39,8 @@ check "brightness and contrast: brighter" test "$toned" -gt $((plain + 10))
 # Its samples are ink: the mostly white chart takes little.
 check "CMYK: little ink" test "$(mean "$home/cmyk.tif")" -lt 80
 # CMYK and Lab at 16 bits a sample, read back as such; the 16-bit CMYK
-# holds as little ink as the 8-bit one (means of the little-endian words,
-# in 255ths).
+# holds as little ink as the 8-bit one (means of the words, copied
+# little-endian whatever the host's order, in 255ths).
 for type in cmyk lab; do
   "$1" --type $type --depth 16 --resolution 100 --frame 2000,1500 "$home/${type}16.tif" >/dev/null
   check "$type at 16 bits: a TIFF" tiffinfo "$home/${type}16.tif" >"$home/info.txt"
@@ -48,7 +48,7 @@ for type in cmyk lab; do
   check "$type at 16 bits: 16 bits" grep -q "Bits/Sample: 16" "$home/info.txt"
 done
 check "lab at 16 bits: CIELab" grep -q "Photometric Interpretation: ICC L\*a\*b\*" "$home/info.txt"
-tiffcp -c none "$home/cmyk16.tif" "$home/cmyk16.raw"
+tiffcp -L -c none "$home/cmyk16.tif" "$home/cmyk16.raw"
 ink16=$(od -An -tu2 -v --endian=little "$home/cmyk16.raw" | awk '{for (i = 1; i <= NF; i++) s += $i; n += NF} END {print int(s / n / 257)}')
 check "CMYK at 16 bits: as little ink as at 8" test "$ink16" -le $(($(mean "$home/cmyk.tif") + 2))
 # A setting the scanner refuses is named, with the value and the reason:
