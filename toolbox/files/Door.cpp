@@ -284,6 +284,13 @@ OSErr TBRemoveTree(const char* path) {
   return RemoveHeld(h, true);
 }
 
+OSErr TBCheckAccess(const char* path, int mode) {
+  const Access access = (mode & W_OK) != 0 ? Access::kWrite : Access::kRead;
+  Held h;
+  if (const OSErr err = Hold(path, true, false, access, &h); err != noErr) return err;
+  return faccessat(h.folder, h.name.c_str(), mode, 0) == 0 ? OSErr(noErr) : Code(errno, access);
+}
+
 OSErr TBFreeSpace(const char* path, UInt64* available) {
   if (!available) return paramErr;
   *available = 0;

@@ -57,6 +57,20 @@ TEST_F(Door, StatFollowsTheLastLinkOnlyWhenAsked) {
   EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
+// Access is asked of what the path's links lead to, as access() asks it.
+TEST_F(Door, AccessIsAskedOfWhatALinkNames) {
+  root_.WriteFile("program", "#!/bin/sh\n");
+  root_.WriteFile("text", "x");
+  ASSERT_EQ(chmod(root_.Join("program").c_str(), 0700), 0);
+  ASSERT_EQ(chmod(root_.Join("text").c_str(), 0644), 0);
+  Link("program", "run");
+  EXPECT_EQ(TBCheckAccess(root_.Join("run").c_str(), X_OK), noErr);
+  EXPECT_EQ(TBCheckAccess(root_.Join("text").c_str(), X_OK), accessRefusedErr);
+  EXPECT_EQ(errno, EACCES);
+  EXPECT_EQ(TBCheckAccess(root_.Join("text").c_str(), F_OK), noErr);
+  EXPECT_EQ(TBCheckAccess(root_.Join("missing").c_str(), F_OK), fnfErr);
+}
+
 // A folder's items in the order of their names, each with its own stat:
 // a link is listed as a link and what it names is not looked at.
 TEST_F(Door, ListingGivesEachItemsOwnStatInNameOrder) {
@@ -253,6 +267,7 @@ TEST_F(Door, AnotherAccountsItemsInASharedFolderAreNeitherListedMovedNorRemoved)
     EXPECT_EQ(TBMakeTemporaryFolder(&temporary), link);
     UInt64 available = 0;
     EXPECT_EQ(TBFreeSpace((shared + "/link").c_str(), &available), link);
+    EXPECT_EQ(TBCheckAccess((shared + "/link/keep").c_str(), F_OK), link);
     // Neither moved nor taken over: from their name, to it, nor through
     // their link.
     EXPECT_EQ(TBRenameItem((shared + "/file").c_str(), (shared + "/myfolder/file").c_str()), item);

@@ -616,6 +616,11 @@ OSErr TBRemoveItem(const char* path);
 // is the result.
 OSErr TBRemoveTree(const char* path);
 
+// noErr when this process (its real user and groups, as access() asks) may
+// read, write or run the item at path (mode R_OK, W_OK and X_OK, or F_OK:
+// the item is there), its links followed; else why not.
+OSErr TBCheckAccess(const char* path, int mode);
+
 // The bytes the file system holding the item at path (its links followed)
 // has free for this user, as statvfs() counts them.
 OSErr TBFreeSpace(const char* path, UInt64* available);
