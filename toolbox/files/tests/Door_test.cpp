@@ -281,7 +281,8 @@ TEST_F(Door, AnotherAccountsItemsInASharedFolderAreNeitherListedMovedNorRemoved)
       EXPECT_EQ(TBRemoveTree((shared + "/link").c_str()), link);
       EXPECT_EQ(TBRemoveTree((shared + "/link/keep").c_str()), link);
       EXPECT_EQ(TBRemoveTree((shared + "/folder").c_str()), item);
-      for (const char* kept : {"file", "fifo", "link", "folder/inside"}) EXPECT_TRUE(Exists(where + "/" + kept)) << kept;
+      for (const char* kept : {"file", "fifo", "link", "folder/inside"})
+        EXPECT_TRUE(Exists(where + "/" + kept)) << kept;
     } else {
       EXPECT_EQ(TBRemoveItem((shared + "/link/keep").c_str()), noErr);
       EXPECT_EQ(TBRemoveTree((shared + "/folder").c_str()), noErr);
