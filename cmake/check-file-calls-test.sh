@@ -11,9 +11,10 @@ set -eu
 check=$1
 tree=$(mktemp -d)
 trap 'rm -rf "$tree"' EXIT
+# fail CASE SAID: ends the test naming the case and what the check said.
 fail() {
   echo "FAILED: $1" >&2
-  sed 's/^/  | /' "$tree/said" >&2
+  sed 's/^/  | /' "$2" >&2
   exit 1
 }
 mkdir -p "$tree/app" "$tree/app/tests" "$tree/toolbox/files" "$tree/build/x" "$tree/testsupport"
@@ -60,13 +61,14 @@ for ignored in app/tests/Calls_test.cpp toolbox/files/Walk.cpp testsupport/Plant
 done
 : > "$tree/build/CMakeCache.txt"
 
-cat > "$tree/exceptions" <<'EOF'
+cat > "$tree/exceptions1" <<'EOF'
 # A comment line.
 app/Calls.cpp:std::ifstream  a reason
 app/Gone.cpp:open            a call no longer there
 app/Calls.cpp:access
 EOF
-if sh "$check" "$tree" "$tree/exceptions" > "$tree/said" 2>&1; then fail "the check passed"; fi
+said=$tree/said1
+if sh "$check" "$tree" "$tree/exceptions1" > "$said" 2>&1; then fail "the check passed" "$said"; fi
 for line in \
   'app/Calls.cpp:10: open: int fd = open(path, 0);' \
   'app/Calls.cpp:11: stat: if (::stat (path, &st) == 0 && access(path, 0) == 0) {}' \
@@ -81,12 +83,12 @@ for line in \
   'app/Gone.cpp:open: no such call any more' \
   'not "PATH:NAME REASON": app/Calls.cpp:access' \
   '10 direct file calls outside toolbox/files with no reason'; do
-  grep -qF "$line" "$tree/said" || fail "not said: $line"
+  grep -qF "$line" "$said" || fail "not said: $line" "$said"
 done
-[ "$(grep -c 'app/Calls.cpp:[0-9]*: ' "$tree/said")" = 10 ] || fail "calls found that are none"
-grep -q 'std::ifstream' "$tree/said" && fail "an excepted call was named"
+[ "$(grep -c 'app/Calls.cpp:[0-9]*: ' "$said")" = 10 ] || fail "calls found that are none" "$said"
+grep -q 'std::ifstream' "$said" && fail "an excepted call was named" "$said"
 
-cat > "$tree/exceptions" <<'EOF'
+cat > "$tree/exceptions2" <<'EOF'
 app/Calls.cpp:open                         a reason
 app/Calls.cpp:stat                         a reason
 app/Calls.cpp:access                       a reason
@@ -98,5 +100,6 @@ app/Calls.cpp:std::ifstream                a reason
 app/Calls.cpp:std::filesystem::remove_all  a reason
 app/Calls.cpp:std::filesystem::exists      a reason
 EOF
-sh "$check" "$tree" "$tree/exceptions" > "$tree/said" 2>&1 || fail "the check failed with every call excepted"
-[ ! -s "$tree/said" ] || fail "the check said something when it passed"
+said=$tree/said2
+sh "$check" "$tree" "$tree/exceptions2" > "$said" 2>&1 || fail "the check failed with every call excepted" "$said"
+[ ! -s "$said" ] || fail "the check said something when it passed" "$said"
