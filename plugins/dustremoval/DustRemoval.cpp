@@ -11,6 +11,7 @@
 // kInfraredUnusable and nothing is written. Both passes are streamed a strip
 // at a time, so memory grows with the width of the scan, not its height.
 #include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 
 #include "DefectMap.h"
 #include "DustRemovalEntries.h"
@@ -18,9 +19,9 @@
 #include "InfraredModel.h"
 #include "Passes.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -58,7 +59,7 @@ std::int32_t FindMap(const char* first, const char* second, const char* mapPath,
   if (!map.openWrite(mapPath, g.mapRowBytes())) return dice::kFileError;
   Outcome outcome = dust::FindDefects(visible, infrared, map, g, model, progress);
   if (!map.close() && outcome == Outcome::kDone) outcome = Outcome::kWriteError;
-  if (outcome != Outcome::kDone) std::remove(mapPath);
+  if (outcome != Outcome::kDone) TBRemoveItem(mapPath);
   return ResultOf(outcome);
 }
 
@@ -72,11 +73,16 @@ std::int32_t FillMap(const char* visiblePath, const char* mapPath, const char* o
   Outcome outcome = dust::FillDefects(visible, map, output, g, progress);
   if (!output.close() && outcome == Outcome::kDone) outcome = Outcome::kWriteError;
   if (outcome != Outcome::kDone) {
-    std::remove(outputPath);
+    TBRemoveItem(outputPath);
     return ResultOf(outcome);
   }
-  if (gFaults & dice::kFaultShortOutput)
-    return ::truncate(outputPath, off_t(g.rowBytes() * std::size_t(g.lines - 1))) == 0 ? dice::kOK : dice::kFileError;
+  if (gFaults & dice::kFaultShortOutput) {
+    int fd = -1;
+    const bool cut = TBOpenRegularFile(outputPath, O_WRONLY, 0, &fd) == noErr &&
+                     ftruncate(fd, off_t(g.rowBytes() * std::size_t(g.lines - 1))) == 0;
+    if (fd >= 0) close(fd);
+    return cut ? dice::kOK : dice::kFileError;
+  }
   return dice::kOK;
 }
 
@@ -141,7 +147,7 @@ std::int32_t DICEProcess(const char* output, const char* first, const char* seco
   dust::Progress progress(gRun.progress, gRun.refcon, 2 * gRun.g.lines);
   std::int32_t result = FindMap(first, second, defects.c_str(), progress);
   if (result == dice::kOK) result = FillMap(first, defects.c_str(), output, progress);
-  std::remove(defects.c_str());
+  TBRemoveItem(defects.c_str());
   return result;
 }
 

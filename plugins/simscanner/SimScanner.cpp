@@ -7,11 +7,12 @@
 #include <simscanner/originals/Film.h>
 #include <toolbox/ColourRows.h>
 #include <toolbox/Endian.h>
+#include <toolbox/Files.h>
 #include <toolbox/TerminalText.h>
 #include <toolbox/Time.h>
 
 #include <jpeglib.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -107,6 +108,12 @@ void NarrowToHighBytes(const UInt16* words, UInt8* d, std::size_t n) {
 
 bool DeviceToHost(UInt8 type) { return (type & 0x80) != 0; }
 
+// Whether a test's file that ends a wait stands at path.
+bool Present(const std::string& path) {
+  struct stat st {};
+  return TBStatItem(path.c_str(), true, &st) == noErr;
+}
+
 }  // namespace
 
 Scanner::Scanner(Config config) : config_(std::move(config)), lineFaultArmed_(config_.lineFault.has_value()) {
@@ -180,7 +187,7 @@ double Scanner::WarmUpLeft() const {
 }
 double Scanner::WarmUpLeftLocked() const {
   if (!(status_[0] & 0x03)) return 0;
-  if (!config_.warmedBy.empty() && access(config_.warmedBy.c_str(), F_OK) == 0) return 0;
+  if (!config_.warmedBy.empty() && Present(config_.warmedBy)) return 0;
   return std::max(0.0, config_.warmUpSeconds - double(SInt64(TickCount()) - lampOnTick_) / 60);
 }
 
@@ -392,7 +399,7 @@ OSStatus Scanner::TakeTransferFault(bool bulkIn, UInt32* shortLength) {
 // fault's kind when it names one), which the device then leaves undone.
 bool Scanner::TakeStatusFault(UInt8 request, UInt8* status) {
   if (busyUntil_ && TickCount() < busyUntil_ &&
-      (config_.freedBy.empty() || access(config_.freedBy.c_str(), F_OK) != 0)) {
+      (config_.freedBy.empty() || !Present(config_.freedBy))) {
     *status = kBusy;
     return true;
   }

@@ -35,8 +35,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -230,12 +230,11 @@ OSErr AIMGetDiskSpace(SInt64* freeSpace) {
   *freeSpace = 0;
   gWorkingPlacesTried.clear();
   const FSSpec scratch = PB().fsspec(uipb::kScratchFolder);
-  std::error_code ec;
   std::string path;
+  UInt64 available = 0;
   OSErr missing = noErr;
   if (scratch.name[0] && FSSpecToPath(&scratch, &path) == noErr) {
-    const auto space = std::filesystem::space(path, ec);
-    if (!ec && space.available) return *freeSpace = SInt64(space.available), noErr;
+    if (TBFreeSpace(path.c_str(), &available) == noErr && available) return *freeSpace = SInt64(available), noErr;
   } else {
     // The settings name no working folder when it could not be made in the
     // person's data folder: its reason, not a disk without room.
@@ -243,8 +242,8 @@ OSErr AIMGetDiskSpace(SInt64* freeSpace) {
     SInt32 dirID = 0;
     missing = SJFMGetUserWorkFolder(&vRefNum, &dirID, kCreateFolder);
   }
-  const auto space = std::filesystem::space(std::filesystem::temp_directory_path(ec), ec);
-  if (!ec) return *freeSpace = SInt64(space.available), noErr;
+  const char* tmp = std::getenv("TMPDIR");
+  if (TBFreeSpace(tmp && *tmp ? tmp : "/tmp", &available) == noErr) return *freeSpace = SInt64(available), noErr;
   if (missing == noErr) return noErr;
   gWorkingPlacesTried = {TBUserFolderPath(kApplicationSupportFolderType), TBUserFolderPath(kTemporaryFolderType)};
   return missing;

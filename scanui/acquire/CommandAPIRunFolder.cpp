@@ -2,9 +2,10 @@
 // The working folder of a command-API run. It lies in the user's cache
 // folder, or in the temporary folder when the cache cannot hold it (not
 // writable, full, or not a folder), is made private (0700) under a name no
-// other folder can hold (mkdtemp), and carries a marker file; the run
-// removes only the folder it made itself, so a user's folder of the same
-// name or the user's settings context is never touched.
+// other folder can hold (TBMakeTemporaryFolder), and carries a marker file;
+// the run removes only the folder it made itself, so a user's folder of the
+// same name or the user's settings context is never touched, nor anything
+// another account put where run folders lie.
 //
 // The run holds a lock on its marker for as long as the folder lives, and
 // the system drops the lock when the process ends, however it ends: a
@@ -27,7 +28,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -46,9 +46,9 @@ std::string RunPath() {
 }
 
 bool HasMarker(const std::string& folder) {
-  std::error_code ec;
-  return !folder.empty() && std::filesystem::is_directory(std::filesystem::symlink_status(folder, ec)) &&
-         std::filesystem::is_regular_file(std::filesystem::symlink_status(folder + "/" + kMarkerName, ec));
+  struct stat st {};
+  return !folder.empty() && TBStatItem(folder.c_str(), false, &st) == noErr && S_ISDIR(st.st_mode) &&
+         TBStatItem((folder + "/" + kMarkerName).c_str(), false, &st) == noErr && S_ISREG(st.st_mode);
 }
 
 // The base of the folder name: the framework's string, kept to a safe
@@ -82,17 +82,15 @@ OSErr UserFolderPath(OSType type, std::string* out) {
 // marker yet (it is put in place locked), and a live run's is locked.
 void RemoveLeftRunFolders(const std::string& place) {
   const std::string prefix = BaseName() + "-";
-  std::error_code ec;
-  for (std::filesystem::directory_iterator it(place, ec), end; !ec && it != end; it.increment(ec)) {
-    const std::filesystem::path& folder = it->path();
-    struct stat st {};
-    if (folder.filename().string().compare(0, prefix.size(), prefix) != 0 || lstat(folder.c_str(), &st) != 0 ||
-        !S_ISDIR(st.st_mode) || st.st_uid != geteuid())
+  std::vector<TBFolderItem> items;
+  TBListFolder(place.c_str(), &items);
+  for (const TBFolderItem& item : items) {
+    if (item.name.compare(0, prefix.size(), prefix) != 0 || !S_ISDIR(item.st.st_mode) || item.st.st_uid != geteuid())
       continue;
+    const std::string folder = place + "/" + item.name;
     int marker = -1;
-    if (TBOpenRegularFile((folder / kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW, 0, &marker) != noErr) continue;
-    std::error_code removed;
-    if (flock(marker, LOCK_EX | LOCK_NB) == 0) std::filesystem::remove_all(folder, removed);
+    if (TBOpenRegularFile((folder + "/" + kMarkerName).c_str(), O_RDONLY | O_NOFOLLOW, 0, &marker) != noErr) continue;
+    if (flock(marker, LOCK_EX | LOCK_NB) == 0) TBRemoveTree(folder.c_str());
     close(marker);
   }
 }
@@ -101,25 +99,24 @@ void RemoveLeftRunFolders(const std::string& place) {
 OSErr MakeRunFolderIn(const std::string& place, FSSpec* spec) {
   RemoveLeftRunFolders(place);
   std::string folder = place + "/" + BaseName() + "-XXXXXX";
-  if (!mkdtemp(folder.data())) return TBErrnoToOSErr(errno, true);
+  if (const OSErr e = TBMakeTemporaryFolder(&folder); e != noErr) return e;
   // Written and locked under another name, then put in place: no other
   // run ever sees the marker unlocked.
   const std::string marker = folder + "/" + kMarkerName, draft = marker + ".new";
-  const int fd = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  int fd = -1;
   static constexpr char kText[] = "command-api run folder\n";
   // The reason a step failed is the folder's: a full disk is said as one.
-  int failed = fd < 0 ? errno : 0;
+  int failed = TBCreateNewFile(draft.c_str(), O_WRONLY, 0600, &fd) != noErr ? errno : 0;
   if (!failed && flock(fd, LOCK_EX) != 0) failed = errno;
   if (!failed) {
     const ssize_t put = write(fd, kText, sizeof kText - 1);
     if (put != ssize_t(sizeof kText - 1)) failed = put < 0 ? errno : ENOSPC;
   }
-  if (!failed && rename(draft.c_str(), marker.c_str()) != 0) failed = errno;
+  if (!failed && TBRenameItem(draft.c_str(), marker.c_str()) != noErr) failed = errno;
   OSErr e = failed ? TBErrnoToOSErr(failed, true) : PathToFSSpec(folder.c_str(), spec);
   if (e != noErr) {
     if (fd >= 0) close(fd);
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
+    TBRemoveTree(folder.c_str());
     return e;
   }
   gMarkerLock = fd;
@@ -168,11 +165,7 @@ OSErr CAPIRemoveRunFolder() {
   gRunFolderMade = false;
   gRunFolder = FSSpec{};
   OSErr result = fnfErr;
-  if (HasMarker(path)) {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-    result = ec ? ioErr : noErr;
-  }
+  if (HasMarker(path)) result = TBRemoveTree(path.c_str()) == noErr ? noErr : ioErr;
   // The lock is let go only once the folder is gone.
   if (gMarkerLock >= 0) close(gMarkerLock);
   gMarkerLock = -1;

@@ -20,11 +20,11 @@
 #include <toolbox/Sound.h>
 #include <toolbox/Time.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -68,12 +68,9 @@ std::string PrefPath(SInt16 model) {
 bool LogTime(const std::string& maker, SInt16 model, SInt16 material, UInt32* time) {
   char name[32];
   std::snprintf(name, sizeof name, "QVRLOG.%s%04X", material == 0 ? "RLOG" : "TLOG", unsigned(UInt16(model)));
-  std::error_code ec;
-  const auto stamp = std::filesystem::last_write_time(maker + "/Profiles/" + name, ec);
-  if (ec) return false;
-  const auto system = std::chrono::file_clock::to_sys(stamp);
-  *time = TBMacDateFromUnix(std::chrono::system_clock::to_time_t(
-      std::chrono::time_point_cast<std::chrono::system_clock::duration>(system)));
+  struct stat st {};
+  if (TBStatItem((maker + "/Profiles/" + name).c_str(), true, &st) != noErr) return false;
+  *time = TBMacDateFromUnix(st.st_mtime);
   return true;
 }
 

@@ -25,10 +25,14 @@
 #include <toolbox/Navigation.h>
 #include <toolbox/Sound.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <memory>
 #include <string>
 
 QKvsaHelpMgr gMorePrefHelpMgr(nullptr, kHelpButtons);
@@ -104,7 +108,10 @@ struct MoreRun {
 };
 
 MenuItemIndex SetMPDirectoryMenu(MoreRun* run) {
-  if (run->workingDir.empty()) run->workingDir = std::filesystem::current_path().string();
+  if (run->workingDir.empty()) {
+    const std::unique_ptr<char, decltype(&std::free)> here(getcwd(nullptr, 0), &std::free);
+    if (here) run->workingDir = here.get();
+  }
   MenuItemIndex selection = 0;
   for (const std::string& path : MPWorkingDir) {
     if (path.empty()) continue;
@@ -130,8 +137,9 @@ std::string ChosenFolder(NavReplyRecord* reply) {
       FSSpecToPath(&chosen, &path) != noErr)
     return {};
   std::string resolved;
-  std::error_code ec;
-  return TBResolvePath(path.c_str(), false, &resolved) == noErr && std::filesystem::is_directory(resolved, ec)
+  struct stat st {};
+  return TBResolvePath(path.c_str(), false, &resolved) == noErr && TBStatItem(resolved.c_str(), true, &st) == noErr &&
+                 S_ISDIR(st.st_mode)
              ? resolved
              : std::string();
 }

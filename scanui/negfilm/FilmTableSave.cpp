@@ -7,6 +7,8 @@
 #include <servicore/FolderUtils.h>
 #include <servicore/NegFilmProfiles.h>
 
+#include <toolbox/Files.h>
+
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -34,11 +36,12 @@ SInt32 NameText(CFStringRef s, std::string* out) {
   return 0;
 }
 
-// A name taken by anything, looked at without opening it (a FIFO would
-// wait for a writer).
+// A name taken by anything, another account's item too, looked at without
+// opening it (a FIFO would wait for a writer).
 bool Exists(const std::string& path) {
   struct stat st {};
-  return lstat(path.c_str(), &st) == 0;
+  const OSErr err = TBStatItem(path.c_str(), false, &st);
+  return err == noErr || err == fileRefusedErr || err == linkRefusedErr;
 }
 
 // The user's film-table folder as a path, made when missing; empty when it

@@ -4,15 +4,14 @@
 #include <servicore/EngineGlue.h>
 #include <servicore/FolderUtils.h>
 
+#include <toolbox/Files.h>
 #include <toolbox/Memory.h>
 #include <toolbox/Resources.h>
 #include <toolbox/TerminalText.h>
 
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <string>
 
 namespace {
@@ -55,8 +54,8 @@ bool InfoString(CFBundleRef bundle, const char* key, char* out) {
 }
 
 std::string RealPath(const std::string& path) {
-  std::unique_ptr<char, decltype(&std::free)> real(realpath(path.c_str(), nullptr), &std::free);
-  return real ? std::string(real.get()) : std::string();
+  std::string real;
+  return TBResolvePath(path.c_str(), false, &real) == noErr ? real : std::string();
 }
 
 std::string URLPath(CFURLRef url) {

@@ -298,7 +298,8 @@ void ForgetMissingEngines(SSPFileRef ref) {
     if (TBLoadFSSpec(entries[i].at(ssp::kEngineFile), &engine) == noErr && engine.name[0]) {
       const std::string name = TBMacRomanToUTF8(engine.name + 1, engine.name[0]);
       struct stat st {};
-      if (stat((std::string(EngineFolderPath()) + "/" + name).c_str(), &st) != 0 && told.insert(name).second)
+      if (TBStatItem((std::string(EngineFolderPath()) + "/" + name).c_str(), true, &st) != noErr &&
+          told.insert(name).second)
         std::fprintf(stderr, "Scanner list: the engine %s is no longer installed; the scanners were searched for again\n",
                      Printable(name).c_str());
     }

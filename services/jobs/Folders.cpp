@@ -7,6 +7,7 @@
 #include "ChildSpec.h"
 #include "FolderListing.h"
 
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Gestalt.h>
 #include <toolbox/MoreFiles.h>
@@ -98,11 +99,18 @@ std::string UIStringName(SInt16 index) {
   return TBMacRomanToUTF8(name + 1, name[0]);
 }
 
-// What an item another user made on the way to a folder is, in words.
+// What an item another user made on the way to a folder is, in words: as
+// its folder lists it, for the item itself is refused.
 std::string ItemKind(const std::string& path) {
-  struct stat st {};
-  if (lstat(path.c_str(), &st) != 0) return "item";
-  return S_ISLNK(st.st_mode) ? "symbolic link" : S_ISDIR(st.st_mode) ? "folder" : "file";
+  const std::size_t slash = path.rfind('/');
+  std::vector<TBFolderItem> items;
+  if (slash == std::string::npos || TBListFolder(slash == 0 ? "/" : path.substr(0, slash).c_str(), &items) != noErr)
+    return "item";
+  const std::string name = path.substr(slash + 1);
+  for (const TBFolderItem& item : items)
+    if (item.name == name)
+      return S_ISLNK(item.st.st_mode) ? "symbolic link" : S_ISDIR(item.st.st_mode) ? "folder" : "file";
+  return "item";
 }
 
 }  // namespace

@@ -2,15 +2,14 @@
 // Bundle objects, their registry and their executables.
 
 #include <toolbox/CFPropertyList.h>
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 
 #include "CFBundleObject.h"
 
-#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -32,12 +31,12 @@ Registry& TheRegistry() {
 
 bool IsFolder(const std::string& path) {
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return TBStatItem(path.c_str(), true, &info) == noErr && S_ISDIR(info.st_mode);
 }
 
 bool IsFile(const std::string& path) {
   struct stat info {};
-  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return TBStatItem(path.c_str(), true, &info) == noErr && S_ISREG(info.st_mode);
 }
 
 std::string PathOf(CFURLRef url) {
@@ -83,15 +82,11 @@ std::string ExecutableNameFor(const std::string& path, CFDictionaryRef info) {
 
 // Sorted names of the sub-folders of a folder.
 std::vector<std::string> SubFolders(const std::string& folder) {
+  std::vector<TBFolderItem> items;
   std::vector<std::string> names;
-  if (DIR* dir = opendir(folder.c_str())) {
-    while (const dirent* e = readdir(dir)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != ".." && IsFolder(folder + "/" + name)) names.push_back(name);
-    }
-    closedir(dir);
-  }
-  std::sort(names.begin(), names.end());
+  if (TBListFolder(folder.c_str(), &items) != noErr) return names;
+  for (const TBFolderItem& item : items)
+    if (IsFolder(folder + "/" + item.name)) names.push_back(item.name);
   return names;
 }
 

@@ -141,7 +141,8 @@ CFURLRef CFURLCreateCopyDeletingLastPathComponent(CFAllocatorRef, CFURLRef url) 
 CFURLRef CFURLCreateFromFSRef(CFAllocatorRef, const FSRef* fsRef) {
   UInt8 path[4096];
   struct stat info {};
-  if (!fsRef || FSRefMakePath(fsRef, path, sizeof path) != noErr || stat(reinterpret_cast<char*>(path), &info) != 0)
+  if (!fsRef || FSRefMakePath(fsRef, path, sizeof path) != noErr ||
+      TBStatItem(reinterpret_cast<char*>(path), true, &info) != noErr)
     return nullptr;
   return Make(reinterpret_cast<char*>(path), S_ISDIR(info.st_mode));
 }

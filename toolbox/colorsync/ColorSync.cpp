@@ -82,7 +82,7 @@ UInt32 WalkProfileFolders(const ProfileVisitor& visit) {
   for (const std::string& folder : MachineProfileFolders()) {
     struct stat st;
     FSSpec spec;
-    if (walk.stopped || stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) continue;
+    if (walk.stopped || TBStatItem(folder.c_str(), true, &st) != noErr || !S_ISDIR(st.st_mode)) continue;
     if (PathToFSSpec(folder.c_str(), &spec) == noErr) FSpIterateDirectory(&spec, 0, VisitItem, &walk);
   }
   return walk.count;

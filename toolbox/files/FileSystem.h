@@ -188,3 +188,15 @@ FinderData DerivedFinderData(std::string_view diskName);
 bool IsFileOpen(dev_t dev, ino_t ino, bool* forWriting);
 
 }  // namespace tbfiles
+
+namespace tbfiles {
+
+// ---- Items by path (Door.cpp) ----------------------------------------------
+// Every item the suite makes by a name in a folder it holds comes into being
+// here: a regular file (created exclusively, never through a link: O_CREAT,
+// O_EXCL and O_NOFOLLOW are added to flags), or a folder. The file's
+// descriptor, 0 for a folder, or -1 with errno.
+enum class NewItem { kFile, kFolder };
+int MakeItemAt(int folder, const char* name, NewItem kind, int flags, mode_t mode);
+
+}  // namespace tbfiles

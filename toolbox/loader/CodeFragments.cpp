@@ -2,6 +2,7 @@
 // Connections to shared libraries loaded with dlopen.
 
 #include <toolbox/CodeFragments.h>
+#include <toolbox/Files.h>
 
 #include "ElfExports.h"
 
@@ -83,20 +84,28 @@ bool CopyRange(int from, off_t offset, off_t length, int to) {
 
 // Loads a private instance: the loader keys instances by file, so a fresh
 // temporary file holding the fragment's bytes gets a fresh instance. The
-// file is removed as soon as it is mapped.
+// file lies in a private folder made for it, where no other account can put
+// anything in its place before the loader opens it by its path, and goes
+// with the folder as soon as it is mapped.
 OSErr LoadPrivateCopy(int source, off_t offset, off_t length, void** handle, std::string* message) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/cfrag-XXXXXX";
-  FileDescriptor copy;
-  copy.fd = mkstemp(path.data());
-  if (copy.fd < 0) {
+  std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/cfrag-XXXXXX";
+  if (TBMakeTemporaryFolder(&folder) != noErr) {
     *message = "cannot create a private copy: " + std::string(std::strerror(errno));
     return cfragNoPrivateMemErr;
   }
-  const bool copied = CopyRange(source, offset, length, copy.fd) && fchmod(copy.fd, 0700) == 0;
+  const std::string path = folder + "/fragment";
+  FileDescriptor copy;
+  const OSErr made = TBCreateNewFile(path.c_str(), O_WRONLY, 0700, &copy.fd);
+  const int why = errno;
+  const bool copied = made == noErr && CopyRange(source, offset, length, copy.fd) && fchmod(copy.fd, 0700) == 0;
   if (copied) *handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   const char* error = copied && !*handle ? dlerror() : nullptr;
-  unlink(path.c_str());
+  TBRemoveTree(folder.c_str());
+  if (made != noErr) {
+    *message = "cannot create a private copy: " + std::string(std::strerror(why));
+    return cfragNoPrivateMemErr;
+  }
   if (!copied) {
     *message = "cannot write the private copy";
     return cfragNoPrivateMemErr;
@@ -111,14 +120,13 @@ OSErr LoadPrivateCopy(int source, off_t offset, off_t length, void** handle, std
 OSErr Load(const char* path, UInt32 offset, UInt32 length, CFragLoadOptions options, void** handle,
            std::string* message) {
   FileDescriptor file;
-  file.fd = open(path, O_RDONLY | O_CLOEXEC);
-  if (file.fd < 0) {
-    *message = std::string(path) + ": " + std::strerror(errno);
+  if (const OSErr err = TBOpenRegularFile(path, O_RDONLY, 0, &file.fd); err != noErr) {
+    *message = std::string(path) + ": " + (err == notAFileErr ? "not a file" : std::strerror(errno));
     return fnfErr;
   }
   struct stat info {};
-  if (fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    *message = std::string(path) + ": not a file";
+  if (fstat(file.fd, &info) != 0) {
+    *message = std::string(path) + ": " + std::strerror(errno);
     return fnfErr;
   }
   const off_t fileSize = info.st_size;
@@ -140,6 +148,8 @@ OSErr Load(const char* path, UInt32 offset, UInt32 length, CFragLoadOptions opti
     return cfragFragmentUsageErr;
   }
   const int mode = RTLD_NOW | RTLD_LOCAL | (options == kFindCFrag ? RTLD_NOLOAD : 0);
+  // The loader opens the library by the path it is known by, the one the
+  // open above walked and checked.
   *handle = dlopen(path, mode);
   if (!*handle) {
     const char* error = dlerror();

@@ -26,7 +26,8 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 bool Executable(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && access(path.c_str(), X_OK) == 0;
+  return TBStatItem(path.c_str(), true, &st) == noErr && S_ISREG(st.st_mode) &&
+         TBCheckAccess(path.c_str(), X_OK) == noErr;
 }
 
 // The value escapes of desktop-entry files (\s \n \t \r \\).
@@ -112,7 +113,7 @@ std::vector<std::string> LocalisedKeys(const std::string& key) {
 
 bool IsRegularFile(const std::string& path) {
   struct stat st {};
-  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return TBStatItem(path.c_str(), true, &st) == noErr && S_ISREG(st.st_mode);
 }
 
 // The folders icons are looked up in: the user's data folder, then the

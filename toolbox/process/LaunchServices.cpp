@@ -4,6 +4,7 @@
 
 #include "ProcessInternals.h"
 
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/Icons.h>
 #include <toolbox/LaunchServices.h>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <system_error>
 
 namespace {
 
@@ -29,10 +29,11 @@ std::vector<KnownApp>& Registered() {
 
 std::vector<KnownApp> KnownApps() {
   std::vector<KnownApp> apps = Registered();
-  std::error_code ec;
   const std::string bin = TBInstalledPath(kTBInstallPrograms);
-  for (const auto& entry : std::filesystem::directory_iterator(bin, ec)) {
-    const std::string path = entry.path().string();
+  std::vector<TBFolderItem> items;
+  TBListFolder(bin.c_str(), &items);
+  for (const TBFolderItem& item : items) {
+    const std::string path = bin + "/" + item.name;
     if (proc::ProgramOf(path, nullptr)) apps.push_back(KnownApp{path, proc::SignatureOf(path)});
   }
   return apps;
@@ -102,7 +103,7 @@ OSStatus AppForDocument(const std::string& document, std::string* app) {
 
 OSStatus OpenPath(const std::string& path, std::string* launched) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return fnfErr;
+  if (TBStatItem(path.c_str(), true, &st) != noErr) return fnfErr;
   if (proc::ProgramOf(path, nullptr)) {
     *launched = path;
     return proc::Launch(path, {}, nullptr);
@@ -195,7 +196,7 @@ OSStatus LSCopyItemInfoForRef(const FSRef* inItemRef, LSRequestedInfo, LSItemInf
   std::string path;
   if (OSStatus err = PathOfRef(inItemRef, &path); err != noErr) return err;
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return fnfErr;
+  if (TBStatItem(path.c_str(), true, &st) != noErr) return fnfErr;
   UInt32 flags = S_ISDIR(st.st_mode) ? 0u : UInt32(kLSItemInfoIsPlainFile);
   if (S_ISDIR(st.st_mode) && proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsPackage;
   if (proc::ProgramOf(path, nullptr)) flags |= kLSItemInfoIsApplication;

@@ -98,7 +98,7 @@ namespace proc {
 
 bool ProgramOf(const std::string& path, std::string* program) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return false;
+  if (TBStatItem(path.c_str(), true, &st) != noErr) return false;
   if (S_ISREG(st.st_mode) && IsDesktopEntryPath(path)) return DesktopEntryProgram(path, program);
   std::string exe = path;
   if (S_ISDIR(st.st_mode)) {
@@ -106,9 +106,9 @@ bool ProgramOf(const std::string& path, std::string* program) {
     const size_t dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0) name.erase(dot);
     exe = path + "/Contents/MacOS/" + name;
-    if (stat(exe.c_str(), &st) != 0) return false;
+    if (TBStatItem(exe.c_str(), true, &st) != noErr) return false;
   }
-  if (!S_ISREG(st.st_mode) || access(exe.c_str(), X_OK) != 0) return false;
+  if (!S_ISREG(st.st_mode) || TBCheckAccess(exe.c_str(), X_OK) != noErr) return false;
   if (program) *program = exe;
   return true;
 }
@@ -125,7 +125,7 @@ OSType SignatureOf(const std::string& path) {
 
 OSErr Launch(const std::string& path, const std::vector<std::string>& documents, ProcessSerialNumber* psn) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return fnfErr;
+  if (TBStatItem(path.c_str(), true, &st) != noErr) return fnfErr;
   std::vector<std::vector<std::string>> commands;
   // An entry is read as a regular file or refused: whatever else stands in
   // its place is never waited on.

@@ -214,11 +214,11 @@ OSErr ReplaceFile(const std::string& path, const std::vector<unsigned char>& ima
 }
 
 OSErr WriteNewFile(const std::string& path, const std::vector<unsigned char>& image) {
-  int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return ErrnoToOSErr(errno);
+  int fd = -1;
+  if (const OSErr err = TBCreateNewFile(path.c_str(), O_WRONLY, 0666, &fd); err != noErr) return err;
   OSErr err = WriteAll(fd, image.data(), image.size());
   if (close(fd) != 0 && err == noErr) err = ErrnoToOSErr(errno);
-  if (err != noErr) unlink(path.c_str());
+  if (err != noErr) TBRemoveItem(path.c_str());
   return err;
 }
 

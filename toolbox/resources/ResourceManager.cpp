@@ -475,7 +475,7 @@ OSErr CreatePath(const char* path) {
   if (OSErr err = resfile::BuildImage(reserved, 0, {}, &image, &offsets)) return err;
 
   struct stat st;
-  if (stat(path, &st) == 0) {
+  if (TBStatItem(path, true, &st) == noErr) {
     if (!S_ISREG(st.st_mode)) return notAFileErr;
     if (st.st_size != 0) return dupFNErr;
     int fd = -1;

@@ -110,7 +110,7 @@ OSErr TBPlaySoundFile(const FSSpec* file) {
   std::string path;
   if (FSSpecToPath(file, &path) != noErr) return fnfErr;
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return fnfErr;
+  if (TBStatItem(path.c_str(), true, &st) != noErr || !S_ISREG(st.st_mode)) return fnfErr;
   const TBSoundOutput& out = Output();
   if (OSErr err = out.start(path.c_str(), out.refCon); err != noErr) return err;
   while (out.playing(out.refCon)) {

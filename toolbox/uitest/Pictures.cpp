@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of windows and of the screen as PNG files.
 
+#include <toolbox/Files.h>
 #include <toolbox/Folders.h>
 #include <toolbox/QDOffscreen.h>
 #include <toolbox/UITestDriver.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
 
 OSErr TBUITestSaveWindowPNG(WindowRef window, const char* path) {
   CGrafPtr world = nullptr;
@@ -46,7 +45,6 @@ OSErr TBUITestSaveScreenAreaPNG(const Rect* global, const char* path) {
 std::string TBUITestPicturePath(const char* name) {
   const char* dir = std::getenv("SUITE_TEST_PICTURES");
   const std::string folder = dir && *dir ? std::string(dir) : std::string(TBInstallPrefix()) + "/test-pictures";
-  std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  TBMakeFolders(folder, 0777);
   return folder + "/" + name + ".png";
 }

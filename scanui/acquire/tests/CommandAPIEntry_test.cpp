@@ -13,7 +13,9 @@
 #include <toolbox/Files.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -117,6 +119,36 @@ TEST_F(CommandAPITest, ARunRemovesOnlyTheFoldersKilledRunsLeft) {
   close(own);
   EXPECT_EQ(0, Call(kCAPICloseRun));
   close(held);
+}
+
+// Run folders may lie in a folder other accounts write too (writable by
+// all, with the sticky bit): what another account put there is removed
+// neither as a folder a killed run left, when it lies inside one, nor as
+// the run's own folder, when it came at its name after the run's folder
+// went, marker and all. Planting another account's items needs root.
+TEST_F(CommandAPITest, AnotherAccountsItemsWhereRunFoldersLieAreNeverRemoved) {
+  if (geteuid() != 0) GTEST_SKIP() << "planting another account's items needs root";
+  const passwd* nobody = getpwnam("nobody");
+  const uid_t other = nobody ? nobody->pw_uid : 65534;
+  const std::string left = "Library/Caches/Command API Run-left02/";
+  root_.WriteFile(left + ".command-api-run", "run");
+  root_.WriteFile(left + "shared/theirs", "theirs");
+  ASSERT_EQ(0, chmod(root_.Join(left + "shared").c_str(), 01777));
+  ASSERT_EQ(0, chown(root_.Join(left + "shared/theirs").c_str(), other, other));
+  ASSERT_EQ(0, chmod(root_.Join("Library/Caches").c_str(), 01777));
+  ASSERT_EQ(0, Open());
+  EXPECT_EQ("theirs", root_.ReadFile(left + "shared/theirs"));
+  EXPECT_FALSE(std::filesystem::exists(root_.Join(left + ".command-api-run")));
+
+  FSSpec folder{};
+  ASSERT_EQ(1, CAPIGetCAPIFolder(&folder, 0));
+  const std::string path = PathOf(folder), relative = path.substr(root_.path().size() + 1);
+  std::filesystem::remove_all(path);
+  root_.WriteFile(relative + "/.command-api-run", "theirs");
+  for (const std::string& item : {path, path + "/.command-api-run"}) ASSERT_EQ(0, chown(item.c_str(), other, other));
+  EXPECT_EQ(fnfErr, CAPIRemoveRunFolder());
+  EXPECT_EQ("theirs", root_.ReadFile(relative + "/.command-api-run"));
+  EXPECT_EQ(0, Call(kCAPICloseRun));
 }
 
 TEST_F(CommandAPITest, StartWithoutAQueuedJobScansNothing) {

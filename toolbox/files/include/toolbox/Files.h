@@ -555,3 +555,72 @@ void TBResetDirectoryCatalog();
 // one that fails with EINVAL a file system that takes no rename flags.
 using TBReplacementRenameProc = int (*)(int folder, const char* from, const char* to, unsigned flags);
 void TBSetReplacementRenameHook(TBReplacementRenameProc rename);
+
+// ---- Items by path -------------------------------------------------------
+// The suite looks at, lists, makes, renames and removes items by path only
+// through these calls and the ones above, so that one walk meets every
+// path: it goes as TBResolvePath goes, and another user's link in a shared
+// folder (sticky and writable by all, as /tmp) is not followed
+// (linkRefusedErr), nor another user's item there used, whatever its kind
+// (fileRefusedErr; errno EACCES), whoever the caller is, root too. That
+// look comes before anything is opened, listed or removed, and what is then
+// used is the item the look found: its folder is held, and the item is
+// named in it. Other failures: the code of errno (kept), for a write in
+// the calls that change something. The calls that make, rename or remove
+// refuse an item of the running install (TBRefuseInstallWrite: permErr).
+
+// The stat of the item at path: with followLast a symbolic link at its last
+// name stands for what it names, else for itself (as lstat); fnfErr when it
+// is missing.
+OSErr TBStatItem(const char* path, bool followLast, struct stat* st);
+
+// One item of a folder: its name, and its own stat (a link not followed).
+// `usable` is false for another user's item in a shared folder, which every
+// call here refuses.
+struct TBFolderItem {
+  std::string name;
+  struct stat st {};
+  bool usable = true;
+};
+// The items of the folder at path (its links followed), read from the
+// folder the walk looked at (opened without following a link that came at
+// its name since), by byte order of their names, "." and ".." left out;
+// nothing of an item is opened. dirNFErr when path names no folder.
+OSErr TBListFolder(const char* path, std::vector<TBFolderItem>* items);
+
+// Makes a new regular file at path with mode (less the umask) and opens it
+// as open() does with flags (O_WRONLY or O_RDWR, and its other flags): a
+// name already taken, a symbolic link there too, is never opened (dupFNErr,
+// errno EEXIST). The descriptor in *fd (close-on-exec), -1 on failure.
+OSErr TBCreateNewFile(const char* path, int flags, mode_t mode, int* fd);
+
+// Makes a new folder, readable and writable by this user alone (0700), at
+// path, whose last element ends in "XXXXXX": those six characters are
+// replaced by ones that make a name no item has, as mkdtemp() does;
+// paramErr for a path without them.
+OSErr TBMakeTemporaryFolder(std::string* path);
+
+// Gives the item at `from` (a symbolic link there is renamed itself) the
+// path `to`, never in place of anything: dupFNErr (errno EEXIST) when `to`
+// is taken. Only an item this process may change is renamed.
+OSErr TBRenameItem(const char* from, const char* to);
+
+// Removes the file, link or empty folder at path (a link itself, never what
+// it names); fBsyErr for a folder that is not empty.
+OSErr TBRemoveItem(const char* path);
+// Removes the item at path and, for a folder, everything in it, never
+// following a link inside it (each link goes as an item) and looking at
+// each item before it is removed or gone into: another user's item in a
+// shared folder of the tree is left, with the folders above it
+// (fileRefusedErr). The rest is removed whatever fails; the first failure
+// is the result.
+OSErr TBRemoveTree(const char* path);
+
+// noErr when this process (its real user and groups, as access() asks) may
+// read, write or run the item at path (mode R_OK, W_OK and X_OK, or F_OK:
+// the item is there), its links followed; else why not.
+OSErr TBCheckAccess(const char* path, int mode);
+
+// The bytes the file system holding the item at path (its links followed)
+// has free for this user, as statvfs() counts them.
+OSErr TBFreeSpace(const char* path, UInt64* available);
