@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tool dialog's scenario file: module tables of the thumbnails.
 // Identifiers are 0x6000 plus the sequence image type (bits 0-3), the
-// action (bits 4-6: 0 the buffers, 3 the first stage, 4 the second), the
-// depth flag
-// (bit 7) and the screen code (bits 8-11).
+// action (bits 4-6: 0 the buffers, 2 the source, 3 the first stage, 4 the
+// second), the depth flag (bit 7) and the screen code (bits 8-11).
 //
 // The dialog's buffers: 'tsrc' the job's area of the preview at the
 // thumbnail's size (three bytes a pixel), 'tdsp' the display pixels the
@@ -62,6 +61,40 @@ resource 'ssqN' (24709, "Thumbnail buffers, CMYK, high-depth preview") {
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcmy'; word 4, 32, 7, 4; long 0; long 0;
   ostype 'lut '; long 0x80000000; long 0; ostype 'tcm2'; word 3, 24, 1, 3; long 0; long 0;
   ostype 'dom '; long 0x80000020; long 0; ostype 'tdsp'; word 4, 24, 2, 4; long 0; long 0;
+}
+
+// The source stage of a negative: the job's area of the preview, copied into
+// the source buffer as the preview holds it, is turned positive there
+// through the job's film, as the preview shows it (a deep preview's bytes of
+// density steps widened first, init flag 1). The CMYK jobs' tables go by
+// their own type. The copies of other materials run no source stage.
+
+resource 'ssqN' (24611, "Thumbnail source, RGB") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24739, "Thumbnail source, RGB, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24613, "Thumbnail source, CMYK") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+}
+
+resource 'ssqN' (24741, "Thumbnail source, CMYK, high-depth preview") {
+  long 3;
+  ostype 'mim '; long 0x80000000; long 0; ostype 'none'; word 0, 0, 0, 0; long 0; long 0;
+  ostype 'ngFP'; long 0x80000001; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
+  ostype 'mom '; long 0x80000000; long 0; ostype 'tsrc'; word 3, 24, 1, 3; long 0; long 0;
 }
 
 // Second stages: the job's tone from the source buffer into display pixels,

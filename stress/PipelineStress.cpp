@@ -8,7 +8,10 @@
 //   - the scan module's block task: final scans of the simulated scanner's
 //     test page read in small strips while the task reads ahead block by
 //     block, compared with the test page; scans ended half-way, while the
-//     task is still reading; and scans repeated through one sequence.
+//     task is still reading; and scans repeated through one sequence; all
+//     while another thread keeps asking the engine for the scanner's
+//     depths as the strips are read, as the windows do while a scan reads
+//     (the engine turns away whichever call comes second).
 // The test command runs it under AddressSanitizer and, in a build of its
 // own, under ThreadSanitizer, which reports any unguarded access.
 
@@ -41,6 +44,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,10 +194,47 @@ bool OpenScanner(const std::string& home) {
   return status == kSEStatusOK;
 }
 
+// The windows' calls to the engine while a scan's strips are read: the
+// scanner's depths asked again and again by a thread of their own. The
+// sequence's own calls (its start and finish) run on the windows' threads,
+// never beside theirs: while they run the asking waits.
+class WindowsAsking {
+ public:
+  WindowsAsking()
+      : thread_([this] {
+          while (!done_) {
+            {
+              std::lock_guard lock(mu_);
+              UInt16 depths = 0;
+              SInt16 status = 0;
+              if (reading_) SECapAvail(kSECmdDepth, 0, SEData(&depths), &status);
+            }
+            std::this_thread::yield();
+          }
+        }) {}
+  ~WindowsAsking() {
+    done_ = true;
+    thread_.join();
+  }
+  WindowsAsking(const WindowsAsking&) = delete;
+  WindowsAsking& operator=(const WindowsAsking&) = delete;
+  // Once it returns, the asking goes on (true) or is over (false).
+  void Reading(bool reading) {
+    std::lock_guard lock(mu_);
+    reading_ = reading;
+  }
+
+ private:
+  std::mutex mu_;
+  bool reading_ = false;
+  std::atomic<bool> done_{false};
+  std::thread thread_;
+};
+
 // Final scans of the test page through one sequence, each read in strips
 // of `strip` lines through the block path and ended after `stopAt` lines;
 // the lines each scan delivered.
-std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int scans) {
+std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int scans, WindowsAsking& windows) {
   UISB* uisb = NewUISBPtrClear();
   auto* uipb = reinterpret_cast<UIPB*>(NewPtrClear(kUIPBSize));
   // A job's tone at rest, with the default output highlights (red, green,
@@ -224,6 +265,7 @@ std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int sc
     std::vector<UInt8>& got = scanned.emplace_back();
     r = seq->start(nullptr, &progress);
     Check(r == 1, "the final scan did not start");
+    windows.Reading(true);
     for (SInt32 top = 0; r == 1 && top < std::min(kLines, stopAt);) {
       LONGRECT want{0, top, kPixels, std::min(top + strip, kLines)}, rows{};
       IMAGEBUF band{};
@@ -238,6 +280,7 @@ std::vector<std::vector<UInt8>> ScanInBlocks(SInt32 strip, SInt32 stopAt, int sc
       }
       top = rows.bottom;
     }
+    windows.Reading(false);
     seq->finish();
   }
   if (seq) {
@@ -265,17 +308,18 @@ void ScansInBlocks() {
   BaseModule_Init(nullptr, nullptr, resFile, 0, nullptr);
   TBClockSetManual(true);
   if (OpenScanner(root)) {
+    WindowsAsking windows;
     const std::vector<UInt8> page = simscanner::TestPage(kPixels, kLines, 3, 8);
     for (int round = 0; round < 4; ++round) {
       // A scan ended while the task reads ahead, then whole scans again
       // through the same sequence.
-      const auto scans = ScanInBlocks(1 + round, 5 + 7 * round, 3);
+      const auto scans = ScanInBlocks(1 + round, 5 + 7 * round, 3, windows);
       Check(scans.size() == 3, "a sequence did not scan again");
       for (const auto& part : scans)
         Check(part.size() >= std::size_t(3 * kPixels * std::min(kLines, 5 + 7 * round)) && part.size() <= page.size() &&
                   std::equal(part.begin(), part.end(), page.begin()),
               "a scan ended early differs from the test page");
-      for (const auto& whole : ScanInBlocks(1 + round % 4, kLines, 2))
+      for (const auto& whole : ScanInBlocks(1 + round % 4, kLines, 2, windows))
         Check(whole == page, "a whole scan in blocks differs from the test page");
     }
   } else {

@@ -10,10 +10,15 @@
 
 #include <toolbox/Resources.h>
 
+#include <atomic>
+
 SInt16 EffFncCodeBuf[20] = {-1};
 
 namespace {
-bool gBusy = false;
+// A call that comes while another is inside (the scan task reads on a
+// thread of its own while the windows ask things) is turned away; the flag
+// is tested and set in one step, so that two threads never both get in.
+std::atomic<bool> gBusy{false};
 EExpert* gExpert = nullptr;
 
 void Store(ECDB* block, SInt16 result) {
@@ -22,8 +27,7 @@ void Store(ECDB* block, SInt16 result) {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) std::int16_t SE_main(std::int16_t selector, ECDB* block) {
-  if (gBusy) return kSEErrBusy;
-  gBusy = true;
+  if (gBusy.exchange(true)) return kSEErrBusy;
   gSavedSWResFile = CurResFile();
   if (block) {
     block->engineWord = reinterpret_cast<std::uintptr_t>(EffFncCodeBuf);

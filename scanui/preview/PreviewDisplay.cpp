@@ -250,7 +250,7 @@ SInt16 RunPiece(SSEQ* seq, Handle job, LONGRECT piece, ProgBase* progress) {
   const AutoCallbacks callbacks(seq, s, prefs);
   SInt16 result = callbacks.result();
   if (result < 0) return result;
-  const PreviewPaletteProc palette(seq, reinterpret_cast<UISB**>(job));
+  const PreviewPaletteProc palette(seq, reinterpret_cast<UISB**>(job), &piece);
   seq->setModule(nullptr, kLutModuleType, kObjNoiseRemovalParams, NegativeDisplay(prefs), 0, 0, 0);
   if (PFLM_SetProfileSet2Job(s, prefs) == 0) return -1;
   NEGCFPM_SetNegProfileRef2Job(s, prefs);

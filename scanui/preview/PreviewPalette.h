@@ -16,9 +16,11 @@
 // for settings of an indexed type); the sequence keeps no pointer to the
 // record afterwards. The job keeps a copy of the palette made; the palette
 // itself goes to the module, which keeps it with the sequence's settings.
+// `piece`: where on the preview the run's image starts (null: at its
+// corner, the run's image being the whole preview).
 class PreviewPaletteProc {
  public:
-  PreviewPaletteProc(SSEQ* seq, UISB** settings);
+  PreviewPaletteProc(SSEQ* seq, UISB** settings, const LONGRECT* piece = nullptr);
   ~PreviewPaletteProc();
   PreviewPaletteProc(const PreviewPaletteProc&) = delete;
   PreviewPaletteProc& operator=(const PreviewPaletteProc&) = delete;
@@ -28,6 +30,7 @@ class PreviewPaletteProc {
   struct Record {
     ICMPaletteRecord record;
     ICMPaletteContext context;
+    SInt32 left, top;  // where the run's image starts on the preview
   };
   static SInt16 Proc(long refCon, LONGRECT* area, LONGRECT* secondArea, IMAGEBUF* image);
 

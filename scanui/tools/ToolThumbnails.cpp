@@ -43,7 +43,7 @@ constexpr BufferType kLabBuffer = FourCC("tlab"), kLchBuffer = FourCC("tlch"), k
 constexpr BufferType kGreyBuffer = FourCC("tgry"), kGreyToneBuffer = FourCC("tgr2"), kCMYKBuffer = FourCC("tcmy"),
                      kCMYKDisplayBuffer = FourCC("tcm2");
 // Actions of the thumbnails' module tables.
-constexpr SInt16 kStageFirst = 3, kStageSecond = 4;
+constexpr SInt16 kStageSource = 2, kStageFirst = 3, kStageSecond = 4;
 // The density-range screen keeps the job's bit depth for its first stage.
 constexpr SInt16 kDensityRangeScreen = 11;
 
@@ -95,6 +95,26 @@ constexpr ThumbnailBuffer kThumbnailBuffers[] = {
 // Grey and bilevel jobs are shown from grey samples.
 bool IsGreyJob(SInt16 type) { return type >= 0 && type <= 2; }
 
+// `use` given the source buffer's image (w x h), locked for the call;
+// false when there is none or `use` answers false.
+template <class Use>
+bool WithSource(BufferListRef list, SInt32 w, SInt32 h, Use use) {
+  const BufferLayoutRec* layout = LayoutOf(list, kSourceBuffer);
+  BufferRef node = layout ? BUFMGetBufferHandle(list, kSourceBuffer) : nullptr;
+  Ptr base = node ? BUFMLock(node) : nullptr;
+  if (!base) return false;
+  IMAGEBUF source{};
+  source.depth = 24;
+  source.format = kIBFormatcrgb;
+  source.width = w;
+  source.height = h;
+  source.rowBytes = layout->rowBytes;
+  source.planes[0] = base;
+  const bool done = use(source);
+  BUFMUnlock(node);
+  return done;
+}
+
 // The source copy as grey samples (the composite of its colours) in the
 // grey buffer; false when the buffers do not hold it.
 bool CopySourceAsGrey(BufferListRef list, const IMAGEBUF& source) {
@@ -113,6 +133,47 @@ bool CopySourceAsGrey(BufferListRef list, const IMAGEBUF& source) {
   const bool done = IPImageMode(kIPModeCompositeGray, 0, 0, &from, &grey, nullptr, nullptr) == 1;
   BUFMUnlock(node);
   return done;
+}
+
+// The job's settings locked for a run of a stage, its image type and bit
+// depth as the run needs them; all put back when the object goes.
+class StageRunSettings {
+ public:
+  explicit StageRunSettings(Handle settings) : settings_(settings), state_(HGetState(settings)) {
+    HLock(settings_);
+    type_ = job()->s16(uisb::kImageType);
+    depth_ = job()->s16(uisb::kBitsPerChannel);
+  }
+  ~StageRunSettings() {
+    job()->setS16(uisb::kImageType, type_);
+    job()->setS16(uisb::kBitsPerChannel, depth_);
+    HSetState(settings_, state_);
+  }
+  StageRunSettings(const StageRunSettings&) = delete;
+  StageRunSettings& operator=(const StageRunSettings&) = delete;
+  UISB* job() const { return reinterpret_cast<UISB*>(*settings_); }
+  SInt16 type() const { return type_; }
+
+ private:
+  Handle settings_;
+  SInt8 state_;
+  SInt16 type_ = 0, depth_ = 0;
+};
+
+// One run of a stage's table over the dialog's buffers (initialised, run
+// over the thumbnail's w x h and ended).
+SInt16 RunStageOnce(ModuleTableHdl table, BufferListRef buffers, UISB* job, UIPB* uipb, SInt32 w, SInt32 h) {
+  auto* sequence = new (std::nothrow) SSEQ(table);
+  SInt16 result = sequence ? sequence->constructResult() : SInt16(memFullErr);
+  if (result >= 0) {
+    LONGRECT rect{0, 0, w, h};
+    ImageInfo info{};
+    result = sequence->doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqBufferInfo | kSeqJobRect |
+                                      kSeqRun | kSeqTerm,
+                                  buffers, job, uipb, 0, nullptr, &info, &rect, nullptr);
+  }
+  delete sequence;
+  return result;
 }
 
 }  // namespace
@@ -197,18 +258,21 @@ ModuleTableHdl AICMainDlg::LoadStageTable(SInt16 action) const {
   const SInt16 mode = ToolMode(), type = ImageType();
   const SInt16 space = mode == 1 && type != 0 && type != 1 ? 1 : 0;
   const SInt16 code = ScreenNumberToSCSQScreenNumber(type == 0 || type == 1 ? 0 : mode, mScreenNumber);
+  return LoadScenarioTable(space, GetSequenceImageType(Job(), mUIPB), code, action);
+}
+
+ModuleTableHdl AICMainDlg::LoadScenarioTable(SInt16 space, SInt16 imageType, SInt16 code, SInt16 action) const {
   const SInt16 previous = CurResFile();
   UseResFile(mScenarioResFile);
   ModuleTableHdl table = SSEQ::getSequence(
-      GetSequenceResType(space),
-      SInt16(SQID_GetAICScreenID(space, GetSequenceImageType(Job(), mUIPB), code, mPreviewDepth > 8 ? 1 : 0, action)));
+      GetSequenceResType(space), SInt16(SQID_GetAICScreenID(space, imageType, code, mPreviewDepth > 8 ? 1 : 0, action)));
   UseResFile(previous);
   return table;
 }
 
 // The job's area of the preview image, at the after-thumbnail's size, into
-// the source buffer, and as grey samples for grey and bilevel jobs; the
-// other buffers laid out alike.
+// the source buffer, a negative's turned positive, and as grey samples for
+// grey and bilevel jobs; the other buffers laid out alike.
 SInt16 AICMainDlg::SetUpAICOriginal() {
   const SInt32 w = mAfterThumbRect.right - mAfterThumbRect.left, h = mAfterThumbRect.bottom - mAfterThumbRect.top;
   if (w <= 0 || h <= 0 || mJobFrame.right <= mJobFrame.left || mJobFrame.bottom <= mJobFrame.top) return 0;
@@ -218,24 +282,41 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
   }
   IMAGEBUF preview{};
   if (!PRVMLockPreviewBuffer(kPreviewImageBuffer, &preview)) return -1;
-  BufferRef node = BUFMGetBufferHandle(mBufferRef, kSourceBuffer);
-  Ptr base = node ? BUFMLock(node) : nullptr;
-  SInt32 copied = 0;
-  if (base) {
-    IMAGEBUF source{};
-    source.depth = 24;
-    source.format = kIBFormatcrgb;
-    source.width = w;
-    source.height = h;
-    source.rowBytes = LayoutOf(mBufferRef, kSourceBuffer)->rowBytes;
-    source.planes[0] = base;
+  const bool copied = WithSource(mBufferRef, w, h, [&](IMAGEBUF& source) {
     LONGRECT to{0, 0, w, h};
-    copied = IPScaleBits(&preview, &source, &mJobFrame, &to);
-    if (copied && IsGreyJob(ImageType())) copied = CopySourceAsGrey(mBufferRef, source);
-    BUFMUnlock(node);
-  }
+    return IPScaleBits(&preview, &source, &mJobFrame, &to) != 0;
+  });
   PRVMUnlockPreviewBuffer(kPreviewImageBuffer);
-  return copied ? 1 : -1;
+  if (!copied) return -1;
+  const SInt16 positive = SetUpAICPositive();
+  if (positive != 1) return positive;
+  if (IsGreyJob(ImageType()) &&
+      !WithSource(mBufferRef, w, h, [&](const IMAGEBUF& source) { return CopySourceAsGrey(mBufferRef, source); }))
+    return -1;
+  return 1;
+}
+
+// A negative's copy holds the film as the scanner read it (in steps of
+// density from a deep preview): the source stage turns it positive in
+// place through the job's film, as the preview shows it. Other materials,
+// and film before its type is chosen (the preview shows it as scanned),
+// are shown as they are.
+SInt16 AICMainDlg::SetUpAICPositive() {
+  if (mUIPB->s16(uipb::kMaterial) != kMaterialNegative || !JobHasProfiles(Job(), mUIPB) ||
+      Job()->u32(uisb::kNegProfileRef) == 0)
+    return 1;
+  ModuleTableHdl table = LoadScenarioTable(0, ImageType() == 5 ? 5 : 3, 0, kStageSource);
+  if (!table) return kAICNoScenarioErr;
+  SInt16 result = 0;
+  {
+    const StageRunSettings run(mUISB);
+    run.job()->setS16(uisb::kImageType, 3);
+    run.job()->setS16(uisb::kBitsPerChannel, 8);
+    result = RunStageOnce(table, mBufferRef, run.job(), mUIPB, mAfterThumbRect.right - mAfterThumbRect.left,
+                          mAfterThumbRect.bottom - mAfterThumbRect.top);
+  }
+  SSEQ::disposeSequence(table);
+  return result;
 }
 
 // The source buffer prepared for the screen, once per screen: the job's
@@ -243,32 +324,21 @@ SInt16 AICMainDlg::SetUpAICOriginal() {
 SInt16 AICMainDlg::SetUpAICFirstStage() {
   ModuleTableHdl table = LoadStageTable(kStageFirst);
   if (!table) return 0;  // a kind of job the thumbnails do not draw: the screen runs without them
-  const SInt8 state = HGetState(mUISB);
-  HLock(mUISB);
-  UISB* job = Job();
-  const SInt16 type = job->s16(uisb::kImageType), depth = job->s16(uisb::kBitsPerChannel);
-  const bool lchScreen = mScreenNumber >= 22 && mScreenNumber <= 26;
-  const bool classicScreen = mScreenNumber >= 11 && mScreenNumber <= 16;
-  if (type >= 3 && type <= 7 && lchScreen) job->setS16(uisb::kImageType, 8);
-  else if ((type == 4 || type == 7) && classicScreen) job->setS16(uisb::kImageType, 3);
-  else if (type >= 0 && type <= 2) job->setS16(uisb::kImageType, 3);
-  if (mScreenNumber != kDensityRangeScreen) job->setS16(uisb::kBitsPerChannel, 8);
   SInt16 result = 0;  // without colour profiles the stage does not run
-  if (JobHasProfiles(job, mUIPB)) {
-    auto* sequence = new (std::nothrow) SSEQ(table);
-    result = sequence ? sequence->constructResult() : SInt16(memFullErr);
-    if (result >= 0) {
-      LONGRECT rect{0, 0, mAfterThumbRect.right - mAfterThumbRect.left, mAfterThumbRect.bottom - mAfterThumbRect.top};
-      ImageInfo info{};
-      result = sequence->doSequence(kSeqInit | kSeqAssignBuffers | kSeqParameters | kSeqBufferInfo | kSeqJobRect |
-                                        kSeqRun | kSeqTerm,
-                                    mBufferRef, job, mUIPB, 0, nullptr, &info, &rect, nullptr);
-    }
-    delete sequence;
+  {
+    const StageRunSettings run(mUISB);
+    UISB* job = run.job();
+    const SInt16 type = run.type();
+    const bool lchScreen = mScreenNumber >= 22 && mScreenNumber <= 26;
+    const bool classicScreen = mScreenNumber >= 11 && mScreenNumber <= 16;
+    if (type >= 3 && type <= 7 && lchScreen) job->setS16(uisb::kImageType, 8);
+    else if ((type == 4 || type == 7) && classicScreen) job->setS16(uisb::kImageType, 3);
+    else if (type >= 0 && type <= 2) job->setS16(uisb::kImageType, 3);
+    if (mScreenNumber != kDensityRangeScreen) job->setS16(uisb::kBitsPerChannel, 8);
+    if (JobHasProfiles(job, mUIPB))
+      result = RunStageOnce(table, mBufferRef, job, mUIPB, mAfterThumbRect.right - mAfterThumbRect.left,
+                            mAfterThumbRect.bottom - mAfterThumbRect.top);
   }
-  job->setS16(uisb::kImageType, type);
-  job->setS16(uisb::kBitsPerChannel, depth);
-  HSetState(mUISB, state);
   SSEQ::disposeSequence(table);
   return result;
 }

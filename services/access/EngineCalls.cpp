@@ -118,9 +118,8 @@ SInt16 SECall(SInt16 code, SInt16 op, std::uintptr_t value, std::uintptr_t data,
   } else if (code == kSECmdCloseDevice) {
     gSELoaded = 0;
   }
-  // A call the engine turned away while another was inside it reached no
-  // command, and leaves the other's wait alone.
-  if (result != kSEErrBusy || block.status == kSEErrBusy) SENoteCommandEnd(block.status);
+  // A call the engine turned away leaves the wait of the one inside alone.
+  if (!SETurnedAway(result, block.status)) SENoteCommandEnd(block.status);
   if (status) *status = block.status;
   return result;
 }

@@ -6,7 +6,11 @@
 #include <servicore/ScanTask.h>
 #include <servicore/ScannerCapabilities.h>
 
+#include <toolbox/DeviceWaits.h>
 #include <toolbox/Memory.h>
+#include <toolbox/Multiprocessing.h>
+#include <toolbox/Threads.h>
+#include <toolbox/Time.h>
 
 #include <algorithm>
 #include <memory>
@@ -15,6 +19,14 @@
 namespace {
 
 constexpr long kReadyTicks = 600;
+
+// Between two tries of a read the engine turned away: the other threads
+// take their turn (a thread of the windows inside the engine may be waiting
+// for its own there) and the clock moves on.
+void PauseForTheEngine(UInt32 ticks, UInt32* finalTicks) {
+  if (!MPTaskIsPreemptive(kInvalidID)) YieldToAnyThread();
+  Delay(ticks, finalTicks);
+}
 
 ScanTaskRecord* Task(ScanTaskRef task) {
   auto handle = reinterpret_cast<ScanTaskRecord**>(task);
@@ -197,7 +209,16 @@ SInt16 STGetChunky(ScanTaskRef, unsigned char* buffer, long lines, long* linesRe
   read.buffer = SEData(buffer);
   read.linesRequested = std::int32_t(std::clamp<long>(lines, INT32_MIN, INT32_MAX));
   SInt16 status = 0;
-  SESet(kSECmdReadImage, 0, SEData(&read), &status);
+  SInt16 result = SESet(kSECmdReadImage, 0, SEData(&read), &status);
+  // A read the engine turned away (the windows' call inside it while the
+  // scan reads) reached no scanner: it is sent again once that call is out,
+  // unless the waits for the scanner were ended (a Stop, the program's end).
+  const UInt32 start = TickCount();
+  while (SETurnedAway(result, status) && TBDeviceBusyRetry(start, kTBNoBusyLimit, 1, PauseForTheEngine)) {
+    status = 0;
+    result = SESet(kSECmdReadImage, 0, SEData(&read), &status);
+  }
+  if (SETurnedAway(result, status)) return kSEErrBusy;
   if (status >= 0 || status == kSEErrReadShort || status == kSEErrReadTimeout) {
     // An engine never counts more lines than were asked for.
     const long delivered = std::clamp<long>(read.linesDelivered, 0, std::max<long>(lines, 0));

@@ -10,6 +10,7 @@
 #include "ModuleCodes.h"
 
 #include <pixelmill/ColorManagement.h>
+#include <pixelmill/ExtractBits.h>
 #include <pixelmill/ImageBuf.h>
 #include <pixelmill/ImageMode.h>
 #include <pixelmill/IndexedColor.h>
@@ -18,7 +19,11 @@
 #include <toolbox/Sound.h>
 #include <utilkit/HandleStateLock.h>
 
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -56,6 +61,19 @@ bool LabInput(UInt32 kind) { return kind == 6 || kind == 9 || kind == 10 || kind
 
 std::intptr_t Word(void* p) { return reinterpret_cast<std::intptr_t>(p); }
 
+// The bytes an image's rows take, from its first pixel to its last.
+std::pair<std::uintptr_t, std::uintptr_t> RowSpan(const IMAGEBUF& image) {
+  const auto first = reinterpret_cast<std::uintptr_t>(image.planes[0]);
+  if (!first || image.width <= 0 || image.height <= 0) return {first, first};
+  return {first, first + std::uintptr_t(image.rowBytes) * std::uintptr_t(image.height - 1) +
+                     std::uintptr_t(IP2_Pixels2Bytes(image.depth, image.format, 1, image.width))};
+}
+
+bool SharesBytes(const IMAGEBUF& a, const IMAGEBUF& b) {
+  const auto [aFirst, aEnd] = RowSpan(a);
+  const auto [bFirst, bEnd] = RowSpan(b);
+  return aFirst < bEnd && bFirst < aEnd;
+}
 
 }  // namespace
 
@@ -199,7 +217,9 @@ SSEQPacket* IndexColorModule::doPreScanParams(SSEQPacket* p, SSEQPacket* spare, 
   auto* settings = reinterpret_cast<UISB*>(p->data);
   const auto* parameters = reinterpret_cast<const UIPB*>(p->data2);
   if (!settings) return TransferModule::doPreScanParams(p, spare, result);
-  fPaletteType = settings->s16(uisb::kPaletteMethod);
+  // As the palette is made: any kind but the adaptive palette is the
+  // uniform one (the image-type menu's Web palette leaves the kind 0).
+  fPaletteType = settings->s16(uisb::kPaletteMethod) == kPaletteAdaptive ? kPaletteAdaptive : kPaletteUniform;
   fDither = settings->s16(uisb::kDithering);
   fPattern = kHalftonePattern;
   fColourCount = kColourCount256;
@@ -246,8 +266,26 @@ SInt16 IndexColorModule::doProcessing(SSEQPacket* p) {
   indexed.depth = 8;
   indexed.format = kIBFormatcrgb;
   lockXactionDescs();
+  // Where the indices go into the rows the colours come from (the preview's
+  // display buffer), the colours are read from a copy: the error diffusion
+  // runs every other row from its right end, and a row's first indices
+  // would be written over colours further on before they were read.
+  IMAGEBUF colour = own()->image;
+  std::unique_ptr<UInt8[]> copy;
+  if (SharesBytes(colour, indexed)) {
+    IMAGEBUF packed = colour;
+    packed.rowBytes = SInt32(IP2_Pixels2Bytes(colour.depth, colour.format, 1, colour.width));
+    copy.reset(new (std::nothrow) UInt8[std::size_t(packed.rowBytes) * std::size_t(colour.height)]);
+    packed.planes[0] = reinterpret_cast<Ptr>(copy.get());
+    const LONGRECT all{0, 0, colour.width, colour.height};
+    if (!copy || IPExtractBits(&colour, &packed, &all, &all) != 1) {
+      unlockXactionDescs();
+      return TestRetVal(kNoWorkMemoryErr);
+    }
+    colour = packed;
+  }
   SInt16 result = 1;
-  if (CH_Continue(fWork, colours, &own()->image, &indexed) != 1)
+  if (CH_Continue(fWork, colours, &colour, &indexed) != 1)
     result = kIndexedConversionErr;
   else if (fJobDepth == 24 && (fJobFormat == kIBFormatcrgb || fJobFormat == kIBFormat0rgb))
     result = IPImageModeBack(kIPModeGray, 0, reinterpret_cast<std::intptr_t>(colours), &indexed, &out()->image,

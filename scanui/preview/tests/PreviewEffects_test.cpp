@@ -2,12 +2,17 @@
 // What the preview shows of a job, as a person sees it in the window: a
 // colour negative shown positive, and, with Preferences > Preview Shows
 // Effects ticked, a job's frame shown as its scan will come out.
+#include "AcquireState.h"
 #include "NegativeFilmFixture.h"
 #include "PreviewWindowFixture.h"
 
 #include <glimmerset/ScanManager.h>
 
+#include <servicore/ColorModules.h>
 #include <servicore/LchBuffers.h>
+
+#include <pixelmill/IndexedColor.h>
+#include <pixelmill/Palette.h>
 
 #include <testsupport/GroundTruth.h>
 #include <simscanner/originals/Chart.h>
@@ -120,10 +125,13 @@ struct TiffLayout {
   std::uint16_t photometric, samples, bits;
 };
 
-// A strip TIFF with its resolution and, when given, an embedded ICC profile.
-// `rows` holds the rows packed, each `(bits x width + 7) / 8` bytes.
+// A strip TIFF with its resolution and, when given, an embedded ICC profile;
+// a palette image with the 256 colours of `palette` (red, green and blue
+// bytes) as its colour map. `rows` holds the rows packed, each
+// `(bits x width + 7) / 8` bytes.
 void WriteTiff(const std::string& path, int width, int height, const TiffLayout& layout,
-               const std::vector<UInt8>& rows, double dpi, const std::vector<unsigned char>& profile) {
+               const std::vector<UInt8>& rows, double dpi, const std::vector<unsigned char>& profile,
+               const std::vector<UInt8>& palette = {}) {
   TIFF* tif = TIFFOpen(path.c_str(), "w");
   ASSERT_NE(nullptr, tif) << path;
   TIFFSetField(tif, TIFFTAG_IMAGEWIDTH, width);
@@ -138,19 +146,28 @@ void WriteTiff(const std::string& path, int width, int height, const TiffLayout&
   TIFFSetField(tif, TIFFTAG_YRESOLUTION, float(dpi));
   TIFFSetField(tif, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
   if (!profile.empty()) TIFFSetField(tif, TIFFTAG_ICCPROFILE, std::uint32_t(profile.size()), profile.data());
+  if (layout.photometric == PHOTOMETRIC_PALETTE) {
+    std::vector<std::uint16_t> map(3 * 256);
+    ASSERT_EQ(map.size(), palette.size()) << path;
+    for (std::size_t i = 0; i < palette.size(); ++i) map[i % 3 * 256 + i / 3] = std::uint16_t(palette[i] * 257);
+    TIFFSetField(tif, TIFFTAG_COLORMAP, map.data(), map.data() + 256, map.data() + 512);
+  }
   const std::size_t rowBytes = (std::size_t(layout.samples) * layout.bits * std::size_t(width) + 7) / 8;
   for (int y = 0; y < height; ++y)
     ASSERT_EQ(1, TIFFWriteScanline(tif, const_cast<UInt8*>(rows.data()) + std::size_t(y) * rowBytes, y));
   TIFFClose(tif);
 }
 
-// The job's final scan as the scan manager runs it for the host, into
+// The job's final scan as the scan manager runs it for the host (an indexed
+// job's palette made by the acquire entry's palette procedure), into
 // memory: its rows packed at the depth the scan gives.
 std::vector<UInt8> FinalScan(Handle job, UIPB* prefs, int* width, int* height) {
   std::vector<UInt8> rows;
   SInt64 freeSpace = SInt64(1) << 40;
   SInt16 result = 0;
-  SMRef scan = SMStartScan(prefs->s16(uipb::kModelCode), job, prefs, &freeSpace, nullptr, nullptr, 0, &result);
+  ICMPaletteRecord palette{};
+  SMRef scan = SMStartScan(prefs->s16(uipb::kModelCode), job, prefs, &freeSpace, nullptr, AIMSetupPalette,
+                           reinterpret_cast<long>(&palette), &result);
   EXPECT_EQ(1, result);
   if (!scan) return rows;
   SInt32 w = 0, h = 0;
@@ -178,6 +195,8 @@ std::vector<UInt8> FinalScan(Handle job, UIPB* prefs, int* width, int* height) {
 // RGB the scanner's (the job tagged with it), CMYK the CMYK destination;
 // line art (a set bit black), halftone and Lab (CIELab by their
 // photometric interpretation, a and b offset as the scan gives them) none.
+// An indexed file is read by its colour map alone, as the preview shows
+// the palette's colours as they are.
 enum class Embedded { kScanner, kCMYK, kNone };
 struct PreviewKind {
   const char* name;
@@ -196,26 +215,33 @@ constexpr PreviewKind kPreviewKinds[] = {
     {"lch_cmyk", 5, {PHOTOMETRIC_SEPARATED, 4, 8}, Embedded::kCMYK, 1},
     {"lch_lab", 6, {PHOTOMETRIC_ICCLAB, 3, 8}, Embedded::kNone, 1},
 };
+constexpr PreviewKind kIndexedKind{"indexed", 4, {PHOTOMETRIC_PALETTE, 1, 8}, Embedded::kNone};
 
-// The job's frame on the preview, read through the display's profile,
-// against its scan, read as a viewer reads the file: the file resampled to
-// the preview's pixels, cell by cell (`cell` preview pixels a side, a pixel
-// in from each side). The preview and the file are kept as TIFFs named
-// after `name`.
+// The job's frame on the preview, read through the display's profile (an
+// indexed job's as it is), against its scan, read as a viewer reads the
+// file: the file resampled to the preview's pixels, cell by cell (`cell`
+// preview pixels a side, a pixel in from each side). The preview and the
+// file are kept as TIFFs named after `name`.
 testsupport::Summary PreviewEffects::AgainstFile(const PreviewKind& kind, const std::string& name, int cell) {
   UISB* s = Job();
   const LONGRECT frame = s->rect(uisb::kScanFrame);
   const std::string profiles = root_.Join(testsupport::kProfilesFolder);
   testsupport::Summary summary;
-  const Rect onWindow = OnWindow(frame, 0);
+  // What the window shows of the frame: a prescan may reach past its
+  // image area at the right and the bottom.
+  const Rect whole = OnWindow(frame, 0);
+  Rect onWindow = whole, area{};
+  GetDisplayArea(&area);
+  SectRect(&whole, &area, &onWindow);
   const Shown shown = Read(onWindow);
   std::vector<UInt8> window;
   for (const RGBColor& c : shown.pixels)
     for (UInt16 v : {c.red, c.green, c.blue}) window.push_back(UInt8(v >> 8));
-  const double previewDpi = shown.width / ((frame.right - frame.left) / double(kUnitsPerInch));
+  const double previewDpi = (whole.right - whole.left) / ((frame.right - frame.left) / double(kUnitsPerInch));
   const std::string previewPath = root_.Join("preview_" + name + ".tif"), filePath = root_.Join("scan_" + name + ".tif");
+  const bool indexed = kind.layout.photometric == PHOTOMETRIC_PALETTE;
   WriteTiff(previewPath, shown.width, shown.height, {PHOTOMETRIC_RGB, 3, 8}, window, previewDpi,
-            FileBytes(profiles + "/Display.PF"));
+            indexed ? std::vector<unsigned char>{} : FileBytes(profiles + "/Display.PF"));
   int width = 0, height = 0;
   const std::vector<UInt8> scan = FinalScan(JobHandle(), &prefs_, &width, &height);
   const std::size_t rowBytes = (std::size_t(kind.layout.samples) * kind.layout.bits * std::size_t(width) + 7) / 8;
@@ -230,7 +256,11 @@ testsupport::Summary PreviewEffects::AgainstFile(const PreviewKind& kind, const 
     embedded = FileBytes(path);
   }
   const double dpi = s->u32(uisb::kResolution);
-  WriteTiff(filePath, width, height, kind.layout, scan, dpi, embedded);
+  // The palette the scan made is the job's until the preview makes its own.
+  std::vector<UInt8> palette;
+  if (Handle colours = indexed ? s->blockHandle(kBlockPalette) : nullptr)
+    palette.assign(reinterpret_cast<UInt8*>(*colours), reinterpret_cast<UInt8*>(*colours) + 768);
+  WriteTiff(filePath, width, height, kind.layout, scan, dpi, embedded, palette);
 
   testsupport::TruthImage preview, file;
   EXPECT_TRUE(preview.Read(previewPath)) << preview.Error();
@@ -274,6 +304,60 @@ TEST_F(PreviewEffects, TheFrameOnThePreviewIsTheScanOfTheJob) {
     Picture(std::string(kind.name) + "_job_effects");
     // Cells of 6 x 6 preview pixels.
     EXPECT_LE(AgainstFile(kind, kind.name, 6).mean, kMeanLimit);
+  }
+}
+
+// An indexed job's frame on the preview is its file, in both palettes the
+// image-type menu gives (Web: the uniform one, the job's palette method
+// cleared; Adaptive: one made from the job's area) with the default error
+// diffusion: over the overview, where the whole preview shows through the
+// job, and where only the job's frame does (the jobs' effects shown), and
+// over the job's prescan. The left third of the preview came out as stripes
+// and noise (the indices overwrote the colours before they were read),
+// with the jobs' effects shown the palette was made from a corner of the
+// frame only, and the Web palette was neither shown nor scanned.
+TEST_F(PreviewEffects, AnIndexedJobsFrameOnThePreviewIsItsFile) {
+  constexpr double kMeanLimit = 3, kWorstLimit = 12;
+  SetOutputAt(72);
+  const struct {
+    const char* name;
+    SInt16 method;
+  } palettes[] = {{"web", 0}, {"adaptive", kPaletteAdaptive}};
+  // The preview is dithered at its own resolution and the file at 72 dpi:
+  // cells of about 6 x 6 of the file's pixels average the dither out, 6
+  // preview pixels a side on the overview, 18 on the prescan (three times
+  // its resolution).
+  const struct {
+    const char* name;
+    bool effects, prescan;
+    int cell;
+  } views[] = {{"overview", false, false, 6}, {"effects", true, false, 6}, {"prescan", true, true, 18}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.name);
+    if (view.effects && prefs_.s16(uipb::kPreviewEffect) == 0) ASSERT_NO_FATAL_FAILURE(TickPreviewShowsEffects());
+    if (view.prescan) {
+      Rect display{};
+      GetDisplayArea(&display);
+      const LONGRECT frame = Job()->rect(uisb::kScanFrame);
+      ASSERT_EQ(1, PRVMDoPreviewSSEQNew(reinterpret_cast<long>(PRVMGetPreviewBuffers()), &display, &frame,
+                                        PRVMGetPreviewImage(), nullptr, job_));
+      gPreviewWindow->viewMode = 2;
+      SetScrollValue();
+    }
+    for (const auto& palette : palettes) {
+      SCOPED_TRACE(palette.name);
+      UISB* s = Job();
+      s->setS16(uisb::kImageType, 4);
+      s->setS16(uisb::kBitsPerChannel, 8);
+      s->setS16(uisb::kPaletteMethod, palette.method);
+      s->setS16(uisb::kDithering, kDitherDiffusion);
+      Update();
+      const std::string name = std::string("indexed_") + palette.name + "_" + view.name;
+      Picture(name);
+      const testsupport::Summary summary = AgainstFile(kIndexedKind, name, view.cell);
+      EXPECT_LE(summary.mean, kMeanLimit) << summary.text;
+      EXPECT_LE(summary.max, kWorstLimit) << summary.text;
+    }
   }
 }
 

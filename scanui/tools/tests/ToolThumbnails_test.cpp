@@ -2,6 +2,7 @@
 // The thumbnails: the job's area of the preview at the thumbnail's size,
 // before with the settings the dialog opened with, after with the edits;
 // shown and hidden with the check box.
+#include "FilmTablesFixture.h"
 #include "InfoWindowRecord.h"
 #include "ToolFixture.h"
 
@@ -15,19 +16,26 @@
 
 #include <servicore/ImageFilters.h>
 #include <servicore/MThread.h>
+#include <servicore/ScannerCapabilities.h>
 #include <servicore/SequenceSelection.h>
 #include <servicore/WindowLayers.h>
 
+#include <simscanner/originals/Film.h>
 #include <testsupport/FileModules.h>
 
 #include <toolbox/Endian.h>
 #include <toolbox/Resources.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <numeric>
 #include <set>
+#include <string>
 
 namespace tooltest {
 namespace {
@@ -981,6 +989,105 @@ TEST_F(ToolThumbnailsChartTest, TheWedgePickerFollowsTheOptionKeyOverTheImage) {
   EXPECT_EQ(qmsg_SCSColorWedgeDropper, gAICDlgObj->GetAICDropperItem());
   idleAt(Centre(1), optionKey);  // the OK button
   EXPECT_EQ(qmsg_SCSColorWedgeDropper, gAICDlgObj->GetAICDropperItem());
+}
+
+}  // namespace
+}  // namespace tooltest
+
+namespace tooltest {
+namespace {
+
+namespace originals = simscanner::originals;
+
+// A colour negative in the film holder under the material negative film,
+// with the shipped film tables, the current job a little inside a frame of
+// the film.
+class ToolThumbnailsNegativeTest : public ToolThumbnailsTest {
+ protected:
+  ToolThumbnailsNegativeTest() { original_ = {"negative", {0, 0, 17 * kUnitsPerInch / 2, 4 * kUnitsPerInch}}; }
+  void SetUp() override {
+    ToolThumbnailsTest::SetUp();
+    films_ = std::make_unique<previewtest::FilmTables>(MakerFolder(), prefs_.s16(uipb::kModelCode));
+    prefs_.setS16(uipb::kMaterial, kMaterialNegative);
+    ASSERT_EQ(kSEStatusOK, SEMSetMaterial(0, kMaterialNegative));
+    prefs_.setRect(UIPB::previewFrameAt(kMaterialNegative), original_.frame);
+    ASSERT_EQ(1, InitPreviewScenarioList());
+    Overview(600 * 300, Rect{0, 0, 300, 600});
+    const originals::Rect f = originals::Film::Frame(1);
+    const auto units = [](double inches) { return SInt32(std::lround(inches * kUnitsPerInch)); };
+    SJDBSetCur(AddJob({units(f.left + 0.05), units(f.top + 0.05), units(f.right() - 0.05), units(f.bottom() - 0.05)}));
+  }
+  void TearDown() override {
+    TermPreviewScenarioList();
+    ToolThumbnailsTest::TearDown();
+  }
+  std::unique_ptr<previewtest::FilmTables> films_;
+};
+
+// The thumbnails of a colour negative show its positive, as the preview
+// does (they showed the negative as the scanner read it, the orange mask
+// and all): the Tone Curve tool's thumbnails against the positive the
+// preview's display of the job is made from (its restored image, before the
+// colours are taken to the display's, which the thumbnails of every colour
+// job are drawn without), the mean colour of each block of a 4 x 4 grid
+// over the frame.
+TEST_F(ToolThumbnailsNegativeTest, TheCurvesThumbnailsShowThePositiveThePreviewShows) {
+  // Levels a channel's mean may stray: the thumbnail is the preview scaled
+  // down, its blocks' edges a pixel off the preview's.
+  constexpr int kLimit = 12, kGrid = 4;
+  LongRectNode* list = NewLongRectUpdateList(nullptr, 0);
+  ASSERT_NE(nullptr, list);
+  ASSERT_EQ(1, UpdateLongRectList(list, nullptr, nullptr));
+  DisposeLongRectUpdateList(list);
+  IMAGEBUF restored{};
+  ASSERT_EQ(1, PRVMLockPreviewBuffer(kPreviewRestoredBuffer, &restored));
+  std::vector<UInt8> positive;
+  for (SInt32 y = 0; y < restored.height; ++y) {
+    const UInt8* row = reinterpret_cast<UInt8*>(restored.planes[0]) + Size(y) * restored.rowBytes;
+    positive.insert(positive.end(), row, row + 3 * restored.width);
+  }
+  PRVMUnlockPreviewBuffer(kPreviewRestoredBuffer);
+  ASSERT_EQ(1, OpenDialog(3));
+  const Rect r = gAICDlgObj->AfterThumbRect();
+  const SInt32 w = r.right - r.left, h = r.bottom - r.top;
+  const LONGRECT frame = gAICDlgObj->JobFrame();
+  const SInt32 fw = frame.right - frame.left, fh = frame.bottom - frame.top;
+  // The mean of each channel over [x0, x1) x [y0, y1) of red, green and
+  // blue rows `width` pixels long.
+  const auto mean = [](const std::vector<UInt8>& pixels, SInt32 width, SInt32 x0, SInt32 y0, SInt32 x1, SInt32 y1) {
+    std::array<double, 3> sum{};
+    for (SInt32 y = y0; y < y1; ++y)
+      for (SInt32 x = x0; x < x1; ++x)
+        for (std::size_t c = 0; c < 3; ++c) sum[c] += pixels[std::size_t(y * width + x) * 3 + c];
+    for (double& s : sum) s /= double((x1 - x0) * (y1 - y0));
+    return sum;
+  };
+  for (const SInt16 item : {9, 10}) {
+    SCOPED_TRACE(item == 9 ? "before" : "after");
+    const std::vector<UInt8> thumbnail = Pixels(item);
+    double worst = 0;
+    std::string where;
+    for (int by = 0; by < kGrid; ++by)
+      for (int bx = 0; bx < kGrid; ++bx) {
+        const auto shown = mean(thumbnail, w, bx * w / kGrid + 1, by * h / kGrid + 1, (bx + 1) * w / kGrid - 1,
+                                (by + 1) * h / kGrid - 1);
+        const auto preview = mean(positive, restored.width, frame.left + bx * fw / kGrid + 1,
+                                  frame.top + by * fh / kGrid + 1, frame.left + (bx + 1) * fw / kGrid - 1,
+                                  frame.top + (by + 1) * fh / kGrid - 1);
+        for (std::size_t c = 0; c < 3; ++c) {
+          const double off = std::abs(shown[c] - preview[c]);
+          if (off <= worst) continue;
+          worst = off;
+          char text[160];
+          std::snprintf(text, sizeof text, "block %d,%d: thumbnail %.0f %.0f %.0f, preview %.0f %.0f %.0f", bx, by,
+                        shown[0], shown[1], shown[2], preview[0], preview[1], preview[2]);
+          where = text;
+        }
+      }
+    EXPECT_LE(worst, kLimit) << where;
+  }
+  Save("tool_dialog_thumbnails_negative");
+  Click(2);
 }
 
 }  // namespace

@@ -6,9 +6,14 @@
 
 #include <servicore/ScanTask.h>
 
+#include <toolbox/DeviceWaits.h>
+#include <toolbox/Threads.h>
 #include <toolbox/Time.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <cstring>
 
@@ -178,6 +183,51 @@ TEST_F(ScanTaskTest, ReadErrorsLeaveTheRecordAlone) {
   EXPECT_EQ(99, out.height);
   Engine(0).readStatus = kSEErrReadShort;
   EXPECT_EQ(1, STScanImage(task_, buffer.data(), 4, &out));
+}
+
+// A read the engine turns away while another cooperative thread's call is
+// inside it, that call waiting there with the other threads taking their
+// turn (as the engine waits for a busy scanner or its lamp), is sent again
+// once the call is out; meanwhile the reader gives that thread its turn.
+TEST_F(ScanTaskTest, AReadTurnedAwayIsSentAgainOnceTheCallInsideIsOut) {
+  Engine(0).answers[{kSECmdTestReady, kSEOpAvailable}] = {kSEStatusOK, {}};
+  ASSERT_EQ(1, STScanStart(task_, nullptr, nullptr, nullptr));
+  Engine(0).onCommand = [](const ECDB& b) {
+    while (b.code == kSECmdDepth && accessfixtures::RefusedBusyCalls(0) == 0) YieldToAnyThread();
+  };
+  static bool done;
+  done = false;
+  ThreadID other = kNoThreadID;
+  ASSERT_EQ(noErr, NewThread(
+                       kCooperativeThread,
+                       [](void*) -> void* {
+                         UInt16 depths = 0;
+                         SInt16 status = 0;
+                         SECapAvail(kSECmdDepth, 0, SEData(&depths), &status);
+                         done = true;
+                         return nullptr;
+                       },
+                       nullptr, 0, kCreateIfNeeded, nullptr, &other));
+  YieldToAnyThread();  // the other thread goes into the engine
+  // A reader that never gave the other thread its turn would wait for ever:
+  // after twenty seconds its waits are stopped and the read fails instead.
+  std::atomic<bool> read{false};
+  std::thread watchdog([&read] {
+    for (int i = 0; i < 2000 && !read; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!read) TBStopDeviceWaits();
+  });
+  std::vector<unsigned char> buffer(4 * 8);
+  IMAGEBUF out{};
+  const SInt16 result = STScanImage(task_, buffer.data(), 4, &out);
+  read = true;
+  watchdog.join();
+  TBResumeDeviceWaits();
+  for (int i = 0; i < 1000 && !done; ++i) YieldToAnyThread();
+  Engine(0).onCommand = nullptr;
+  EXPECT_TRUE(done);
+  EXPECT_GE(accessfixtures::RefusedBusyCalls(0), 1) << "the read was turned away";
+  EXPECT_EQ(1, result);
+  EXPECT_EQ(4, out.height);
 }
 
 TEST_F(ScanTaskTest, StartWaitsForAReadyScanner) {

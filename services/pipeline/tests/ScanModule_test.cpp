@@ -6,6 +6,7 @@
 #include "AccessTest.h"
 #include "PipelineFixtures.h"
 
+#include <servicore/EngineCalls.h>
 #include <servicore/ScanModule.h>
 
 #include <atomic>
@@ -237,6 +238,40 @@ TEST_F(ScanModuleTest, AStopFromTheProgressEndsTheScan) {
   std::vector<std::vector<UInt8>> rows;
   EXPECT_EQ(kSSEQUserStopErr, ReadAll(100, &progress, &rows));
   EXPECT_EQ(1, seq_->finish());
+}
+
+// The engine turns a call away while another thread's is inside it (the
+// windows ask for the scanner's depths while a prescan reads): a read it
+// turned away reached no scanner and is read again once the other call is
+// out. The block task took it for a read of no rows and ended the scan,
+// which failed with "The scanner sent no rows".
+TEST_F(ScanModuleTest, AReadTheEngineTurnsAwayIsReadAgain) {
+  using namespace std::chrono_literals;
+  Image(10, 60, 10);
+  RecordingProgress progress;
+  Start(-1, 60, &progress);
+  // The other call stays inside the engine until the engine has turned a
+  // call away (at most twenty seconds, against a hang).
+  std::atomic<bool> inside{false};
+  Engine(0).onCommand = [&](const ECDB& b) {
+    if (b.code != kSECmdDepth) return;
+    inside = true;
+    for (int i = 0; i < 20000 && accessfixtures::RefusedBusyCalls(0) == 0; ++i) std::this_thread::sleep_for(1ms);
+  };
+  std::thread other([] {
+    UInt16 depths = 0;
+    SInt16 status = 0;
+    SECapAvail(kSECmdDepth, 0, SEData(&depths), &status);
+  });
+  for (int i = 0; i < 20000 && !inside; ++i) std::this_thread::sleep_for(1ms);
+  std::vector<std::vector<UInt8>> rows;
+  const SInt16 result = inside ? ReadAll(7, &progress, &rows) : SInt16(0);
+  other.join();
+  Engine(0).onCommand = nullptr;
+  ASSERT_TRUE(inside) << "the other call reached the engine";
+  EXPECT_GE(accessfixtures::RefusedBusyCalls(0), 1) << "the scan's first read was turned away";
+  EXPECT_EQ(1, result);
+  ExpectLines(rows, 60, 10);
 }
 
 TEST_F(ScanModuleTest, RowsAboveThoseDeliveredAreRefused) {

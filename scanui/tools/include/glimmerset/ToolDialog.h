@@ -268,10 +268,14 @@ class AICMainDlg : public LListener {
   // each only while the one before succeeded.
   SInt16 SetUpAICSSeqences(SInt16 stages);
   SInt16 SetUpAICOriginal();
+  SInt16 SetUpAICPositive();
   SInt16 SetUpAICFirstStage();
   SInt16 SetUpAICSecondStage();
-  // The module table of a thumbnail stage from the scenario file.
+  // The module table of a thumbnail stage from the scenario file: the
+  // screen's for the job (the first and second stages), or any by its id's
+  // parts.
   ModuleTableHdl LoadStageTable(SInt16 action) const;
+  ModuleTableHdl LoadScenarioTable(SInt16 space, SInt16 imageType, SInt16 code, SInt16 action) const;
   bool PreviewHoldsImage() const;
   bool DropperPointUnderMouse(const EventRecord& event, LPoint* point) const;
   // True when the preview check box is on; otherwise the alert errorNumber.

@@ -52,6 +52,10 @@ struct SEOpenDeviceRecord {
 using SEIndicatorProc = SInt16 (*)(ECDB block, long refCon);
 
 SInt16 SECall(SInt16 code, SInt16 op, std::uintptr_t value, std::uintptr_t data, SInt16* status);
+// Whether a call's answer and status say the engine turned it away, another
+// call being inside it: the command reached no scanner and its status was
+// left as it was.
+inline bool SETurnedAway(SInt16 result, SInt16 status) { return result == kSEErrBusy && status != kSEErrBusy; }
 SInt16 SECapAvail(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
 SInt16 SEGet(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
 SInt16 SEGetDefault(SInt16 code, std::uintptr_t value, std::uintptr_t data, SInt16* status);
