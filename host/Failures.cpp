@@ -8,6 +8,7 @@
 
 #include <servicore/BaseGlobals.h>
 #include <servicore/ErrorAlerts.h>
+#include <servicore/JobFiles.h>
 
 #include <toolbox/Folders.h>
 #include <toolbox/Resources.h>
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr SInt16 kSettingsNotSavedMessage = 31, kSettingsOnlyNotSavedMessage = 34;
+constexpr SInt16 kSettingsNotSavedMessage = 31, kSettingsOnlyNotSavedMessage = 34, kJobsNotSavedMessage = 40;
 
 SInt16 gLastFailure = 0;
 bool gSettingsFailureSaid = false;
@@ -79,4 +80,10 @@ std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten) {
       FailureLine(QuassetMessage(filesWritten ? kSettingsNotSavedMessage : kSettingsOnlyNotSavedMessage, {failed}), err);
   QuassetSay(line);
   return line;
+}
+
+std::string QuassetJobsNotSaved() {
+  std::string path;
+  const OSErr err = SJFTakeJobsSaveFailure(&path);
+  return err == noErr ? std::string() : FailureLine(QuassetMessage(kJobsNotSavedMessage, {path}), err);
 }

@@ -58,9 +58,13 @@ constexpr SInt16 kLampWarmingMessage = 22, kLampNotWarmMessage = 23, kScannerBus
 constexpr SInt16 kStartFailedMessage = 7, kScanFailedMessage = 19;
 constexpr SInt16 kNoWorkingFolderMessage = 27, kWindowsNotBackMessage = 28;
 constexpr SInt16 kLastScanSavedMessage = 32, kLastScanFilesSavedMessage = 33;
+constexpr SInt16 kEndedBySignalMessage = 41, kDisplayWentAwayMessage = 42;
+constexpr SInt16 kSavedAtSignalMessage = 43, kSavedAsDisplayWentMessage = 47;
 
 IEFM_ShowUI* gShowUIPtr = nullptr;
 SInt16 gFileIndexNum = 0;
+// The jobs of the scan under way, as the start-scan callback was told.
+SInt16 gScanJobs = 0;
 AcquireEventProc gCustomProc = nullptr;
 bool gTargetConfirmed = false;
 SInt32 gFilesWritten = 0, gFilesNotHandedOver = 0;
@@ -291,6 +295,19 @@ void AlertSettingsNotSaved() {
   gSettingsNotSaved.clear();
 }
 
+// Scan jobs the framework could not store as its windows ended, said on
+// standard error and, where the person ended them (Quit, a close box), in
+// an alert as the settings are; empty when they were stored.
+std::string gJobsNotSaved;
+
+void SayJobsNotSaved() {
+  gJobsNotSaved = QuassetJobsNotSaved();
+  if (QuassetUnattended()) gJobsNotSaved.clear();
+  if (gJobsNotSaved.empty()) return;
+  QuassetSay(gJobsNotSaved);
+  if (!EndingWithoutAsking()) QuassetAlert(kAlertCautionAlert, gJobsNotSaved);
+}
+
 bool Exists(const FSSpec& file) {
   FInfo info{};
   return FSpGetFInfo(&file, &info) == noErr;
@@ -431,7 +448,7 @@ class AcquisitionLoop {
     // A failed image ends an unattended run: its jobs go while the
     // framework still holds them.
     if (QuassetUnattended() && (!written || gStopSignal)) EndUnattendedRun();
-    const bool whole = written && ScanFiles() >= gStHeader.s16(qsset::kJobsInScan);
+    const bool whole = written && ScanFiles() >= gScanJobs;
     if (whole) TBBoundDeviceWaits(kSEWindDownTicks);
     // A scanner that stayed busy past a job's wind-down (its wait run
     // out, nobody pressing Stop) ends the batch there, its files kept:
@@ -490,6 +507,7 @@ class AcquisitionLoop {
     RemoveHostAppLog(&gStHeader);
     StoreSettings();
     AlertSettingsNotSaved();
+    SayJobsNotSaved();
     RemoveEventHandler(commandHandler_);
     RemoveEventHandler(quitKeyHandler_);
     for (const SInt16 menu : {kAppMenu, kFileMenu, kEditMenu}) DisposeMenu(GetMenuHandle(menu));
@@ -568,9 +586,20 @@ class AcquisitionLoop {
     if (!started || failed) return failure == 0 && !failed;
     ++count_;
     ++gFilesWritten;
+    CountFile();
     if (std::string path; FSSpecToPath(&file, &path) == noErr) gPathsWritten.push_back(path);
     StoreThumbnail(file);
     return true;
+  }
+
+  // A numbered file written whole takes its number: the counter goes on
+  // from the one after, past 999 too (never back to 1, whose file is
+  // there); the last number stays, to be found taken. A file that was not
+  // written leaves the counter where it was.
+  void CountFile() {
+    if (fileNumber_ > 0) gFileIndexNum = fileNumber_ < kLastFileNumber ? SInt16(fileNumber_ + 1) : kLastFileNumber;
+    gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
+    StoreSettings();
   }
 
   // The image's profile belongs to the host once the framework handed it
@@ -595,6 +624,12 @@ class AcquisitionLoop {
     // them; one plain name is the file the user chose, which an unattended
     // run replaces only when its arguments said so.
     const SInt16 reuse = numbering || QuassetUnattended() ? ReplaceConfirmed() : 1;
+    // Runs of this user killed while they wrote there left their
+    // temporaries and the names they reserved, empty, beside the files.
+    if (const std::string folder = FolderPath(*file); !folder.empty()) {
+      TBRemoveLeftTemporaries(folder.c_str());
+      TBRemoveAbandonedReservations(folder.c_str());
+    }
     bool created = false;
     const SInt16 number =
         GetIndexFSSpec(file, numbering ? gFileIndexNum : 0, extension, reuse, &err, &created);
@@ -602,14 +637,7 @@ class AcquisitionLoop {
       IEFM_UnloadExpModule();
       return err;
     }
-    // A run killed while it wrote left its temporary beside the files.
-    if (std::string path; FSSpecToPath(file, &path) == noErr)
-      TBRemoveLeftTemporaries(path.substr(0, path.rfind('/')).c_str());
-    // The next run's number: the one after, past 999 too (never back to 1,
-    // whose file is there); the last number stays, to be found taken.
-    if (numbering) gFileIndexNum = number < kLastFileNumber ? SInt16(number + 1) : kLastFileNumber;
-    gStHeader.setS16(qsset::kNextNumber, gFileIndexNum);
-    StoreSettings();
+    fileNumber_ = number;
     *existed = !created;
 
     collector_.SetBorderSize(0);
@@ -683,6 +711,8 @@ class AcquisitionLoop {
   ThumbnailCollector collector_;
   FSSpec list_[kHandOverBatch]{};
   SInt16 count_ = 0;
+  // The number of the file being written; 0 when it is not numbered.
+  SInt16 fileNumber_ = 0;
   // The files the run had written whole before the scan under way (or the
   // next), and those the scan before wrote.
   SInt32 filesBeforeScan_ = 0, lastScanFiles_ = 0;
@@ -715,12 +745,12 @@ std::string QuassetKeptPastBusyScanner() {
   return "the scanner was still busy after the scan and was not waited for: its files are kept";
 }
 std::string QuassetWindowsEnded(int signal) {
-  const bool settings = QuassetSettingsSaved();
-  if (signal == 0)
-    return settings ? "the display went away; the scan jobs, settings and window places are saved"
-                    : "the display went away; the scan jobs and window places are saved, but not the settings";
-  return "ended by signal " + std::to_string(signal) + " (" + strsignal(signal) + ") as by Quit; " +
-         (settings ? "the scan jobs and settings are saved" : "the scan jobs are saved, but not the settings");
+  // The words for what is saved, in the order all, not the settings, not
+  // the scan jobs, neither.
+  const SInt16 saved = SInt16((QuassetSettingsSaved() ? 0 : 1) + (gJobsNotSaved.empty() ? 0 : 2));
+  if (signal == 0) return QuassetMessage(kDisplayWentAwayMessage, {QuassetMessage(kSavedAsDisplayWentMessage + saved)});
+  return QuassetMessage(kEndedBySignalMessage,
+                        {std::to_string(signal), strsignal(signal), QuassetMessage(kSavedAtSignalMessage + saved)});
 }
 SInt32 QuassetFilesWritten() { return gFilesWritten; }
 SInt32 QuassetFilesNotHandedOver() { return gFilesNotHandedOver; }
@@ -732,6 +762,7 @@ int QuassetMain(AcquireEntryProc entry) {
   const QuassetResources resources;
   gFilesWritten = gFilesNotHandedOver = 0;
   gPathsWritten.clear();
+  gJobsNotSaved.clear();
   ClearQuassetFailure();
   gScanning = false;
   gQuitAfterScan = false;
@@ -754,9 +785,16 @@ SInt16 InitStuff(AcquireRecord* record) {
 SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   gCustomProc = eventProc;
   const SInt16 jobs = jobList && GetHandleSize(jobList) >= 2 ? be::GetS16(*jobList) : 0;
-  gStHeader.setS16(qsset::kJobsInScan, jobs);
+  gScanJobs = jobs;
   SInt16 accepted = 0;
-  Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
+  // The jobs an earlier run left are named as that run named its files,
+  // from the settings it stored, without the dialog.
+  if (AIMStartScanOfLeftJobs()) {
+    accepted = NameLeftJobs(&gStHeader, jobs) ? 1 : 0;
+  } else {
+    gStHeader.setS16(qsset::kJobsInScan, jobs);
+    Navi_GetSaveFile(&gStHeader, &accepted, gShowUIPtr, eventProc);
+  }
   gFileIndexNum = gStHeader.s16(qsset::kNextNumber);
   StoreSettings();
   AlertSettingsNotSaved();
@@ -767,7 +805,7 @@ SInt16 StartScanCallBackProc(Handle jobList, AcquireEventProc eventProc) {
   // may not be replaced (another user's file or link in a shared folder, a
   // FIFO, a file that may not be written).
   FSSpec refused{};
-  if (const OSErr err = CheckFilesToBeWritten(gStHeader, &refused); err != noErr) {
+  if (const OSErr err = CheckFilesToBeWritten(gStHeader, jobs, &refused); err != noErr) {
     ReportWriteFailure(refused, err, true);
     return 0;
   }

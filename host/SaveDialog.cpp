@@ -85,12 +85,17 @@ OSStatus QSSET_ReplaceAll_EventHandler(EventHandlerCallRef, EventRef event, void
   return noErr;
 }
 
-// The confirmation dialog for the numbered files that exist: Replace (OK)
-// lets the scan write over them; Cancel, the default, refuses the scan.
-bool RunReplaceDialog() {
+constexpr SInt16 kReplaceFilesMessage = 2, kReplaceFileMessage = 39;
+
+// The confirmation dialog for the files to be written that exist, naming
+// the first of them: Replace (OK) lets the scan write over them; Cancel,
+// the default, refuses the scan.
+bool RunReplaceDialog(const std::vector<std::string>& existing) {
   UseQuassetResources resources;
   Str255 message{};
-  SetPString(message, QuassetMessage(2));
+  SetPString(message, existing.size() == 1
+                          ? QuassetMessage(kReplaceFileMessage, {existing.front()})
+                          : QuassetMessage(kReplaceFilesMessage, {existing.front(), std::to_string(existing.size())}));
   ParamText(message, nullptr, nullptr, nullptr);
   DialogRef dialog = GetNewDialog(kReplaceDialog, nullptr, kFirstWindowOfClass);
   if (!dialog) return false;
@@ -110,10 +115,10 @@ bool RunReplaceDialog() {
   return run.ok;
 }
 
-// One confirmation for all the numbered files that exist; 1 for Replace.
-SInt16 ConfirmReplace(SInt16 answeredAhead) {
+// One confirmation for all the files to be written that exist; 1 for Replace.
+SInt16 ConfirmReplace(SInt16 answeredAhead, const std::vector<std::string>& existing) {
   if (answeredAhead != 0) return answeredAhead > 0 ? 1 : 0;
-  return RunReplaceDialog() ? 1 : 0;
+  return RunReplaceDialog(existing) ? 1 : 0;
 }
 
 }  // namespace
@@ -236,14 +241,17 @@ std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& n
       .front();
 }
 
-OSErr CheckFilesToBeWritten(const QSSETHeader& record, FSSpec* refused) {
+OSErr CheckFilesToBeWritten(const QSSETHeader& record, SInt16 jobs, FSSpec* refused) {
   const FSSpec save = record.fsspec(qsset::kSaveSpec);
   std::string base;
-  if (FSSpecToPath(&save, &base) != noErr) return noErr;
+  if (const OSErr err = FSSpecToPath(&save, &base); err != noErr) {
+    *refused = save;
+    return err;
+  }
   const std::size_t leaf = base.rfind('/') + 1;
   for (const std::string& name :
-       NamesToBeWritten(base.substr(leaf), QSSETNumbersFiles(record), record.s16(qsset::kNextNumber),
-                        record.s16(qsset::kJobsInScan), record.s16(qsset::kExtensionFlag) != 0, QSSETExtension(record))) {
+       NamesToBeWritten(base.substr(leaf), QSSETNumbersFiles(record), record.s16(qsset::kNextNumber), jobs,
+                        record.s16(qsset::kExtensionFlag) != 0, QSSETExtension(record))) {
     const std::string path = base.substr(0, leaf) + name;
     if (const OSErr err = TBCheckReplaceable(path.c_str()); err != noErr) {
       PathToFSSpec(path.c_str(), refused);
@@ -251,6 +259,37 @@ OSErr CheckFilesToBeWritten(const QSSETHeader& record, FSSpec* refused) {
     }
   }
   return noErr;
+}
+
+bool NameLeftJobs(QSSETHeader* record, SInt16 jobs) {
+  gReplaceConfirmed = 0;
+  gHandOver = record->s16(qsset::kSendToApp) != 0;
+  // Several files are numbered, and the rest of a numbered scan is too
+  // (the record keeps the jobs of that scan).
+  record->setS16(qsset::kJobsInScan, std::max(record->s16(qsset::kJobsInScan), jobs));
+  const FSSpec save = record->fsspec(qsset::kSaveSpec);
+  const bool withExtension = record->s16(qsset::kExtensionFlag) != 0;
+  const std::string extension = QSSETExtension(*record);
+  if (QSSETNumbersFiles(*record)) {
+    const SInt16 start = FirstFreeNumbers(save, record->s16(qsset::kNextNumber), jobs,
+                                          withExtension ? extension : std::string());
+    if (start < 1) {
+      QuassetAlert(kAlertStopAlert, QuassetFailure(QuassetMessage(29, {QSSETSaveName(*record),
+                                                                       std::to_string(kLastFileNumber)}),
+                                                   paramErr));
+      return false;
+    }
+    record->setS16(qsset::kNextNumber, start);
+    return true;
+  }
+  // The name the person chose, asked about when a file stands there.
+  std::string base;
+  if (FSSpecToPath(&save, &base) != noErr) return true;
+  const std::vector<std::string> name =
+      NamesToBeWritten(base.substr(base.rfind('/') + 1), false, 0, 1, withExtension, extension);
+  if (!Taken(base.substr(0, base.rfind('/') + 1) + name.front())) return true;
+  gReplaceConfirmed = ConfirmReplace(0, name);
+  return gReplaceConfirmed != 0;
 }
 
 SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI* formats, SaveEventProc eventProc) {
@@ -317,16 +356,17 @@ SInt16 Navi_GetSaveFile(QSSETHeader* record, SInt16* accepted, const IEFM_ShowUI
     QuassetFailure(QuassetMessage(4), paramErr);
   } else if (IsValidNameComponent(base)) {
     QSSETSetSaveSpec(&working, save, base);
-    // The file the user agreed to replace in the dialog is asked about no more.
-    std::string existing;
-    for (const std::string& n : NamesToBeWritten(base, numbering, start, jobs, withExtension, extension))
-      if (existing.empty() && !folder.empty() && Taken(folder + "/" + n) &&
-          !(answer.replacing && n == DiskName(answer.file)))
-        existing = n;
-    go = existing.empty() ? 1 : ConfirmReplace(answer.replaceAnswer);
+    // The first file, which the dialog asked about, is asked about no more
+    // once the person agreed to replace it.
+    const std::vector<std::string> names = NamesToBeWritten(base, numbering, start, jobs, withExtension, extension);
+    std::vector<std::string> existing;
+    for (const std::string& n : names)
+      if (!folder.empty() && Taken(folder + "/" + n) && !(answer.replacing && n == names.front()))
+        existing.push_back(n);
+    go = existing.empty() ? 1 : ConfirmReplace(answer.replaceAnswer, existing);
     // Answered ahead, replacing was agreed to for whatever the scan meets.
     gReplaceConfirmed = ((!existing.empty() || answer.replacing) && go) || answer.replaceAnswer > 0 ? 1 : 0;
-    if (!go && answer.replaceAnswer < 0) QuassetFailure(QuassetMessage(13, {existing}), dupFNErr);
+    if (!go && answer.replaceAnswer < 0) QuassetFailure(QuassetMessage(13, {existing.front()}), dupFNErr);
   }
   CheckQuassetHeaders(&working);
   *record = answer.fromArguments && !go ? before : working;

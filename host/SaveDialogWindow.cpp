@@ -357,15 +357,29 @@ void HandleCustomMouseDown(SaveDialogState& s, NavCBRec* rec, const EventRecord&
   }
 }
 
-// The base name a typed name leaves once Save is answered: its extension
-// and the number the start number field shows taken off, as the save
-// takes them (Navi_GetSaveFile).
-void TakeBaseName(const SaveDialogState& s, const NavCBRec* rec, StringPtr name) {
+// The record as Save leaves it: its start number the one the field shows.
+QSSETHeader Answered(const SaveDialogState& s, const NavCBRec* rec) {
   QSSETHeader answered = *s.working;
   if (s.customized)
     answered.setS16(qsset::kNextNumber,
                     std::clamp<SInt16>(NumberIn(Custom(s, rec, kStartNumber)), 1, kLastFileNumber));
-  SetPString(name, SaveBaseName(answered, std::string(reinterpret_cast<const char*>(name + 1), name[0])));
+  return answered;
+}
+
+// The base name a typed name leaves once Save is answered: its extension
+// and the number the start number field shows taken off, as the save
+// takes them (Navi_GetSaveFile).
+void TakeBaseName(const SaveDialogState& s, const NavCBRec* rec, StringPtr name) {
+  SetPString(name, SaveBaseName(Answered(s, rec), std::string(reinterpret_cast<const char*>(name + 1), name[0])));
+}
+
+// The file the save writes first for a typed name, which the dialog asks
+// about before it is replaced: numbered with the start number the save
+// takes (shown once it followed the name typed), with the extension when
+// it is added.
+void TakeWrittenName(SaveDialogState& s, NavCBRec* rec, StringPtr name) {
+  FollowName(s, rec);
+  SetPString(name, FirstNameToBeWritten(Answered(s, rec), std::string(reinterpret_cast<const char*>(name + 1), name[0])));
 }
 
 // The controls' values into the answer, whichever button ended the dialog;
@@ -420,6 +434,9 @@ void myCustomEventProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* d
     case kNavCBNewLocation: FollowName(s, rec); break;
     // The dialog refuses a name whose base stands for a folder.
     case kTBNavCBFileName: TakeBaseName(s, rec, static_cast<StringPtr>(rec->eventData.eventDataParms.param)); break;
+    case kTBNavCBWrittenName:
+      TakeWrittenName(s, rec, static_cast<StringPtr>(rec->eventData.eventDataParms.param));
+      break;
     case kNavCBAdjustRect: HandleSaveDlgUIItemsLayout(s, rec); break;
     case kNavCBAccept:
     case kNavCBCancel: TakeControls(s, rec, message == kNavCBAccept); break;

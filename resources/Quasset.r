@@ -21,7 +21,8 @@ resource 'STR#' (24000, "Names") {
 }
 
 // 1 the confirmation of the receiving application (^0 its name), 2 the
-// confirmation of numbered files that will be replaced, 3 a start number
+// confirmation of files the scan writes that will be replaced (^0 the
+// first, ^1 how many), 3 a start number
 // outside 1 to 999, 4 a start number too large for the jobs, 5 an image
 // that could not be written (^0 the file), 6 a marked job the chosen format
 // cannot store, 7 a scan the framework could not start, 8 files the
@@ -52,13 +53,20 @@ resource 'STR#' (24000, "Names") {
 // the file, ^1 why), 36 an unattended run whose last name only that file
 // kept whole (^0 and ^1 as for 35), 37 a lock file another user's or
 // otherwise unusable (^0 the file, ^1 why), 38 a damaged file of given
-// names put aside (^0 the file, ^1 where).
+// names put aside (^0 the file, ^1 where), 39 the confirmation of the one
+// file the scan writes that will be replaced (^0 the file), 40 scan jobs
+// that could not be saved (^0 the file or folder); the last line of a run
+// with windows that ended unasked: 41 by a signal (^0 its number, ^1 its
+// name, ^2 what is saved), 42 as the display went away (^0 what is
+// saved), and what is saved, 43 to 46 at a signal, 47 to 50 as the display
+// went away (their window places too): all, not the settings, not the scan
+// jobs, neither.
 // A failure said on standard error is followed by the error's text and
 // number.
 resource 'STR#' (24001, "Messages") {
   strings {
     "Send the scanned files to \"^0\"?",
-    "Some of the numbered files already exist. Replace them?",
+    "\"^0\" and more of the files the scan writes exist already (^1 in all). Replace them?",
     "The start number must lie between 1 and 999.",
     "The start number is too large for the number of jobs to scan.",
     "The scanned image could not be written to \"^0\"",
@@ -94,7 +102,19 @@ resource 'STR#' (24001, "Messages") {
     "The names kept beside the preferences in \"^0\" cannot be read (^1): the file is left as it is",
     "The last run's name is kept whole only in \"^0\", which cannot give it back (^1): give the name with --name",
     "The lock \"^0\" that has runs take turns cannot be used (^1): this run does not wait for other runs",
-    "The names kept beside the preferences in \"^0\" are damaged: kept as \"^1\""
+    "The names kept beside the preferences in \"^0\" are damaged: kept as \"^1\"",
+    "\"^0\" exists already. Replace it?",
+    "The scan jobs were not saved (the next run starts from those before): \"^0\" could not be written",
+    "ended by signal ^0 (^1) as by Quit; ^2",
+    "the display went away; ^0",
+    "the scan jobs and settings are saved",
+    "the scan jobs are saved, but not the settings",
+    "the settings are saved, but not the scan jobs",
+    "neither the scan jobs nor the settings are saved",
+    "the scan jobs, settings and window places are saved",
+    "the scan jobs and window places are saved, but not the settings",
+    "the settings and window places are saved, but not the scan jobs",
+    "the window places are saved, but neither the scan jobs nor the settings"
   };
 }
 

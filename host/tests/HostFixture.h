@@ -40,6 +40,7 @@ struct Image {
   SInt16 failure = -9210;
   bool withProfile = false;
   bool startScan = true;      // the first image of a scan asks the start-scan callback
+  SInt16 jobs = 1;            // the jobs its job list names
   SInt16 jobType = -1;        // the image type the job list gives; -1: the one of `mode`
   SInt16 startAnswer = 0;     // selector 1 answers this once the scan was accepted (no image then)
   SInt16 finishAnswer = 0;    // selector 3 answers this
@@ -88,9 +89,8 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
       }
       const Image& img = s.images[s.next];
       if (img.startScan) {
-        Handle list = NewHandleClear(2 + 38);
-        be::Put16(*list, 1);
-        be::Put16(*list + 2, 38);
+        Handle list = NewHandleClear(2 + 38 * img.jobs);
+        be::Put16(*list, UInt16(img.jobs));
         const SInt16 type = img.jobType >= 0 ? img.jobType
                             : img.mode == 1 || img.mode == 10 ? 2
                             : img.mode == 0                  ? 0
@@ -98,8 +98,11 @@ inline void Entry(short selector, AcquireRecord* r, long* data, short* result) {
                             : img.mode == 4                  ? 5
                             : img.mode == 9                  ? 6
                                                              : 3;
-        be::Put16(*list + 4, UInt16(type));
-        be::Put16(*list + 6, UInt16(img.depth));
+        for (SInt16 j = 0; j < img.jobs; ++j) {
+          be::Put16(*list + 2 + 38 * j, 38);
+          be::Put16(*list + 4 + 38 * j, UInt16(type));
+          be::Put16(*list + 6 + 38 * j, UInt16(img.depth));
+        }
         s.startScanAnswer = s.startScan ? s.startScan(list, nullptr) : 0;
         DisposeHandle(list);
         if (s.afterStartScan) s.afterStartScan();

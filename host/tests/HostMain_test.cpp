@@ -26,6 +26,9 @@
 
 #include <utilkit/CommandLine.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -195,7 +198,8 @@ TEST_F(HostTest, ChainsNumberTheirFilesAndSkipExistingOnes) {
 }
 
 // A failing band ends that image: its partial file is removed, the failure
-// reported, and the next acquisition still writes its file.
+// reported, and its number stays free: the next acquisition writes its
+// file under it.
 TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   gAnswer.numbering = 1;
   gAnswer.startNumber = 1;
@@ -205,9 +209,59 @@ TEST_F(HostTest, AFailedImageLeavesNoFileAndIsReported) {
   Image good = Mode(3, 8, 3);
   good.startScan = false;
   ASSERT_EQ(0, Run({bad, good}));
-  EXPECT_FALSE(std::filesystem::exists(Out("Scan_1.tif")));
-  EXPECT_TRUE(ReadTiff(Out("Scan_2.tif")).ok);
+  const TiffImage file = ReadTiff(Out("Scan_1.tif"));
+  ASSERT_TRUE(file.ok);
+  EXPECT_EQ(Pattern(1, 0, 0), file.rows.at(0).at(0)) << "the second image's";
+  EXPECT_FALSE(std::filesystem::exists(Out("Scan_2.tif")));
   EXPECT_EQ(2, S().finishes);
+}
+
+// A numbered scan stopped, or failing, before its file is whole leaves the
+// counter where it was, in the run and in the stored settings: its number
+// is the next file's.
+TEST_F(HostTest, AScanWrittenToNoFileLeavesTheCounterWhereItWas) {
+  const struct {
+    const char* name;
+    SInt16 failure;
+  } cases[] = {{"stopped", kSSEQUserStopErr}, {"failed", -9210}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    S() = Script{};
+    gAnswer.numbering = 1;
+    gAnswer.startNumber = 2;
+    Image image = Mode(3, 8, 3);
+    image.failAtBand = 1;
+    image.failure = c.failure;
+    testing::internal::CaptureStderr();
+    Run({image});
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(std::filesystem::exists(Out("Scan_2.tif"))) << said;
+    EXPECT_EQ(2, gStHeader.s16(qsset::kNextNumber)) << said;
+    QSSETHeader stored{};
+    ASSERT_EQ(0, GetQuassetPreference(&stored));
+    EXPECT_EQ(2, stored.s16(qsset::kNextNumber)) << said;
+  }
+}
+
+// A run takes back the empty names that killed runs of its user reserved
+// in the folder it writes to, whatever name it writes itself, as it
+// removes their temporaries; one in another folder stays.
+TEST_F(HostTest, TheEmptyNamesKilledRunsReservedGoFromTheFolderWrittenTo) {
+  const std::string elsewhere = root_.Join("elsewhere");
+  jobstest::MakeFolder(elsewhere);
+  const pid_t killed = fork();
+  ASSERT_GE(killed, 0);
+  if (killed == 0)
+    _exit(TBReserveName(Out("killed_1.tif").c_str()) == 0 && TBReserveName((elsewhere + "/killed_1.tif").c_str()) == 0
+              ? 0
+              : 1);
+  int status = -1;
+  ASSERT_EQ(killed, waitpid(killed, &status, 0));
+  ASSERT_EQ(0, status);
+  ASSERT_EQ(0, Run({Mode(3, 8, 3)}));
+  EXPECT_TRUE(ReadTiff(Out("Scan.tif")).ok);
+  EXPECT_FALSE(std::filesystem::exists(Out("killed_1.tif")));
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/killed_1.tif"));
 }
 
 // A scan that fails once its file was begun is said as the scan's failure,
@@ -387,8 +441,7 @@ TEST_F(HostTest, TheLastJobsFinishWaitsAFewSecondsAtMostForABusyScanner) {
     std::vector<Image> images(std::size_t(jobs), Mode(3, 8, 3));
     for (std::size_t i = 1; i < images.size(); ++i) images[i].startScan = false;
     for (std::size_t i = 0; i + 1 < images.size(); ++i) images[i].again = true;
-    // The job list says how many jobs the scan has.
-    S().afterStartScan = [jobs] { gStHeader.setS16(qsset::kJobsInScan, SInt16(jobs)); };
+    images[0].jobs = SInt16(jobs);
     std::vector<UInt32> bounds;  // the ticks each finish may wait at most
     std::vector<int> tries;      // of the busy scanner each finish waited for
     S().atFinish = [&] {

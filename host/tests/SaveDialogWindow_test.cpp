@@ -223,6 +223,53 @@ TEST_F(SaveWindow, ThreeJobsAskOnceBeforeOverwritingNumberedFiles) {
   EXPECT_EQ("old", root_.ReadFile("scans/Scan_13.tif"));
 }
 
+// With numbering, the question before a file is replaced names the file
+// the save writes, not the name typed: a name typed with its extension
+// ("holiday.tif", a file of that name there) saves under its first free
+// number without a question, and a number given whose file is there is
+// asked about once, by its own name.
+TEST_F(SaveWindow, TheReplaceQuestionNamesTheFileTheScanWrites) {
+  root_.WriteFile("scans/holiday.tif", "mine");
+  const struct {
+    const char* name;
+    const char* number;  // typed as the start number; null: left to follow the name
+    const char* asked;   // the question; null: none
+    SInt16 written;
+  } cases[] = {
+      {"a free number", nullptr, nullptr, 1},
+      {"a number given", "1", "\xD2holiday_1.tif\xD3 already exists. Do you want to replace it?", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBUITestClearEffects();
+    if (c.number) root_.WriteFile("scans/holiday_1.tif", "old");
+    TBUITestFileDialogGoTo(SpecOf(out_));
+    TBUITestFileDialogClickItem(2);  // numbering on
+    if (c.number) TypeStartNumber(c.number);
+    TBUITestFileDialogTypeName("holiday.tif");
+    if (c.asked) TBUITestAnswerAlert(kAlertStdAlertOKButton);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    SInt16 accepted = -1;
+    EXPECT_EQ(0, Run(&accepted));
+    EXPECT_EQ(1, accepted);
+    std::vector<std::string> alerts;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+    if (c.asked) {
+      ASSERT_EQ(1u, alerts.size());
+      EXPECT_EQ(c.asked, alerts[0].substr(0, std::strlen(c.asked))) << alerts[0];
+    } else {
+      EXPECT_TRUE(alerts.empty()) << alerts.size() << " alerts";
+    }
+    EXPECT_EQ("holiday", BaseName());
+    EXPECT_EQ(c.written, record_.s16(qsset::kNextNumber));
+    EXPECT_EQ(1, record_.s16(qsset::kNumbering));
+    EXPECT_EQ(c.asked ? 1 : 0, ReplaceConfirmed());
+    EXPECT_EQ("mine", root_.ReadFile("scans/holiday.tif"));
+    record_.setS16(qsset::kNumbering, 0);
+  }
+}
+
 TEST_F(SaveWindow, TheStartNumberMustLeaveRoomForEveryJob) {
   record_.setS16(qsset::kJobsInScan, 3);
   TypeStartNumber("998");

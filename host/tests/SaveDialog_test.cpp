@@ -52,12 +52,16 @@ struct OverwriteCase {
   SInt16 accepted;
   bool asked;
   SInt16 replaceConfirmed;
+  const char* said = "";  // the confirmation's words
 };
 
 const OverwriteCase kOverwrite[] = {
     {"NoFilesNoQuestion", 3, 1, 12, "Scan", {"Scan_15.tif"}, 0, 1, false, 0},
     {"ExactlyTheNumberedFilesAreChecked", 3, 1, 12, "Scan", {"Scan_14.tif"}, -1, 0, false, 0},
-    {"ReplaceInTheConfirmationProceeds", 3, 1, 12, "Scan", {"Scan_12.tif", "Scan_13.tif"}, 0, 1, true, 1},
+    {"ReplaceInTheConfirmationProceeds", 3, 1, 12, "Scan", {"Scan_12.tif", "Scan_13.tif"}, 0, 1, true, 1,
+     "\"Scan_12.tif\" and more of the files the scan writes exist already (2 in all). Replace them?"},
+    {"TheOneFileToBeReplacedIsNamed", 3, 1, 12, "Scan", {"Scan_13.tif"}, 0, 1, true, 1,
+     "\"Scan_13.tif\" exists already. Replace it?"},
     {"ReplacingTheTypedFileIsChecked", 1, 0, 1, "Scan.tif", {"Scan.tif"}, 1, 1, false, 1},
     {"TheNameWithItsExtensionIsChecked", 1, 0, 1, "Scan", {"Scan"}, -1, 1, false, 0},
     {"TwoJobsForceNumbering", 2, 0, 5, "Scan_5.tif", {"Scan_6.tif"}, -1, 0, false, 0},
@@ -85,10 +89,18 @@ TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
   gAnswer.replaceAnswer = c.replaceAnswer;
   gAnswer.file = SpecOf(Out(c.typed));
   bool asked = false;
+  std::string said;
   if (c.replaceAnswer == 0)
-    TBUITestWhenIdle([&asked] {
+    TBUITestWhenIdle([&asked, &said, &c] {
       asked = true;
-      TBUITestSaveWindowPNG(FrontWindow(), "quasset_replace.png");
+      DialogItemType type = 0;
+      Handle text = nullptr;
+      Rect box{};
+      GetDialogItem(GetDialogFromWindow(FrontWindow()), 3, &type, &text, &box);
+      Str255 words{};
+      GetDialogItemText(text, words);
+      said.assign(reinterpret_cast<const char*>(words + 1), words[0]);
+      TBUITestSaveWindowPNG(FrontWindow(), (std::string("quasset_replace_") + c.name + ".png").c_str());
       ClickDialogItem(1);
     });
   IEFM_ShowUI* list = nullptr;
@@ -100,6 +112,7 @@ TEST_P(Overwrite, ChecksTheFilesTheScanWillWrite) {
   EXPECT_EQ(0, Navi_GetSaveFile(&r, &accepted, list));
   EXPECT_EQ(c.accepted, accepted);
   EXPECT_EQ(c.asked, asked);
+  if (asked) EXPECT_EQ(c.said, said);
   EXPECT_EQ(c.replaceConfirmed, ReplaceConfirmed());
   const FSSpec saved = r.fsspec(qsset::kSaveSpec);
   EXPECT_EQ("Scan", std::string(reinterpret_cast<const char*>(saved.name + 1), saved.name[0]));

@@ -265,40 +265,70 @@ SInt16 doEXTAcquireRetainPlugInUI(UIPB* uipb, const EXTParamBlock* block) {
   return 0;
 }
 
-SInt16 AIMStartScanCallbackProc(long, long eventProc) {
-  if (!gEXTStartScanCallbackProc) return 1;
-  SInt16 count = 0;
-  SJUtil_FindCheckedJobs(&count);
-  SJUtil_ClearCheckedJobs();
-  Handle list = count ? NewHandleClear(2 + kJobEntrySize * count) : nullptr;
-  if (list) {
-    auto* p = reinterpret_cast<UInt8*>(*list);
-    be::Put16(p, UInt16(count));
-    SInt16 n = 0;
-    for (SJDBJobID job = SJDBFirst(); job && n < count; job = SJDBNext(job, 1)) {
-      Str255 name{};
-      Handle settings = nullptr;
-      SJDBGetUISB(job, name, &settings);
-      const UISB* s = settings ? reinterpret_cast<UISB*>(*settings) : nullptr;
-      if (s && s->s16(uisb::kMarked) == kJobMarked) {
-        UInt8* e = p + 2 + kJobEntrySize * n++;
-        const SInt16 type = s->s16(uisb::kImageType);
-        be::Put16(e, kJobEntrySize);
-        be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? type : 0));
-        be::Put16(e + 4, UInt16(s->s16(uisb::kBitsPerChannel)));
-        const UInt8 len = std::min<UInt8>(name[0], kListNameMax);
-        e[6] = len;
-        std::memcpy(e + 7, name + 1, len);
-      }
-      if (job == SJDBLast()) break;
-    }
+namespace {
+
+// The start-scan callback is being asked about the jobs an earlier run left.
+bool gAskingAboutLeftJobs = false;
+
+// The job list the start-scan callback gets, of the jobs in `state`; null
+// when there are none or memory is short.
+Handle ScanJobList(SInt16 state) {
+  std::vector<UInt8> entries;
+  for (SJDBJobID job = SJDBFirst(); job; job = job == SJDBLast() ? 0 : SJDBNext(job, 1)) {
+    Str255 name{};
+    Handle settings = nullptr;
+    SJDBGetUISB(job, name, &settings);
+    const UISB* s = settings ? reinterpret_cast<UISB*>(*settings) : nullptr;
+    if (!s || s->s16(uisb::kMarked) != state) continue;
+    UInt8 e[kJobEntrySize]{};
+    const SInt16 type = s->s16(uisb::kImageType);
+    be::Put16(e, kJobEntrySize);
+    be::Put16(e + 2, UInt16(type >= 0 && type <= 7 ? type : 0));
+    be::Put16(e + 4, UInt16(s->s16(uisb::kBitsPerChannel)));
+    e[6] = std::min<UInt8>(name[0], kListNameMax);
+    std::memcpy(e + 7, name + 1, e[6]);
+    entries.insert(entries.end(), e, e + kJobEntrySize);
   }
+  Handle list = entries.empty() ? nullptr : NewHandleClear(Size(2 + entries.size()));
+  if (!list) return nullptr;
+  be::Put16(*list, UInt16(entries.size() / kJobEntrySize));
+  std::memcpy(*list + 2, entries.data(), entries.size());
+  return list;
+}
+
+// The host's answer to its start-scan callback about the jobs of `list`,
+// which goes once answered.
+SInt16 AskHostToScan(Handle list, long eventProc) {
   const SInt16 saved = CurResFile();
   const SInt16 answer =
       gEXTStartScanCallbackProc(list, eventProc ? reinterpret_cast<AcquireEventProc>(eventProc) : AIMEventHandler);
   UseResFile(saved);
   if (list) DisposeHandle(list);
   return answer;
+}
+
+// The jobs an earlier run left, which the person agreed to scan now, are
+// scanned once the host agreed as it does to a Scan pressed: it names
+// their files before their scan. Refused, they stay ticked for the windows.
+bool HostScansLeftJobs() {
+  if (!gEXTStartScanCallbackProc) return true;
+  gAskingAboutLeftJobs = true;
+  const SInt16 answer = AskHostToScan(ScanJobList(kJobQueued), 0);
+  gAskingAboutLeftJobs = false;
+  if (answer) return true;
+  SJUtil_ClearCheckedJobs();
+  return false;
+}
+
+}  // namespace
+
+bool AIMStartScanOfLeftJobs() { return gAskingAboutLeftJobs; }
+
+SInt16 AIMStartScanCallbackProc(long, long eventProc) {
+  if (!gEXTStartScanCallbackProc) return 1;
+  SJUtil_FindCheckedJobs(nullptr);
+  SJUtil_ClearCheckedJobs();
+  return AskHostToScan(ScanJobList(kJobMarked), eventProc);
 }
 
 SInt16 acquireDoPrepare(AcquireRecord* r) {
@@ -423,7 +453,7 @@ SInt16 acquireDoStart(AcquireRecord* r) {
   SInt16 result = LoadAutoFiles(model);
   if (result >= 0 && gAIM.showInterface) {
     PB().set16(aimfield::kScanSource, kSourceUndecided);
-    if (aimDoFindResidualJobs()) {
+    if (aimDoFindResidualJobs() && HostScansLeftJobs()) {
       gAIM.scanJobs = 1;
     } else {
       SInt16 scan = 0;

@@ -24,6 +24,7 @@
 #include <toolbox/Resources.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 WFMRef gWFMRef = nullptr;
@@ -56,6 +57,19 @@ SInt16 PositionOf(Ptr names, SInt16 count, ConstStr255Param want) {
 }
 
 UISB* Block(Handle h) { return reinterpret_cast<UISB*>(*h); }
+
+// What the last save of all jobs could not write: its first failure and
+// the path of the file or folder it met.
+struct JobsSave {
+  OSErr failure = noErr;
+  std::string path;
+  void Begin() { *this = JobsSave{}; }
+  void Failed(OSErr err, const FSSpec& at) {
+    if (err == noErr || failure != noErr) return;
+    failure = err;
+    if (FSSpecToPath(&at, &path) != noErr) path.assign(reinterpret_cast<const char*>(at.name + 1), at.name[0]);
+  }
+} gJobsSave;
 
 // Disposes a block handed out by the reader with its external blocks.
 void DisposeRead(Handle* block) {
@@ -494,6 +508,7 @@ SInt16 SJFReadAllJobs(const FSSpec* folder, SInt16 model) {
 }
 
 SInt16 SJFWriteAllJobs(const FSSpec* folder, SInt16 model, SInt16 material) {
+  gJobsSave.Begin();
   if (!folder) return 0;
   const OSType type = JobType(material, model);
   SInt16 written = 0, number = 0, counter = 1;
@@ -518,11 +533,23 @@ SInt16 SJFWriteAllJobs(const FSSpec* folder, SInt16 model, SInt16 material) {
       }
     }
     FSSpec target;
-    if (TargetFor(job, *folder, false, &target) != noErr) continue;
+    if (const OSErr err = TargetFor(job, *folder, false, &target); err != noErr) {
+      gJobsSave.Failed(err, *folder);
+      continue;
+    }
     SJDBSetJobFSSp(job, &target);
-    if (SJFWrite1Job(&target, settings, type) == noErr) ++written;
+    const OSErr err = SJFWrite1Job(&target, settings, type);
+    if (err == noErr) ++written;
+    gJobsSave.Failed(err, target);
   }
   return written;
+}
+
+OSErr SJFTakeJobsSaveFailure(std::string* path) {
+  if (path) *path = gJobsSave.path;
+  const OSErr failure = gJobsSave.failure;
+  gJobsSave.Begin();
+  return failure;
 }
 
 SInt16 SJFWriteAllJobs(const FSSpec* folder, SInt16 model, SInt16 material, SInt16) {
@@ -539,7 +566,13 @@ SInt16 SaveAutoFiles(SInt16 model) { return SaveAutoFiles(model, GetCurrentMater
 
 SInt16 SaveAutoFiles(SInt16 model, SInt16 material) {
   FSSpec folder;
-  if (!gWFMRef || WorkingContents(&folder) != noErr) return 0;
+  if (!gWFMRef) return 0;
+  if (const OSErr err = WorkingContents(&folder); err != noErr) {
+    gJobsSave.Begin();
+    if (WFMGetWorkingDir(gWFMRef, &folder) != noErr) folder = FSSpec{};
+    gJobsSave.Failed(err, folder);
+    return 0;
+  }
   return SJFWriteAllJobs(&folder, model, material);
 }
 

@@ -442,3 +442,33 @@ bool TBReclaimAbandonedName(const char* path) {
   close(fd);
   return abandoned;
 }
+
+int TBRemoveAbandonedReservations(const char* folder) {
+  std::string resolved;
+  if (!folder || tbfiles::FollowLinks(folder, false, tbfiles::Access::kWrite, &resolved) != noErr) return 0;
+  const int dir = open(resolved.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  DIR* d = dir >= 0 ? fdopendir(dir) : nullptr;
+  if (!d) {
+    if (dir >= 0) close(dir);
+    return 0;
+  }
+  int removed = 0;
+  while (dirent* e = readdir(d)) {
+    struct stat seen {};
+    if (fstatat(dirfd(d), e->d_name, &seen, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(seen.st_mode) ||
+        seen.st_size != 0 || seen.st_uid != geteuid())
+      continue;
+    const int fd = openat(dirfd(d), e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) continue;
+    // Under the file's lock, as a run taking the name back holds it: that
+    // run has marked the name its own, or finds it gone.
+    struct stat held {}, named {};
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0 && Abandoned(fd) && fstat(fd, &held) == 0 &&
+        fstatat(dirfd(d), e->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 && held.st_dev == named.st_dev &&
+        held.st_ino == named.st_ino && unlinkat(dirfd(d), e->d_name, 0) == 0)
+      ++removed;
+    close(fd);
+  }
+  closedir(d);
+  return removed;
+}

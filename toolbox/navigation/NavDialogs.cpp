@@ -145,6 +145,15 @@ std::string FileNameFrom(NavContext ctx, const std::string& typed) {
   return typed.compare(0, left.size(), left) == 0 ? left : typed;
 }
 
+// The name of the file the caller writes for a typed one
+// (kTBNavCBWrittenName): the typed name, or the caller's own.
+std::string WrittenNameFrom(NavContext ctx, const std::string& typed) {
+  Str255 name;
+  PString(typed, name);
+  nav::Notify(ctx, kTBNavCBWrittenName, name);
+  return name[0] ? std::string(reinterpret_cast<const char*>(name + 1), name[0]) : typed;
+}
+
 // Whether a typed name can name a file, `file` being what the caller's file
 // takes from it; when it cannot, the dialog says why and what to change (an
 // empty name only beeps: Save is dimmed for it).
@@ -308,8 +317,9 @@ void PressDefault(NavContext ctx) {
       if (LeaveVanishedFolder(ctx)) break;
       if (!NameTakesFile(name, FileNameFrom(ctx, name))) break;
       if (!FolderTakesFiles(ctx)) break;
+      const std::string written = WrittenNameFrom(ctx, name);
       bool replacing = false;
-      if (!ConfirmReplace(ctx, name, &replacing)) break;
+      if (!ConfirmReplace(ctx, written, &replacing)) break;
       ctx->replacing = replacing;
       End(ctx, kNavUserActionSaveAs);
       break;

@@ -65,7 +65,7 @@ struct OpaqueNavContext {
 
   // Ending.
   bool done = false;
-  bool replacing = false;  // the user confirmed replacing the named file
+  bool replacing = false;  // the user confirmed replacing the file saved (the caller's, kTBNavCBWrittenName)
   NavUserAction action = kNavUserActionNone;
 };
 

@@ -24,6 +24,11 @@ std::string StoreQuassetSettings(QSSETHeader* record, bool filesWritten);
 // store that failed until one succeeds (true before the run stores any),
 // and for a run that leaves its preferences file alone, unread.
 bool QuassetSettingsSaved();
+// What the framework's last store of the scan jobs could not write, in
+// words (as the settings' failure: the next run starts from the jobs
+// stored before), followed by the error's text and number; empty when it
+// wrote them all, or was said already.
+std::string QuassetJobsNotSaved();
 // The run's last failure (0 for none), and its clearing as a run starts
 // (the settings' failure is said again then too).
 SInt16 QuassetLastFailure();

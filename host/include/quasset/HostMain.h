@@ -36,7 +36,8 @@ std::string QuassetKeptPastBusyScanner();
 
 // What a run with the windows says as it ends without asking: a signal
 // ended it as Quit does, or (signal 0) the display went away. The
-// settings are said saved only when they are (QuassetSettingsSaved); a
+// settings and the scan jobs are each said saved only when they are
+// (QuassetSettingsSaved, the framework's last store of the jobs); a
 // failure to save them was said as it came.
 std::string QuassetWindowsEnded(int signal);
 

@@ -78,7 +78,7 @@ void LittleArrowFunction(ControlRef arrows, ControlPartCode part);
 // was cancelled or failed. eventProc and unused are not read.
 SInt16 GetApplicationFSSpec(FSSpec* application, void* eventProc, SInt16* unused, const SInt32* fileTypes,
                             SInt16 count);
-// 1 when the user confirmed replacing the numbered files of this scan.
+// 1 when the user confirmed replacing the files of this scan that exist.
 SInt16 ReplaceConfirmed();
 // Whether the files of the last save accepted go to the receiving
 // application: a person's save as the record's box says, the arguments'
@@ -122,8 +122,16 @@ std::string FirstNameToBeWritten(const QSSETHeader& record, const std::string& n
 // The names a scan of `jobs` jobs will write.
 std::vector<std::string> NamesToBeWritten(const std::string& base, bool numbering, SInt16 first, SInt16 jobs,
                                           bool withExtension, const std::string& extension);
-// Whether each file a save the record holds will write may be written, asked
-// before the scan (TBCheckReplaceable): noErr, or the first refusal with
-// *refused naming its file. A folder no longer there is said when the file
-// is made.
-OSErr CheckFilesToBeWritten(const QSSETHeader& record, FSSpec* refused);
+// Whether each file a save the record holds will write for `jobs` jobs may
+// be written, asked before the scan (TBCheckReplaceable): noErr, or the
+// first refusal with *refused naming its file (the base name, for a folder
+// no longer there).
+OSErr CheckFilesToBeWritten(const QSSETHeader& record, SInt16 jobs, FSSpec* refused);
+// The names of the files of `jobs` jobs an earlier run left unscanned, as
+// that run named its own (the record it stored: its folder, base name,
+// extension and numbering): numbered from the first numbers free from its
+// counter on (the record's next number becomes the first), or the
+// person's name, which a file standing there lets be written only once the
+// person agreed to replace it. False when the scan may not go ahead
+// (Cancel, or no free numbers left, said).
+bool NameLeftJobs(QSSETHeader* record, SInt16 jobs);

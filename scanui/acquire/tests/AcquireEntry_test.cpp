@@ -145,6 +145,74 @@ TEST_F(AcquireEntryTest, AJobLeftQueuedByAFailedScanIsOfferedNextTime) {
   EXPECT_EQ(0, last);
 }
 
+// The host is asked before the jobs an earlier run left are scanned, as
+// before the jobs of a Scan pressed, and told they are that run's: it gets
+// their list. Agreed, they are scanned without the windows; refused, they
+// are ticked again and the windows show.
+TEST_F(AcquireEntryTest, TheHostIsAskedBeforeTheJobsAnEarlierRunLeftAreScanned) {
+  static std::vector<UInt8> list;
+  static int asked;
+  static bool leftJobs;
+  static SInt16 answer;
+  asked = 0;
+  static AcquireStartScanProc proc = [](Handle jobs, AcquireEventProc) -> SInt16 {
+    ++asked;
+    list.assign(reinterpret_cast<UInt8*>(*jobs), reinterpret_cast<UInt8*>(*jobs) + GetHandleSize(jobs));
+    leftJobs = AIMStartScanOfLeftJobs();
+    return answer;
+  };
+  host_.Call(kSelStartScanProc, reinterpret_cast<void*>(proc));
+  Jobs() = {JobSpec{7, 8, {4, 6, 0}}};
+  // A scan that fails part way leaves its job queued.
+  const auto failScan = [this] {
+    FakeInput::RowsPerStrip() = 0;
+    EXPECT_LT(host_.Call(kSelContinue), 0);
+    FakeInput::RowsPerStrip() = 1 << 30;
+    EXPECT_EQ(0, host_.Call(kSelFinish));
+  };
+  GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
+    ++InterfaceRuns();
+    AddJob(Jobs()[0], 1);
+    UIGetStartScanCallback()(0, 0);  // Scan pressed
+    return 0;
+  };
+  answer = 1;
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  ASSERT_EQ(1, asked);
+  EXPECT_FALSE(leftJobs) << "Scan pressed";
+  failScan();
+
+  TBUITestAnswerAlert(1);  // go on with the jobs of the last run
+  host_.Call(kSelPrepare);
+  ASSERT_EQ(0, host_.Call(kSelStart));
+  EXPECT_EQ(2, asked) << "the host was not asked before the left jobs' scan";
+  EXPECT_TRUE(leftJobs);
+  ASSERT_EQ(2u + 38u, list.size());
+  EXPECT_EQ(1, list[1]);  // the one job left
+  EXPECT_EQ(7, list[5]);  // its image type
+  EXPECT_EQ(1, InterfaceRuns()) << "scanned without the windows";
+  failScan();
+
+  static SInt16 stateShown;
+  stateShown = -1;
+  GetAcquireHooks().showUI = [](SInt16, UIPB*) -> SInt16 {
+    ++InterfaceRuns();
+    Handle settings = nullptr;
+    SJDBGetUISB(SJDBFirst(), nullptr, &settings);
+    if (settings) stateShown = reinterpret_cast<UISB*>(*settings)->s16(uisb::kMarked);
+    return 0;
+  };
+  InterfaceEnd() = 0x1;
+  answer = 0;
+  TBUITestAnswerAlert(1);
+  host_.Call(kSelPrepare);
+  EXPECT_EQ(kAcqUserLeft, host_.Call(kSelStart));
+  EXPECT_EQ(3, asked);
+  EXPECT_EQ(2, InterfaceRuns()) << "refused, the windows show";
+  EXPECT_EQ(1, stateShown) << "refused, the job left is ticked again";
+}
+
 // A user who chose to come back to the interface after a scan (retain word
 // 1, the host asking nothing) is sent back there by the acquire-again flag.
 TEST_F(AcquireEntryTest, TheRetainWordBringsTheInterfaceBackAfterTheScan) {

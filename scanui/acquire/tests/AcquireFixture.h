@@ -125,6 +125,10 @@ class AcquireTest : public ::testing::Test {
       return pipelinetest::MakeTable({{"fkin"}, {"mom ", "scn2", ScanBufferShares(spec.type)}});
     };
     h.newSequence = [](ModuleTableHdl table, long) -> SSEQ* { return new pipelinetest::TestSequence(table); };
+    // A host that lets every scan go ahead, whatever a test before
+    // installed; a test installs its own.
+    const AcquireStartScanProc agree = [](Handle, AcquireEventProc) -> SInt16 { return 1; };
+    host_.Call(kSelStartScanProc, reinterpret_cast<void*>(agree));
   }
   // A finish closes whatever the test left open, as a host would.
   ~AcquireTest() override {

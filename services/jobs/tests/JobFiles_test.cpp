@@ -402,6 +402,25 @@ TEST_F(JobFilesTest, WritingAllJobsNumbersThemAndFollowsRenames) {
   EXPECT_FALSE(Exists("_A.rsj.tif") || Exists("A.rsj.tag"));
 }
 
+// A save of all jobs says what it could not write, once: the first job's
+// file that failed (a folder in its place). A later save that writes them
+// all has nothing to say.
+TEST_F(JobFilesTest, ASaveOfAllJobsSaysTheFileItCouldNotWrite) {
+  AddJob("A.rsj", jobstest::NewJobBlock(7));
+  AddJob("B.rsj", jobstest::NewJobBlock(7));
+  std::filesystem::create_directories(root_.Join("Context/B.rsj"));
+  EXPECT_EQ(SaveAutoFiles(0), 1);
+  std::string path;
+  EXPECT_NE(SJFTakeJobsSaveFailure(&path), noErr);
+  EXPECT_EQ(path, root_.Join("Context/B.rsj"));
+  EXPECT_EQ(SJFTakeJobsSaveFailure(&path), noErr) << "said once";
+  EXPECT_EQ(SaveAutoFiles(0), 1);
+  std::filesystem::remove(root_.Join("Context/B.rsj"));
+  EXPECT_EQ(SaveAutoFiles(0), 2);
+  EXPECT_EQ(SJFTakeJobsSaveFailure(&path), noErr);
+  EXPECT_EQ(path, "");
+}
+
 // Jobs that share a name (letter case aside) each keep a file of their own:
 // a later one is renamed, and reading the folder back gives every job.
 TEST_F(JobFilesTest, WritingAllJobsKeepsJobsOfOneName) {

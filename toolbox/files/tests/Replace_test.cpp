@@ -323,6 +323,54 @@ TEST_F(Replace, OnlyAReservationOfAProcessKnownGoneHereIsTakenBack) {
   }
 }
 
+// The names this user's runs reserved and left empty when they were killed
+// are taken back from a folder, whichever name the run writes itself: only
+// an empty regular file of this user whose mark names a process known gone
+// here. A run's own, one written whole, an empty file nobody marked, a
+// reservation of another machine's run, my link to one elsewhere and a FIFO
+// (never opened) stay, and another user's does too (giving it needs root).
+TEST_F(Replace, TheEmptyNamesKilledRunsReservedAreTakenBackFromTheirFolder) {
+  const std::string folder = root_.Join("scans"), elsewhere = root_.Join("elsewhere");
+  std::filesystem::create_directories(folder);
+  std::filesystem::create_directories(elsewhere);
+  ASSERT_EQ(TBReserveName((folder + "/running.tif").c_str()), 0);
+  const std::string running = MarkOf(folder + "/running.tif");
+  std::string ended = running;
+  ended.replace(0, ended.find(' '), std::to_string(EndedProcess()));
+  const std::string far = ended.substr(0, ended.find(' ')) + " 00000000-1111-2222-3333-444444444444 1 - other-host";
+  const auto reserved = [](const std::string& path, const std::string& mark, const char* contents) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs(contents, f);
+    std::fclose(f);
+    ASSERT_EQ(setxattr(path.c_str(), "user.suite.reservedby", mark.data(), mark.size(), 0), 0) << path;
+  };
+  reserved(folder + "/killed_1.tif", ended, "");
+  reserved(folder + "/written.tif", ended, "whole");
+  reserved(folder + "/far.tif", far, "");
+  reserved(elsewhere + "/linked.tif", ended, "");
+  root_.WriteFile("scans/unmarked.tif", "");
+  ASSERT_EQ(symlink((elsewhere + "/linked.tif").c_str(), (folder + "/link.tif").c_str()), 0);
+  ASSERT_EQ(mkfifo((folder + "/fifo.tif").c_str(), 0600), 0);
+  std::vector<std::string> kept = {"far.tif", "fifo.tif", "link.tif", "running.tif", "unmarked.tif", "written.tif"};
+  if (geteuid() == 0) {
+    reserved(folder + "/theirs.tif", ended, "");
+    ASSERT_EQ(chown((folder + "/theirs.tif").c_str(), 54321, 54321), 0);
+    kept.push_back("theirs.tif");
+  } else {
+    std::printf("not root: another user's reservation is not tried\n");
+  }
+
+  EXPECT_EQ(TBRemoveAbandonedReservations(folder.c_str()), 1);
+  std::vector<std::string> left;
+  for (const auto& e : std::filesystem::directory_iterator(folder)) left.push_back(e.path().filename().string());
+  std::sort(left.begin(), left.end());
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(left, kept);
+  EXPECT_TRUE(std::filesystem::exists(elsewhere + "/linked.tif"));
+  EXPECT_EQ(MarkOf(folder + "/running.tif"), running);
+}
+
 // What a commit's rename meets, played by the test between the commit's
 // look at the name and its rename: an item of another user's made at the
 // name first (a file, a symbolic link to a file of theirs, a FIFO), and a

@@ -37,6 +37,7 @@ struct Caller {
   std::vector<NavMenuItemSpec> shows;
   int customizeRounds = 0;
   std::string ending;  // its files' own, taken off the name typed as Save is pressed
+  std::string number;  // put before the ending of the file written for a name typed
 };
 
 std::string FirstName(const AEDescList* list) {
@@ -89,6 +90,16 @@ void CallerProc(NavEventCallbackMessage message, NavCBRecPtr rec, void* ud) {
       const std::string typed = FromPStr(name);
       const std::size_t n = c->ending.size();
       if (typed.size() > n && typed.compare(typed.size() - n, n, c->ending) == 0) name[0] = UInt8(name[0] - n);
+      break;
+    }
+    case kTBNavCBWrittenName: {
+      auto* name = static_cast<StringPtr>(rec->eventData.eventDataParms.param);
+      std::string typed = FromPStr(name);
+      if (c->number.empty()) break;
+      const std::size_t at = typed.size() >= c->ending.size() ? typed.size() - c->ending.size() : typed.size();
+      typed.insert(at, c->number);
+      name[0] = UInt8(typed.size());
+      std::memcpy(name + 1, typed.data(), typed.size());
       break;
     }
     case kNavCBEvent: {
@@ -525,6 +536,45 @@ TEST_F(NavDialogsTest, ANameLeavingAFoldersOnceTheCallersEndingIsOffIsRefused) {
     }
     NavDisposeReply(&reply_);
   }
+}
+
+// A caller whose files are numbered ("beta_1.txt" for "beta.txt") gives
+// the name it writes: the question before replacing asks about that file,
+// and only when it is there; the reply names the file typed.
+TEST_F(NavDialogsTest, TheReplaceQuestionNamesTheFileTheCallerWrites) {
+  caller_.ending = ".txt";
+  caller_.number = "_1";
+  root_.WriteFile("pick/gamma_1.txt", "g");
+  const struct {
+    const char* typed;
+    const char* asked;  // the question; null: none
+  } cases[] = {
+      {"beta.txt", nullptr},
+      {"gamma.txt", "\xD2gamma_1.txt\xD3 already exists. Do you want to replace it?"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    TBUITestClearEffects();
+    TBUITestFileDialogGoTo(pick_);
+    TBUITestFileDialogTypeName(c.typed);
+    if (c.asked) TBUITestAnswerAlert(kAlertStdAlertOKButton);
+    TBUITestFileDialogPress(kTBFileDialogDefault);
+    NavDialogOptions o = Options();
+    ASSERT_EQ(NavPutFile(nullptr, &reply_, &o, CallerProc, FourCC("TEXT"), FourCC("zrQ5"), &caller_), noErr);
+    std::vector<std::string> alerts;
+    for (const TBEffect& e : TBUITestEffects())
+      if (e.kind == kTBEffectAlert) alerts.push_back(e.text);
+    if (c.asked) {
+      ASSERT_EQ(alerts.size(), 1u);
+      EXPECT_EQ(alerts[0].substr(0, std::strlen(c.asked)), c.asked) << alerts[0];
+    } else {
+      EXPECT_TRUE(alerts.empty()) << alerts.size() << " alerts";
+    }
+    EXPECT_EQ(FromPStr(Spec(reply_).name), c.typed);
+    EXPECT_EQ(bool(reply_.replacing), c.asked != nullptr);
+    NavDisposeReply(&reply_);
+  }
+  EXPECT_EQ(root_.ReadFile("pick/beta.txt"), "b");
 }
 
 // The browser's scroll bar in the dialog in front: the tall, narrow control

@@ -123,6 +123,13 @@ using AcquireStartScanProc = SInt16 (*)(Handle jobList, AcquireEventProc eventPr
 using AcquireNextEventProc = void (*)(SInt16 mask, EventRecord* event, SInt32 sleep, void* mouseRgn,
                                       AcquireEventProc eventProc);
 
+// True while the start-scan callback is asked about the jobs an earlier
+// run left unscanned, which the person agreed at the start to scan now
+// (the list holds those jobs), rather than about the jobs ticked when Scan
+// was pressed. A host names their files as it named that run's; refused,
+// they stay ticked for the windows.
+bool AIMStartScanOfLeftJobs();
+
 // Extension parameter block of selector 16206 (host-facing, big-endian):
 // s16 not read, s16 request (3 = retain), s16 value.
 struct EXTParamBlock : StoredRecord<6> {};

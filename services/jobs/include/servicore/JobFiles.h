@@ -19,6 +19,8 @@
 #include <toolbox/Files.h>
 #include <toolbox/MacTypes.h>
 
+#include <string>
+
 enum : OSErr {
   kJobFilesStartErr = -4001,    // no working-file manager, maker's folder, module folder or module host
   kJobProfileErr = -5008,       // a job's scanner profile cannot be confirmed
@@ -60,6 +62,12 @@ SInt16 LoadAutoFiles(SInt16 model);
 SInt16 SaveAutoFiles(SInt16 model);
 SInt16 SaveAutoFiles(SInt16 model, SInt16 material);
 SInt16 SaveAutoFiles(SInt16 model, SInt16 material, SInt16 media);
+// What the last save of all jobs (SJFWriteAllJobs, SaveAutoFiles) could not
+// write: noErr when it wrote every job's file (or had none to write), else
+// its first failure, with the path of the file or folder it met in *path
+// (its name alone where no path leads to it). Taken once: it is noErr
+// after that until a save fails again.
+OSErr SJFTakeJobsSaveFailure(std::string* path);
 
 // External blocks of the current working file. The sizes stored in the
 // block must fit the area the file's table declares (eofErr otherwise,

@@ -475,6 +475,12 @@ int TBReserveName(const char* path);
 // once, one only is answered true.
 bool TBNameAbandoned(const char* path);
 bool TBReclaimAbandonedName(const char* path);
+// Removes from folder the names that processes of this user no longer
+// running reserved and left empty (as TBNameAbandoned knows them), whatever
+// name the caller writes itself; the number removed. Each item is looked at
+// before it is opened: only an empty regular file of this user is, and a
+// run taking one back at the same time keeps it (TBReclaimAbandonedName).
+int TBRemoveAbandonedReservations(const char* folder);
 
 // Puts the regular file at path aside under a free name beside it: NAME
 // followed by suffix, else by suffix, a space and 2, 3 ... up to 99; a name

@@ -40,6 +40,12 @@
 //                    of a path): the caller may take off it an ending it
 //                    gives its files itself (an extension, a number), and
 //                    a name left "." or ".." is refused as those typed are;
+//   kTBNavCBWrittenName (this port) then, param = a Str255 holding the name
+//                    typed: the caller may put there the name of the file it
+//                    writes for it (a number added, an extension): the
+//                    question before replacing asks about that file, and
+//                    the reply's replacing says it was agreed to (the reply
+//                    names the file typed);
 //   kNavCBAccept or kNavCBCancel, then kNavCBUserAction (userAction says
 //                    which button ended the dialog), then kNavCBTerminate.
 //
@@ -57,8 +63,8 @@
 // folder the last file dialog ended in, else in the user's Documents folder.
 //
 // Replies hold typeFSS descriptors (native FSSpec data). A save to a name that
-// exists asks for confirmation (a caution alert; Replace is item 1) and sets
-// replacing. Before that, Save takes a name with '/' as a path (absolute,
+// exists (the name the caller writes, kTBNavCBWrittenName) asks for
+// confirmation (a caution alert; Replace is item 1) and sets replacing. Before that, Save takes a name with '/' as a path (absolute,
 // "~/..." or from the folder shown) and goes to its folder, and refuses
 // with an alert naming the folder: a typed folder that is not there, the
 // folder shown when it went away meanwhile (the nearest folder above it is
@@ -95,7 +101,8 @@ enum : NavEventCallbackMessage {
   kNavCBAccept = 9,
   kNavCBCancel = 10,
   kNavCBUserAction = 12,
-  kTBNavCBFileName = 0x1000,  // this port
+  kTBNavCBFileName = 0x1000,     // this port
+  kTBNavCBWrittenName = 0x1001,  // this port
 };
 
 using NavUserAction = UInt32;
